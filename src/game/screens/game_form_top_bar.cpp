@@ -227,6 +227,9 @@ Rect GameForm::GetMiniMenuTabRect() const {
     return {kMiniMenuTabX + tab.X, GetMiniMenuTabY() + tab.Y, tab.Width, tab.Height};
 }
 
+// The bar and its tab are the floor's, drawn only while the floor is on top, as the game has it: under a window or a
+// conversation neither shows, and the tab that brings a hidden bar back stands at the edge again once it closes. The
+// README's controls say so, for the tab is the only way back on the desktop too.
 void GameForm::DrawMiniMenu(Graphics& g) {
     const int count = ++Store().miniMenu_[MINIMENU_STATECNT];
     const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;

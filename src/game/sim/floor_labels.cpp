@@ -428,6 +428,8 @@ std::optional<Point> GetSlideIntoView(const Rect& room, Point owner) {
     const int width = GameScreen::GAME_VIEW_W;
     const int menu = GameScreen::Get().GetMiniMenuRight();
     const int left = menu > 0 ? (menu * width + GameScreen::VIEW_W - 1) / std::max(GameScreen::VIEW_W, 1) : 0;
+    // An owner hidden under the menu's column is no more in sight than one beyond the view's edge.
+    if (owner.X < left) return std::nullopt;
     const int x = std::clamp(room.X, left, std::max(left, width - room.Width));
     const Point slide(x - room.X, std::max(-room.Y, 0));
     return slide + GameScreen::KeepClear(Rect(room.X + slide.X, room.Y + slide.Y, room.Width, room.Height));

@@ -231,7 +231,8 @@ TEST_F(FloorLabelsTest, ALabelStartsAboveTheLabelsStandingWhereItWouldStart) {
 }
 
 // A label at the view's edge slides in whole, clear of the menu's column while that shows and below the view's top;
-// one whose owner stands out of sight is not drawn, and one inside the view stays where it is.
+// one whose owner stands out of sight, or hidden under the menu's column, is not drawn, and one inside the view stays
+// where it is.
 TEST_F(FloorLabelsTest, ALabelAtTheViewsEdgeSlidesInWholeClearOfTheMenu) {
     const int width = GameScreen::GAME_VIEW_W;
     const auto slid = [](Rect room, Point owner) -> std::optional<Rect> {
@@ -254,7 +255,8 @@ TEST_F(FloorLabelsTest, ALabelAtTheViewsEdgeSlidesInWholeClearOfTheMenu) {
             Point owner;
             std::optional<Rect> expected;
         } cases[] = {
-            {"across the left edge", {-10, 50, 30, 16}, {2, 100}, Rect(clear, 50, 30, 16)},
+            {"across the left edge", {clear - 10, 50, 30, 16}, {clear + 2, 100}, Rect(clear, 50, 30, 16)},
+            {"its owner under the menu, or beyond the side", {clear - 20, 50, 30, 16}, {clear - 2, 100}, std::nullopt},
             {"across the right edge", {width - 20, 50, 30, 16}, {width - 2, 100}, Rect(width - 30, 50, 30, 16)},
             {"across the top", {clear + 40, -8, 30, 16}, {clear + 50, 20}, Rect(clear + 40, 0, 30, 16)},
             {"in the view", {clear + 40, 50, 30, 16}, {clear + 50, 100}, Rect(clear + 40, 50, 30, 16)},

@@ -601,25 +601,35 @@ TEST_F(People, AnExperienceCountStaysOnItsPlate) {
     }
 }
 
-// The gauge that shows a guest's fire going up, at the view's left or right edge, slides in whole as the plates do.
+// The gauge that shows a guest's fire going up, at the view's left or right edge, slides in whole as the plates do;
+// for a guest hidden under the menu's column at the left it is not drawn at all, for it would float over the wall
+// beside the column, belonging to nothing in view.
 TEST_F(People, AFireGaugeAtTheViewsEdgeSlidesInWhole) {
     ClearFloor();
     const Ref<Human> guest = Add();
     const int width = GameScreen::GAME_VIEW_W;
-    for (const int ox : {2, width - 2}) {
-        guest->AddEffectAnime(EFID_DISP_FIREBAR, 0, 0, 0, 20, 60);
-        MediaDiagnostics::KeepMarks(true);
-        Graphics g;
-        DrawEffect(g, ox, 200, *guest);
-        int gauges = 0;
-        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
-            if (mark.what.ToUtf8().find("fire_gauge") == std::string::npos) continue;
-            ++gauges;
-            EXPECT_GE(mark.box.left, 0) << "at " << ox;
-            EXPECT_LE(mark.box.right, width) << "at " << ox;
+    for (const int state : {MINIMENUSTATE_HIDE, MINIMENUSTATE_DISP}) {
+        // Set long since, with no slide under way.
+        UserData::GetInstance().miniMenu_[MINIMENU_STATE] = state;
+        UserData::GetInstance().miniMenu_[MINIMENU_STATECNT] = 10;
+        const bool menuShown = GameForm::GetInstance().GetMiniMenuRight() > 0;
+        ASSERT_EQ(menuShown, state == MINIMENUSTATE_DISP);
+        for (const int ox : {2, width - 2}) {
+            SCOPED_TRACE(testing::Message() << "at " << ox << (menuShown ? ", the menu shown" : ", the menu away"));
+            guest->AddEffectAnime(EFID_DISP_FIREBAR, 0, 0, 0, 20, 60);
+            MediaDiagnostics::KeepMarks(true);
+            Graphics g;
+            DrawEffect(g, ox, 200, *guest);
+            int gauges = 0;
+            for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+                if (mark.what.ToUtf8().find("fire_gauge") == std::string::npos) continue;
+                ++gauges;
+                EXPECT_GE(mark.box.left, 0);
+                EXPECT_LE(mark.box.right, width);
+            }
+            MediaDiagnostics::KeepMarks(false);
+            EXPECT_EQ(gauges > 0, !(menuShown && ox == 2));
         }
-        MediaDiagnostics::KeepMarks(false);
-        EXPECT_GT(gauges, 0) << "at " << ox;
     }
 }
 

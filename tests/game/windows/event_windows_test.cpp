@@ -29,6 +29,7 @@
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_booking.h"
 #include "game/windows/events/game_event.h"
+#include "game/windows/events/game_event_plan_window.h"
 #include "game/windows/events/game_event_window.h"
 #include "game/windows/events/year_awards_windows.h"
 #include "game/windows/sub_form.h"
@@ -115,6 +116,24 @@ TEST_F(EventWindows, APlanIsHeldOnlyWhenTheHeartsCoverItAndOnlyOneAtATime) {
     GameForm::GetInstance().Push(second);
     lab::Skim(driver, 5);
     EXPECT_EQ(second->GetProcessMode(), MODE_FINISH);
+}
+
+// The plan opens on the game's row. A game chosen there moves the hand on to the hosts, so that Enter pressed on goes
+// on through the plan rather than open the game chooser again and again; Back from the chooser leaves the hand be.
+TEST_F(EventWindows, AGameChosenForThePlanMovesItsHandOnToTheHosts) {
+    const Ref<SubForm> plan = OpenKind(TYPE_GAMEROOM2_TOP);
+    EXPECT_EQ(plan->select_, GameEventPlanWindow::GAME);
+    for (const bool chooses : {false, true}) {
+        SCOPED_TRACE(chooses ? "a game chosen" : "Back");
+        ConfirmUntil(TYPE_GAMEROOM2_SELE_GAME);
+        ClickKey(chooses ? Canvas::KEY_SELECT : Canvas::KEY_SOFT2);
+        for (int i = 0; i < 50 && TopWindow() != plan; ++i) ReadTalks();
+        ASSERT_EQ(TopWindow(), plan);
+        EXPECT_EQ(plan->select_, chooses ? GameEventPlanWindow::HOSTS : GameEventPlanWindow::GAME);
+    }
+    ASSERT_NE(Store().grData_[GRDATA_GAMEDATAID], DATA_NONE);
+    Confirm();
+    EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_SELE_GUEST);
 }
 
 TEST_F(EventWindows, TheStageTakesTheFirstJoinersOnceAndTheLeadHost) {

@@ -547,6 +547,26 @@ TEST_F(MachineWindows, PressesToGetPastAnItemsShowUseNoMore) {
     });
 }
 
+// Once the last copy of the only item held has been used, nothing in the list can be used: it comes back standing on
+// that item, its 0 grey, and its foot asks for no choice that could do nothing; Enter on it still uses nothing.
+TEST_F(MachineWindows, TheListAsksForNoChoiceOnceNothingIsLeftToUse) {
+    for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    ASSERT_TRUE(part);
+    part->haveNum_ = 1;
+    const Ref<SubForm> list = OpenOn(TYPE_TENANT_INFO_ITEMSELECT, FirstGame());
+    Press({kSelect});
+    ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
+    ReadOnTo(TYPE_TENANT_INFO_ITEMSELECT);
+    ASSERT_EQ(part->haveNum_, 0);
+    EXPECT_EQ(list->select_, 0);
+    EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChooseARow)));
+    Rest();
+    Press({kSelect});
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+    EXPECT_EQ(part->haveNum_, 0);
+}
+
 // The menu's count of items to use holds what a machine's Use an Item list can offer: parts, not crane prizes, which
 // no machine's list offers.
 TEST_F(MachineWindows, TheMenusCountOfItemsToUseLeavesOutCranePrizes) {

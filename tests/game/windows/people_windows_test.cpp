@@ -569,7 +569,7 @@ TEST_F(PeopleWindows, PressesThroughANewClerksTalkHireNobodyMore) {
 
 // With one applicant left after a hire there is no other page for Left and Right to turn to; every arrow still
 // chooses the Hire button, as it does with more applicants, and the page stays. The words in its place say so: there
-// is no one to choose among.
+// is no one to choose among, and they name the button.
 TEST_F(PeopleWindows, EveryArrowChoosesHireAgainWhenOneApplicantIsLeft) {
     const auto shows = [&](const char* text) {
         const auto marks = SettledFrameMarks();
@@ -592,6 +592,8 @@ TEST_F(PeopleWindows, EveryArrowChoosesHireAgainWhenOneApplicantIsLeft) {
         ASSERT_EQ(window->guestList_.Size(), 1);
         EXPECT_TRUE(shows(RecruitWindow::kHowToChooseTheOneLeft));
         EXPECT_FALSE(shows(RowAfterPurchase::kHowToChoose));
+        // Nobody is left to choose: the words name the button that an arrow brings back.
+        EXPECT_NE(LT(RecruitWindow::kHowToChooseTheOneLeft).ToUtf8().find(LT("雇用する").ToUtf8()), std::string::npos);
         ClickKey(kSelect);
         ASSERT_FALSE(window->dialog_) << "Enter chose nothing before an arrow";
 

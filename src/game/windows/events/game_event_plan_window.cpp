@@ -1,5 +1,7 @@
 #include "game/windows/events/game_event_plan_window.h"
 
+#include <utility>
+
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
@@ -32,6 +34,7 @@
 #include "game/state/popularity_gauge.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"
+#include "game/windows/machines/game_list_windows.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/window_input.h"
 #include "ids/common.h"
@@ -104,15 +107,14 @@ void Hold(SubForm& window) {
     window.Pop();
 }
 
-// The plan opens on its game row, where every window's cursor starts, and keeps its row when a picker closes, as its
-// rules set: once a game is chosen the plan stands on the game's row again, and Enter pressed on opens the game
-// chooser anew, each time, so that to a player pressing on the chooser seems to take no Enter. Down moves on to the
-// hosts and to Hold; the README says so.
+// The plan opens on its game row, where every window's cursor starts, as its rules set. Where the hand stands once the
+// game chooser closes they leave open: on the game's row, Enter pressed on would open the chooser again, and again,
+// for ever. So a game chosen moves the hand on to the hosts, the plan's next step; Back from the chooser leaves it.
 bool Confirm(SubForm& window) {
     switch (window.select_) {
         case GAME:
             AppData::GetInstance().ExecEventOnce(EVENT_INIT_WIN_GAMEROOM_GAMESELE);
-            window.Open(TYPE_GAMEROOM2_SELE_GAME);
+            window.subForm_ = window.Open(TYPE_GAMEROOM2_SELE_GAME);
             break;
         case HOSTS: window.Open(TYPE_GAMEROOM2_SELE_GUEST); break;
         case HOLD: return AskToHold(window);
@@ -217,6 +219,9 @@ void GameEventPlanWindow::Init(SubForm& window) {
 }
 
 bool GameEventPlanWindow::Update(SubForm& window) {
+    if (const Ref<SubForm> chooser = std::exchange(window.subForm_, nullptr)) {
+        if (chooser->result_ == GamePickWindow::kPicked) window.select_ = HOSTS;
+    }
     if (window.frame_ == 1) MentionContest();
     if (window.TakeAnswer() == DIALOG_YES) {
         Hold(window);

@@ -349,6 +349,9 @@ void GameEventWindow::Draw(SubForm& window, Graphics& g) {
         for (int i = 0; i < window.gameEvent_->bonuses.Size(); ++i) DrawPerformer(window, g, i);
     }
     DrawMessage(window, g);
+    // A click anywhere moves the show on, on the window or off it, as a talk's does. What can hold one is the rule of
+    // every window that a clicked talk leaves on top, here the talk that announces the event: clicks that keep coming
+    // at the spot that read it on, each within a reader's pace of the last, are that talk's; a click elsewhere goes on.
     if (window.page_ == PAGE_GAMEROOM_P01_METER) {
         AddTouchToHoldSelect();
     } else {

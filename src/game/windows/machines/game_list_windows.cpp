@@ -67,6 +67,7 @@ void Pick(SubForm& window, const GameData& game) {
         window.Open(TYPE_DEVEL_NV_ANIME_ITEM);
     } else if (game.Get_inStore_buildNum() > 0) {
         store.grData_[GRDATA_GAMEDATAID] = game.id_;
+        window.result_ = GamePickWindow::kPicked;
     } else {
         AppData::GetInstance().ExecEvent(EVENT_GAMEEVENT_NOTSELECTGAME);
         return;

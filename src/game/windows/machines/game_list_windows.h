@@ -12,6 +12,9 @@ class GameData;
 // Chooses the game of a game event, or the base of a development.
 class GamePickWindow final : public WindowBehaviour {
 public:
+    // The window's result once a game event's game has been chosen in it.
+    static constexpr int kPicked = 1;
+
     void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;

@@ -132,11 +132,14 @@ void UseItemWindow::Choose(SubForm& window, const Ref<ItemData>& item) {
 // after it would use the item still chosen under it, with nothing that asks. So, as the merchant's lists do after a
 // purchase, the list comes back from an item that was used with no row chosen, and Enter uses nothing until an arrow
 // or the wheel has chosen one, the item just used; a click on a row chooses that one, and the next click on it uses
-// it. Back still closes it.
+// it. Back still closes it. Once the last copy of every item listed has been used there is nothing left that a press
+// could use: the list stands on the item used, as it opened, and its foot explains that item rather than ask for a row.
 bool UseItemWindow::Update(SubForm& window) {
     if (std::exchange(window.subForm_, nullptr)) {
         usedRow_ = window.select_;
-        afterUse_.Forget(window.select_);
+        bool anyHeld = false;
+        for (const Ref<ItemData>& item : items_) anyHeld = anyHeld || item->haveNum_ > 0;
+        if (anyHeld) afterUse_.Forget(window.select_);
     }
     if (afterUse_.Choose(window.select_, usedRow_)) {
         kTallList.Fit(window, items_.Size());

@@ -1413,6 +1413,27 @@ TEST_F(PopularityTable, AGendersNameStaysInTheMiddleOfItsTagClearOfBothEnds) {
     }
 }
 
+// The genders' names read at the size of the age groups' names above them: their capitals' ink is as tall.
+TEST_F(PopularityTable, AGendersNameIsAsTallAsAnAgeGroupsName) {
+    constexpr int kLeft = 34 + 2, kTableTop = 85 + 15;
+    Show([&](Graphics& g) { DrawPopularityTable(g, TYPE_INFO_TOWN, PopularityValues{}, false); });
+    // The rows from `top` to `bottom` that hold ink in the name's columns, over the colour at `ground`.
+    const auto inkHeight = [](int top, int bottom, Point ground) {
+        int first = -1, last = -1;
+        for (int y = top; y <= bottom; ++y) {
+            if (InkedColumns(kLeft, kLeft + 24, y, y, ground).find('x') == std::string::npos) continue;
+            if (first < 0) first = y;
+            last = y;
+        }
+        return first < 0 ? 0 : last - first + 1;
+    };
+    const int ageName = inkHeight(kTableTop + 3, kTableTop + 16, Point(0, 0));
+    const int tagTop = 85 + 77 + 15 + 3;
+    const int genderName = inkHeight(tagTop, tagTop + 13, Point(kLeft, tagTop));
+    EXPECT_GT(ageName, 0);
+    EXPECT_EQ(genderName, ageName);
+}
+
 // A chosen crane shows its prize in a balloon, which covered the start of the row above, or the names' heading over
 // the first row.
 class CranePrizeLooks : public test::GameTest {

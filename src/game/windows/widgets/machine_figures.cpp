@@ -1,6 +1,5 @@
 #include "game/windows/widgets/machine_figures.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "framework/graphics/graphics.h"
@@ -34,11 +33,8 @@ constexpr int kCellWidth = 84;
 constexpr int kCellHeight = 19;
 constexpr int kHeaderHeight = 15;
 
-struct GenderTag {
-    const char* name;
-    Color color;
-};
-constexpr Table<GenderTag, 2> kGenderTags = {{{"男性", Color(170, 220, 255)}, {"女性", Color(255, 196, 220)}}};
+// The tags' colours, in the order of the gender labels' frames: "男性" on light blue, "女性" on pink.
+constexpr Table<Color, 2> kGenderTags = {{Color(170, 220, 255), Color(255, 196, 220)}};
 
 Point GetTableCorner(int type) {
     switch (type) {
@@ -155,9 +151,9 @@ void Draw_gameDevelInfoInBody(Graphics& g, int type, const GameData* gameData) {
 
 void DrawPopularityTable(Graphics& g, int type, const PopularityValues& values, bool ofOneKind) {
     constexpr int kGenderOffset = 77;
-    // Both names stand in the middle of their tags, at the one size that leaves clear columns at both ends of either,
-    // so that a longer word never reaches the meter that follows its tag.
-    constexpr int kTagLeft = 2, kTagWidth = 27, kTagMargin = 2;
+    // Both names are drawn in the middle of their tags in the age groups' letters, as tall as the names above them;
+    // the longer word still leaves clear columns at both ends of its tag.
+    constexpr int kTagLeft = 2, kTagWidth = 27;
     const Point corner = GetTableCorner(type);
 
     DrawTableHeader(g, corner.X, corner.Y, "世代別");
@@ -170,17 +166,11 @@ void DrawPopularityTable(Graphics& g, int type, const PopularityValues& values, 
     }
 
     DrawTableHeader(g, corner.X, corner.Y + kGenderOffset, "性別");
-    int tagFontSize = 10;
-    for (const GenderTag& tag : kGenderTags) {
-        tagFontSize = std::min(
-            tagFontSize, Get_strFitLen_fontSize_pic(g, LT(tag.name), 10, kTagWidth - 2 * kTagMargin, kMinFitFontSize));
-    }
     for (int i = 0; i < kGenderTags.Length(); ++i) {
         const int x = corner.X + i * kCellWidth;
         const int y = corner.Y + kGenderOffset + kHeaderHeight;
-        g.FillRect(x + kTagLeft, y + 3, kTagWidth, 14, kGenderTags[i].color);
-        DrawFittedString(g, LT(kGenderTags[i].name), x + kTagLeft + kTagWidth / 2, y + 4, kTagWidth - 2 * kTagMargin,
-                         SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER, tagFontSize);
+        g.FillRect(x + kTagLeft, y + 3, kTagWidth, 14, kGenderTags[i]);
+        DrawCommonSeb(g, x + kTagLeft, y + 4, RESCOM_SEB_GENDER_CATEGORY, RESCOM_IMG_GENDER_CATEGORY, i);
         DrawPopularityCell(g, x, y, ofOneKind ? METER_W_MODE_GAMEGENDER_ONE : METER_W_MODE_GAMEGENDER,
                            values[kGenerations + i]);
     }

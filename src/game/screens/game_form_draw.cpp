@@ -324,7 +324,10 @@ void GameForm::_draw(Graphics& g) {
     // only a picture: it lays no touch area, and a click on it reaches the button under it. Under a window whose frame
     // reaches it, it waits whole, as the hint does (cut at its corner, its money line read as half of one); the floor
     // stops under the window, and with it the panel's count, so it shows its whole run once the window has gone.
-    if (const Rect panel = Store().friendBonus_.GetPanelRect(); panel.Height > 0 && !IsUnderWindow(g, panel))
+    // Caught sliding in or out when the floor stops, it waits too, as the hint and the strip do: held there it stood
+    // cut by the screen's left edge for as long as the window was up.
+    if (const Rect panel = Store().friendBonus_.GetPanelRect();
+        panel.Height > 0 && !IsCaughtSliding(panel.X < 0) && !IsUnderWindow(g, panel))
         Store().friendBonus_.Draw_friendBonus(g);
     if (Store().Is_boom()) {
         // The confetti falls in front of whatever the floor shows, its guests' balloons too, and over the top bar

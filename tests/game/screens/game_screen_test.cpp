@@ -493,7 +493,8 @@ TEST_P(TopFiveNames, TheFriendsPanelsHeadingStandsInsideItsFrame) {
 INSTANTIATE_TEST_SUITE_P(Languages, TopFiveNames, testing::Values("en", "ja"));
 
 // A window whose frame reaches the friends' panel, as the news of a guest's tenth friend does at its corner on a wide
-// view, hides the panel whole until it closes; a window clear of it, as the talk there, leaves it shown.
+// view, hides the panel whole until it closes; a window clear of it, as the talk there, leaves it shown, unless it came
+// up while the panel was sliding in, which the stopped floor would have held cut by the screen's edge.
 TEST_F(GameScreenTest, TheFriendsPanelWaitsUnderAWindowThatReachesIt) {
     driver.Resize(1280, 720);
     const auto panelShown = [&] {
@@ -503,13 +504,23 @@ TEST_F(GameScreenTest, TheFriendsPanelWaitsUnderAWindowThatReachesIt) {
             return mark.what.ToUtf8().find("guestbonus_back") != std::string::npos;
         });
     };
-    for (const bool reaches : {true, false}) {
-        SCOPED_TRACE(reaches ? "the tenth friend's news" : "a talk");
+    const struct {
+        const char* what;
+        bool reaches;
+        int count;  // 30 at rest, 2 sliding in
+        bool shown;
+    } cases[] = {
+        {"the tenth friend's news", true, 30, false},
+        {"a talk", false, 30, true},
+        {"a talk over the panel sliding in", false, 2, false},
+    };
+    for (const auto& [what, reaches, count, shown] : cases) {
+        SCOPED_TRACE(what);
         FriendBonus& friends = Store().friendBonus_;
         friends.friendBonusList_.Clear();
         friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, App().guestData_[0]->id_, App().guestData_[1]->id_, 2, 2,
                                    100);
-        friends.friendBonusList_[0].cnt = 30;  // at rest
+        friends.friendBonusList_[0].cnt = count;
         if (reaches) {
             FormManagerBase::RunByItself(
                 [] { OpenWindow({.type = TYPE_BEFRIEND10, .guestData = App().guestData_[0]}); });
@@ -518,10 +529,11 @@ TEST_F(GameScreenTest, TheFriendsPanelWaitsUnderAWindowThatReachesIt) {
         }
         driver.Step(10);
         ASSERT_TRUE(TopWindow());
-        EXPECT_NE(panelShown(), reaches);
-        // Hidden, the panel spends none of its time: it shows its whole run once the window has gone.
-        if (reaches) {
-            EXPECT_EQ(friends.friendBonusList_[0].cnt, 30);
+        EXPECT_EQ(panelShown(), shown);
+        // Hidden, the panel spends none of its time past the step that brought the window up: it shows its whole run
+        // once the window has gone.
+        if (!shown) {
+            EXPECT_LE(friends.friendBonusList_[0].cnt - count, 1);
         }
         App().save_->lngs[SAVEL_MONEY] = 1000;
         DismissWindows();

@@ -95,12 +95,14 @@ void DrawTakings(Graphics& g, const BottomBar::Segment& segment, int y, const Ga
     }
     const int digits = takings < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05;
     // The takings' place is the bar's layout, two rows lower in English: there a comma's tail lies on its last row.
+    // The Japanese money's counting word is a column wider than the English unit and ends a column further left,
+    // where the layout's place left it flush against the divider.
     const MediaDiagnostics::FixedPlaceScope fixed(En());
     const int top = y + (En() ? 10 : 8);
     if (medals) {
         Draw_medalValue(g, RightOf(segment) - 2, top, amount, digits, Graphics::ANCHOR_RIGHT);
     } else {
-        Draw_money(g, RightOf(segment) - 2, top, amount, digits);
+        Draw_money(g, RightOf(segment) - (En() ? 2 : 3), top, amount, digits);
     }
 }
 

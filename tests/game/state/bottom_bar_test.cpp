@@ -190,6 +190,58 @@ TEST_P(BottomBarTest, TheMedalsLabelKeepsOffItsCount) {
     }
 }
 
+// A game's strip: the setting's figure stands a column clear of its label, the setting's last mark a column clear of
+// the strip's end cap, and the takings' last figure a column clear of the divider after them. In Japanese the figure lay over
+// 定, the fifth mark met the upright screen's edge and 円 stood flush against the divider.
+TEST_P(BottomBarTest, AGamesSettingAndTakingsKeepOffTheirLabelAndTheStripsEdges) {
+    StartNewGame();
+    Play(60);
+    Camera& camera = Camera::GetInstance();
+    camera.flg_disp = false;
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    camera.subGameMachine_ = machine;
+    camera.subPlayer_ = nullptr;
+    machine->difficultSetting_ = 2;
+    for (const int takings : {9, 18974}) {
+        for (auto& month : machine->records_) month.income = month.expense = 0;
+        machine->records_[0].income = takings;
+        driver.Step(20);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto [strip, label] = StripAndLabel(marks, "rt_str02");
+        ASSERT_NE(strip, marks.end());
+        ASSERT_NE(label, marks.end());
+        // The strip is drawn in three segments, each a stretched middle between caps a column wide.
+        const float pixel = (strip->box.bottom - strip->box.top) / BottomBar::HEIGHT;
+        std::vector<RectangleF> caps;
+        float stripRight = 0;
+        for (const auto& mark : marks) {
+            if (!Named(mark, "btmbar00") || mark.box.top != strip->box.top) continue;
+            stripRight = std::max(stripRight, mark.box.right);
+            if (mark.box.Width() <= 1.5F * pixel) caps.push_back(mark.box);
+        }
+        std::ranges::sort(caps, {}, &RectangleF::left);
+        ASSERT_EQ(caps.size(), 6U);
+        const float takingsLeft = caps[2].right, divider = caps[3].left;
+        const RectangleF word = label->ink.value_or(label->box);
+        float marksRight = 0, takingsRight = 0;
+        for (const auto& mark : marks) {
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Art || mark.box.top < strip->box.top) continue;
+            const RectangleF ink = mark.ink.value_or(mark.box);
+            if (Named(mark, "number16") && mark.box.left > word.left) {
+                EXPECT_GE(ink.left, word.right + pixel) << "the setting's figure against its label";
+            }
+            if (Named(mark, "wnd_gset_difficult")) marksRight = std::max(marksRight, ink.right);
+            if (ink.left > takingsLeft && ink.right <= divider + pixel && !Named(mark, "btmbar")) {
+                takingsRight = std::max(takingsRight, ink.right);
+            }
+        }
+        // A clear column between the last mark and the strip's end cap.
+        EXPECT_LE(marksRight, stripRight - 2 * pixel);
+        EXPECT_GT(takingsRight, 0) << takings;
+        EXPECT_LE(takingsRight, divider - pixel) << takings;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, BottomBarTest,
                          testing::Values(Case{1280, 720, "en"}, Case{1280, 720, "ja"}, Case{480, 720, "en"},
                                          Case{480, 720, "ja"}),

@@ -56,7 +56,9 @@ void DrawGuest(Graphics& g, const Layout& bar, int y, const Human& guest) {
     const int money = guest.Get_haveMoney();
     DrawString_colorAndFontSize(g, LT("所持金"), bar[1].x + 3, y + 7, Color(102, 0, 51), 10, Graphics::ANCHOR_LEFT);
     Draw_money(g, RightOf(bar[1]) - 3, y + 7, money, money < 1 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05);
-    DrawCommonImage(g, bar[2].x + 2, y + 2, RESCOM_IMG_RB_STR01);
+    // The friends' label stands a row above the layout's place, still two rows below the strip's top edge: on the
+    // narrowest view the count below shares its columns, and its outline lay over the label's last row.
+    DrawCommonImage(g, bar[2].x + 2, y + 1, RESCOM_IMG_RB_STR01);
     // The count stands one row above the 12 down that the bar's layout gives it: there our digits' outline, and that of
     // the counting word after them, lay on the bar's last row, which is the screen's foot, and read as cut by it. It
     // ends a column clear of the corner's button too, as the shop's popularity does: at the one column in that the

@@ -242,6 +242,37 @@ TEST_P(BottomBarTest, AGamesSettingAndTakingsKeepOffTheirLabelAndTheStripsEdges)
     }
 }
 
+// A guest's count of friends stands below the corner of the friends' label: on the narrowest view the two share
+// columns, and the count's outline lay over the label's last row.
+TEST_P(BottomBarTest, TheFriendsCountKeepsOffItsLabel) {
+    StartNewGame();
+    Play(600);
+    Camera& camera = Camera::GetInstance();
+    camera.flg_disp = false;
+    const Ref<Human> guest = APerson(&Human::Is_charaType_guest);
+    ASSERT_TRUE(guest);
+    camera.subPlayer_ = guest;
+    camera.subGameMachine_ = nullptr;
+    driver.Step(20);
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const auto strip = std::ranges::find_if(marks, [](const auto& mark) { return Named(mark, "btmbar01"); });
+    ASSERT_NE(strip, marks.end());
+    const auto label = std::find_if(strip, marks.end(), [](const auto& mark) { return Named(mark, "rb_str01"); });
+    ASSERT_NE(label, marks.end());
+    const RectangleF word = label->ink.value_or(label->box);
+    int figures = 0;
+    for (auto mark = std::next(label); mark != marks.end(); ++mark) {
+        if (mark->kind != MediaDiagnostics::Mark::Kind::Art || mark->box.top < strip->box.top) continue;
+        const RectangleF ink = mark->ink.value_or(mark->box);
+        if (ink.left >= word.right || ink.right <= word.left) continue;
+        ++figures;
+        EXPECT_GE(ink.top, word.bottom) << mark->what.ToUtf8() << " over the label";
+    }
+    if (std::get<0>(GetParam()) == 480) {
+        EXPECT_GT(figures, 0) << "the count shares no column with the label";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, BottomBarTest,
                          testing::Values(Case{1280, 720, "en"}, Case{1280, 720, "ja"}, Case{480, 720, "en"},
                                          Case{480, 720, "ja"}),

@@ -1524,6 +1524,39 @@ TEST_F(FloorLabelsTest, TakingsRiseOverTheirOwnMachinesMarkWhereAPlateBlocksTheW
     EXPECT_LE(takings.Y + takings.Height, mark.Y) << "above the mark";
 }
 
+// A machine's takings, once risen, leave the rows of their rise below their digits: a guest's plate that walks in
+// there, under the digits, passes under them where it is rather than climb into them.
+TEST_F(FloorLabelsTest, APlateWalksUnderTheDigitsOfAMachinesRisenTakings) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    machine->gameMachineFukidashi.Clear();
+    const Point middle = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+    RemoveeEffect();
+    BeginFloorLabels();
+    BeginFloorLabels();
+    AddEffectVStop(EFID_GETMONEY04, OnTheMap(middle).X, OnTheMap(middle).Y, 0, 420);
+    const int rise = EFFECT_DATA[EFID_GETMONEY04].distance;
+    Play(EFFECT_DATA[EFID_GETMONEY04].time + 1);
+    std::vector<Rect> rooms = GetPaintedFloorLabels();
+    ASSERT_EQ(rooms.size(), 1U) << "the takings, risen";
+    const Rect takings = rooms[0];
+    ASSERT_GT(takings.Height, rise);
+    // The plate's top a few pixels below the risen digits, inside the rows that they have left.
+    constexpr int kWidth = 31, kHeight = 16;
+    const int top = takings.Y + takings.Height - rise + 3;
+    Label walking{{takings.X - kWidth - 12, top, kWidth, kHeight}, Person(2)};
+    int lifted = 0;
+    for (int paint = 0; paint < 14; ++paint) {
+        BeginFloorLabels();
+        walking.room.X += 3;
+        lifted = std::max(lifted, walking.Paint());
+        Play(1);
+    }
+    ASSERT_GT(walking.room.X + kWidth, takings.X + 6) << "it has walked in under them";
+    rooms = GetPaintedFloorLabels();
+    ASSERT_EQ(rooms.size(), 1U) << "the takings still show";
+    EXPECT_EQ(lifted, 0);
+}
+
 // A clerk's repair shows its "+3" rising from the clerk at work just beside the machine's middle, through the machine's
 // level-up mark, and the clerk's own plate takes the way down below the mark: the "+3" is that machine's and rises over
 // its mark, as the takings do, rather than through its letters.

@@ -138,6 +138,7 @@ void GameForm::ChangeState(int state) {
     state_ = state;
     stateCnt_ = 0;
     builtTile_.reset();
+    startTile_.reset();
     SetSoftLabels(labels.left, labels.right);
     TheCamera().subGameMachine_ = nullptr;
 
@@ -150,6 +151,7 @@ void GameForm::ChangeState(int state) {
         // Nor does it start under the Rotate and OK buttons, where a tile last clicked at the floor's front edge
         // would hide the machine and its cross.
         TheCamera().BringCursorTileIntoView(BuildButtonsTop());
+        startTile_ = Camera::ConvertScreenToAddress(Camera::Truncate(Camera::cursor_pos));
         SetAllDraw();
     }
 }

@@ -155,10 +155,12 @@ public:
 
     // Null while the machine to move is being picked.
     Ref<GameData> GetSelectGame() const override;
-    // In the current mode; the reason for a refusal goes to the help line, but for the tile just built on.
+    // In the current mode; the reason for a refusal goes to the help line, but for the tile just built on and the
+    // tile where placing began.
     bool ChBuild(int ax, int ay) override;
     bool ChBuild(int ax, int ay, int buildMode, bool updateHelpMsg);
     bool IsJustBuilt(Point tile) const override;
+    bool IsStartTile(Point tile) const;
     int Get_buildCost(bool isPayTicket) const override;
     void DrawLabelSystemButton(Graphics& g, int x, int y, int keyId, const String& label, int width,
                                int image) override;
@@ -397,6 +399,8 @@ private:
 
     // Where the last machine went, until the cursor leaves the tile.
     std::optional<Point> builtTile_;
+    // Where placing began, until the cursor leaves the tile or OK is pressed there.
+    std::optional<Point> startTile_;
 
     Ref<Offscreen> offscreen_;
     // The renders that still renew the static layer.

@@ -128,12 +128,19 @@ bool GameForm::CanRotate() const {
 // second build on it. Once the cursor moves on, "Placed" lasts its usual twenty steps, as every temporary help message
 // does. The preview still blinks at the cursor over the machine just placed, as it does on every tile.
 bool GameForm::ChBuild(int ax, int ay) {
-    return ChBuild(ax, ay, GameData::buildMode, !IsJustBuilt({ax, ay}));
+    return ChBuild(ax, ay, GameData::buildMode, !IsJustBuilt({ax, ay}) && !IsStartTile({ax, ay}));
 }
 
 bool GameForm::IsJustBuilt(Point tile) const {
     return builtTile_ == tile && tile == Camera::camera_address && state_ == STATE_BUILD &&
            GameData::buildMode == GameData::TBMODE_B_TENANT;
+}
+
+// Placing starts wherever the view's cursor stood, often on a machine in a full arcade. Until the player moves the
+// cursor off that tile, or presses OK on it, the help line keeps asking where the machine goes: a reason named at once
+// reads as a build that failed before anything was tried. The cannot-place cross still marks the tile.
+bool GameForm::IsStartTile(Point tile) const {
+    return startTile_ == tile && state_ == STATE_BUILD;
 }
 
 bool GameForm::ChBuild(int ax, int ay, int buildMode, bool updateHelpMsg) {
@@ -165,6 +172,7 @@ GameForm::Step GameForm::UpdateBuild() {
     }
 
     if (builtTile_ != Camera::camera_address) builtTile_.reset();
+    if (startTile_ != Camera::ConvertScreenToAddress(Camera::Truncate(Camera::cursor_pos))) startTile_.reset();
     GameData::UpdateHelpMsg();
     if (IsJustBuilt(Camera::camera_address)) GameData::SetHelpMsg(GameData::TBMODE_HELPMSG_BUILD);
     Update_rotateInfo();
@@ -192,6 +200,7 @@ bool GameForm::ConfirmBuild() {
             const Point offset = GetPlacedGame() ? footprint[i] : Point();
             if (!ChBuild(cursor.X + offset.X, cursor.Y + offset.Y, GameData::buildMode, true)) {
                 builtTile_.reset();
+                startTile_.reset();
                 return false;
             }
         }

@@ -236,6 +236,28 @@ TEST_F(BuildModeTest, ACursorRestingOnATakenTileKeepsTheReasonInTheHelpLine) {
     EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT);
 }
 
+// Placing starts where the view's cursor stands, often on a machine in a full arcade. There the help line goes on asking
+// where the machine goes, under the cross, until OK is pressed: then the refusal comes, and stays while the cursor rests.
+TEST_F(BuildModeTest, PlacingThatStartsOnATakenTileAsksUntilOkIsPressedThere) {
+    const Point taken = Store().gameMachineList_[0]->baseAddress_;
+    const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(taken));
+    GameForm::SetCameraPosition(centre.X, centre.Y);
+    GameForm::SetCursorPosition(centre.X, centre.Y);
+    driver.Step(2);
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    driver.Step(60);
+    ASSERT_EQ(Camera::camera_address, taken);
+    EXPECT_EQ(GameData::tbmode_helpMsg, String(GameData::TBMODE_HELPMSGS[GameData::TBMODE_B_TENANT]));
+    EXPECT_FALSE(Form().ChBuild(taken.X, taken.Y, GameData::TBMODE_B_TENANT, false)) << "the cross marks it";
+
+    Enter();
+    driver.Step(3);
+    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT) << "OK there is refused";
+    driver.Step(60);
+    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT) << "long after the usual twenty steps";
+    EXPECT_EQ(Spent(), 0);
+}
+
 // Placing goes on after OK, so that the next machine can go down at once. The cursor still rests on the machine just
 // placed, and that is no refusal: the help line says that it was placed, until the cursor moves on.
 TEST_F(BuildModeTest, TheTileJustBuiltOnIsNoRefusal) {

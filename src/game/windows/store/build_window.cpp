@@ -169,9 +169,8 @@ bool BuildWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
 
 // Placing starts where the view's cursor already is, for entering moves the view not at all and the cursor only when
 // its tile is out of sight: mostly the middle of the view, but where the view is held at the floor's edge the cursor
-// may stand off the middle, even on a wall. The hint line names the reason of a tile that cannot take the machine while
-// the cursor rests on it. So on such a tile "It can't go there" shows at once: it answers where the cursor is, not a
-// failed build, and once the cursor rests on a free tile the question where the machine goes comes back.
+// may stand off the middle, even on a wall. On a tile that cannot take the machine the cross marks it, and the hint
+// line still asks where the machine goes until the cursor moves or OK is pressed there (the game form's ChBuild).
 void Proc_changeBuildState(const Ref<GameData>& gameData, int gameDataId) {
     GameData::buildGameDataId = gameDataId;
     GameData::buildGameData = gameData;

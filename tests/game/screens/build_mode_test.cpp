@@ -236,8 +236,9 @@ TEST_F(BuildModeTest, ACursorRestingOnATakenTileKeepsTheReasonInTheHelpLine) {
     EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT);
 }
 
-// Placing starts where the view's cursor stands, often on a machine in a full arcade. There the help line goes on asking
-// where the machine goes, under the cross, until OK is pressed: then the refusal comes, and stays while the cursor rests.
+// Placing starts where the view's cursor stands, often on a machine in a full arcade. There the help line goes on
+// asking where the machine goes, under the cross, until OK is pressed: then the refusal comes, and stays while the
+// cursor rests.
 TEST_F(BuildModeTest, PlacingThatStartsOnATakenTileAsksUntilOkIsPressedThere) {
     const Point taken = Store().gameMachineList_[0]->baseAddress_;
     const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(taken));

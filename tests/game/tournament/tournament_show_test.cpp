@@ -30,6 +30,8 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/screens/menu_windows.h"
+#include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/tournament/battle_score.h"
 #include "game/tournament/tournament_booking.h"
@@ -904,6 +906,41 @@ TEST_F(TournamentShowTest, KeysMashedThroughAChallengesEndOpenNothingOnTheFloor)
     tap('m', 2);
     EXPECT_TRUE(menuIsOpen()) << "a rested m opens the menu";
 }
+
+// z pressed exactly every half second through a challenge's end, won or lost, goes on over the floor that its last
+// window uncovers, with the cursor on a machine: each press is seen just as the half second after the one before ends.
+// The floor takes none of them for its first seconds, as the windows before it do, and then the next one picks the
+// machine, once the floor has been seen.
+class ZThroughAChallengesEndTest : public TournamentShowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ZThroughAChallengesEndTest, OpensNothingOnTheFloorUntilItHasBeenSeen) {
+    constexpr int kZEvery = BASE_FRAMERATE / 2, kHeld = SubForm::FIGHT_HOLD_MILLIS * BASE_FRAMERATE / 1000;
+    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+    KnockOut(GetParam() ? Fight::SIDE_ENEMY : Fight::SIDE_USER);
+    Camera& camera = Camera::GetInstance();
+    int floorAt = -1, frame = 0;
+    for (; floorAt < 0 || !TopWindow(); ++frame) {
+        ASSERT_LT(frame, 200 * kZEvery) << TopKind();
+        if (frame % kZEvery == 0) driver.Send(engine::KeyInput{.code = 'z', .down = true});
+        if (frame % kZEvery == 1) driver.Send(engine::KeyInput{.code = 'z', .down = false});
+        if (floorAt >= 0) {
+            ASSERT_LT(frame - floorAt, kHeld + 2 * kZEvery) << "the floor took no z after it had stood its seconds";
+            // The cursor stays on the machine, with nobody in front of it.
+            App().humans_.Clear();
+            camera.cursorCnt_ = 0;
+        }
+        driver.Step();
+        if (floorAt < 0 && !TopWindow()) {
+            floorAt = frame;
+            const Point machine = Store().gameMachineList_[0]->GetCenterSpos();
+            GameForm::SetCameraPosition(machine.X, machine.Y);
+        }
+    }
+    EXPECT_GE(frame - floorAt, kHeld) << TopKind() << " came up over the floor by a press that kept the pace";
+}
+
+INSTANTIATE_TEST_SUITE_P(WonOrLost, ZThroughAChallengesEndTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Lost"; });
 
 // The first fight of a cup opens with tips on how it is played, which a player clicks through and goes on clicking
 // at the fight's buttons. The show that the tips leave on top takes those clicks from the first.

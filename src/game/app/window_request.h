@@ -103,7 +103,8 @@ struct TopFormSeen {
     // keys to rest.
     bool uncovered = false;
     std::int64_t keysHeldSince = 0;
-    // When such a window, or the one that it uncovered, came up: it waits for the presses to rest for so long at most.
+    // When such a window, or the window or floor that it uncovered, came up: it waits for the presses to rest for so
+    // long at most.
     std::int64_t heldFromTheFightAt = 0;
     // Whether the floor that such a window uncovered still waits for the keys to rest.
     bool floorHeld = false;

@@ -384,13 +384,20 @@ void FollowThePressesFromTheFight(bool pressed, TopFormSeen& last, std::int64_t 
     }
 }
 
-// The floor that the fight's last window uncovers takes no key until the player has stopped pressing for half a second.
-void HoldFloorKeys(TopFormSeen& last) {
-    Canvas& canvas = Canvas::GetInstance();
-    if (!canvas.CheckInputGuard()) {
+// The floor that the fight's last window uncovers takes no key until the player has stopped pressing for half a second,
+// as those windows do, and for FIGHT_HOLD_MILLIS at most from when it came up. Each press is judged by when it may
+// have gone down, as there: z pressed every half second, seen just at the end of the half second after the one before,
+// was taken on the floor at once, and picked and opened the machine under the cursor as the floor came up.
+void HoldFloorKeys(TopFormSeen& last, std::int64_t pressedAfter) {
+    if (!WithinGuard(last.heldFromTheFightAt, SubForm::FIGHT_HOLD_MILLIS)) {
         last.floorHeld = false;
-    } else if (IsKeyPressed()) {
-        canvas.SetInputGuard(SubForm::TOUCH_GUARD_MILLIS);
+        return;
+    }
+    if (IsKeyPressed() && WithinGuard(last.keysHeldSince, SubForm::TOUCH_GUARD_MILLIS, pressedAfter)) {
+        last.keysHeldSince = JSystem::CurrentTimeMillis();
+        Canvas::GetInstance().SetInputGuard(SubForm::TOUCH_GUARD_MILLIS);
+    } else if (!WithinGuard(last.keysHeldSince)) {
+        last.floorHeld = false;
     }
 }
 
@@ -599,8 +606,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (uncovered && top->GetId() != FORMID_SUB) {
         Canvas::GetInstance().SetInputGuard(SubForm::TOUCH_GUARD_MILLIS);
         last.floorHeld = true;
+        last.keysHeldSince = last.heldFromTheFightAt = JSystem::CurrentTimeMillis();
     } else if (last.floorHeld) {
-        HoldFloorKeys(last);
+        HoldFloorKeys(last, pressedAfter);
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkConfirmedAt)) {
         StartHoldingFloorConfirmKeys(top, last);

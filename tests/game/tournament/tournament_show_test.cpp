@@ -32,6 +32,8 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/screens/menu_windows.h"
+#include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/tournament/battle_score.h"
 #include "game/tournament/tournament_booking.h"
@@ -917,6 +919,41 @@ TEST_F(TournamentShowTest, KeysMashedThroughAChallengesEndOpenNothingOnTheFloor)
     EXPECT_TRUE(menuIsOpen()) << "a rested m opens the menu";
 }
 
+// z pressed exactly every half second through a challenge's end, won or lost, goes on over the floor that its last
+// window uncovers, with the cursor on a machine: each press is seen just as the half second after the one before ends.
+// The floor takes none of them for its first seconds, as the windows before it do, and then the next one picks the
+// machine, once the floor has been seen.
+class ZThroughAChallengesEndTest : public TournamentShowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ZThroughAChallengesEndTest, OpensNothingOnTheFloorUntilItHasBeenSeen) {
+    constexpr int kZEvery = BASE_FRAMERATE / 2, kHeld = SubForm::FIGHT_HOLD_MILLIS * BASE_FRAMERATE / 1000;
+    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+    KnockOut(GetParam() ? Fight::SIDE_ENEMY : Fight::SIDE_USER);
+    Camera& camera = Camera::GetInstance();
+    int floorAt = -1, frame = 0;
+    for (; floorAt < 0 || !TopWindow(); ++frame) {
+        ASSERT_LT(frame, 200 * kZEvery) << TopKind();
+        if (frame % kZEvery == 0) driver.Send(engine::KeyInput{.code = 'z', .down = true});
+        if (frame % kZEvery == 1) driver.Send(engine::KeyInput{.code = 'z', .down = false});
+        if (floorAt >= 0) {
+            ASSERT_LT(frame - floorAt, kHeld + 2 * kZEvery) << "the floor took no z after it had stood its seconds";
+            // The cursor stays on the machine, with nobody in front of it.
+            App().humans_.Clear();
+            camera.cursorCnt_ = 0;
+        }
+        driver.Step();
+        if (floorAt < 0 && !TopWindow()) {
+            floorAt = frame;
+            const Point machine = Store().gameMachineList_[0]->GetCenterSpos();
+            GameForm::SetCameraPosition(machine.X, machine.Y);
+        }
+    }
+    EXPECT_GE(frame - floorAt, kHeld) << TopKind() << " came up over the floor by a press that kept the pace";
+}
+
+INSTANTIATE_TEST_SUITE_P(WonOrLost, ZThroughAChallengesEndTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Lost"; });
+
 // The first fight of a cup opens with tips on how it is played, which a player clicks through and goes on clicking
 // at the fight's buttons. The show that the tips leave on top takes those clicks from the first.
 TEST_F(TournamentShowTest, TheFightTakesTheClicksThatGoOnPastItsOpeningTips) {
@@ -1603,33 +1640,38 @@ TEST_F(TournamentShowTest, ClicksInBurstsThroughAWonChallengesNewsMoveEachOnlyAf
 
 // A frame sees a key only as it starts, so a key that goes down between two frames is seen up to a frame late. Enter
 // pressed every 0.46 s from a won challenge's knock-out on, each press within half a second of the last, is seen 0.45
-// or 0.5 s after the one before: the battle score that comes up still waits for the player to rest, for as long as it
-// waits for the presses meant for the fight, and is not moved on by such a press.
+// or 0.5 s after the one before: each window that follows the fight still waits for the player to rest, for as long as
+// it waits for the presses meant for the fight, and is not moved on by such a press before then.
 TEST_F(TournamentShowTest, EnterJustUnderHalfASecondApartMovesNoWindowOnFromAWonChallenge) {
-    constexpr int kFrameMillis = 1000 / BASE_FRAMERATE, kEnterEvery = 460, kPresses = 50;
+    constexpr int kFrameMillis = 1000 / BASE_FRAMERATE, kEnterEvery = 460;
     constexpr int kHeld = SubForm::FIGHT_HOLD_MILLIS / kFrameMillis;
     ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
     KnockOut(Fight::SIDE_ENEMY);
 
-    Ref<SubForm> score;
-    for (int frame = 0, press = 1, scoreAt = 0; press <= kPresses && (!score || frame - scoreAt < kHeld); ++frame) {
+    std::set<int> kinds;
+    Ref<SubForm> top = TopWindow();
+    for (int frame = 0, press = 1, cameAt = 0; TopWindow(); ++frame) {
+        ASSERT_LT(frame, 4000) << TopKind();
         // The frame that first starts after the press went down sees it.
         const bool pressed = frame * kFrameMillis >= press * kEnterEvery;
         if (pressed) ++press;
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = pressed});
         driver.Step();
-        if (!score && IsOnTop(TYPE_TM_BATTLESCORE)) std::tie(score, scoreAt) = std::pair(TopWindow(), frame);
-        if (score) {
-            ASSERT_EQ(TopWindow(), score) << "moved on by press " << press - 1 << " of a run 0.46 s apart";
+        if (TopWindow() == top) continue;
+        if (!IsOpen(top) && top->type_ != TYPE_TM) {
+            kinds.insert(top->type_);
+            EXPECT_GE(frame - cameAt, kHeld)
+                << top->type_ << " moved on by press " << press - 1 << " of a run 0.46 s apart";
         }
+        std::tie(top, cameAt) = std::pair(TopWindow(), frame);
     }
-    EXPECT_TRUE(score) << "the score never came up";
+    EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TM_RESULT));
 }
 
 // On a loaded machine a frame can last a quarter second or more, and a click is seen as late. Clicks 0.45 s apart from
 // a won challenge's knock-out on, with frames of 0.3 s between them, are seen as much as 0.65 s after the one before:
-// the battle score that comes up still waits for the player to rest, for as long as it waits for the clicks meant for
-// the fight, and is not moved on by such a click.
+// each window that follows the fight still waits for the player to rest, for as long as it waits for the clicks meant
+// for the fight, and is not moved on by such a click before then.
 TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWindowOnFromAWonChallenge) {
     constexpr int kFrameMillis = 300, kClickEvery = 450;
     ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
@@ -1637,13 +1679,13 @@ TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWind
     const engine::Bitmap screen = driver.Screenshot();
     driver.Send(engine::MouseMoveInput{{screen.width / 2.0f, screen.height / 2.0f}});
 
-    Ref<SubForm> score;
+    std::set<int> kinds;
+    Ref<SubForm> top = TopWindow();
     bool down = false;
     const std::int64_t start = engine::Clock::UtcMillis();
-    std::int64_t scoreAt = 0;
-    const auto held = [&] { return engine::Clock::UtcMillis() - scoreAt < SubForm::FIGHT_HOLD_MILLIS - kFrameMillis; };
-    for (int frame = 0, click = 1; !score || held(); ++frame) {
-        ASSERT_LT(frame, 4000) << "the score never came up";
+    std::int64_t cameAt = start;
+    for (int frame = 0, click = 1; TopWindow(); ++frame) {
+        ASSERT_LT(frame, 4000) << TopKind();
         // The frame that first starts after the click went down sees it; its release comes at the next frame, soon.
         const bool pressed = engine::Clock::UtcMillis() - start >= click * kClickEvery;
         if (pressed) ++click;
@@ -1651,13 +1693,16 @@ TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWind
         down = pressed;
         driver.Step();
         if (!pressed) engine::Clock::Advance(kFrameMillis - 1000 / BASE_FRAMERATE);
-        if (!score && IsOnTop(TYPE_TM_BATTLESCORE)) {
-            std::tie(score, scoreAt) = std::pair(TopWindow(), engine::Clock::UtcMillis());
+        if (TopWindow() == top) continue;
+        const std::int64_t now = engine::Clock::UtcMillis();
+        if (!IsOpen(top) && top->type_ != TYPE_TM) {
+            kinds.insert(top->type_);
+            EXPECT_GE(now - cameAt, SubForm::FIGHT_HOLD_MILLIS - kFrameMillis)
+                << top->type_ << " moved on by click " << click - 1 << " of a run 0.45 s apart";
         }
-        if (score) {
-            ASSERT_EQ(TopWindow(), score) << "moved on by click " << click - 1 << " of a run 0.45 s apart";
-        }
+        std::tie(top, cameAt) = std::pair(TopWindow(), now);
     }
+    EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TM_RESULT));
 }
 
 }  // namespace

@@ -237,9 +237,13 @@ int Font::StringWidth2(const TextFormat* format, const String& text) const {
     return WholeWidth(StringWidthF2(format, text) * ForText(format).ShownSizeShortfall());
 }
 
+int Font::ShownSize() const {
+    return ToInt(ScreenScaleRatio() * static_cast<float>(usedSize_) / 100 + 0.001f);
+}
+
 float Font::ShownSizeShortfall() const {
     const float exact = ScreenScaleRatio() * static_cast<float>(usedSize_) / 100;
-    const int shown = ToInt(exact + 0.001f);
+    const int shown = ShownSize();
     constexpr float kRounding = 0.5f;
     return shown > 0 && exact - static_cast<float>(shown) > kRounding + 0.001f ? exact / static_cast<float>(shown) : 1;
 }
@@ -261,7 +265,7 @@ float Font::StringWidthF2(const TextFormat* format, const String& text) const {
 // Measured at the size that the screen shows, so that the width matches what is drawn.
 float Font::MeasureAsIs(const String& text) const {
     const float ratio = ScreenScaleRatio();
-    const int deviceSize = ToInt(ratio * usedSize_ / 100 + 0.001f);
+    const int deviceSize = ShownSize();
     if (deviceSize <= 0) return 0;
     if (useFontTexture_) {
         return VeltoPlugin::GetFontTextureSize(text, deviceSize * GetFontTextureScale() / 100).Width * 100 / ratio;

@@ -86,9 +86,6 @@ public:
     float StringWidthF2(const TextFormat* format, const String& text) const;
     // The width of exactly these characters at exactly this size: no translation, tags or scaling.
     float MeasureAsIs(const String& text) const;
-    // How many times the size that the screen shows this font at goes into its size at the screen's scale where the
-    // screen shows it more than half a pixel smaller; else 1.
-    float ShownSizeShortfall() const;
 
     // Languages other than Japanese may be drawn a little smaller.
     // ForText answers this font at the size that a text is set in: the format's, else the localised one.
@@ -116,6 +113,12 @@ public:
     bool useFontTexture_ = false;
 
 private:
+    // The whole pixel size that the screen draws this font at: its size at the screen's scale, cut to a whole pixel.
+    int ShownSize() const;
+    // Where the screen draws this font more than half a pixel below its size at the screen's scale, that size over
+    // the size drawn, by which its texts' whole widths are taken wider; else 1.
+    float ShownSizeShortfall() const;
+
     static constexpr int DISPOSED = -1;
     static constexpr int UNASSIGNED = -2;  // The current language's style, taken at first use.
 

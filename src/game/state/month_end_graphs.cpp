@@ -36,10 +36,8 @@ struct Series {
     int digits;
     int MonthEndReport::Income::*value;
 };
-// The report charts the machines alone: their takings and their running costs, the prizes restocked for the cranes
-// among them. The month's whole bill, wages included, is what the notice of the payment gives: the page writes the
-// wages paid with it on a row of their own under the two, so that the upkeep and the wages add up to the notice's
-// figure (the restocked prizes have a notice of their own).
+// The report charts the machines alone: their takings and their running costs. The month's whole bill, wages
+// included, is what the notice of the payment gives, so that the two amounts differ as soon as a clerk is paid.
 constexpr Table<Series, 2> kIncomeSeries = {{
     {"売り上げ", Color(128, 183, 219), Color(0, 133, 222), RESCOM_SEB_NUMBER08, &MonthEndReport::Income::sales},
     {"維持費", Color(244, 183, 207), Color(255, 107, 165), RESCOM_SEB_NUMBER12, &MonthEndReport::Income::upkeep},
@@ -105,20 +103,11 @@ void DrawMoneyUnit(Graphics& g, int ox, int oy, bool tenThousands) {
     DrawScaleSign(g, ox + (tenThousands ? 38 : 31), oy + 24, kMoneySign);
 }
 
-void DrawLegendLabel(Graphics& g, int ox, int y, const char* label) {
-    DrawString_colorAndFontSize(g, LT(label), ox + 41, y, Color(102, 115, 121), 9, Graphics::ANCHOR_LEFT);
-}
-
 void DrawLegend(Graphics& g, int ox, int y, int color, const char* label) {
     g.SetColor(color);
     g.FillRect(ox + 32, y + 1, 6, 6);
-    DrawLegendLabel(g, ox, y, label);
+    DrawString_colorAndFontSize(g, LT(label), ox + 41, y, Color(102, 115, 121), 9, Graphics::ANCHOR_LEFT);
 }
-
-// The income page's legend: the layout's two rows stood 13 apart from 96; with the wages under them the three stand
-// 10 apart from 91, so that the last ends inside the white box.
-constexpr int kIncomeLegendTop = 91;
-constexpr int kIncomeLegendStep = 10;
 
 // The newest month's height while its page opens, from the height of nothing. The page's layout sets the rise: the
 // bar or point stays at nothing until the page's eighth step and is full at its twentieth, while the legend shows the
@@ -153,14 +142,10 @@ void MonthEndReport::Draw_endMonth_income(Graphics& g, int ox, int oy) const {
             g.FillRect(ox + kFirstMonthX + i * kMonthStep + row * kBarWidth, oy + kBaseLineY - height, kBarWidth,
                        height);
         }
-        const int y = oy + kIncomeLegendTop + kIncomeLegendStep * row++;
+        const int y = oy + 96 + 13 * row++;
         DrawLegend(g, ox, y, series.latestColor, series.label);
         Draw_money(g, ox + 151, y - 1, history.LastElement().*series.value, series.digits);
     }
-    // The wages have no bar: the graph is the machines' own.
-    const int y = oy + kIncomeLegendTop + kIncomeLegendStep * kIncomeSeries.Length();
-    DrawLegendLabel(g, ox, y, "給料");
-    Draw_money(g, ox + 151, y - 1, monthWages_, RESCOM_SEB_NUMBER12);
 }
 
 void MonthEndReport::Draw_endMonth_customerNum(Graphics& g, int ox, int oy) const {

@@ -129,7 +129,6 @@ void MonthEndReport::Add_incomeRecord() {
     const auto& books = user.records_[app.GetMonth()][RECORD_ID_GAMEMACHINE];
     const int sales = books[RECORD_INCOME];
     AddMonth(endMonthIncomeRecordList_, {sales, books[RECORD_EXPENSE]});
-    monthWages_ = BookedWages(user);
     RaiseParam(PARAMI_1DAYSALE_TOP, sales);
     user.Add_userStoreSaleInfo(user.Get_storePopular(), sales);
     for (const Ref<RivalData>& rival : app.rivalData_) rival->Proc_updateMonth();
@@ -154,12 +153,6 @@ void MonthEndReport::Add_customerNumRecord() {
     int largest = 0;
     for (const Customers& month : endMonthCustomerNumRecordList_) largest = Max(largest, month.num);
     Param(PARAMI_ENDMONTH_SET_TOPVALUE_CUSTOMERNUM) = GetScaleTop(largest, 10);
-}
-
-int MonthEndReport::BookedWages(const UserData& user) {
-    const int month = user.paramI_[PARAMI_ENDMONTH_START_MONTH];
-    if (month < 0 || month >= user.records_.Length()) return 0;
-    return user.records_[month][RECORD_ID_CLERK][RECORD_EXPENSE];
 }
 
 int MonthEndReport::GetScaleTop(int value, int least) {

@@ -14,8 +14,6 @@ class Graphics;
 
 namespace brix::game {
 
-class UserData;
-
 // FORECAST and FADEOUT are never entered; the save keeps their numbers reserved.
 inline constexpr int ENDMONTHSTATE_NONE = 0;
 inline constexpr int ENDMONTHSTATE_FADEIN = 1;
@@ -78,15 +76,9 @@ public:
 
     // The smallest multiple of a power of ten, from `least` up and with one leading digit, that is above `value`.
     static int GetScaleTop(int value, int least);
-    // The wages booked in the month that the report closes.
-    static int BookedWages(const UserData& user);
 
     // The last six months, oldest first.
     Vector<Income> endMonthIncomeRecordList_;
-    // The clerks' wages that the month's end paid with the machines' upkeep. The notice of that payment gives the two
-    // together, so the income page shows the wages under the machines' upkeep and the two rows add up to the notice.
-    // Not saved: a loaded game takes it again from the month's books.
-    int monthWages_ = 0;
     Vector<Customers> endMonthCustomerNumRecordList_;
     // This month's rankings, best first.
     Vector<PopularGame> dayPopularGameList_;

@@ -152,8 +152,8 @@ Table<int, 3> UserData::Get_monthUpKeep() const {
 }
 
 // The notice sums the whole bill, the clerks' wages with the machines' upkeep (the services' share is never booked,
-// so it stays 0); the month's report charts only the machines' own record, which also takes the restocked prizes, and
-// writes the wages under it, so that its upkeep and wages add up to the notice. The Japanese notice's words are the
+// so it stays 0); the month's report charts only the machines' own record, which also takes the restocked prizes.
+// Both figures are the game's own, so the two windows may show different amounts. The Japanese notice's words are the
 // game's own and call the whole bill 維持費, the report's word for the machines' share; the English one names both
 // parts of its sum, wages and upkeep, so that it does not read as the report's Upkeep. The payroll holds the manager
 // and the clerk who start on the staff, so a store that has hired no one still pays their two salaries.
@@ -170,8 +170,7 @@ void UserData::Pay_upKeep() {
 }
 
 // The prizes won from a crane with none in stock are bought at the month's end and told in a notice of their own,
-// shown just after the upkeep's: the two notices' amounts together are what the money loses at that moment. The rules
-// book the purchase with the machines, beside their upkeep, never on the Staff line, which holds the wages alone.
+// shown just after the upkeep's: the two notices' amounts together are what the money loses at that moment.
 void UserData::Pay_restockedPrizes() {
     const auto prizes = std::exchange(creanItemAutoStockList_, {});
     if (prizes.IsEmpty()) return;

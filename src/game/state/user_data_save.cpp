@@ -146,7 +146,6 @@ void UserData::Deserialize(InputStream& in) {
     StoreReader reader(in);
     Transfer(reader, *this);
     CheckIndexes(*this);
-    monthEnd_.monthWages_ = MonthEndReport::BookedWages(*this);
 }
 
 }  // namespace brix::game

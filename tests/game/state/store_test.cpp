@@ -255,9 +255,6 @@ TEST_F(StoreTest, AMonthPaysItsOwnBillAsItEnds) {
     const auto& latest = user.monthEnd_.endMonthIncomeRecordList_.LastElement();
     EXPECT_EQ(latest.sales, 5000);
     EXPECT_EQ(latest.upkeep, 150 + upkeep + prizes);
-    // The report's wages, which with its upkeep make the notice's figure, from the books again in a loaded game.
-    EXPECT_EQ(user.monthEnd_.monthWages_, wages);
-    EXPECT_EQ(Load(test::Save(user)).monthEnd_.monthWages_, wages);
     EXPECT_EQ(app.GetMoney(), money - wages - upkeep - prizes);
     EXPECT_TRUE(ChExistPopup(PUPID_KEEPCOST));
     EXPECT_TRUE(ChExistPopup(PUPID_AUTOSTOCKCOST));

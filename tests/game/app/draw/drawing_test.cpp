@@ -631,38 +631,6 @@ TEST_F(Drawing, TheReportsNewestCustomerPointRisesAboveTheAxisAndSettlesByItsFig
     }
 }
 
-// The income page writes the wages that the month's end paid on a row under the machines' upkeep, so that the two add
-// up to the notice of the payment: the page had shown the upkeep alone, and the notice's figure nowhere.
-TEST_F(Drawing, TheIncomePageShowsTheWagesPaidWithTheUpkeep) {
-    UserData& user = UserData::GetInstance();
-    constexpr int kMonth = 4;
-    AppData::GetInstance().save_->ints[SAVEI_MONTH] = kMonth;
-    const SurfaceBase& view = GetGameSurface();
-    // The page's lower rows, right of the labels, where the figures stand.
-    const auto figures = [&](int wagesBefore) {
-        user.records_ = {};
-        user.records_[kMonth][RECORD_ID_CLERK][RECORD_EXPENSE] = wagesBefore;
-        user.monthEnd_.endMonthIncomeRecordList_.Clear();
-        user.monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
-        user.paramI_[PARAMI_ENDMONTH_STATE] = ENDMONTHSTATE_INCOME;
-        user.paramI_[PARAMI_ENDMONTH_STATECNT] = 30;
-        const int ox = view.GetGameWidth() / 2 - 90, oy = MonthEndReport::GetCentreY() - 66;
-        Show([&](Graphics& g) { user.monthEnd_.Draw_endMonth(g); });
-        const engine::Bitmap shot = lab::Driver::Screenshot();
-        std::vector<int> units;
-        for (int y = oy + 100; y < oy + 121; ++y) {
-            for (int x = ox + 90; x < ox + 153; ++x) {
-                const engine::Color pixel = shot.At(x * kZoom + 1, y * kZoom + 1);
-                units.push_back(Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b));
-            }
-        }
-        return units;
-    };
-    const std::vector<int> paid = figures(0);
-    EXPECT_NE(figures(88000), paid) << "the page shows no wages";
-    EXPECT_EQ(figures(0), paid);
-}
-
 // The season page sets the store's popularity after its label's plate, at the plate's height: whatever its digits, the
 // figure, outline and all, leaves the plate and the column after it as they are, and ends before the word of repute.
 TEST_F(Drawing, TheSeasonPagesPopularityStandsClearOfItsPlate) {

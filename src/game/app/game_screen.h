@@ -104,6 +104,9 @@ public:
     virtual int GetScale() const = 0;
     // The right side of the menu's column over the view's left edge, in screen pixels; 0 while it is not drawn.
     virtual int GetMiniMenuRight() const = 0;
+    // The box of the menu's buttons in that column, from the first one's top to the last one's foot, in screen
+    // pixels; empty while it is not drawn. Above and below it the floor shows through the column.
+    virtual Rect GetMiniMenuRect() const = 0;
     // No window stands over the screen.
     virtual bool IsTopFormMain() const = 0;
     // The step under way follows a press that the player has made for the floor, or one still down on it. What the

@@ -194,6 +194,7 @@ public:
     void Draw_topBar(Graphics& g);
     // The right side of the column of menu buttons at the left edge where it stands now; 0 while it is not drawn.
     int GetMiniMenuRight() const override;
+    Rect GetMiniMenuRect() const override;
     // The tab that opens and closes that column, which stays at the edge while the column is away; empty while the
     // menu is not drawn.
     Rect GetMiniMenuTabRect() const;

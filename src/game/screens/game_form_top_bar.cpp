@@ -215,6 +215,22 @@ int GameForm::GetMiniMenuRight() const {
     return Max(0, GetMiniMenuX(Store().miniMenu_[MINIMENU_STATECNT] + 1) + kMiniMenuButton);
 }
 
+namespace {
+
+// The top of the menu's button in `slot`, from the first at the top.
+int GetMiniMenuButtonY(int slot) {
+    return GameForm::VIEW_H / 2 - 84 + (kMiniMenuButton + 1) * slot;
+}
+
+}  // namespace
+
+Rect GameForm::GetMiniMenuRect() const {
+    const int right = GetMiniMenuRight();
+    if (right == 0) return {};
+    const int top = GetMiniMenuButtonY(0);
+    return {0, top, right, GetMiniMenuButtonY(kMiniMenuEntries.Length() - 1) + kMiniMenuButton - top};
+}
+
 int GameForm::GetMiniMenuTabY() {
     const int middle = VIEW_H / 2;
     return Min(Max(middle - 107, 20), middle - 101);
@@ -234,7 +250,6 @@ void GameForm::DrawMiniMenu(Graphics& g) {
     const int count = ++Store().miniMenu_[MINIMENU_STATECNT];
     const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
     const int x = GetMiniMenuX(count);
-    const int middle = VIEW_H / 2;
 
     const int tabY = GetMiniMenuTabY();
     // On a low view the tab's reach ends at the speed-up button above it.
@@ -246,7 +261,7 @@ void GameForm::DrawMiniMenu(Graphics& g) {
                     TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, reachUp, 5));
 
     for (int slot = 0; slot < kMiniMenuEntries.Length(); ++slot) {
-        const int y = middle - 84 + (kMiniMenuButton + 1) * slot;
+        const int y = GetMiniMenuButtonY(slot);
         DrawMiniMenuButton(g, x, y, kMiniMenuEntries[slot], frame_);
         if (!shown) continue;
         const Ref<TouchComponent> button =

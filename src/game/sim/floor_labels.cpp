@@ -428,8 +428,13 @@ std::optional<Point> GetSlideIntoView(const Rect& room, Point owner) {
     const int width = GameScreen::GAME_VIEW_W;
     const int menu = GameScreen::Get().GetMiniMenuRight();
     const int left = menu > 0 ? (menu * width + GameScreen::VIEW_W - 1) / std::max(GameScreen::VIEW_W, 1) : 0;
-    // An owner hidden under the menu's column is no more in sight than one beyond the view's edge.
-    if (owner.X < left) return std::nullopt;
+    // An owner hidden under the menu's buttons is no more in sight than one beyond the view's edge. Above and below
+    // them the floor shows through the column, and an owner standing there is in sight.
+    const Rect buttons = GameScreen::Get().GetMiniMenuRect();
+    const int perView = std::max(GameScreen::VIEW_W, 1);
+    const int top = buttons.Y * width / perView;
+    const int foot = ((buttons.Y + buttons.Height) * width + perView - 1) / perView;
+    if (owner.X < left && owner.Y >= top && owner.Y < foot) return std::nullopt;
     const int x = std::clamp(room.X, left, std::max(left, width - room.Width));
     const Point slide(x - room.X, std::max(-room.Y, 0));
     return slide + GameScreen::KeepClear(Rect(room.X + slide.X, room.Y + slide.Y, room.Width, room.Height));

@@ -231,8 +231,8 @@ TEST_F(FloorLabelsTest, ALabelStartsAboveTheLabelsStandingWhereItWouldStart) {
 }
 
 // A label at the view's edge slides in whole, clear of the menu's column while that shows and below the view's top;
-// one whose owner stands out of sight, or hidden under the menu's column, is not drawn, and one inside the view stays
-// where it is.
+// one whose owner stands out of sight, or hidden under the menu's buttons, is not drawn, and one inside the view stays
+// where it is. Below the buttons the floor shows through the column, and a label there slides in clear of it.
 TEST_F(FloorLabelsTest, ALabelAtTheViewsEdgeSlidesInWholeClearOfTheMenu) {
     const int width = GameScreen::GAME_VIEW_W;
     const auto slid = [](Rect room, Point owner) -> std::optional<Rect> {
@@ -264,6 +264,14 @@ TEST_F(FloorLabelsTest, ALabelAtTheViewsEdgeSlidesInWholeClearOfTheMenu) {
             {"its owner above the top", {clear + 40, -60, 30, 16}, {clear + 50, -2}, std::nullopt},
         };
         for (const auto& c : cases) EXPECT_EQ(slid(c.room, c.owner), c.expected) << c.what;
+        if (menu == 0) continue;
+        // The first row of the floor's picture below the menu's buttons, where the floor shows through its column.
+        const Rect buttons = GameForm::GetInstance().GetMiniMenuRect();
+        int below = 0;
+        while (below * GameScreen::VIEW_W < (buttons.Y + buttons.Height) * width) ++below;
+        ASSERT_LT(below + 2, GameScreen::GAME_VIEW_H);
+        EXPECT_EQ(slid({clear - 20, below - 30, 30, 16}, {clear - 2, below + 2}), Rect(clear, below - 30, 30, 16))
+            << "its owner in the column, below the menu";
     }
 }
 

@@ -46,10 +46,9 @@ struct SettingLayout {
 };
 
 SettingLayout GetSettingLayout(DRAWPLACEID_SETTINGANDMETER place) {
-    // On the strip the Japanese figure stands two columns right of the layout's, where it lay over the label's last
-    // letter, and the marks one column left, where the fifth met the strip's right end: on the narrowest view that is
-    // the screen's edge.
-    if (place == DRAWPLACEID_SETTINGANDMETER::BTMBAR) return {0, En() ? 29 : 28, {8, 11}, true, 7};
+    // On the strip the marks stand one column left of the layout's, where the fifth met the strip's right end: on the
+    // narrowest view that is the screen's edge. The figure keeps its place, two columns clear of the label.
+    if (place == DRAWPLACEID_SETTINGANDMETER::BTMBAR) return {0, En() ? 29 : 26, {8, 11}, true, 7};
     const int shift = En() ? -4 : 0;
     if (MyConfig::DEBUG_DIFFICULT_ICON) return {shift - 2, 23, {37, 2}, true, 5};
     return {shift, 26, {34, -1}, false, 5};

@@ -191,8 +191,8 @@ TEST_P(BottomBarTest, TheMedalsLabelKeepsOffItsCount) {
 }
 
 // A game's strip: the setting's figure stands a column clear of its label, the setting's last mark a column clear of
-// the strip's end cap, and the takings' last figure a column clear of the divider after them. In Japanese the figure
-// lay over 定, the fifth mark met the upright screen's edge and 円 stood flush against the divider.
+// the strip's end cap, and the takings' last figure a column clear of the divider after them. The fifth mark met the
+// upright screen's edge, and in Japanese 円 stood flush against the divider.
 TEST_P(BottomBarTest, AGamesSettingAndTakingsKeepOffTheirLabelAndTheStripsEdges) {
     StartNewGame();
     Play(60);

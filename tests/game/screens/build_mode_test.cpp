@@ -91,6 +91,17 @@ protected:
         return tile;
     }
 
+    // After a rest of `restFrames`, one Enter builds on `tile`; then the money is put back and placement left.
+    void ExpectEnterAfterARestBuilds(const Point& tile, int restFrames) {
+        driver.Step(restFrames);
+        Enter();
+        driver.Step(5);
+        EXPECT_TRUE(MachineAt(tile)) << "Enter after a rest builds";
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        Form().ChangeState(GameForm::STATE_MAIN);
+        driver.Step(5);
+    }
+
     static constexpr int kMoney = 1000000;
 };
 
@@ -664,13 +675,7 @@ TEST_F(BuildModeTest, EnterGoingOnFromTheBuildListBuildsNothing) {
             EXPECT_FALSE(MachineAt(tile)) << "Enter " << i << " past the list";
             EXPECT_EQ(Spent(), 0);
         }
-        driver.Step(40);  // two seconds
-        Enter();
-        driver.Step(5);
-        EXPECT_TRUE(MachineAt(tile)) << "Enter after a rest builds";
-        App().save_->lngs[SAVEL_MONEY] = kMoney;
-        Form().ChangeState(GameForm::STATE_MAIN);
-        driver.Step(5);
+        ExpectEnterAfterARestBuilds(tile, 40);  // two seconds
     }
 }
 
@@ -688,13 +693,7 @@ TEST_F(BuildModeTest, EntersKeptUpFromTheBuildListBuildNothingUntilTheyRest) {
             EXPECT_FALSE(MachineAt(tile)) << "Enter " << i << " past the list";
         }
         EXPECT_EQ(Spent(), 0);
-        driver.Step(31);  // a rest of a reader's pace
-        Enter();
-        driver.Step(5);
-        EXPECT_TRUE(MachineAt(tile)) << "Enter after a rest builds";
-        App().save_->lngs[SAVEL_MONEY] = kMoney;
-        Form().ChangeState(GameForm::STATE_MAIN);
-        driver.Step(5);
+        ExpectEnterAfterARestBuilds(tile, 31);  // a rest of a reader's pace
     }
     const Point tile = PlaceByEnterFromTheList();
     driver.Step(31);

@@ -57,6 +57,15 @@ protected:
     void SelectUntilClosed(const Ref<SubForm>& window) {
         SelectUntil([&] { return !IsOpen(window); });
     }
+    // Rank Up's terms with a best month of `best` against a goal of 200,000, as they settle.
+    std::vector<MediaDiagnostics::Mark> RankUpMarksWithABestMonthOf(std::int64_t best) {
+        RankUpTerm& terms = *app.rankUpTerm_[0];
+        terms.terms_[0] = RankUpTerm::TERMTYPE_MONTHSELL;
+        terms.termValues_[0] = 200'000;
+        store.monthSellTop = best;
+        Open(MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN));
+        return SettledFrameMarks();
+    }
     // As SelectUntil, and Left first at each question that starts on its "no" (to hire, to go ahead with a service).
     void SayYesUntil(auto done) {
         for (int presses = 0; presses < 200 && !done(); ++presses) {
@@ -763,12 +772,7 @@ TEST_F(PeopleWindows, TheRankRisesOnlyWhenAllTermsAreMet) {
 
 // A best month of seven figures reaches further left than any goal's: the goal's name gives way to it.
 TEST_F(PeopleWindows, ARankGoalsNameKeepsClearOfAFigureLongerThanTheGoal) {
-    RankUpTerm& terms = *app.rankUpTerm_[0];
-    terms.terms_[0] = RankUpTerm::TERMTYPE_MONTHSELL;
-    terms.termValues_[0] = 200'000;
-    store.monthSellTop = 9'876'543;
-    Open(MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN));
-    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const std::vector<MediaDiagnostics::Mark> marks = RankUpMarksWithABestMonthOf(9'876'543);
     const String name = LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_MONTHSELL].label);
     const auto label = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
         return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == name;
@@ -787,12 +791,7 @@ TEST_F(PeopleWindows, ARankGoalsNameKeepsClearOfAFigureLongerThanTheGoal) {
 // A goal of six figures is as wide as its column: the slash and the best month before it step left, so that the
 // slash stands clear of both figures and the best month clear of its name ("128,063G /200,000G" ran together).
 TEST_F(PeopleWindows, ARankGoalsSlashStandsClearOfAGoalOfSixFigures) {
-    RankUpTerm& terms = *app.rankUpTerm_[0];
-    terms.terms_[0] = RankUpTerm::TERMTYPE_MONTHSELL;
-    terms.termValues_[0] = 200'000;
-    store.monthSellTop = 128'063;
-    Open(MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN));
-    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const std::vector<MediaDiagnostics::Mark> marks = RankUpMarksWithABestMonthOf(128'063);
     const String name = LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_MONTHSELL].label);
     const auto find = [&](const String& text) {
         return std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {

@@ -115,6 +115,23 @@ protected:
     // The clear pixel that parts the labels of two owners.
     static constexpr int kApart = 1;
 
+    // Walks `walking` a pixel a paint from `startX`, for `paints` paints, past `standing`, which keeps its place; the
+    // walker's lift steps a pixel at most each paint. `seen` is given where the walker shows at each paint; `lift` is
+    // left at its last.
+    static void WalkPast(Label& standing, Label& walking, int startX, int paints, int& lift,
+                         const std::function<void(int paint, const Rect& shown)>& seen) {
+        lift = 0;
+        for (int paint = 0; paint < paints; ++paint) {
+            BeginFloorLabels();
+            ASSERT_EQ(standing.Paint(), 0);
+            walking.room.X = startX + paint;
+            const int now = walking.Paint();
+            ASSERT_LE(std::abs(now - lift), 1) << "paint " << paint;
+            lift = now;
+            seen(paint, Rect(walking.room.X, walking.room.Y - lift, walking.room.Width, walking.room.Height));
+        }
+    }
+
     static LabelOwner Person(int id) { return {.kind = LabelOwner::kPerson, .id = id}; }
 };
 
@@ -1167,18 +1184,10 @@ TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfte
             (walkerFirst ? walking : standing).Paint();
         }
         int lift = 0, crossed = 0, highest = 0;
-        for (int paint = 0; paint < 200; ++paint) {
-            BeginFloorLabels();
-            ASSERT_EQ(standing.Paint(), 0);
-            walking.room.X = 20 + paint;
-            const int now = walking.Paint();
-            ASSERT_LE(std::abs(now - lift), 1) << "paint " << paint;
-            lift = now;
-            highest = std::max(highest, lift);
-            const Rect shown(walking.room.X, walking.room.Y - lift, kWidth, kHeight);
-            const bool crosses = shown.X < 100 + kWidth && 100 < shown.X + kWidth && shown.Y + kHeight > 100;
-            crossed += crosses;
-        }
+        ASSERT_NO_FATAL_FAILURE(WalkPast(standing, walking, 20, 200, lift, [&](int, const Rect& shown) {
+            highest = std::max(highest, 100 - shown.Y);
+            crossed += shown.X < 100 + kWidth && 100 < shown.X + kWidth && shown.Y + kHeight > 100;
+        }));
         EXPECT_EQ(highest, kHeight + kApart) << "a clear pixel above the standing label";
         EXPECT_LE(crossed, kHeight) << "the paints it takes to rise clear";
         EXPECT_EQ(lift, 0) << "back where the game sets it";
@@ -1218,17 +1227,10 @@ TEST_F(FloorLabelsTest, AWalkingPlateKeepsOffTheDigitsOfTakingsThatHaveRisen) {
         Label walking{{40, c.plateTop, kWidth, kHeight}, Person(2)};
         const Rect digits(100, c.digitsTop, kWidth, kDigits);
         int lift = 0, onTheDigits = 0;
-        for (int paint = 0; paint < 140; ++paint) {
-            BeginFloorLabels();
-            ASSERT_EQ(takings.Paint(), 0);
-            walking.room.X = 40 + paint;
-            const int now = walking.Paint();
-            ASSERT_LE(std::abs(now - lift), 1) << "paint " << paint;
-            lift = now;
-            const Rect shown(walking.room.X, walking.room.Y - lift, kWidth, kHeight);
-            ASSERT_GE(shown.Y, c.barBottom) << "inside the view and clear of the bar, paint " << paint;
+        ASSERT_NO_FATAL_FAILURE(WalkPast(takings, walking, 40, 140, lift, [&](int paint, const Rect& shown) {
+            EXPECT_GE(shown.Y, c.barBottom) << "inside the view and clear of the bar, paint " << paint;
             onTheDigits += Meet(shown, digits);
-        }
+        }));
         if (c.plateTop > c.digitsTop) {
             EXPECT_EQ(onTheDigits, 0);
         } else {

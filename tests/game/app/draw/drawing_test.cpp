@@ -27,6 +27,28 @@
 namespace brix::game {
 namespace {
 
+// The colours of the season page's units from `left` to `right`, `rows` of them from `top`, with the store's
+// popularity set to `popular` and the page drawn by `show` on a screen of `zoom` pixels to a unit.
+std::vector<std::vector<int>> SeasonPageUnits(const std::function<void()>& show, int zoom, int popular, int left,
+                                              int right, int top, int rows) {
+    UserData& user = UserData::GetInstance();
+    user.paramI_[PARAMI_ENDMONTH_STATE] = ENDMONTHSTATE_SEASON;
+    user.paramI_[PARAMI_ENDMONTH_STATECNT] = 30;
+    user.storePopularCommon_ += popular - user.Get_storePopular();
+    EXPECT_EQ(user.Get_storePopular(), popular);
+    show();
+    const int ox = GetGameSurface().GetGameWidth() / 2 - 90, oy = MonthEndReport::GetCentreY() - 66;
+    const engine::Bitmap shot = lab::Driver::Screenshot();
+    std::vector<std::vector<int>> units(right - left, std::vector<int>(rows));
+    for (int x = left; x < right; ++x) {
+        for (int y = 0; y < rows; ++y) {
+            const engine::Color pixel = shot.At((ox + x) * zoom + 1, (oy + top + y) * zoom + 1);
+            units[x - left][y] = Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b);
+        }
+    }
+    return units;
+}
+
 class Drawing : public test::EaselTest {
 protected:
     using Draw = std::function<void(Graphics&)>;
@@ -635,25 +657,11 @@ TEST_F(Drawing, TheReportsNewestCustomerPointRisesAboveTheAxisAndSettlesByItsFig
 // figure, outline and all, leaves the plate and the column after it as they are, and ends before the word of repute.
 TEST_F(Drawing, TheSeasonPagesPopularityStandsClearOfItsPlate) {
     UserData& user = UserData::GetInstance();
-    user.paramI_[PARAMI_ENDMONTH_STATE] = ENDMONTHSTATE_SEASON;
-    user.paramI_[PARAMI_ENDMONTH_STATECNT] = 30;
-    const SurfaceBase& view = GetGameSurface();
-    const int ox = view.GetGameWidth() / 2 - 90, oy = MonthEndReport::GetCentreY() - 66;
     constexpr int kPlateLeft = 28, kPlateWidth = 25, kPlateTop = 94, kRows = 14, kRepute = 93;
     // The units of the label's rows, from the plate's left to the word of repute.
     const auto rows = [&](int popular) {
-        user.storePopularCommon_ += popular - user.Get_storePopular();
-        EXPECT_EQ(user.Get_storePopular(), popular);
-        Show([&](Graphics& g) { user.monthEnd_.Draw_endMonth(g); });
-        const engine::Bitmap shot = lab::Driver::Screenshot();
-        std::vector<std::vector<int>> units(kRepute - kPlateLeft, std::vector<int>(kRows));
-        for (int x = kPlateLeft; x < kRepute; ++x) {
-            for (int y = 0; y < kRows; ++y) {
-                const engine::Color pixel = shot.At((ox + x) * kZoom + 1, (oy + kPlateTop + y) * kZoom + 1);
-                units[x - kPlateLeft][y] = Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b);
-            }
-        }
-        return units;
+        return SeasonPageUnits([&] { Show([&](Graphics& g) { user.monthEnd_.Draw_endMonth(g); }); }, kZoom, popular,
+                               kPlateLeft, kRepute, kPlateTop, kRows);
     };
     const std::vector<std::vector<int>> bare = rows(7);
     for (const int popular : {3679, 8888, 12345, 99999}) {
@@ -674,25 +682,11 @@ protected:
 
 TEST_P(SeasonPage, ALongPopularityLeavesTheWordOfReputeClear) {
     UserData& user = UserData::GetInstance();
-    user.paramI_[PARAMI_ENDMONTH_STATE] = ENDMONTHSTATE_SEASON;
-    user.paramI_[PARAMI_ENDMONTH_STATECNT] = 30;
-    const SurfaceBase& view = GetGameSurface();
-    const int ox = view.GetGameWidth() / 2 - 90, oy = MonthEndReport::GetCentreY() - 66;
     constexpr int kLeft = 10, kRight = 166, kPlateLeft = 28, kPlateWidth = 25, kTop = 94, kRows = 14, kRepute = 93;
     // The label's rows, above the bar, whose fill differs by the figure.
     const auto columns = [&](int popular) {
-        user.storePopularCommon_ += popular - user.Get_storePopular();
-        EXPECT_EQ(user.Get_storePopular(), popular);
-        Show([&](Graphics& g) { user.monthEnd_.Draw_endMonth(g); });
-        const engine::Bitmap shot = lab::Driver::Screenshot();
-        std::vector<std::vector<int>> units(kRight - kLeft, std::vector<int>(kRows));
-        for (int x = kLeft; x < kRight; ++x) {
-            for (int y = 0; y < kRows; ++y) {
-                const engine::Color pixel = shot.At((ox + x) * kZoom + 1, (oy + kTop + y) * kZoom + 1);
-                units[x - kLeft][y] = Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b);
-            }
-        }
-        return units;
+        return SeasonPageUnits([&] { Show([&](Graphics& g) { user.monthEnd_.Draw_endMonth(g); }); }, kZoom, popular,
+                               kLeft, kRight, kTop, kRows);
     };
     const std::vector<std::vector<int>> bare = columns(7);
     const auto at = [](const std::vector<std::vector<int>>& units, int x) { return units[x - kLeft]; };

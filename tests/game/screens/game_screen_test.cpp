@@ -1707,6 +1707,39 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkClosesIsNotTheFloors) {
     }
 }
 
+// The notice that the floor's Save leaves, "Game saved.", closes at Enter or Back and has no use for m. m pressed as
+// Enter closes it, before the floor can have been seen again, is the floor's: it opens the menu. Escape then was
+// meant for the notice, which it too would have closed, and asks nothing; once the floor has been seen, it asks
+// whether to quit.
+TEST_F(GameScreenTest, AKeyThatTheSaveNoticeHasNoUseForGoesToTheFloorAsItCloses) {
+    driver.Prompts().onPainted = [] { engine::Input::Get().PostKeyPress(engine::key::RETURN); };
+    const auto tap = [&](int key) {
+        driver.Send(engine::KeyInput{.code = key, .down = true});
+        driver.Send(engine::KeyInput{.code = key, .down = false});
+    };
+    const struct {
+        int key, framesAfter;
+        bool acts;
+    } cases[] = {{'m', 0, true}, {engine::key::ESCAPE, 0, false}, {'m', 3, true}, {engine::key::ESCAPE, 3, true}};
+    for (const auto& c : cases) {
+        const auto at = testing::Message() << c.key << " " << c.framesAfter << " frames after the notice closed";
+        ClickKey(Canvas::KEY_SOFT1);  // Save
+        ASSERT_EQ(TopKind(), TYPE_SAVE) << at;
+        const Ref<SubForm> notice = TopWindow();
+        driver.Step(15);
+        tap(engine::key::RETURN);
+        driver.Step();
+        ASSERT_FALSE(IsOpen(notice)) << at;
+        driver.Step(c.framesAfter);
+        tap(c.key);
+        driver.Step(4);
+        EXPECT_EQ(!driver.Prompts().dialogs.empty() || TopWindow() == Form().menu_, c.acts) << at;
+        driver.Prompts().dialogs.clear();
+        if (TopWindow() == Form().menu_) ClickKey(kBack);
+        driver.Step(10);
+    }
+}
+
 // The shop brings a window up by itself in the frame after the player clicked the floor, and the player's next key,
 // pressed before the window can have been seen, is still the floor's: m and the right soft key open the menu over
 // the window, Escape asks whether to quit. The click came before the window and did not ask for it.

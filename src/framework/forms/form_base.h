@@ -69,6 +69,9 @@ public:
     // Answers the keys of the frame as this form would have while it was the one on top: a form that came up over
     // it by itself, and that the player cannot have seen yet, takes none of them.
     virtual void AnswerKeysMeantForIt() {}
+    // Whether the key would have done anything here: one that goes down just as this form closes, before what it
+    // leaves can have been seen, is kept for it only if so. Every form has a use for each key unless it says not.
+    virtual bool HasUseForKey(int /*code*/) const { return true; }
 
     virtual bool CheckMainWindow() const;
     virtual bool IsFilledScreen() const { return CheckMainWindow(); }

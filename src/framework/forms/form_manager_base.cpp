@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/keys.h"
 #include "framework/app/action_replay.h"
 #include "framework/app/app_event.h"
 #include "framework/app/application.h"
@@ -19,6 +20,10 @@
 namespace brix {
 
 namespace {
+
+// The keys that a window may have no use for, such as the menu key in a notice, and that then pass on to what lies
+// under it as it closes; every other key that goes down then was the window's.
+constexpr int kKeysAWindowMayNotUse[] = {'m', engine::key::ESCAPE, engine::key::BACKSPACE};
 
 // Asks the living forms from the top down until one consumes what is offered. The list is a copy, as an answer may
 // push or pop forms.
@@ -290,7 +295,14 @@ void FormManagerBase::CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMo
 void FormManagerBase::RemoveFinishedForm(const Ref<FormBase>& form) {
     const bool takenIn = !IsUnseenAndByItself(*form);
     const bool wasTop = form == GetTopForm();
-    if (takenIn && IsSeenTop(*form)) seenTopGoneAt_ = formChanges_.load();
+    if (takenIn && IsSeenTop(*form)) {
+        unsigned unused = 0;
+        for (std::size_t i = 0; i < std::size(kKeysAWindowMayNotUse); ++i) {
+            if (!form->HasUseForKey(kKeysAWindowMayNotUse[i])) unused |= 1u << i;
+        }
+        seenTopGoneUnusedKeys_ = unused;
+        seenTopGoneAt_ = formChanges_.load();
+    }
     formStack_.RemoveElement(form);
     if (takenIn) return;
     constexpr std::size_t kDeparturesKept = 16;
@@ -364,6 +376,18 @@ bool FormManagerBase::HasSeenTopGone() {
     if (!instance_) return false;
     const int seen = instance_->formChangesSeen_;
     return seen >= 0 && instance_->seenTopGoneAt_ > seen;
+}
+
+// A window closes at a key that the player pressed for it, and the next key, pressed before what it leaves can have
+// been seen, was most often meant for it too, as a second Enter for a talk that the first has closed. A key that the
+// window had no use for, such as m in a notice, which has no menu, was not: the player pressed it for what they knew
+// to lie under the window, and it goes there.
+bool FormManagerBase::IsKeyMeantForTheTopGone(int code) {
+    if (!HasSeenTopGone()) return false;
+    const auto key = std::ranges::find(kKeysAWindowMayNotUse, code);
+    if (key == std::end(kKeysAWindowMayNotUse)) return true;
+    const auto bit = 1u << static_cast<unsigned>(key - std::begin(kKeysAWindowMayNotUse));
+    return (instance_->seenTopGoneUnusedKeys_ & bit) == 0;
 }
 
 bool FormManagerBase::HasOnlyUnseenChangesSince(int changes) {

@@ -82,6 +82,8 @@ public:
     // Whether the window that the player saw on top, and took in, has gone, and what it left has not yet been seen. A
     // key pressed then was meant for the window that went.
     static bool HasSeenTopGone();
+    // Whether a key that goes down now was meant for that window: it has gone, and it had a use for the key.
+    static bool IsKeyMeantForTheTopGone(int code);
     // Whether the forms have changed since `changes` only by forms that came up by themselves and have not been taken
     // in, coming or going: the player still sees what stood then.
     static bool HasOnlyUnseenChangesSince(int changes);
@@ -263,6 +265,9 @@ private:
     std::atomic<int> formChanges_ = 0;
     std::atomic<int> formChangesSeen_ = -1;
     std::atomic<int> seenTopGoneAt_ = -1;
+    // Of the keys in kKeysAWindowMayNotUse, those that the window that the player saw on top, and that went last, had
+    // no use for, one bit each.
+    std::atomic<unsigned> seenTopGoneUnusedKeys_ = 0;
     // When the screen was last painted; 0 before the first paint.
     std::atomic<std::int64_t> paintedAtMillis_ = 0;
     // The last forms that came up by themselves and went before they were taken in: the changes at which each came

@@ -217,10 +217,11 @@ bool KeyMapper::WasClickedOn(int index, int code, const WeakRef<FormBase>& press
 }
 
 // A key that goes down as the window that the player saw closes was meant for that window, such as a second Enter for
-// a talk that the first has closed: what lies under it is not the player's to act on until it has been seen.
+// a talk that the first has closed: what lies under it is not the player's to act on until it has been seen. A key
+// that the window had no use for goes on to what lies under it (`FormManagerBase::IsKeyMeantForTheTopGone`).
 void KeyMapper::ReportEdge(int code, bool down, Keypad& keypad) {
     if (down) FormManagerBase::NoteInput();
-    if (down && FormManagerBase::HasSeenTopGone()) return;
+    if (down && FormManagerBase::IsKeyMeantForTheTopGone(code)) return;
     canvas_.BeginPhysicalInput();
     const ScopeExit end([this] { canvas_.EndPhysicalInput(); });
     if (down) {

@@ -592,12 +592,35 @@ bool GameForm::IsReportInSight() const {
 // guest under it, or slide the view, unseen. A press that goes down in the half second after the report was last
 // drawn, or within a reader's pace of it where the report or its button stood, was aimed at the report: the floor
 // takes nothing of it, down to its release. A press elsewhere after that half second is aimed at the floor.
+// The report rises as the hint or the picked thing's strip comes up under it, and sinks as they go, so where it stood
+// in that pace is not only where it was last drawn: a click aimed at it a moment before it moved lands on the floor.
 bool GameForm::IsAimedAtTheReportJustGone(const TouchEvent& e) const {
     if (!reportDrawnAtMillis_) return false;
-    const std::int64_t since = JSystem::CurrentTimeMillis() - *reportDrawnAtMillis_;
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    const std::int64_t since = now - *reportDrawnAtMillis_;
     if (since < 0 || since >= SubForm::TALK_PACE_MILLIS) return false;
     if (since < SubForm::TOUCH_GUARD_MILLIS) return true;
-    return std::ranges::any_of(reportCovers_, [&](const Rect& cover) { return cover.Contains(e.x, e.y); });
+    return std::ranges::any_of(reportCovers_, [&](const auto& cover) {
+        const std::int64_t stoodSince = now - cover.second;
+        return stoodSince >= 0 && stoodSince < SubForm::TALK_PACE_MILLIS && cover.first.Contains(e.x, e.y);
+    });
+}
+
+void GameForm::NoteWhereTheReportStands() {
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    reportDrawnAtMillis_ = now;
+    std::erase_if(reportCovers_, [&](const auto& cover) {
+        const std::int64_t since = now - cover.second;
+        return since < 0 || since >= SubForm::TALK_PACE_MILLIS;
+    });
+    for (const Rect& cover : MonthEndReport::GetCovers()) {
+        const auto stood = std::ranges::find(reportCovers_, cover, [](const auto& each) { return each.first; });
+        if (stood != reportCovers_.end()) {
+            stood->second = now;
+        } else {
+            reportCovers_.emplace_back(cover, now);
+        }
+    }
 }
 
 bool GameForm::OnTouchEvent(const TouchEvent& e) {

@@ -372,6 +372,7 @@ private:
     // The month's report is up, or was drawn less than half a second ago.
     bool IsReportInSight() const;
     bool IsAimedAtTheReportJustGone(const TouchEvent& e) const;
+    void NoteWhereTheReportStands();
     Point TouchedMapPoint(const TouchEvent& e) const;
     Point ToMapUnits(int x, int y) const;
     void OnCameraDown(const TouchEvent& e);
@@ -412,9 +413,10 @@ private:
     bool touchDragCamera_ = false;
     // The press on the month's report went down once it could be seen.
     bool reportPressTaken_ = false;
-    // When the month's report was last drawn, and where it and its Details button stood then.
+    // When the month's report was last drawn, and where it and its Details button have stood within a reader's pace,
+    // each with when it was last drawn there.
     std::optional<std::int64_t> reportDrawnAtMillis_;
-    std::vector<Rect> reportCovers_;
+    std::vector<std::pair<Rect, std::int64_t>> reportCovers_;
     // The press on the floor went down where the report had only just stood, and is taken by nothing.
     bool floorPressDropped_ = false;
     // The touch has not yet strayed far enough from `buildDown_` to be a drag.

@@ -492,10 +492,7 @@ void GameForm::DrawStateOverlay(Graphics& g) {
             // A talk during the report lies over the report's middle, and the report's title ribbon above it would
             // read as the talk's own title: the report waits under such a window, as the hint does.
             Store().monthEnd_.Draw_endMonth(g, IsUnderWindow(g, MonthEndReport::GetReportRect()));
-            if (MonthEndReport::IsShown()) {
-                reportDrawnAtMillis_ = JSystem::CurrentTimeMillis();
-                reportCovers_ = MonthEndReport::GetCovers();
-            }
+            if (MonthEndReport::IsShown()) NoteWhereTheReportStands();
             break;
         case STATE_BUILD:
             TheCamera().Draw_cameraPos(g);

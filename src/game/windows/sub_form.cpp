@@ -106,6 +106,10 @@ void SubForm::HoldTouchWhilePressed(std::int64_t at) {
     touchGuardRenewedByPresses_ = true;
 }
 
+bool SubForm::HasUseForKey(int code) const {
+    return !behaviour_ || behaviour_->HasUseForKey(code);
+}
+
 void SubForm::HoldConfirmKeys(std::int64_t at) {
     keyInvalidTime_ = at;
 }

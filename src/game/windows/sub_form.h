@@ -95,6 +95,7 @@ public:
     int GetTouchValue(int type, int index) override;
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
+    bool HasUseForKey(int code) const override;
     String ToString() const override;
     // Whether a draw paints the window's own content, not only the backdrops or nothing.
     bool ShowsContent() const;

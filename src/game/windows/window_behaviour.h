@@ -34,6 +34,8 @@ public:
     virtual bool UpdateOpenStage(SubForm& /*window*/) { return false; }
     // The touch values that the shell does not keep itself; null for a type that is not the behaviour's.
     virtual int* FindTouchValue(int /*type*/) { return nullptr; }
+    // Whether the key would do anything in the window (`FormBase::HasUseForKey`).
+    virtual bool HasUseForKey(int /*code*/) const { return true; }
 };
 
 // From the table in window_table.cpp. A window of a kind that is not listed there draws nothing and stays open.

@@ -401,24 +401,62 @@ void HoldFloorKeys(TopFormSeen& last, std::int64_t pressedAfter) {
     }
 }
 
+// Whether the confirm keys that read a talk on go on at the pace at which they read it, each within that pace of the
+// last, a quarter more for a hand's unevenness; seen now, a key may have gone down at any time after `pressedAfter`.
+// A key pressed after a longer rest, or any other key, ends the run.
+bool KeepsTheTalksPace(TopFormSeen& last, std::int64_t pressedAfter) {
+    if (last.floorRunAt == 0) return false;
+    const int pace = static_cast<int>(last.floorRunPace);
+    if (IsKeyPressed()) {
+        const bool kept = IsConfirmKeyDown() && WithinGuard(last.floorRunAt, pace, pressedAfter);
+        last.floorRunAt = kept ? JSystem::CurrentTimeMillis() : 0;
+        return kept;
+    }
+    if (!WithinGuard(last.floorRunAt, pace)) last.floorRunAt = 0;
+    return last.floorRunAt != 0;
+}
+
 // The floor that a talk read on by the confirm keys uncovers, such as the placement whose OK builds and pays at one
 // Enter, holds the confirm keys as a window that such a talk leaves does, for as long as it stays on top.
-void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
+// Beyond placement that hold is not started again by the keys that it turns away, for a player who looked and pressed
+// a second later would lose that press and the next. But z pressed on at a steady pace through the talk goes on past
+// it, and once the hold was over, the next press opened the window of the guest followed, unseen. What tells such
+// presses from a player's look is their pace: the floor also turns away, with the buzzer, the confirm keys that keep
+// the pace at which the talk was read (`KeepsTheTalksPace`), however long they go on. A player who stops to look stops
+// for longer than that, and meets nothing of it.
+void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int64_t pressedAfter) {
     const Ref<FormBase> floor = last.floorPaced.Lock();
     if (!floor) return;
     if (floor == top) {
-        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince, GameForm::GetInstance().state_ == GameForm::STATE_BUILD);
-        if (last.floorPacedSince != 0) return;
+        const bool placing = GameForm::GetInstance().state_ == GameForm::STATE_BUILD;
+        const bool keepsThePace = !placing && KeepsTheTalksPace(last, pressedAfter);
+        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince, placing);
+        if (keepsThePace) {
+            // Within the hold after the close, the hold has buzzed already.
+            if (last.floorPacedSince == 0 && IsConfirmKeyDown()) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_BU);
+            Canvas::GetInstance().SetConfirmGuard(top, true);
+        }
+        if (last.floorPacedSince != 0 || keepsThePace) return;
     }
     Canvas::GetInstance().SetConfirmGuard(floor, false);
     last.floorPaced = {};
-    last.floorPacedSince = 0;
+    last.floorPacedSince = last.floorRunAt = last.floorRunPace = 0;
 }
 
 // The floor holds the confirm keys as a window that spends does: in placement its OK builds and pays.
 void StartHoldingFloorConfirmKeys(const Ref<FormBase>& floor, TopFormSeen& last) {
     last.floorPaced = floor;
     last.floorPacedSince = JSystem::CurrentTimeMillis();
+    last.floorRunAt = last.floorRunPace = 0;
+}
+
+// The pace of the confirm keys that read the talk on, from the last two of them, which the floor that it uncovers
+// follows (`KeepsTheTalksPace`); none where a single key read it, or they came further apart than a reader's pace.
+void FollowTheTalksPace(TopFormSeen& last) {
+    const std::int64_t pace = last.talkConfirmedAt - last.talkConfirmedBefore;
+    if (last.talkConfirmedBefore == 0 || pace <= 0 || pace >= SubForm::TALK_PACE_MILLIS) return;
+    last.floorRunPace = std::min<std::int64_t>(pace + pace / 4, SubForm::TALK_PACE_MILLIS);
+    last.floorRunAt = last.talkConfirmedAt;
 }
 
 void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last) {
@@ -579,7 +617,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 last.talkPressedAt = JSystem::CurrentTimeMillis();
                 last.talkPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
             }
-            if (IsConfirmKeyDown()) last.talkConfirmedAt = JSystem::CurrentTimeMillis();
+            if (IsConfirmKeyDown()) {
+                last.talkConfirmedBefore = last.talkConfirmedAt;
+                last.talkConfirmedAt = JSystem::CurrentTimeMillis();
+            }
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons on the view as it comes up, the side menu or the speed-up, is lost with it; a key is the floor's
             // until it can be seen, and so are the pad's soft keys, Save and Menu (`GamePad::GetSoftLabel`). A tip over
@@ -612,6 +653,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkConfirmedAt)) {
         StartHoldingFloorConfirmKeys(top, last);
+        FollowTheTalksPace(last);
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
         StartHoldingFloorClicks(top, last.talkPressedSpot, last);
@@ -629,7 +671,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         StartHoldingFloorConfirmKeys(top, last);
     }
     if (top->GetId() == FORMID_GAME) last.buildListPressedAt = last.buildListConfirmedAt = 0;
-    HoldFloorConfirmKeys(top, last);
+    HoldFloorConfirmKeys(top, last, pressedAfter);
     HoldFloorClicks(top, pressed, last, pressedAfter, clickedAfter);
     if (top->GetId() != FORMID_SUB) {
         last.afterFight = last.uncovered = false;

@@ -1457,6 +1457,57 @@ TEST_F(GameScreenTest, EnterGoingOnPastATalkOverTheFloorOpensNothing) {
     EXPECT_TRUE(TopWindow());
 }
 
+// z pressed on at a steady pace through a talk over the floor, with a guest followed, goes on past its close: the
+// presses that keep the pace at which the talk was read open nothing, however long they go on, and each one buzzes.
+// A player who stops to look for longer than that pace meets nothing more than the moment after the talk's close: z
+// within that moment buzzes, the next is taken, and z after a longer look is taken at once.
+TEST_F(GameScreenTest, ZKeptUpAtTheTalksPaceOpensNothingOnTheFloor) {
+    const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
+    const auto guest =
+        std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
+    ASSERT_NE(guest, App().humans_.end());
+    App().eventNum_[EVENT_INIT_GUEST1] = 1;  // the first guest's talk, which would come up by itself
+    // Whether z, pressed after `frames` of 50 ms, opened a window or sounded the buzzer.
+    const auto z = [&](int frames) {
+        driver.Step(frames - 1);
+        SoundPlayer::GetInstance().Stop(buzzer);
+        driver.Send(engine::KeyInput{.code = 'z', .down = true});
+        driver.Send(engine::KeyInput{.code = 'z', .down = false});
+        driver.Step();
+        return std::pair(TopWindow() != nullptr, buzzer->GetState() == SoundBase::PLAYING);
+    };
+    const struct {
+        int pace;                     // frames between the presses that read the talk on
+        std::vector<int> onTheFloor;  // frames before each press past the talk's close
+        int opensAt;                  // the press that opens the guest's window, or -1 for none
+    } cases[] = {
+        {18, {18, 18, 18, 18, 18, 18}, -1},  // 0.9 s, as a player who keeps pressing
+        {12, {12, 12, 12, 12, 12, 12, 12}, -1},
+        {18, {18, 18, 18, 40}, 3},  // a look of two seconds after them
+        {18, {26, 10}, 1},          // a look of 1.3 s: the moment after the close turns z away, once
+        {12, {40}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "read every " << c.pace << " frames, then "
+                                        << testing::PrintToString(c.onTheFloor));
+        Camera::GetInstance().subPlayer_ = *guest;
+        Camera::GetInstance().ChangeState(Camera::STATE_CHASE);
+        ASSERT_TRUE(StartTheTalkOfDebt());
+        App().save_->lngs[SAVEL_MONEY] = 1000;
+        driver.Step(10);
+        for (int page = 0; page < 30 && TopWindow(); ++page) z(c.pace);
+        ASSERT_FALSE(TopWindow());
+        for (int i = 0; i < static_cast<int>(c.onTheFloor.size()); ++i) {
+            const auto [opened, buzzed] = z(c.onTheFloor[i]);
+            EXPECT_EQ(opened, i == c.opensAt) << "press " << i << " past the talk";
+            EXPECT_EQ(buzzed, !opened) << "press " << i;
+            if (opened) break;
+        }
+        DismissWindows();
+        driver.Step(40);
+    }
+}
+
 // A window that opens by itself, as a talk, an event or the news, can come up just as the player presses a key for
 // the floor. A key pressed before the window can have been seen is the floor's: Escape asks whether to quit, the
 // right soft key and m open the menu over the window, which follows; the window's own Back is not pressed. Enter is
@@ -1653,6 +1704,39 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkClosesIsNotTheFloors) {
         const auto at = testing::Message() << c.key << " " << c.framesAfter << " frames after the talk closed";
         EXPECT_EQ(!driver.Prompts().dialogs.empty() || TopWindow() == Form().menu_, c.acts) << at;
         DismissWindows();
+    }
+}
+
+// The notice that the floor's Save leaves, "Game saved.", closes at Enter or Back and has no use for m. m pressed as
+// Enter closes it, before the floor can have been seen again, is the floor's: it opens the menu. Escape then was
+// meant for the notice, which it too would have closed, and asks nothing; once the floor has been seen, it asks
+// whether to quit.
+TEST_F(GameScreenTest, AKeyThatTheSaveNoticeHasNoUseForGoesToTheFloorAsItCloses) {
+    driver.Prompts().onPainted = [] { engine::Input::Get().PostKeyPress(engine::key::RETURN); };
+    const auto tap = [&](int key) {
+        driver.Send(engine::KeyInput{.code = key, .down = true});
+        driver.Send(engine::KeyInput{.code = key, .down = false});
+    };
+    const struct {
+        int key, framesAfter;
+        bool acts;
+    } cases[] = {{'m', 0, true}, {engine::key::ESCAPE, 0, false}, {'m', 3, true}, {engine::key::ESCAPE, 3, true}};
+    for (const auto& c : cases) {
+        const auto at = testing::Message() << c.key << " " << c.framesAfter << " frames after the notice closed";
+        ClickKey(Canvas::KEY_SOFT1);  // Save
+        ASSERT_EQ(TopKind(), TYPE_SAVE) << at;
+        const Ref<SubForm> notice = TopWindow();
+        driver.Step(15);
+        tap(engine::key::RETURN);
+        driver.Step();
+        ASSERT_FALSE(IsOpen(notice)) << at;
+        driver.Step(c.framesAfter);
+        tap(c.key);
+        driver.Step(4);
+        EXPECT_EQ(!driver.Prompts().dialogs.empty() || TopWindow() == Form().menu_, c.acts) << at;
+        driver.Prompts().dialogs.clear();
+        if (TopWindow() == Form().menu_) ClickKey(kBack);
+        driver.Step(10);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/media/media_diagnostics.h"
 #include "game/app/window_kind.h"
+#include "game/data/tutorial_data.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/human.h"
 #include "game/state/month_end_report.h"
@@ -420,6 +421,50 @@ TEST_F(CameraTest, AClickWhereTheReportHasJustGoneOpensNothingUnderIt) {
         driver.Step(3);
         EXPECT_EQ(TopKind() == TYPE_TENANT_INFO_NEWVER, c.opens) << TopKind();
         DismissWindows();
+    }
+}
+
+// The report rises as the hint comes up under it, and a click aimed at it where it stood before that, on the floor
+// once it has gone, picks nothing there within a reader's pace of its going; after that it picks the machine.
+TEST_F(CameraTest, AClickWhereTheReportStoodBeforeItRoseOpensNothingUnderIt) {
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
+    DismissWindows();
+    Camera& camera = Camera::GetInstance();
+    const GameForm& form = GameForm::GetInstance();
+    const Point centre = crane->GetCenterSpos();
+    const struct {
+        int framesAfter;  // a frame lasts 50 ms
+        bool picks;
+    } cases[] = {{16, false}, {32, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.framesAfter << " frames after the report went");
+        screen::Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+        driver.Step(12);
+        const Rect before = MonthEndReport::GetReportRect();
+        App().tutorialData_[0]->ChangeState(TutorialData::STATE_DISP);
+        driver.Step(12);
+        const std::vector<Rect> risen = MonthEndReport::GetCovers();
+        ASSERT_LT(risen[0].Y, before.Y) << "the report rose";
+        // A spot in its bottom row before it rose, clear of where it stands now.
+        const Point spot(before.X + 10, before.Y + before.Height - 4);
+        ASSERT_FALSE(std::ranges::any_of(risen, [&](const Rect& cover) { return cover.Contains(spot.X, spot.Y); }));
+        App().humans_.Clear();
+        // The crane under that spot, and the cursor's pick nowhere.
+        const float x = static_cast<float>(spot.X) * 1280 / form.GetGameWidth();
+        const float y = static_cast<float>(spot.Y) * 720 / form.GetGameHeight();
+        GameForm::SetCameraPosition(centre.X - (x - 640) * form.GetGameWidth() / 1280,
+                                    centre.Y + (y - 360) * form.GetGameHeight() / 720);
+        camera.cursorCnt_ = Camera::CURSOR_MAX;
+        camera.subGameMachine_ = nullptr;
+        MonthEndReport::Finish_endMonth();
+        driver.Step(c.framesAfter);
+        driver.Click({x, y});
+        driver.Step(8);
+        EXPECT_EQ(camera.subGameMachine_ == crane, c.picks);
+        EXPECT_FALSE(TopWindow());
+        App().tutorialData_[0]->ChangeState(TutorialData::STATE_FINISH);
+        DismissWindows();
+        driver.Step(30);
     }
 }
 

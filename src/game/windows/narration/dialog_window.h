@@ -15,6 +15,10 @@ public:
     void Draw(SubForm& window, Graphics& g) override;
 
     const String& GetText() const { return text_; }
+    // A notice, with its single OK, has no menu and only closes, leaving what the player saw before it: m pressed as
+    // it closes is meant for that (`FormBase::HasUseForKey`). A question keeps it, for its answer may open a window
+    // that the player has not seen.
+    bool HasUseForKey(int code) const override { return code != 'm' || selectButtons_.Length() > 1; }
 
 protected:
     virtual bool ShowsButtons() const { return true; }

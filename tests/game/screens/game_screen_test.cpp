@@ -2944,11 +2944,14 @@ TEST_F(GameScreenTest, AMachinesPictureBalloonStandsClearOfTheBarsAndMenuOverThe
 
 // Someone a few pixels beyond the view's side, a shoulder in sight, or standing just above its top, says nothing, and
 // nor does a machine whose middle lies there: the balloon, slid in whole, would stand over whoever is in sight beside
-// or below them. Inside the edge, it slides in (someone whose feet are at the very top is not drawn at all).
+// or below them. Inside the edge, it slides in (someone whose feet are at the very top is not drawn at all). The side
+// menu is put away, so that the view's left edge is the floor's: under its buttons a guest says nothing.
 TEST_F(GameScreenTest, NoBalloonShowsForWhatStandsJustOutOfSight) {
     using MediaDiagnostics::Mark;
     ASSERT_FALSE(App().humans_.IsEmpty());
     ASSERT_FALSE(Store().gameMachineList_.IsEmpty());
+    Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_HIDE;
+    driver.Step(10);
     // Zoomed in, the view has room to slide either way within the store's bounds.
     for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
     // The view slides down until the highest of them stands above it.

@@ -2539,6 +2539,7 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
         driver.Step(2);
         Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
         for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
         int nearCover = 0;
         SweepTheView(240, 80, 80, [&](float dx, float dy) {
             for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
@@ -2552,6 +2553,19 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
                         << text.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
                     const RectangleF near(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20);
                     nearCover += Meets(text.box, near);
+                }
+            }
+            // The balloons' bodies keep a clear pixel off what lies over the floor: flush against the top bar's
+            // clock, a rim read as part of the bar.
+            for (const Mark& piece : marks) {
+                if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
+                    piece.shown.bottom <= piece.shown.top) {
+                    continue;
+                }
+                for (const auto& [what, box] : covers) {
+                    const RectangleF around(box.left - unit, box.top - unit, box.right + unit, box.bottom + unit);
+                    EXPECT_FALSE(Meets(piece.box, around))
+                        << piece.what.ToUtf8() << " against " << what << ", view moved by " << dx << "," << dy;
                 }
             }
         });

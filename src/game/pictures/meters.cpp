@@ -106,7 +106,12 @@ void Draw_tmParamMeter2(Graphics& g, int ox, int oy, int meterRate, int BAR_W) {
 
 void Draw_lvAndMeter(Graphics& g, int ox, int oy, int lv, int meterRate, DRAWPLACEID_LVANDMETER drawPlaceId) {
     DrawCommonImage(g, ox, oy, RESCOM_IMG_WND_LV);
-    DrawNumImage(g, RESCOM_SEB_NUMBER16, lv, ox + 21, oy - 1, 0, Graphics::ANCHOR_CENTER);
+    // The number is centred on ox + 21, where one digit stands five columns clear of the label's "v". Two digits
+    // centred there came within two columns of it and read with it as one word ("Lv11"), so a number that wide starts
+    // four columns clear of the label instead, which still leaves the meter after it room.
+    constexpr int kCentre = 21, kLeastLeft = 15;
+    const int left = std::max(ox + kCentre - GetNumImageWidth(lv, RESCOM_SEB_NUMBER16) / 2, ox + kLeastLeft);
+    DrawNumImage(g, RESCOM_SEB_NUMBER16, lv, left, oy - 1, 0, Graphics::ANCHOR_LEFT);
     if (drawPlaceId == DRAWPLACEID_LVANDMETER::LV_ONLY) return;
 
     const int x = ox + (drawPlaceId == DRAWPLACEID_LVANDMETER::TENANT_INFO ? 45 : 33);

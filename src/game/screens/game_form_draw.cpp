@@ -75,11 +75,12 @@ void DrawSorted(Graphics& g) {
 // The window may reach a part of a pixel beyond the view; the picture's last column and row fill that. A text
 // balloon near the view's left, right or top edge slides in, just enough to be read whole; on the left it keeps clear
 // of the menu's column, which stands over the floor up to `left`, and it slides out from under what `covers` outline
-// (both in the view's own units), landing clear of the floor's `labels` and marks where it can (in the picture's
-// pixels). A person's balloon keeps a clear pixel off the machines' `marks` too (in the picture's pixels), which it
-// would hide, their rising takings among them, and off the other people's plates among them (`markOwners` names
-// whose each mark is, -1 for a machine's): flush against a figure it would read as part of it. The borders are in
-// the picture's own pixels, of which the view shows `width`; what lies over the floor is handed on in the screen's.
+// (both in the view's own units) to a clear pixel off them, landing clear of the floor's `labels` and marks where it
+// can (in the picture's pixels). A person's balloon keeps a clear pixel off the machines' `marks` too (in the
+// picture's pixels), which it would hide, their rising takings among them, and off the other people's plates among
+// them (`markOwners` names whose each mark is, -1 for a machine's): flush against a figure it would read as part of
+// it. The borders are in the picture's own pixels, of which the view shows `width`; what lies over the floor is
+// handed on in the screen's.
 void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left, const std::vector<Rect>& covers,
                const std::vector<Rect>& labels, const std::vector<Rect>& marks, std::vector<int> markOwners) {
     Balloon::SetBorder(0, static_cast<float>(width), 0, NAN);
@@ -87,9 +88,16 @@ void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, in
         return g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y), static_cast<float>(part.Width),
                               static_cast<float>(part.Height));
     };
+    // A balloon that slides out from under a cover lands a clear pixel off it: flush against the top bar's clock, its
+    // rim read as part of the bar.
+    constexpr int kClearOfCovers = 1;
+    const auto aroundIt = [](const Rect& cover) {
+        return Rect(cover.X - kClearOfCovers, cover.Y - kClearOfCovers, cover.Width + 2 * kClearOfCovers,
+                    cover.Height + 2 * kClearOfCovers);
+    };
     std::vector<RectangleF> laidOver;
-    if (left > 0) laidOver.push_back(onScreen(Rect(0, 0, left, GameForm::VIEW_H)));
-    for (const Rect& cover : covers) laidOver.push_back(onScreen(cover));
+    if (left > 0) laidOver.push_back(onScreen(aroundIt(Rect(0, 0, left, GameForm::VIEW_H))));
+    for (const Rect& cover : covers) laidOver.push_back(onScreen(aroundIt(cover)));
     const float perPixel = static_cast<float>(GameForm::VIEW_W) / static_cast<float>(std::max(width, 1));
     const auto inPicture = [&](const Rect& part) {
         return g.GetTransRect(static_cast<float>(part.X) * perPixel, static_cast<float>(part.Y) * perPixel,

@@ -423,18 +423,32 @@ int GetLiftOverMarks(const Rect& label) {
     return lift;
 }
 
-std::optional<Point> GetSlideIntoView(const Rect& room, Point owner) {
-    if (!GameScreen::IsInSight(owner.X, owner.Y)) return std::nullopt;
-    const int width = GameScreen::GAME_VIEW_W;
+namespace {
+
+// The menu column's right end in the floor picture's pixels.
+int GetMenuColumnRight() {
     const int menu = GameScreen::Get().GetMiniMenuRight();
-    const int left = menu > 0 ? (menu * width + GameScreen::VIEW_W - 1) / std::max(GameScreen::VIEW_W, 1) : 0;
+    return menu > 0 ? (menu * GameScreen::GAME_VIEW_W + GameScreen::VIEW_W - 1) / std::max(GameScreen::VIEW_W, 1) : 0;
+}
+
+}  // namespace
+
+bool IsOwnerInSight(Point owner) {
+    if (!GameScreen::IsInSight(owner.X, owner.Y)) return false;
     // An owner hidden under the menu's buttons is no more in sight than one beyond the view's edge. Above and below
     // them the floor shows through the column, and an owner standing there is in sight.
+    const int width = GameScreen::GAME_VIEW_W;
     const Rect buttons = GameScreen::Get().GetMiniMenuRect();
     const int perView = std::max(GameScreen::VIEW_W, 1);
     const int top = buttons.Y * width / perView;
     const int foot = ((buttons.Y + buttons.Height) * width + perView - 1) / perView;
-    if (owner.X < left && owner.Y >= top && owner.Y < foot) return std::nullopt;
+    return owner.X >= GetMenuColumnRight() || owner.Y < top || owner.Y >= foot;
+}
+
+std::optional<Point> GetSlideIntoView(const Rect& room, Point owner) {
+    if (!IsOwnerInSight(owner)) return std::nullopt;
+    const int width = GameScreen::GAME_VIEW_W;
+    const int left = GetMenuColumnRight();
     const int x = std::clamp(room.X, left, std::max(left, width - room.Width));
     const Point slide(x - room.X, std::max(-room.Y, 0));
     return slide + GameScreen::KeepClear(Rect(room.X + slide.X, room.Y + slide.Y, room.Width, room.Height));

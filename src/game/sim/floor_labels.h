@@ -21,6 +21,9 @@ int GetLiftOverMarks(const Rect& label);
 // sight or under the menu's buttons, as for a text balloon: slid in whole, it would stand over whoever is in sight
 // beside it, a gauge or a figure belonging to nothing in view.
 std::optional<Point> GetSlideIntoView(const Rect& room, Point owner);
+// Whether the point of a label's or a balloon's owner (camera coordinates) is in sight: in the view and not under
+// the menu's buttons.
+bool IsOwnerInSight(Point owner);
 
 // Who a label belongs to. The labels of one owner stand where the game sets them among themselves: a person's
 // plate and its icons, or the run of payments that one machine takes at once (`run`, the update that added them).

@@ -99,9 +99,10 @@ Balloon& PrepareBalloon(int kind, int index, int value) {
 // shortest way to a spot where it hides nothing, as from under a bar (`Balloon::KeepsOffMarks`); where none is open
 // it stays where it is set.
 // Another person's plate under it is kept off as a mark is; its own person's plates, over whose head it stands with
-// them, are not.
+// them, are not. A guest hidden under the menu's buttons shows no balloon, as he shows no labels: slid out from under
+// the buttons it would speak for whoever stands beside them.
 void DrawBalloon(Graphics& g, int ox, int oy, const HumanEffect& balloon, const Human& owner) {
-    if (!GameScreen::IsInSight(ox, oy)) return;
+    if (!IsOwnerInSight(Point(ox, oy))) return;
     const int bob = balloon.value == Human::CF_ID_ROGER_ADVERTISE && balloon.count % 6 >= 3 ? 2 : 0;
     // Draw_charaFukidasi_cpos sets the balloon's text and colour as it draws it, once a frame.
     Balloon& shared = PeoplesBalloon();

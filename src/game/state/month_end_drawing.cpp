@@ -101,7 +101,8 @@ void DrawDetailsButton(Graphics& g, const Rect& at) {
 }
 
 // A ranking's place, icon and name; answers the x after the name, two pixels past its advance, where the rows' face
-// stands as in every list of games.
+// stands as in every list of games. Kept so for the longest store name too: two clear columns part its last letter
+// from the face's rim, as a game's name stands from its face in the Game List.
 int DrawRankedName(Graphics& g, int ox, int y, int row, int iconMode, int icon, const String& name, int nameWidth) {
     {
         // The layout starts the place at the left edge of the rankings' place plate.

@@ -2623,6 +2623,7 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
         driver.Step(2);
         Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
         for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
         int nearCover = 0;
         SweepTheView(240, 80, 80, [&](float dx, float dy) {
             for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
@@ -2636,6 +2637,19 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
                         << text.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
                     const RectangleF near(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20);
                     nearCover += Meets(text.box, near);
+                }
+            }
+            // The balloons' bodies keep a clear pixel off what lies over the floor: flush against the top bar's
+            // clock, a rim read as part of the bar.
+            for (const Mark& piece : marks) {
+                if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
+                    piece.shown.bottom <= piece.shown.top) {
+                    continue;
+                }
+                for (const auto& [what, box] : covers) {
+                    const RectangleF around(box.left - unit, box.top - unit, box.right + unit, box.bottom + unit);
+                    EXPECT_FALSE(Meets(piece.box, around))
+                        << piece.what.ToUtf8() << " against " << what << ", view moved by " << dx << "," << dy;
                 }
             }
         });
@@ -3028,11 +3042,14 @@ TEST_F(GameScreenTest, AMachinesPictureBalloonStandsClearOfTheBarsAndMenuOverThe
 
 // Someone a few pixels beyond the view's side, a shoulder in sight, or standing just above its top, says nothing, and
 // nor does a machine whose middle lies there: the balloon, slid in whole, would stand over whoever is in sight beside
-// or below them. Inside the edge, it slides in (someone whose feet are at the very top is not drawn at all).
+// or below them. Inside the edge, it slides in (someone whose feet are at the very top is not drawn at all). The side
+// menu is put away, so that the view's left edge is the floor's: under its buttons a guest says nothing.
 TEST_F(GameScreenTest, NoBalloonShowsForWhatStandsJustOutOfSight) {
     using MediaDiagnostics::Mark;
     ASSERT_FALSE(App().humans_.IsEmpty());
     ASSERT_FALSE(Store().gameMachineList_.IsEmpty());
+    Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_HIDE;
+    driver.Step(10);
     // Zoomed in, the view has room to slide either way within the store's bounds.
     for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
     // The view slides down until the highest of them stands above it.

@@ -623,6 +623,54 @@ TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
     }
 }
 
+// The title's notices stand inside their message box, clear of its frame, in either shape and language: the message
+// is fitted to the box's room with a fixed line spacing, and four English lines were shrunk so far that their last one
+// stood on the box's lower frame.
+class TitleNoticeBox : public TitleTest, public testing::WithParamInterface<std::tuple<int, const char*>> {
+protected:
+    TitleNoticeBox()
+        : TitleTest({.width = std::get<0>(GetParam()), .height = 720, .language = std::get<1>(GetParam())}) {}
+};
+
+TEST_P(TitleNoticeBox, StandsInsideTheMessageBox) {
+    using Mark = MediaDiagnostics::Mark;
+    SaveAndReturnToTitle();
+    const float unit = std::min(static_cast<float>(std::get<0>(GetParam())), 720.0F) / SubForm::BOX_SIZE;
+    // The box's frame is six units deep on every side.
+    const float frameDepth = 6 * unit;
+    for (const String& notice :
+         {MyFormBase::LT(TitleForm::OTHER_KEY_TEXT),
+          MyFormBase::LT(TitleForm::SET_ASIDE_TEXT, "plugin_preferences.damaged"),
+          MyFormBase::LT(TitleForm::SET_ASIDE_WHOLE_TEXT, "plugin_preferences.damaged"),
+          MyFormBase::LT("設定と記録のファイルが壊れていたので、<br>新しく作りました。<br>"
+                         "セーブデータはそのままです。"),
+          MyFormBase::LT("設定と記録のファイルが壊れていましたが、<br>新しいファイルを書き込めませんでした。<br>"
+                         "セーブデータはそのままです。")}) {
+        App().frmTitle_->Push(notice);
+        driver.Step(4);
+        const std::vector<Mark> marks = SettledFrameMarks();
+        std::vector<Mark> frames;
+        for (const Mark& mark : marks) {
+            if (mark.kind == Mark::Kind::Frame && !mark.scenery) frames.push_back(mark);
+        }
+        ASSERT_GE(frames.size(), 2U) << notice.ToUtf8();
+        const RectangleF box = frames.back().box;
+        int lines = 0;
+        for (const Mark& mark : marks) {
+            if (mark.kind != Mark::Kind::Text || mark.scenery || mark.box.top < box.top || mark.box.top > box.bottom)
+                continue;
+            ++lines;
+            EXPECT_GE(mark.box.top, box.top + frameDepth) << mark.what.ToUtf8();
+            EXPECT_LE(mark.box.bottom, box.bottom - frameDepth) << mark.what.ToUtf8();
+        }
+        EXPECT_GE(lines, 3) << notice.ToUtf8();
+        DismissWindows();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, TitleNoticeBox,
+                         testing::Combine(testing::Values(1280, 480), testing::Values("en", "ja")));
+
 // A row of the slots' window takes a click on its box as drawn, and none on the window's margin round the boxes, nor
 // between them, nor beside the window, where only the background is drawn: such a click loaded the autosave with no
 // row under the pointer.

@@ -1039,6 +1039,69 @@ TEST_F(FloorLabelsTest, AGuestsBalloonKeepsOffAnothersPlateButNotItsOwn) {
     for (const RectangleF& piece : others) EXPECT_FALSE(meets(piece, plate)) << "another's balloon over the plate";
 }
 
+// A guest hidden under the menu's buttons shows no balloon, as he shows no labels: slid out from under the buttons it
+// spoke for whoever stood beside them. Below the buttons, where the floor shows through the menu's column, and in the
+// middle of the view, he speaks.
+TEST_F(FloorLabelsTest, AGuestUnderTheMenusButtonsShowsNoBalloon) {
+    using MediaDiagnostics::Mark;
+    UserData::GetInstance().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
+    const Ref<Human> guest = AGuestOnTheFloor();
+    Play(4);
+    DismissWindows();
+    RemoveeEffect();
+    ASSERT_GT(GameForm::GetInstance().GetMiniMenuRight(), 0);
+    const Rect buttons = GameForm::GetInstance().GetMiniMenuRect();
+    const int perView = GameScreen::VIEW_W, width = GameScreen::GAME_VIEW_W;
+    const int column = GameForm::GetInstance().GetMiniMenuRight() * width / perView;
+    const int middle = (buttons.Y + buttons.Height / 2) * width / perView;
+    const int below = ((buttons.Y + buttons.Height) * width + perView - 1) / perView + 2;
+    ASSERT_LT(below, GameScreen::GAME_VIEW_H);
+    const Vector3D spot = Map::GetGlobalPosFromAddressCenter(Inside(3, 3));
+    const auto seen = [](const Vector3D& pos) {
+        return Camera::ConvertScreenToCamera(Camera::ConvertGlobalToScreen(pos));
+    };
+    // How many pieces of balloon a frame paints over the floor with the guest's feet at `at` in the floor's picture.
+    // The floor's picture is the ground's plane turned: a step along each of its axes moves the feet by a fixed
+    // amount, so that the spot for `at` is found from the two steps.
+    const auto balloonPieces = [&](Point at) {
+        const auto stand = [&] {
+            DismissWindows();
+            KeepTheViewPut();
+            Vector3D pos = spot;
+            for (int step = 0; step < 4; ++step) {
+                const Point from = seen(pos);
+                const Point alongX = seen(Vector3D(pos.x_ + 10, pos.y_, pos.z_)) - from;
+                const Point alongZ = seen(Vector3D(pos.x_, pos.y_, pos.z_ + 10)) - from;
+                const float dx = static_cast<float>(at.X - from.X), dy = static_cast<float>(at.Y - from.Y);
+                const float det = static_cast<float>(alongX.X * alongZ.Y - alongX.Y * alongZ.X);
+                ASSERT_NE(det, 0);
+                const float a = (dx * static_cast<float>(alongZ.Y) - dy * static_cast<float>(alongZ.X)) / det;
+                const float b = (dy * static_cast<float>(alongX.X) - dx * static_cast<float>(alongX.Y)) / det;
+                pos = Vector3D(pos.x_ + 10 * a, pos.y_, pos.z_ + 10 * b);
+            }
+            guest->pos_ = guest->shadowPos_ = pos;
+        };
+        for (const Ref<Human>& person : App().humans_) person->Remove_fukidashiAll();
+        guest->Regist_charaFukidashi(Human::CF_ID_GAMEPLAY_FINISH_WIN, 0, false);
+        stand();
+        lab::looks::Begin(true);
+        driver.Step(1);
+        (void)MediaDiagnostics::TakeMarks();
+        stand();
+        driver.Step(1);
+        const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+        MediaDiagnostics::KeepMarks(false);
+        EXPECT_EQ(GameForm::GetInstance().GetState(), GameForm::STATE_MAIN);
+        return std::ranges::count_if(marks, [](const Mark& piece) {
+            return piece.aloft && !piece.inPicture && piece.scenery && piece.shown.right > piece.shown.left &&
+                   piece.shown.bottom > piece.shown.top;
+        });
+    };
+    EXPECT_GT(balloonPieces(Point(width / 2, GameScreen::GAME_VIEW_H / 2)), 0) << "in the middle of the view";
+    EXPECT_GT(balloonPieces(Point(column / 2, below)), 0) << "in the menu's column, below its buttons";
+    EXPECT_EQ(balloonPieces(Point(column / 2, middle)), 0) << "under the menu's buttons";
+}
+
 // A machine's own text balloons, "故障中" or "連勝!", stand above its middle, where a neighbour's mark may stand: of a
 // neighbour a cell or two away whose balloon the game sets across the mark, the balloon slides off it, as a guest's
 // does, and stays inside the view.

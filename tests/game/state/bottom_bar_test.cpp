@@ -190,6 +190,40 @@ TEST_P(BottomBarTest, TheMedalsLabelKeepsOffItsCount) {
     }
 }
 
+// The profit's label stands beside a figure of up to five digits, which on the narrowest view starts under the label's
+// last letter, and the English "Profit" stood a single column off "99,999G" on a row of it and read as touching it: the
+// word keeps off the figure's rows, or two columns clear of it.
+TEST_P(BottomBarTest, TheProfitsLabelStandsClearOfItsFigure) {
+    StartNewGame();
+    Play(60);
+    Camera& camera = Camera::GetInstance();
+    camera.flg_disp = false;
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    camera.subGameMachine_ = machine;
+    camera.subPlayer_ = nullptr;
+    for (const int takings : {9, 18974, 99999}) {
+        for (auto& month : machine->records_) month.income = month.expense = 0;
+        machine->records_[0].income = takings;
+        driver.Step(20);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto [strip, label] = StripAndLabel(marks, "btmbarstr01");
+        ASSERT_NE(strip, marks.end());
+        ASSERT_NE(label, marks.end()) << takings;
+        const float pixel = (strip->box.bottom - strip->box.top) / BottomBar::HEIGHT;
+        const RectangleF word = label->ink.value_or(label->box);
+        int figures = 0;
+        for (auto mark = std::next(label); mark != marks.end(); ++mark) {
+            if (!Named(*mark, "number05") || mark->box.top < strip->box.top) continue;
+            ++figures;
+            const RectangleF ink = mark->ink.value_or(mark->box);
+            const bool apart = ink.left >= word.right + 2 * pixel || ink.right + 2 * pixel <= word.left ||
+                               ink.top >= word.bottom || ink.bottom <= word.top;
+            EXPECT_TRUE(apart) << takings << ": " << mark->what.ToUtf8() << " against the label";
+        }
+        EXPECT_GE(figures, 2) << takings;
+    }
+}
+
 // A game's strip: the setting's figure stands a column clear of its label, the setting's last mark a column clear of
 // the strip's end cap, and the takings' last figure a column clear of the divider after them. The fifth mark met the
 // upright screen's edge, and in Japanese 円 stood flush against the divider.

@@ -1454,6 +1454,53 @@ TEST_P(TownPanelTest, TheOwnersBalloonStandsClearOfTheStorePanel) {
     EXPECT_GT(parts, 0);
 }
 
+// The store's sales place stands inside the portrait of its top guest, above the frame's lower edge, in either
+// language; a store's new mark that would reach under the panel rises to stand whole above it.
+TEST_P(TownPanelTest, ThePanelsPlaceStaysInItsPortraitAndANewMarkAboveThePanel) {
+    using MediaDiagnostics::Mark;
+    // Every store of the town found and new.
+    for (const Ref<RivalData>& store : App().rivalData_) {
+        store->state_ = RivalData::STATE_FINDED;
+        store->new_ = true;
+    }
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    const engine::Bitmap screen = driver.Screenshot();
+    const float scale = std::min(screen.width, screen.height) / 240.0F;
+    // The portrait's face inside its frame, in the panel's picture.
+    constexpr int kPortraitLeft = 3, kPortraitTop = 3, kPortraitRight = 45, kPortraitBottom = 56;
+    WorldMapView& view = WorldMapView::GetInstance();
+    int places = 0, nearThePanel = 0;
+    // Each store in turn at the centre, with the panel shown, and the others' marks about it.
+    for (const Ref<RivalData>& centre : App().rivalData_) {
+        view.LookAt(centre);
+        driver.Step(2);
+        const std::vector<Mark> marks = SettledFrameMarks();
+        const auto panel = std::ranges::find_if(
+            marks, [](const Mark& mark) { return mark.what.ToUtf8().starts_with("[store_panel"); });
+        if (panel == marks.end()) continue;
+        for (auto mark = marks.begin(); mark != panel; ++mark) {
+            if (!mark->what.ToUtf8().starts_with("[wnd_new")) continue;
+            const RectangleF ink = mark->ink.value_or(mark->box);
+            if (ink.right <= panel->box.left || ink.left >= panel->box.right) continue;
+            nearThePanel += ink.bottom > panel->box.top - 20 * scale;
+            EXPECT_LE(ink.bottom, panel->box.top - scale) << "looking at " << centre->Get_name().ToUtf8();
+        }
+        for (auto mark = panel; mark != marks.end(); ++mark) {
+            const std::string what = mark->what.ToUtf8();
+            if (!what.starts_with("[number08") && !what.starts_with("[common_str00")) continue;
+            const RectangleF ink = mark->ink.value_or(mark->box);
+            if (ink.left >= panel->box.left + kPortraitRight * scale) continue;
+            ++places;
+            EXPECT_GE(ink.left, panel->box.left + kPortraitLeft * scale) << what;
+            EXPECT_GE(ink.top, panel->box.top + kPortraitTop * scale) << what;
+            EXPECT_LE(ink.bottom, panel->box.top + kPortraitBottom * scale) << what;
+        }
+    }
+    EXPECT_GE(places, 2);
+    EXPECT_GT(nearThePanel, 0) << "no new mark came near the panel";
+}
+
 // The store panel at the town's foot is no part of the map: a click or a double click on it neither aims the map's
 // cursor there nor picks or glides to a store beneath it.
 TEST_P(TownPanelTest, AClickOnTheStorePanelLeavesTheMapAsItWas) {

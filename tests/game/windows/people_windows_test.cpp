@@ -788,8 +788,9 @@ TEST_F(PeopleWindows, ARankGoalsNameKeepsClearOfAFigureLongerThanTheGoal) {
     EXPECT_GE(figures, 8);
 }
 
-// A goal of six figures is as wide as its column: the slash and the best month before it step left, so that the
-// slash stands clear of both figures and the best month clear of its name ("128,063G /200,000G" ran together).
+// A goal of six figures is as wide as its column: the slashes and the figures before them step left, so that the
+// slash stands clear of both figures, the best month clear of its name ("128,063G /200,000G" ran together) and the
+// slashes stand in one column.
 TEST_F(PeopleWindows, ARankGoalsSlashStandsClearOfAGoalOfSixFigures) {
     const std::vector<MediaDiagnostics::Mark> marks = RankUpMarksWithABestMonthOf(128'063);
     const String name = LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_MONTHSELL].label);
@@ -826,6 +827,14 @@ TEST_F(PeopleWindows, ARankGoalsSlashStandsClearOfAGoalOfSixFigures) {
     }
     EXPECT_GE(before, 7);
     EXPECT_GE(after, 7);
+    // The other rows' slashes step left with it: the slashes read as one column.
+    int slashes = 0;
+    for (const MediaDiagnostics::Mark& mark : marks) {
+        if (mark.kind != MediaDiagnostics::Mark::Kind::Text || mark.what != String("/")) continue;
+        ++slashes;
+        EXPECT_FLOAT_EQ(mark.box.left, slash->box.left) << mark.box.top;
+    }
+    EXPECT_GE(slashes, 2);
 }
 
 TEST_F(PeopleWindows, ThePlayPointsBecomeTheHighScore) {

@@ -92,6 +92,23 @@ int GetTermValueWidth(int type, int value, int digits) {
     return GetFig(value) * GetDigitWidth(digits);
 }
 
+constexpr int kSlashX = 140, kTargetRight = 200;
+
+// The slash of every row stands in one column: where the game sets it while every goal fits after it. A goal of six
+// figures would start where the slash ends ("128,063G /200,000G"): then the column steps left for every row, so that
+// the slashes and the figures before them still read as one column.
+int GetSlashX(Graphics& g) {
+    constexpr int kSlashGap = 3;
+    int slashX = kSlashX;
+    for (int index = 0; index < RankUpTerm::TERM_NUM; ++index) {
+        const int type = GetTerms().terms_[index];
+        if (type == RankUpTerm::TERMTYPE_TENANT) continue;
+        const int goalWidth = GetTermValueWidth(type, GetTerms().termValues_[index], RESCOM_SEB_NUMBER08);
+        slashX = std::min(slashX, kTargetRight - goalWidth - kSlashGap - g.StringWidth("/"));
+    }
+    return slashX;
+}
+
 void DrawTerm(Graphics& g, int y, int index) {
     const int type = GetTerms().terms_[index];
     const int target = GetTerms().termValues_[index];
@@ -103,16 +120,12 @@ void DrawTerm(Graphics& g, int y, int index) {
     // size below the shorter labels above it though it would fit at theirs. Kept so; the English labels are kept
     // under 14 letters, so that every row is written at one size.
     const int englishSize = label.Length() > 19 ? 7 : label.Length() >= 14 ? 9 : 10;
-    constexpr int kLabelX = 22, kValueRight = 136, kSlashX = 140, kTargetRight = 200;
-    // Room between the label and the figure, and the slash and the goal.
-    constexpr int kLabelGap = 4, kSlashGap = 3;
+    constexpr int kLabelX = 22, kValueRight = 136;
+    // Room between the label and the figure.
+    constexpr int kLabelGap = 4;
     const int value = RankUpTerm::rankUpTerm_value[index];
     const int digits = met ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12;
-    // The figures and the slash stand where the game sets them while they fit there. A goal of six figures would
-    // start where the slash ends ("128,063G /200,000G"): then the slash, and the figure before it, step left to keep
-    // their room.
-    const int slashX = std::min(
-        kSlashX, kTargetRight - GetTermValueWidth(type, target, RESCOM_SEB_NUMBER08) - kSlashGap - g.StringWidth("/"));
+    const int slashX = GetSlashX(g);
     const int valueRight = std::min(kValueRight, slashX - (kSlashX - kValueRight));
     int room = isMachine ? 180 : type == RankUpTerm::TERMTYPE_MONTHSELL ? 56 : 98;
     // A figure longer than the goal's (a best month of seven figures) keeps its place, and the label gives way.

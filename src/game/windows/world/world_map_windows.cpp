@@ -245,13 +245,16 @@ Point GetBalloonSlide(Graphics& g, const Ref<RivalData>& store, bool isCentre, i
 // The mark stands where the game sets it, left of the store's balloon, and goes with the balloon where that slides
 // in along the map's side or out from under the bar over the town's corner, so that it still reads as the balloon's;
 // it stands whole on the map, as the balloons do. Of a store beyond the side it would show only cut: it waits, as its
-// balloon does, until the store comes onto the map.
-void DrawNewMark(Graphics& g, const Ref<RivalData>& store, Point slide, int frame) {
+// balloon does, until the store comes onto the map. While the store panel stands at the map's foot, drawn after the
+// marks, a mark that would reach under it rises to stand a row clear above it, rather than show half hidden.
+void DrawNewMark(Graphics& g, const Ref<RivalData>& store, Point slide, int frame, std::optional<Rect> panel) {
     if (!IsOnTheMap(store)) return;
     const Point mark = GetBalloonPoint(store) + Point(-27, 18) + slide;
     const Rect ink = AppData::GetInstance().resPlazMora_->GetSeb(RESPLAZMORA_SEB_WND_NEW)->GetPixelRect();
     const int x = std::clamp(mark.X, 1 - ink.X, SubForm::BOX_SIZE - 1 - ink.X - ink.Width);
-    Draw_newMark(g, x, mark.Y, frame);
+    const bool overPanel = panel && x + ink.X < panel->X + panel->Width && x + ink.X + ink.Width > panel->X;
+    const int y = overPanel ? std::min(mark.Y, panel->Y - 1 - ink.Y - ink.Height) : mark.Y;
+    Draw_newMark(g, x, y, frame);
 }
 
 void DrawStoreButton(Graphics& g, const Ref<RivalData>& store) {
@@ -286,7 +289,11 @@ void Draw_rivalInfo(Graphics& g, const RivalData& store, int frame) {
     const int y = -GetBottomInset();
     const Ref<Image> panel = GetStorePanel();
     g.DrawImage(panel, kPanelLeft, y + kPanelTop);
-    DrawPerson(g, 39, y + 225, store.Get_topGuestData(), FACING_RIGHT, Pose::Walk, frame);
+    // The layout sets the sales place at 227 under the guest at 225, where our digits and their word, as tall as the
+    // row of twelve that they stand in, reached over the portrait frame's lower edge: the place and the guest above it
+    // stand two rows higher, so that the place ends on the portrait's last row.
+    constexpr int kRaised = 2;
+    DrawPerson(g, 39, y + 225 - kRaised, store.Get_topGuestData(), FACING_RIGHT, Pose::Walk, frame);
     if (store.Is_tournamentHold() || store.new_) {
         // Over the guest, the balloon lay across the portrait's frame and out past the panel's left side: it stands
         // on the panel's top with its pointer down at the guest, slid in to start inside the panel.
@@ -294,7 +301,7 @@ void Draw_rivalInfo(Graphics& g, const RivalData& store, int frame) {
         Draw_fukidashiWithin(g, line, 39, y + kPanelTop - kTextBalloonHeight, kPanelLeft,
                              kPanelLeft + panel->GetWidth());
     }
-    Draw_orderValue(g, 40, y + 227, store.Get_storeSaleOrder(), kDigits, Graphics::ANCHOR_CENTER, 0);
+    Draw_orderValue(g, 40, y + 227 - kRaised, store.Get_storeSaleOrder(), kDigits, Graphics::ANCHOR_CENTER, 0);
     Draw_icon(g, 79, y + 185, ICON_AREA, store.id_);
     DrawFittedString(g, store.Get_name(), 79 + kIconWidth, y + 185, 128 - kIconWidth, SC_WINDOW_WHITE);
     Draw_icon(g, 93, y + 206, ICON_STOREPOPULAR, 0);
@@ -479,13 +486,19 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
         app.resWorldMap_->DrawSeb(g, at.X, at.Y, outline[RivalData::OUTLINE_SEBID], 0);
     }
     const Ref<RivalData> centre = GetCentreStore();
+    const bool panelShown = centre && window.IsTop();
+    std::optional<Rect> panel;
+    if (panelShown) {
+        const Ref<Image> picture = GetStorePanel();
+        panel = Rect(kPanelLeft, kPanelTop - GetBottomInset(), picture->GetWidth(), picture->GetHeight());
+    }
     for (const Ref<RivalData>& store : stores_) {
         if (store->new_)
-            DrawNewMark(g, store, GetBalloonSlide(g, store, store == centre, window.frame_), window.frame2_);
+            DrawNewMark(g, store, GetBalloonSlide(g, store, store == centre, window.frame_), window.frame2_, panel);
     }
     for (const Ref<RivalData>& store : stores_) DrawBalloon(g, store, store == centre, window.frame_);
     // Under another window, the button would still take clicks.
-    if (centre && window.IsTop()) {
+    if (panelShown) {
         DrawStoreButton(g, centre);
         Draw_rivalInfo(g, *centre, window.frame_);
     }

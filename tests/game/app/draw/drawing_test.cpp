@@ -17,6 +17,7 @@
 #include "game/app/draw/window_drawing.h"
 #include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
+#include "game/data/game_data_constants.h"
 #include "game/state/month_end_report.h"
 #include "game/state/popularity_gauge.h"
 #include "game/state/user_data.h"
@@ -419,6 +420,33 @@ TEST_F(Drawing, AStrengthsFigureStaysRightOfItsMetersLeftEnd) {
         }
         EXPECT_LT(leftmost, kWidth) << strength << ": no figure below the meter";
         EXPECT_GE(leftmost, kLeft) << strength;
+    }
+}
+
+// A level of one digit or of two stands clear of its label's "v", so that "Lv11" does not read as one word, and ends
+// short of where the meter of the game list's rows begins (ox + 33).
+TEST_F(Drawing, ALevelsNumberStandsClearOfItsLabelAndOfTheMeterAfterIt) {
+    constexpr int kLeft = 2, kTop = 4, kRows = 16, kMeter = kLeft + 33;
+    const auto inkColumns = [&](const std::vector<int>& picture, const std::vector<int>& under) {
+        std::set<int> columns;
+        for (int x = 0; x < kWidth; ++x) {
+            for (int y = 0; y < kRows; ++y) {
+                if (At(picture, x, y) != At(under, x, y)) columns.insert(x);
+            }
+        }
+        return columns;
+    };
+    const std::vector<int> blank = Picture([](Graphics&) {}, kRows);
+    const std::vector<int> label =
+        Picture([](Graphics& g) { DrawCommonImage(g, kLeft, kTop, RESCOM_IMG_WND_LV); }, kRows);
+    const int labelRight = *inkColumns(label, blank).rbegin();
+    for (const int lv : {1, 7, 10, 11, 20, 28, GameDataConstants::GAMELV_MAX}) {
+        const std::vector<int> drawn = Picture(
+            [lv](Graphics& g) { Draw_lvAndMeter(g, kLeft, kTop, lv, 0, DRAWPLACEID_LVANDMETER::LV_ONLY); }, kRows);
+        const std::set<int> digits = inkColumns(drawn, label);
+        ASSERT_FALSE(digits.empty()) << lv;
+        EXPECT_GE(*digits.begin() - labelRight - 1, 3) << lv;
+        EXPECT_LE(*digits.rbegin(), kMeter - 3) << lv;
     }
 }
 

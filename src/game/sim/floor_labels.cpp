@@ -30,6 +30,7 @@ struct Claim {
 
 // How many labels have chosen their lift.
 std::int64_t births_ = 0;
+std::int64_t paints_ = 0;
 
 std::vector<Claim> painted_;
 std::vector<Claim> painting_;
@@ -455,6 +456,7 @@ std::optional<Point> GetSlideIntoView(const Rect& room, Point owner) {
 }
 
 void BeginFloorLabels() {
+    ++paints_;
     std::swap(painted_, painting_);
     painting_.clear();
     signs_.clear();
@@ -524,6 +526,22 @@ std::vector<Rect> PaintedRooms(std::optional<int> ownersKind = std::nullopt) {
 
 std::vector<Rect> GetPaintedFloorLabels() {
     return PaintedRooms();
+}
+
+std::int64_t GetFloorPaintCount() {
+    return paints_;
+}
+
+std::vector<Rect> GetStandingPeoplesLabels() {
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    std::vector<Rect> rooms;
+    for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+        for (const Claim& claim : *claims) {
+            if (claim.owner.kind != LabelOwner::kPerson) continue;
+            rooms.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
+        }
+    }
+    return rooms;
 }
 
 std::vector<Rect> GetFloorLabelsAndMarks() {

@@ -2,6 +2,7 @@
 // above machines and of one another, so that every one of them can be read.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,11 @@ struct LabelOwner {
 void BeginFloorLabels();
 // Where the labels of the latest paint stand, in camera coordinates.
 std::vector<Rect> GetPaintedFloorLabels();
+// How many paints of the floor have begun.
+std::int64_t GetFloorPaintCount();
+// Where the people's plates and rising icons stand, in camera coordinates: those of the paint before and those of this
+// one so far, which a mark that comes up keeps clear of.
+std::vector<Rect> GetStandingPeoplesLabels();
 // What a text balloon that slides out from under a cover lands clear of, in camera coordinates: those labels and the
 // marks that stand above the machines in sight, where they stand now, slid or not.
 std::vector<Rect> GetFloorLabelsAndMarks();

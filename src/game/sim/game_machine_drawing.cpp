@@ -1,11 +1,13 @@
 // What a machine shows beyond its chip: marks and balloons above it, its screen's step and the glow of a bonus.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "framework/base/scope_exit.h"
 #include "framework/i18n/language.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
@@ -230,6 +232,145 @@ struct EndMarkScene {
     std::vector<std::array<int, 6>> machines;
     bool operator==(const EndMarkScene&) const = default;
 };
+
+// A clear or game-over mark comes up at once where the game sets it, over a guest's plate or a neighbour's level-up
+// mark that may stand there already, one that found no spot beside it; the plate, drawn under it, would lose its
+// figure to its letters, and of the level-up mark and the end mark, the one drawn later would hide the other's. When it
+// first comes up, the mark starts where it is clear of them instead, the shortest way within its machine's room: up or
+// down by its own height at most, aside by half its width, inside the view and clear of the covers and of the other
+// marks over the machines, a clear pixel off a plate and a space aside from a mark, as two end marks keep. Where no
+// such spot is free it waits, unshown, and comes up as soon as one is, its pictures then running from their first;
+// after a third of its show it comes up where it is set, over what stands there, which steps off it as a label steps
+// off any mark that comes up. Once up it keeps its spot until it ends, so that nothing jumps.
+struct EndMarkHold {
+    int machine = 0;
+    Point middle;  // the machine's middle on the map
+    int seb = 0;
+    Point placed;            // where it is set, on the floor, when it last looked for its spot
+    std::int64_t paint = 0;  // the latest paint that asked for it
+    int firstCount = 0;      // the play's count when it was first asked for, and at the latest ask
+    int lastCount = 0;
+    std::int64_t triedIn = -1;   // the paint in which it last looked for room
+    bool isUp = false;           // whether it shows
+    bool isSettled = false;      // whether it has been drawn where it shows
+    std::optional<Point> shift;  // off where it is set; none while it waits or looks again
+    int since = 0;               // the play's count from which its pictures run
+};
+
+std::vector<EndMarkHold> endMarkHolds;
+bool isChoosingAnEndMarksSpot = false;
+bool isDrawingAnEndMark = false;
+
+// The mark's show lasts 72 frames: it waits a third of that at most.
+constexpr int kEndMarkMostWait = 24;
+
+// The shift that brings a mark's room clear of the plates and the marks standing where it comes up, the least way
+// within its machine's room; none where it finds no room.
+std::optional<Point> ClearOfWhatStands(const GameMachine& owner, const Rect& room) {
+    std::vector<Rect> standing;
+    for (const Rect& label : GetStandingPeoplesLabels()) {
+        standing.emplace_back(label.X - 1, label.Y - 1, label.Width + 2, label.Height + 2);
+    }
+    // Its own machine's level-up mark stands where the game sets it by its mark, as its prize balloon does.
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        if (machine.Get() == &owner) continue;
+        for (const Rect& mark : machine->GetShownMarkRects()) {
+            standing.emplace_back(mark.X - kEndMarksApart, mark.Y - 1, mark.Width + 2 * kEndMarksApart,
+                                  mark.Height + 2);
+        }
+    }
+    const auto meets = [&](const Rect& moved) {
+        return std::ranges::any_of(standing, [&](const Rect& other) {
+            return moved.X < other.X + other.Width && other.X < moved.X + moved.Width &&
+                   moved.Y < other.Y + other.Height && other.Y < moved.Y + moved.Height;
+        });
+    };
+    if (!meets(room)) return Point();
+    const auto isFree = [&](Point shift) {
+        const Rect moved(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height);
+        if (2 * std::abs(shift.X) > room.Width || std::abs(shift.Y) > room.Height) return false;
+        if (moved.X < 0 || moved.X + moved.Width > GameScreen::GAME_VIEW_W || moved.Y < 0 ||
+            moved.Y + moved.Height > GameScreen::GAME_VIEW_H) {
+            return false;
+        }
+        return GameScreen::KeepClear(moved) == Point() && !meets(moved);
+    };
+    std::vector<int> across{0};
+    std::vector<int> down{0};
+    for (const Rect& other : standing) {
+        across.push_back(other.X - (room.X + room.Width));
+        across.push_back(other.X + other.Width - room.X);
+        down.push_back(other.Y - (room.Y + room.Height));
+        down.push_back(other.Y + other.Height - room.Y);
+    }
+    const auto length = [](Point shift) { return std::abs(shift.X) + std::abs(shift.Y); };
+    std::optional<Point> best;
+    for (const int x : across) {
+        for (const int y : down) {
+            const Point shift(x, y);
+            if (best && (length(shift) > length(*best) || (length(shift) == length(*best) && shift.Y >= best->Y)))
+                continue;
+            if (isFree(shift)) best = shift;
+        }
+    }
+    return best;
+}
+
+// The hold of the machine's mark that shows now at `placed`, looking for its spot while it has none. Where the view's
+// edge or a cover moves the place where it is set, as the view scrolls, it looks again at once from there.
+const EndMarkHold& HoldEndMark(const GameMachine& machine, int seb, Point placed) {
+    const std::int64_t paint = GetFloorPaintCount();
+    const int count = machine.gameAnime_->game_[GameAnime::COMMON_STATECNT];
+    const Point middle = machine.GetCenterSpos();
+    const Point onTheFloor = placed - Camera::ConvertScreenToCamera(Point(0, 0));
+    const auto mine = [&](const EndMarkHold& h) { return h.machine == machine.uid_; };
+    auto hold = std::ranges::find_if(endMarkHolds, mine);
+    // A mark not asked for through a paint has gone, or its machine left the view: it comes up anew.
+    if (hold != endMarkHolds.end() &&
+        (hold->seb != seb || hold->middle != middle || hold->paint + 1 < paint || count < hold->lastCount)) {
+        endMarkHolds.erase(hold);
+        hold = endMarkHolds.end();
+    }
+    if (hold == endMarkHolds.end()) {
+        if (!isChoosingAnEndMarksSpot)
+            std::erase_if(endMarkHolds, [&](const EndMarkHold& h) { return h.paint + 1 < paint; });
+        endMarkHolds.push_back({.machine = machine.uid_,
+                                .middle = middle,
+                                .seb = seb,
+                                .placed = onTheFloor,
+                                .paint = paint,
+                                .firstCount = count,
+                                .lastCount = count});
+        hold = endMarkHolds.end() - 1;
+    }
+    hold->paint = paint;
+    hold->lastCount = count;
+    const bool isUp = hold->isUp;
+    if (hold->placed != onTheFloor) hold->shift.reset();
+    hold->placed = onTheFloor;
+    // The labels that ask before it is drawn see it where the plates of the paint before stood; as it is drawn first,
+    // after the plates of this paint, it looks once more.
+    const bool settles = isDrawingAnEndMark && !hold->isSettled;
+    if (isChoosingAnEndMarksSpot || (!settles && (hold->shift || (!isUp && hold->triedIn == paint)))) return *hold;
+    // What it keeps clear of asks where the neighbours' marks stand, and theirs where this one does: it is set there
+    // while it looks.
+    isChoosingAnEndMarksSpot = true;
+    const ScopeExit chosen([] { isChoosingAnEndMarksSpot = false; });
+    const std::optional<Point> shift = ClearOfWhatStands(machine, EndMarkRoomAt(seb, placed));
+    // The neighbours' asks may have moved it in the list.
+    EndMarkHold& held = *std::ranges::find_if(endMarkHolds, mine);
+    held.triedIn = paint;
+    if (shift || (isUp && held.isSettled) || count - held.firstCount >= kEndMarkMostWait) {
+        held.shift = shift.value_or(Point());
+        if (!isUp) held.since = count > held.firstCount ? count : 0;
+        held.isUp = true;
+    } else {
+        held.shift.reset();
+        held.isUp = false;
+    }
+    if (settles && held.isUp) held.isSettled = true;
+    return held;
+}
 
 // The location test's sign, which blinks between its two pictures, where it stands over the middle at (x, y).
 constexpr int kSignBlinkTime = 10;
@@ -477,7 +618,12 @@ Point GameMachine::PlaceLvUpMark(int x, int y) const {
         std::vector<std::pair<const GameMachine*, Rect>> ends;
         std::vector<LvUpMarkSlide> marks;
         for (const Ref<GameMachine>& machine : store::GameMachineList()) {
-            if (const std::optional<Rect> end = machine->GetEndMarkRoom()) ends.emplace_back(machine.Get(), *end);
+            // Beside a neighbour's end mark it keeps a space from it, as two end marks do: edge to edge, "CLEAR"
+            // and "LV" read as one word.
+            if (const std::optional<Rect> end = machine->GetEndMarkRoom()) {
+                ends.emplace_back(machine.Get(),
+                                  Rect(end->X - kEndMarksApart, end->Y, end->Width + 2 * kEndMarksApart, end->Height));
+            }
             if (const std::optional<Rect> prizes = machine->GetPrizeBalloonRoom())
                 ends.emplace_back(machine.Get(), *prizes);
             const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
@@ -559,10 +705,27 @@ Point GameMachine::PlaceEndMark(int x, int y) const {
             taken.Add(Rect(room.X - kEndMarksApart, room.Y - 1, room.Width + 2 * kEndMarksApart, room.Height + 2));
         }
     }
+    Point placed = slid;
     for (const auto& [machine, shift] : shifts) {
-        if (machine == uid_) return slid + shift;
+        if (machine == uid_) placed = slid + shift;
     }
-    return slid;
+    return placed + HoldEndMark(*this, *seb, placed).shift.value_or(Point());
+}
+
+std::optional<int> GameMachine::GetEndMarkShownSince(bool isDrawn) const {
+    const std::optional<int> seb = gameAnime_->GetEndMarkSeb();
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (!seb || !GameScreen::IsInSight(centre.X, centre.Y)) return std::nullopt;
+    isDrawingAnEndMark = isDrawn;
+    const ScopeExit drawn([] { isDrawingAnEndMark = false; });
+    PlaceEndMark(centre.X, centre.Y);
+    for (const EndMarkHold& hold : endMarkHolds) {
+        if (hold.machine != uid_) continue;
+        if (hold.isUp) return hold.since;
+        // While the marks look for their spots, one that has none yet stands where it is set.
+        return isChoosingAnEndMarksSpot ? std::optional<int>(0) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::optional<Rect> GameMachine::GetEndMarkRoom() const {
@@ -571,7 +734,9 @@ std::optional<Rect> GameMachine::GetEndMarkRoom() const {
     if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !seb || !IsDrawnAt(centre) ||
         !GameScreen::IsInSight(centre.X, centre.Y))
         return std::nullopt;
-    return EndMarkRoomAt(*seb, PlaceEndMark(centre.X, centre.Y));
+    const Point at = PlaceEndMark(centre.X, centre.Y);
+    if (!GetEndMarkShownSince()) return std::nullopt;
+    return EndMarkRoomAt(*seb, at);
 }
 
 Vector<Rect> GameMachine::GetShownMarkRects() const {

@@ -49,6 +49,9 @@ protected:
     void SetUp() override {
         FloorTest::SetUp();
         UserData::GetInstance().gameMachineList_.Clear();
+        // Nothing of an earlier test's paints stands on the floor.
+        BeginFloorLabels();
+        BeginFloorLabels();
     }
 
     static Rect MarkOf(const Ref<GameMachine>& machine) {
@@ -1927,6 +1930,84 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
             EXPECT_LE(marks[0].box.right, static_cast<float>(edge));
         }
     }
+}
+
+// A play's end mark that comes up where a guest's plate stands starts clear of it, a clear pixel off, the short way
+// and still over its machine, and keeps that spot while it shows though the plate walks on; where every spot near by
+// is taken it waits unshown, and after a third of its show comes up where it is set, its pictures from the first.
+TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateStandsStartsClearOfItOrWaits) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    machine->gameMachineFukidashi.Clear();
+    int& count = machine->gameAnime_->game_[GameAnime::COMMON_STATECNT];
+    const auto endWith = [&](int state) {
+        machine->gameAnime_->game_[GameAnime::COMMON_STATE] = state;
+        count = 0;
+    };
+    endWith(GameAnime::COMMONSTATE_GAMEOVER);
+    const Rect set = machine->GetEndMarkRoom().value();
+    const struct {
+        const char* what;
+        Rect plate;
+        bool waits;
+    } cases[] = {
+        {"a plate across its foot", {set.X + 10, set.Y + set.Height - 6, 40, 16}, false},
+        {"a plate across its top", {set.X - 20, set.Y - 10, 40, 16}, false},
+        {"one too big to clear near by",
+         {set.X - set.Width, set.Y - set.Height - 2, 3 * set.Width, 3 * set.Height + 4},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        endWith(GameAnime::COMMONSTATE_FINISH);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        Label plate{c.plate, Person(1), {}, OverMarks::kKeepsToItsPlace};
+        ASSERT_EQ(plate.Paint(), 0);
+        endWith(GameAnime::COMMONSTATE_GAMEOVER);
+        const std::optional<Rect> shown = machine->GetEndMarkRoom();
+        if (c.waits) {
+            EXPECT_FALSE(shown) << "it waits";
+            std::vector<int> frames;
+            for (; count <= 40; count += 4) {
+                BeginFloorLabels();
+                ASSERT_EQ(plate.Paint(), 0);
+                EXPECT_EQ(machine->GetEndMarkRoom().has_value(), count >= 24) << "at " << count;
+                if (const std::optional<int> since = machine->GetEndMarkShownSince(true))
+                    frames.push_back(machine->gameAnime_->GetEndMarkFrame(*since));
+            }
+            EXPECT_EQ(machine->GetEndMarkRoom(), set) << "up where it is set at last";
+            EXPECT_EQ(frames, (std::vector<int>{0, 2, 4, 5, 5})) << "its pictures run from the first";
+            continue;
+        }
+        ASSERT_TRUE(shown);
+        EXPECT_FALSE(Meet(*shown, Rect(c.plate.X - kApart, c.plate.Y - kApart, c.plate.Width + 2 * kApart,
+                                       c.plate.Height + 2 * kApart)));
+        EXPECT_LE(std::abs(shown->Y - set.Y), set.Height) << "still over its machine";
+        EXPECT_LE(2 * std::abs(shown->X - set.X), set.Width) << "still over its machine";
+        EXPECT_NE(*shown, set);
+        for (int paint = 0; paint < 4; ++paint) {
+            BeginFloorLabels();
+            plate.room.X += 3;
+            plate.Paint();
+            ++count;
+            EXPECT_EQ(machine->GetEndMarkRoom(), shown) << "it keeps its spot, paint " << paint;
+        }
+    }
+}
+
+// A neighbour's level-up mark that stands aside from a play's clear mark keeps a space from it, as two end marks do,
+// rather than stand edge to edge with it.
+TEST_F(FloorLabelsTest, ALevelUpMarkBesideANeighboursEndMarkStandsASpaceFromIt) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    LetLevelUp(machine);
+    const Ref<GameMachine> neighbour = Place("dojo_duel", Inside(3, 4));
+    neighbour->gameMachineFukidashi.Clear();
+    neighbour->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_CLEAR;
+    const Rect clear = neighbour->GetEndMarkRoom().value();
+    const Rect aside = MarkOf(machine);
+    ASSERT_FALSE(Meet(aside, clear));
+    const int gap = std::max(clear.X - (aside.X + aside.Width), aside.X - (clear.X + clear.Width));
+    EXPECT_GE(gap, kFixedDigitWidth / 2) << "a space apart, not edge to edge";
 }
 
 }  // namespace

@@ -787,7 +787,7 @@ TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
     const auto stayPut = [] { KeepTheViewPut(); };
     const float unit = 720.0F / static_cast<float>(GameForm::VIEW_H);
     const float perView = static_cast<float>(GameForm::GetInstance().GetGameWidth()) / GameForm::VIEW_W;
-    const std::vector<Rect> bar = GameForm::GetInstance().GetTopBarOutline();
+    const std::vector<Rect> bar = GameForm::GetInstance().GetTopBarFloorOutline();
     std::vector<RectangleF> barOnScreen, barOnFloor;
     for (const Rect& row : bar) {
         barOnScreen.emplace_back(row.X * unit, row.Y * unit, (row.X + row.Width) * unit, (row.Y + row.Height) * unit);

@@ -2435,12 +2435,15 @@ TEST_F(GameScreenTest, TheFloorKeepsClearOfEveryPixelOfTheTopBar) {
             // The bar's right end runs past the view's last whole pixel, which the floor's last column fills.
             const float right = static_cast<float>(GameForm::VIEW_W) * unit;
             const RectangleF ink(mark.ink->left, mark.ink->top, std::min(mark.ink->right, right), mark.ink->bottom);
-            EXPECT_TRUE(std::ranges::any_of(covers, [&](const Rect& cover) {
-                return ink.left >= static_cast<float>(cover.X) * unit - kSliver &&
-                       ink.top >= static_cast<float>(cover.Y) * unit - kSliver &&
-                       ink.right <= static_cast<float>(cover.X + cover.Width) * unit + kSliver &&
-                       ink.bottom <= static_cast<float>(cover.Y + cover.Height) * unit + kSliver;
-            })) << "the bar's ink at " << ink.left << "," << ink.top << " to " << ink.right << "," << ink.bottom;
+            EXPECT_TRUE(std::ranges::any_of(
+                covers,
+                [&](const Rect& cover) {
+                    return ink.left >= static_cast<float>(cover.X) * unit - kSliver &&
+                           ink.top >= static_cast<float>(cover.Y) * unit - kSliver &&
+                           ink.right <= static_cast<float>(cover.X + cover.Width) * unit + kSliver &&
+                           ink.bottom <= static_cast<float>(cover.Y + cover.Height) * unit + kSliver;
+                }))
+                << "the bar's ink at " << ink.left << "," << ink.top << " to " << ink.right << "," << ink.bottom;
         }
         EXPECT_GT(rows, 30);
     }

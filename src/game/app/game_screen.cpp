@@ -28,11 +28,13 @@ RectangleF Moved(const RectangleF& body, Point move) {
 
 Point GameScreen::KeepClear(const Rect& box) {
     // In from the view's top first, as a text balloon slides down from it.
-    const Point down(0, std::max(0, -box.Y));
+    const Point down(0, std::max(0, kEdgeClear - box.Y));
     const RectangleF start(static_cast<float>(box.X), static_cast<float>(box.Y + down.Y),
                            static_cast<float>(box.X + box.Width), static_cast<float>(box.Y + down.Y + box.Height));
     if (!CoverOver(start)) return down;
-    const RectangleF view(std::min(start.left, 0.0f), 0.0f, std::max(start.right, static_cast<float>(GAME_VIEW_W)),
+    constexpr auto clear = static_cast<float>(kEdgeClear);
+    const RectangleF view(std::min(start.left, clear), clear,
+                          std::max(start.right, static_cast<float>(GAME_VIEW_W) - clear),
                           std::max(start.bottom, static_cast<float>(GAME_VIEW_H)));
     std::optional<Point> best;
     const auto length = [](Point move) { return std::hypot(move.X, move.Y); };

@@ -62,19 +62,24 @@ public:
     // balloons of the people and machines whose middle stands there in from its edges; one of something out of sight,
     // slid in whole, would stand over whatever is in sight beside it, and is not drawn.
     static bool IsAcrossView(int x) { return x >= 0 && x <= GAME_VIEW_W; }
-    // The centre at which a picture `halfWidth` to either side of it stands whole across the view: a picture balloon
-    // over a point near the view's left or right edge slides in just as far as the text balloons do.
+    // A mark or balloon of the floor that slides in from the view's side or top stops a clear pixel inside the edge:
+    // flush against it, its dark outline runs into the screen's border, and it reads as cut by the edge.
+    static constexpr int kEdgeClear = 1;
+    // The centre at which a picture `halfWidth` to either side of it stands whole across the view, a clear pixel
+    // inside its edges: a picture balloon over a point near the view's left or right edge slides in as far.
     static int IntoView(int x, int halfWidth) {
-        return std::clamp(x, halfWidth, std::max(halfWidth, GAME_VIEW_W - halfWidth));
+        const int least = halfWidth + kEdgeClear;
+        return std::clamp(x, least, std::max(least, GAME_VIEW_W - halfWidth - kEdgeClear));
     }
     // What the screen lays over the floor, its bars, buttons, gauge, menu, panels, hint and strip, in the floor
     // picture's pixels: set while the play screen draws the picture's balloons and marks, none otherwise.
     static inline std::vector<RectangleF> floorCovers;
     // The move that takes a balloon or mark drawn into the floor's picture, whose box there is `box` with the room that
-    // it hops or bobs in, down in from the view's top and then out from under every cover the shortest way, as the
-    // text balloons slide: by up to three moves, each out of the cover that it then lies under, that keep it inside
-    // the view's top and as far inside its other sides as it was. Only the slide down where it then lies under no
-    // cover, or where no way is open. The caller draws it only for a point in sight (IsInSight).
+    // it hops or bobs in, down in from the view's top, a clear pixel below it, and then out from under every cover the
+    // shortest way, as the text balloons slide: by up to three moves, each out of the cover that it then lies under,
+    // that keep it so inside the view's top and as far inside its sides as it was, or a clear pixel inside them. Only
+    // the slide down where it then lies under no cover, or where no way is open. The caller draws it only for a point
+    // in sight (IsInSight).
     static Point KeepClear(const Rect& box);
     // Of the point where a person stands, or a machine's middle: it lies across the view and below its top. A text
     // balloon, which the view slides down from its top too, is drawn only then; one of something above the view

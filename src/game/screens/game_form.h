@@ -202,6 +202,8 @@ public:
     Rect GetPopularityGaugeRect() const;
     // What the top bar covers: its rows, which step in to the right as they go down, and the closed sign under it.
     std::vector<Rect> GetTopBarOutline() const;
+    // What the bar's picture covers of the floor, outline and rim included, with the closed sign under it.
+    std::vector<Rect> GetTopBarFloorOutline() const;
     // The meters of what the store has under way, under the bar; empty while there are none.
     Rect GetMetersRect() const;
     // The speed-up button in the top left corner, with its charge meter while it shows.
@@ -351,6 +353,13 @@ private:
     void DrawTopBarFigures(Graphics& g);
     // The bar's rows without the closed sign.
     std::vector<Rect> GetTopBarFiguresOutline() const;
+    // Of the bar's picture, from the bar's left end and the screen's top; the top row stands further left on a screen
+    // with cut-outs.
+    struct TopBarRow {
+        int left, top, bottom;
+    };
+    std::vector<Rect> TopBarRows(const std::vector<TopBarRow>& rows) const;
+    std::vector<Rect> WithTheClosedSign(std::vector<Rect> outline) const;
     // Whether a cut across the bar at this row passes between the money's row and the tickets', cutting neither.
     static bool IsBetweenTopBarsPurseAndPoints(int row);
     void DrawStateOverlay(Graphics& g);

@@ -363,7 +363,7 @@ void GameForm::_draw(Graphics& g) {
 // soft keys in its bottom corners.
 // The meters stay for hours of the clock, each start or end moving the balloons beside them once.
 std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool stripShown) const {
-    std::vector<Rect> covers = GetTopBarOutline();
+    std::vector<Rect> covers = GetTopBarFloorOutline();
     covers.push_back(GetPopularityGaugeRect());
     covers.push_back(GetMetersRect());
     if (!Is_captureState()) covers.push_back(GetSpeedUpButtonRect());

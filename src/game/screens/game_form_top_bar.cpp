@@ -166,7 +166,17 @@ void GameForm::Draw_topBar(Graphics& g) {
 }
 
 std::vector<Rect> GameForm::GetTopBarOutline() const {
-    std::vector<Rect> outline = GetTopBarFiguresOutline();
+    return WithTheClosedSign(GetTopBarFiguresOutline());
+}
+
+// The floor's marks keep clear of every pixel of the bar's picture: the outline round each of its rows, which lies a
+// column left of the figures' rows and a row under them, and the rim under the tickets and hearts. Kept clear of the
+// figures' rows alone, takings flush under them had the tops of their digits hidden under the rim.
+std::vector<Rect> GameForm::GetTopBarFloorOutline() const {
+    return WithTheClosedSign(TopBarRows({{0, 0, kDateRowHeight + 1}, {12, 9, 31}, {18, 25, kBarHeight}}));
+}
+
+std::vector<Rect> GameForm::WithTheClosedSign(std::vector<Rect> outline) const {
     if (ShowsClosedSign()) {
         const Ref<Image> sign = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_GAME_CLOSE);
         outline.emplace_back(GetClosedSignX(VIEW_W - view_->GetBezellessSafeArea().Right), kBarHeight, sign->GetWidth(),
@@ -184,12 +194,12 @@ std::vector<Rect> GameForm::GetTopBarFiguresOutline() const {
     // As the bar's picture steps them: from its left, the clock and the date, then the money, then tickets and hearts.
     // A window whose edge lies only over the rim cuts none of them, as upright the Ticket Shop's top edge does: the bar
     // stays, for its money and tickets are what that window spends from and adds to.
-    struct Row {
-        int left, top, bottom;
-    };
-    constexpr std::array kRows = {Row{1, 0, kDateRowHeight}, Row{13, 10, 30}, Row{19, 26, kBarHeight - kBarRim}};
+    return TopBarRows({{1, 0, kDateRowHeight}, {13, 10, 30}, {19, 26, kBarHeight - kBarRim}});
+}
+
+std::vector<Rect> GameForm::TopBarRows(const std::vector<TopBarRow>& rows) const {
     std::vector<Rect> outline;
-    for (const auto& row : kRows) {
+    for (const TopBarRow& row : rows) {
         // On a screen with cut-outs the top row alone stands further left.
         const int shift = row.top == 0 && view_->IsBezelless() ? kCutOutShift : 0;
         const int left = VIEW_W - kBarWidth + row.left - shift;

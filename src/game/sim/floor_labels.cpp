@@ -450,8 +450,10 @@ std::optional<Point> GetSlideIntoView(const Rect& room, Point owner) {
     if (!IsOwnerInSight(owner)) return std::nullopt;
     const int width = GameScreen::GAME_VIEW_W;
     const int left = GetMenuColumnRight();
-    const int x = std::clamp(room.X, left, std::max(left, width - room.Width));
-    const Point slide(x - room.X, std::max(-room.Y, 0));
+    // A clear pixel inside the view's edges; the menu's column is a cover, which labels may stand against.
+    const int least = left > 0 ? left : GameScreen::kEdgeClear;
+    const int x = std::clamp(room.X, least, std::max(least, width - GameScreen::kEdgeClear - room.Width));
+    const Point slide(x - room.X, std::max(GameScreen::kEdgeClear - room.Y, 0));
     return slide + GameScreen::KeepClear(Rect(room.X + slide.X, room.Y + slide.Y, room.Width, room.Height));
 }
 

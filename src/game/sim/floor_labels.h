@@ -16,11 +16,11 @@ namespace brix::game {
 // level-up mark or its prize balloon): just enough that it starts above every mark that it meets; 0 when none.
 int GetLiftOverMarks(const Rect& label);
 
-// The shift that brings a label's room (camera coordinates) whole into the view, below its top and clear of the
-// menu's column at its left, and then out from under what the screen lays over the floor, as a balloon drawn into
-// the floor's picture keeps clear; none where the point of its owner, a person's feet or a machine's middle, is out of
-// sight or under the menu's buttons, as for a text balloon: slid in whole, it would stand over whoever is in sight
-// beside it, a gauge or a figure belonging to nothing in view.
+// The shift that brings a label's room (camera coordinates) whole into the view, a clear pixel inside its edges and
+// below its top, clear of the menu's column at its left, and then out from under what the screen lays over the floor,
+// as a balloon drawn into the floor's picture keeps clear; none where the point of its owner, a person's feet or a
+// machine's middle, is out of sight or under the menu's buttons, as for a text balloon: slid in whole, it would stand
+// over whoever is in sight beside it, a gauge or a figure belonging to nothing in view.
 std::optional<Point> GetSlideIntoView(const Rect& room, Point owner);
 // Whether the point of a label's or a balloon's owner (camera coordinates) is in sight: in the view and not under
 // the menu's buttons.

@@ -154,7 +154,9 @@ Point StandAside(Point slid, const Vector<Rect>& others, RoomAt roomAt) {
     const Rect room = roomAt(slid);
     if (!MeetsAny(room, others)) return slid;
     const auto isFree = [&](const Rect& moved) {
-        if (moved.X < 0 || moved.X + moved.Width > GameScreen::GAME_VIEW_W) return false;
+        if (moved.X < GameScreen::kEdgeClear ||
+            moved.X + moved.Width > GameScreen::GAME_VIEW_W - GameScreen::kEdgeClear)
+            return false;
         return GameScreen::KeepClear(moved) == Point() && !MeetsAny(moved, others);
     };
     std::optional<Point> beside;

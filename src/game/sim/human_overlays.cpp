@@ -216,10 +216,11 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     // plate and a row above its top, so that the digits' top row stands over the plate's top outline; on a full
     // stage, whose places the show's layout sets, up to the next person's plate. Under a machine's standing mark, or
     // where another's label stands, the whole plate starts above it; across a play's clear or game-over mark, a clear
-    // pixel above or below it, the shorter way. The plate is drawn with the people, and the machines' screens and marks
-    // after them all, as the floor's drawing order sets: a neighbour's screen, which stands where its machine does,
-    // lies over a plate that stands across it; off a clear or game-over mark that comes up while it stands, the plate
-    // steps, a few pixels a paint.
+    // pixel above or below it, the shorter way. The plate is drawn with its person's body, at his depth, and the
+    // machines' screens and marks after all the figures, as the floor's drawing order sets: a guest walking nearer the
+    // front passes over the plate, and a neighbour's screen, which stands where its machine does, lies over a plate
+    // that stands across it; off a clear or game-over mark that comes up while it stands, the plate steps, a few
+    // pixels a paint.
     constexpr int kPlateHeight = 15;
     // The plate's own length holds "EXP" and a plus; a count lengthens it, so that its digits stay on it.
     const int width = GetExpPlateWidth(exp.stock);
@@ -247,6 +248,10 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
         DrawCommonFrame(g, ox - 5, oy - 39, RESCOM_SEB_LVUP_MARK, LoopPicture(exp.levelUpCount, 2, 6));
 }
 
+// The medals box is drawn with its person's body, at his depth among the floor's figures, as the plate is: a guest
+// or machine standing nearer the front is drawn over it, and a machine's screen, drawn after every figure, over the
+// part of it that lies across the screen. The floor's drawing order sets this; the box only keeps clear of the labels
+// and marks that float over the floor.
 void Draw_medal(Graphics& g, int ox, int oy, Human& human) {
     MedalDisplay& medal = human.medal_;
     if (medal.phase < MedalDisplay::kOpening) return;

@@ -2498,6 +2498,41 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
     }
 }
 
+// The floor's marks slide out from under what the screen lays over the floor, the top bar among it: every pixel of the
+// bar's picture, its outline and the rim under its last row too. Kept clear of the figures' rows alone, takings
+// standing just under the bar had the tops of their digits hidden under its rim ("100G" read as "1UUG").
+TEST_F(GameScreenTest, TheFloorKeepsClearOfEveryPixelOfTheTopBar) {
+    for (const int width : {1280, 480}) {
+        SCOPED_TRACE(testing::Message() << "at " << width);
+        driver.Resize(width, 720);
+        driver.Step(2);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const float unit = std::min(static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W),
+                                    720.0f / static_cast<float>(GameForm::VIEW_H));
+        const std::vector<Rect> covers = Form().GetFloorCovers(std::nullopt, false);
+        constexpr float kSliver = 0.01f;
+        int rows = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (!mark.what.ToUtf8().starts_with("[top_bar.png]") || !mark.ink) continue;
+            ++rows;
+            // The bar's right end runs past the view's last whole pixel, which the floor's last column fills.
+            const float right = static_cast<float>(GameForm::VIEW_W) * unit;
+            const RectangleF ink(mark.ink->left, mark.ink->top, std::min(mark.ink->right, right), mark.ink->bottom);
+            EXPECT_TRUE(std::ranges::any_of(
+                covers,
+                [&](const Rect& cover) {
+                    return ink.left >= static_cast<float>(cover.X) * unit - kSliver &&
+                           ink.top >= static_cast<float>(cover.Y) * unit - kSliver &&
+                           ink.right <= static_cast<float>(cover.X + cover.Width) * unit + kSliver &&
+                           ink.bottom <= static_cast<float>(cover.Y + cover.Height) * unit + kSliver;
+                }))
+                << "the bar's ink at " << ink.left << "," << ink.top << " to " << ink.right << "," << ink.bottom;
+        }
+        EXPECT_GT(rows, 30);
+    }
+}
+
 // The side menu's buttons run off the screen's left edge; their new badges stay whole on it, and slide with them.
 TEST_F(GameScreenTest, TheSideMenusNewBadgesStayWholeOnTheScreen) {
     ASSERT_TRUE(Is_menuNewMark(MENU_GAMEMACHINE));

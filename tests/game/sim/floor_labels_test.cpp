@@ -275,10 +275,21 @@ TEST_F(FloorLabelsTest, ALabelAtTheViewsEdgeSlidesInWholeClearOfTheMenu) {
             Point owner;
             std::optional<Rect> expected;
         } cases[] = {
-            {"across the left edge", {clear - 10, 50, 30, 16}, {clear + 2, 100}, Rect(clear, 50, 30, 16)},
+            // A clear pixel inside the view's edges, which an outline flush against reads as cut by; the menu's
+            // column is a cover, and a label may stand against it.
+            {"across the left edge",
+             {clear - 10, 50, 30, 16},
+             {clear + 2, 100},
+             Rect(menu > 0 ? clear : GameScreen::kEdgeClear, 50, 30, 16)},
             {"its owner under the menu, or beyond the side", {clear - 20, 50, 30, 16}, {clear - 2, 100}, std::nullopt},
-            {"across the right edge", {width - 20, 50, 30, 16}, {width - 2, 100}, Rect(width - 30, 50, 30, 16)},
-            {"across the top", {clear + 40, -8, 30, 16}, {clear + 50, 20}, Rect(clear + 40, 0, 30, 16)},
+            {"across the right edge",
+             {width - 20, 50, 30, 16},
+             {width - 2, 100},
+             Rect(width - GameScreen::kEdgeClear - 30, 50, 30, 16)},
+            {"across the top",
+             {clear + 40, -8, 30, 16},
+             {clear + 50, 20},
+             Rect(clear + 40, GameScreen::kEdgeClear, 30, 16)},
             {"in the view", {clear + 40, 50, 30, 16}, {clear + 50, 100}, Rect(clear + 40, 50, 30, 16)},
             {"its owner beyond the side", {-20, 50, 30, 16}, {-2, 100}, std::nullopt},
             {"its owner above the top", {clear + 40, -60, 30, 16}, {clear + 50, -2}, std::nullopt},
@@ -790,7 +801,7 @@ TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
     const auto stayPut = [] { KeepTheViewPut(); };
     const float unit = 720.0F / static_cast<float>(GameForm::VIEW_H);
     const float perView = static_cast<float>(GameForm::GetInstance().GetGameWidth()) / GameForm::VIEW_W;
-    const std::vector<Rect> bar = GameForm::GetInstance().GetTopBarOutline();
+    const std::vector<Rect> bar = GameForm::GetInstance().GetTopBarFloorOutline();
     std::vector<RectangleF> barOnScreen, barOnFloor;
     for (const Rect& row : bar) {
         barOnScreen.emplace_back(row.X * unit, row.Y * unit, (row.X + row.Width) * unit, (row.Y + row.Height) * unit);
@@ -1780,7 +1791,7 @@ TEST_F(FloorLabelsTest, TakingsAtTheViewsRightEdgeSlideInWithTheirSign) {
     const std::vector<Rect> rooms = GetPaintedFloorLabels();
     ASSERT_EQ(rooms.size(), 1U);
     EXPECT_EQ(rooms[0].Width, 3 * kFixedDigitWidth + GetCurrencyWidth(RESCOM_SEB_NUMBER05)) << "110 and its sign";
-    EXPECT_EQ(rooms[0].X + rooms[0].Width, GameScreen::GAME_VIEW_W);
+    EXPECT_EQ(rooms[0].X + rooms[0].Width, GameScreen::GAME_VIEW_W - GameScreen::kEdgeClear) << "a clear pixel inside";
 }
 
 // The payments of one play rise one over the other, each ten pixels higher than the one before: at the view's top
@@ -1889,9 +1900,9 @@ TEST_F(FloorLabelsTest, TakingsDrawNothingOutsideTheRoomTheyKeep) {
     EXPECT_GT(drawn, 0) << "the takings were drawn";
 }
 
-// A play's clear or game-over mark shows whole, slid in from the view's edge, while its machine's middle is in the
-// view; once the middle is past the edge the mark shows no more, as the level-up mark, rather than stand cut by the
-// edge, and the labels take no room from it.
+// A play's clear or game-over mark shows whole, slid in from the view's edge a clear pixel inside it, while its
+// machine's middle is in the view; once the middle is past the edge the mark shows no more, as the level-up mark,
+// rather than stand cut by the edge, and the labels take no room from it.
 TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
     const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
     machine->gameMachineFukidashi.Clear();
@@ -1926,9 +1937,31 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
                 continue;
             }
             ASSERT_EQ(marks.size(), 1U);
-            EXPECT_GE(marks[0].box.left, 0.0F);
-            EXPECT_LE(marks[0].box.right, static_cast<float>(edge));
+            // A clear pixel inside the edge: an outline flush against it reads as cut by it.
+            const RectangleF ink = marks[0].ink.value_or(marks[0].box);
+            EXPECT_GE(ink.left, static_cast<float>(GameScreen::kEdgeClear));
+            EXPECT_LE(ink.right, static_cast<float>(edge - GameScreen::kEdgeClear));
         }
+    }
+    // So does the level-up mark, which stands over the machine while it shows.
+    machine->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_NONE;
+    LetLevelUp(machine);
+    for (const int middle : {edge - 4, 4}) {
+        SCOPED_TRACE(testing::Message() << "level up, the middle at x " << middle);
+        Camera::pos = view;
+        const Point aimed = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+        Camera::pos.x_ += static_cast<float>(aimed.X - middle);
+        MediaDiagnostics::TakeMarks();
+        Graphics g;
+        machine->Draw_marksAfterZSort(g);
+        std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+        std::erase_if(marks, [](const MediaDiagnostics::Mark& mark) {
+            return mark.what.ToUtf8().find("tenant_lvup") == std::string::npos;
+        });
+        ASSERT_EQ(marks.size(), 1U);
+        const RectangleF ink = marks[0].ink.value_or(marks[0].box);
+        EXPECT_GE(ink.left, static_cast<float>(GameScreen::kEdgeClear));
+        EXPECT_LE(ink.right, static_cast<float>(edge - GameScreen::kEdgeClear));
     }
 }
 

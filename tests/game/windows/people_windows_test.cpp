@@ -39,6 +39,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/store_tables.h"
 #include "ids/events.h"
+#include "lab/play/staged_game.h"
 #include "support/easel_test.h"
 #include "support/game_test.h"
 
@@ -482,6 +483,50 @@ TEST_F(PeopleWindows, AGuestsPurseIsThatOfThePersonOnTheFloor) {
     app.humans_.RemoveElement(second);
     screen::TheCamera().subPlayer_ = second;  // gone, though the view still names it
     EXPECT_EQ(GetPurse(*row), row->Get_haveMoney());
+}
+
+// One guest's good friends, as the profile's first page and the lists of guests and staff count them, as its friends
+// page counts them and as the list of those close to the guest does: the same figure under the same word, for
+// friendships made by meetings on the floor and for the grown store that the tours stage.
+TEST_F(PeopleWindows, EveryWindowCountsAGuestsGoodFriendsAlike) {
+    const auto expectAlike = [&](const Ref<GuestData>& person) {
+        SCOPED_TRACE(person->name_.ToUtf8());
+        FriendsPage page;
+        page.Init(*person);
+        const int listed = CountRows(app.guestData_, [&](const GuestData& other) {
+            return &other != person.Get() && !other.Is_charaType_passer() &&
+                   other.state_ == GuestData::STATE_FINDED && person->goodFriend_appearWin_[other.id_];
+        });
+        EXPECT_EQ(page.GetCount(), person->GetGoodFriendNum());
+        EXPECT_EQ(listed, person->GetGoodFriendNum());
+    };
+    Vector<Ref<GuestData>> guests;
+    for (const Ref<GuestData>& guest : app.guestData_) {
+        if (guest->Is_charaType_guest() && guests.Size() < 4) {
+            guest->ChangeState(GuestData::STATE_FINDED);
+            guests.Add(guest);
+        }
+    }
+    const Ref<GuestData>& haruto = guests[0];
+    for (int i = 1; i < guests.Size(); ++i) {
+        for (int meetings = 0; meetings < 5000 && !haruto->goodFriend_appearWin_[guests[i]->id_]; ++meetings) {
+            guests[i]->AddGoodFriendPoint(haruto->id_, 1);
+            haruto->AddGoodFriendPoint(guests[i]->id_, 1);
+        }
+    }
+    ASSERT_EQ(haruto->GetGoodFriendNum(), 3);
+    for (const Ref<GuestData>& guest : guests) expectAlike(guest);
+
+    lab::StageGame(driver);
+    int friendships = 0;
+    for (const Ref<GuestData>& person : app.guestData_) {
+        if (person->state_ != GuestData::STATE_FINDED || person->Is_charaType_passer()) continue;
+        expectAlike(person);
+        friendships += person->GetGoodFriendNum();
+        // Each friendship adds to the purse; a friend who brought nothing would show "+0" beside the friends.
+        EXPECT_GE(person->playMoneyAdd_goodFriend_, 100 * person->GetGoodFriendNum());
+    }
+    EXPECT_GT(friendships, 0);
 }
 
 TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {

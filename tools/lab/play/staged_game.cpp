@@ -157,11 +157,24 @@ void MeetPeople() {
     for (int i = 0; i < kFriendships; ++i) {
         const Ref<GuestData>& one = guests[i % 10];
         const Ref<GuestData> other = GameUtil::RandomElement(guests);
-        if (one != other) one->goodFriend_appearWin_[other->id_] = other->goodFriend_appearWin_[one->id_] = true;
+        Befriend(one, other);
     }
 }
 
 }  // namespace
+
+void Befriend(const Ref<GuestData>& one, const Ref<GuestData>& other) {
+    constexpr int kStep = 5, kMostSteps = 2000;
+    if (one == other || one->goodFriend_appearWin_[other->id_]) return;
+    for (int steps = 0; steps < kMostSteps && !GuestData::IsBeGoodFriend(one, other); ++steps) {
+        one->goodFriend_[other->id_] += kStep;
+        other->goodFriend_[one->id_] += kStep;
+    }
+    one->goodFriend_appearWin_[other->id_] = other->goodFriend_appearWin_[one->id_] = true;
+    const int money = one->gender_ == other->gender_ ? 100 : 200;
+    one->Add_playMoney(money, GuestData::ADDPLAYMONEY_TYPE_GOODFRIEND);
+    other->Add_playMoney(money, GuestData::ADDPLAYMONEY_TYPE_GOODFRIEND);
+}
 
 void LetGuestsIn(int count) {
     constexpr int kFire = 70;

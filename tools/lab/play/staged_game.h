@@ -3,6 +3,7 @@
 // story keeps out of the way.
 #pragma once
 
+#include "game/data/guest_data.h"
 #include "lab/driver.h"
 
 namespace brix::lab {
@@ -16,6 +17,9 @@ struct Staging {
 };
 
 void StageGame(Driver& driver, const Staging& staging = {});
+// As their meetings on the floor would make them good friends: points each way up to what the pair needs, the mark on
+// both and the money that a friendship brings, without the news of it.
+void Befriend(const Ref<game::GuestData>& one, const Ref<game::GuestData>& other);
 // They start in the aisles rather than queue at the door for hours.
 void LetGuestsIn(int count);
 // The first service found and in preparation, and a game event taking sign-ups: each with its meter on the time bar.

@@ -4,6 +4,7 @@
 #include "game/sim/human.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/people/person_widgets.h"
+#include "lab/play/staged_game.h"
 #include "lab/tour/itinerary.h"
 
 namespace brix::lab {
@@ -16,8 +17,7 @@ Ref<SubForm> AboutFriendlyPerson(WindowKind kind, const Ref<Human>& human, int f
     window->guestData_ = human->Get_guestData();
     for (const Ref<GuestData>& other : GetRegisteredPeople(GuestData::CHARATYPE_GUEST)) {
         if (other == window->guestData_ || friendCount-- <= 0) continue;
-        window->guestData_->goodFriend_[other->id_] = 20 + other->id_;
-        window->guestData_->goodFriend_appearWin_[other->id_] = true;
+        Befriend(window->guestData_, other);
     }
     return window;
 }

@@ -494,8 +494,8 @@ TEST_F(PeopleWindows, EveryWindowCountsAGuestsGoodFriendsAlike) {
         FriendsPage page;
         page.Init(*person);
         const int listed = CountRows(app.guestData_, [&](const GuestData& other) {
-            return &other != person.Get() && !other.Is_charaType_passer() &&
-                   other.state_ == GuestData::STATE_FINDED && person->goodFriend_appearWin_[other.id_];
+            return &other != person.Get() && !other.Is_charaType_passer() && other.state_ == GuestData::STATE_FINDED &&
+                   person->goodFriend_appearWin_[other.id_];
         });
         EXPECT_EQ(page.GetCount(), person->GetGoodFriendNum());
         EXPECT_EQ(listed, person->GetGoodFriendNum());

@@ -381,13 +381,16 @@ bool FormManagerBase::HasSeenTopGone() {
 // A window closes at a key that the player pressed for it, and the next key, pressed before what it leaves can have
 // been seen, was most often meant for it too, as a second Enter for a talk that the first has closed. A key that the
 // window had no use for, such as m in a notice, which has no menu, was not: the player pressed it for what they knew
-// to lie under the window, and it goes there.
+// to lie under the window, and it goes there, but only while that is what now stands on top: a window that came up
+// as it closed, by itself or at its answer, has not been seen, and m would open the menu over it.
 bool FormManagerBase::IsKeyMeantForTheTopGone(int code) {
     if (!HasSeenTopGone()) return false;
     const auto key = std::ranges::find(kKeysAWindowMayNotUse, code);
     if (key == std::end(kKeysAWindowMayNotUse)) return true;
     const auto bit = 1u << static_cast<unsigned>(key - std::begin(kKeysAWindowMayNotUse));
-    return (instance_->seenTopGoneUnusedKeys_ & bit) == 0;
+    if ((instance_->seenTopGoneUnusedKeys_ & bit) == 0) return true;
+    const Ref<FormBase> top = instance_->GetTopForm();
+    return !top || !instance_->IsSeen(*top);
 }
 
 bool FormManagerBase::HasOnlyUnseenChangesSince(int changes) {

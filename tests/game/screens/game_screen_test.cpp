@@ -1710,19 +1710,23 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkClosesIsNotTheFloors) {
 // The notice that the floor's Save leaves, "Game saved.", closes at Enter or Back and has no use for m. m pressed as
 // Enter closes it, before the floor can have been seen again, is the floor's: it opens the menu. Escape then was
 // meant for the notice, which it too would have closed, and asks nothing; once the floor has been seen, it asks
-// whether to quit.
+// whether to quit. Where a window has come up in the notice's place as it closed, m is not the floor's: the player
+// pressed it for the floor that they saw under the notice, not for a menu over a window that they have not seen.
 TEST_F(GameScreenTest, AKeyThatTheSaveNoticeHasNoUseForGoesToTheFloorAsItCloses) {
     driver.Prompts().onPainted = [] { engine::Input::Get().PostKeyPress(engine::key::RETURN); };
     const auto tap = [&](int key) {
         driver.Send(engine::KeyInput{.code = key, .down = true});
         driver.Send(engine::KeyInput{.code = key, .down = false});
     };
+    const Vector<Ref<GuestData>> applicants = GuestData::GetClerkList();
     const struct {
         int key, framesAfter;
-        bool acts;
-    } cases[] = {{'m', 0, true}, {engine::key::ESCAPE, 0, false}, {'m', 3, true}, {engine::key::ESCAPE, 3, true}};
+        bool windowComesUp, acts;
+    } cases[] = {{'m', 0, false, true},  {engine::key::ESCAPE, 0, false, false}, {'m', 3, false, true},
+                 {engine::key::ESCAPE, 3, false, true}, {'m', 0, true, false}};
     for (const auto& c : cases) {
-        const auto at = testing::Message() << c.key << " " << c.framesAfter << " frames after the notice closed";
+        const auto at = testing::Message() << c.key << " " << c.framesAfter << " frames after the notice closed"
+                                           << (c.windowComesUp ? ", with a window come up in its place" : "");
         ClickKey(Canvas::KEY_SOFT1);  // Save
         ASSERT_EQ(TopKind(), TYPE_SAVE) << at;
         const Ref<SubForm> notice = TopWindow();
@@ -1730,12 +1734,17 @@ TEST_F(GameScreenTest, AKeyThatTheSaveNoticeHasNoUseForGoesToTheFloorAsItCloses)
         tap(engine::key::RETURN);
         driver.Step();
         ASSERT_FALSE(IsOpen(notice)) << at;
+        if (c.windowComesUp) {
+            FormManagerBase::RunByItself(
+                [&] { OpenWindow({.type = TYPE_CLERK_INFO_RECRUIT, .guestList = applicants}); });
+        }
         driver.Step(c.framesAfter);
         tap(c.key);
         driver.Step(4);
         EXPECT_EQ(!driver.Prompts().dialogs.empty() || TopWindow() == Form().menu_, c.acts) << at;
         driver.Prompts().dialogs.clear();
         if (TopWindow() == Form().menu_) ClickKey(kBack);
+        if (c.windowComesUp && TopWindow()) TopWindow()->Pop();
         driver.Step(10);
     }
 }

@@ -1722,8 +1722,11 @@ TEST_F(GameScreenTest, AKeyThatTheSaveNoticeHasNoUseForGoesToTheFloorAsItCloses)
     const struct {
         int key, framesAfter;
         bool windowComesUp, acts;
-    } cases[] = {{'m', 0, false, true},  {engine::key::ESCAPE, 0, false, false}, {'m', 3, false, true},
-                 {engine::key::ESCAPE, 3, false, true}, {'m', 0, true, false}};
+    } cases[] = {{'m', 0, false, true},
+                 {engine::key::ESCAPE, 0, false, false},
+                 {'m', 3, false, true},
+                 {engine::key::ESCAPE, 3, false, true},
+                 {'m', 0, true, false}};
     for (const auto& c : cases) {
         const auto at = testing::Message() << c.key << " " << c.framesAfter << " frames after the notice closed"
                                            << (c.windowComesUp ? ", with a window come up in its place" : "");

@@ -564,7 +564,26 @@ void GameForm::SetTouchValue(int type, int value) {
 
 // The report's tap is the release of a press that went down on it after its first moment: a click aimed at the floor
 // as the report came up would turn its first page before it was seen.
+// The report rises as the hint or the picked thing's strip comes up under it, and sinks as they go, and its Details
+// button moves with it: a click aimed at the button a moment before it moved comes down beside it, on the report,
+// where it would only hurry the page on. A press that goes down within a reader's pace of where the button stood is
+// the button's, while the button is still there to be pressed.
 bool GameForm::AdmitReportTap(const TouchEvent& e) {
+    if (e.type == TouchEvent::TYPE_DOWN) {
+        const std::int64_t now = JSystem::CurrentTimeMillis();
+        detailsPressed_ = MonthEndReport::GetDetailsButton() &&
+                          std::ranges::any_of(detailsStood_, [&](const auto& stood) {
+                              const std::int64_t since = now - stood.second;
+                              return since >= 0 && since < SubForm::TALK_PACE_MILLIS && stood.first.Contains(e.x, e.y);
+                          });
+    }
+    if (detailsPressed_) {
+        const bool ended = e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_LOST ||
+                           e.type == TouchEvent::TYPE_CANCEL;
+        if (e.type == TouchEvent::TYPE_UP && MonthEndReport::GetDetailsButton()) canvas_->KeyClick(Canvas::KEY_1);
+        if (ended) detailsPressed_ = false;
+        return false;
+    }
     if (e.type == TouchEvent::TYPE_DOWN) reportPressTaken_ = MonthEndReport::TakesPressNow();
     if (e.type == TouchEvent::TYPE_LOST || e.type == TouchEvent::TYPE_CANCEL) reportPressTaken_ = false;
     return e.type != TouchEvent::TYPE_UP || std::exchange(reportPressTaken_, false);
@@ -609,18 +628,20 @@ bool GameForm::IsAimedAtTheReportJustGone(const TouchEvent& e) const {
 void GameForm::NoteWhereTheReportStands() {
     const std::int64_t now = JSystem::CurrentTimeMillis();
     reportDrawnAtMillis_ = now;
-    std::erase_if(reportCovers_, [&](const auto& cover) {
-        const std::int64_t since = now - cover.second;
-        return since < 0 || since >= SubForm::TALK_PACE_MILLIS;
-    });
-    for (const Rect& cover : MonthEndReport::GetCovers()) {
-        const auto stood = std::ranges::find(reportCovers_, cover, [](const auto& each) { return each.first; });
-        if (stood != reportCovers_.end()) {
+    const auto note = [&](std::vector<std::pair<Rect, std::int64_t>>& places, const Rect& place) {
+        std::erase_if(places, [&](const auto& each) {
+            const std::int64_t since = now - each.second;
+            return since < 0 || since >= SubForm::TALK_PACE_MILLIS;
+        });
+        const auto stood = std::ranges::find(places, place, [](const auto& each) { return each.first; });
+        if (stood != places.end()) {
             stood->second = now;
         } else {
-            reportCovers_.emplace_back(cover, now);
+            places.emplace_back(place, now);
         }
-    }
+    };
+    for (const Rect& cover : MonthEndReport::GetCovers()) note(reportCovers_, cover);
+    if (const std::optional<Rect> details = MonthEndReport::GetDetailsButton()) note(detailsStood_, *details);
 }
 
 bool GameForm::OnTouchEvent(const TouchEvent& e) {

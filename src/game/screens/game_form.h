@@ -426,6 +426,9 @@ private:
     // each with when it was last drawn there.
     std::optional<std::int64_t> reportDrawnAtMillis_;
     std::vector<std::pair<Rect, std::int64_t>> reportCovers_;
+    // The same for the Details button alone, and whether the press on the report went down where it had just stood.
+    std::vector<std::pair<Rect, std::int64_t>> detailsStood_;
+    bool detailsPressed_ = false;
     // The press on the floor went down where the report had only just stood, and is taken by nothing.
     bool floorPressDropped_ = false;
     // The touch has not yet strayed far enough from `buildDown_` to be a drag.

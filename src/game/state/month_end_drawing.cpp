@@ -202,10 +202,13 @@ Rect MonthEndReport::GetReportRect() {
 std::vector<Rect> MonthEndReport::GetCovers() {
     if (!IsShown()) return {};
     std::vector<Rect> covers{GetReportRect()};
-    if (UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_INCOME) {
-        covers.push_back(DetailsButtonRect(GetGameSurface().GetGameWidth() / 2, GetCentreY()));
-    }
+    if (const std::optional<Rect> details = GetDetailsButton()) covers.push_back(*details);
     return covers;
+}
+
+std::optional<Rect> MonthEndReport::GetDetailsButton() {
+    if (UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE] != ENDMONTHSTATE_INCOME) return std::nullopt;
+    return DetailsButtonRect(GetGameSurface().GetGameWidth() / 2, GetCentreY());
 }
 
 void MonthEndReport::Draw_endMonth(Graphics& g, bool hidden) const {

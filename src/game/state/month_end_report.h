@@ -2,6 +2,7 @@
 // running floor. Its page and counter are among the store's parameter words.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/base/rect.h"
@@ -63,6 +64,8 @@ public:
     // What the report lays over the floor while it is up: its window and, on the income page, the details button below
     // it; nothing while it is down.
     static std::vector<Rect> GetCovers();
+    // Where the details button stands now: on the income page only.
+    static std::optional<Rect> GetDetailsButton();
     // The y of the report's middle, which everything on it is placed from.
     static int GetCentreY();
     static void ChangeEndMonthState(int state);

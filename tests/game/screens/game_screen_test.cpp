@@ -570,6 +570,60 @@ TEST_F(GameScreenTest, AClickOnTheReportsDetailsOpensTheMachinesList) {
     }
 }
 
+// The report rises as the hint comes up under it and sinks as it goes, its Details button with it: a click where the
+// button stood a moment before opens the machines' list, as a click on the button does, and does not hurry the page
+// on; once a reader's pace has passed, a click there is the page's tap again.
+TEST_F(GameScreenTest, AClickWhereTheDetailsButtonStoodBeforeTheReportMovedOpensTheList) {
+    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+    SaveInt(SAVEI_GAME_SPEED) = 0;
+    driver.Resize(1280, 720);
+    const struct {
+        const char* what;
+        bool hintFirst;
+        int framesAfter;  // a frame lasts 50 ms
+        bool opens;
+    } cases[] = {
+        {"sunk as the hint went", true, 2, true},
+        {"risen as the hint came", false, 2, true},
+        {"sunk, a reader's pace later", true, 32, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto hint = [&](bool shown) {
+            App().tutorialData_[0]->ChangeState(shown ? TutorialData::STATE_DISP : TutorialData::STATE_FINISH);
+        };
+        hint(c.hintFirst);
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+        driver.Step(12);
+        const std::optional<Rect> before = MonthEndReport::GetDetailsButton();
+        ASSERT_TRUE(before);
+        hint(!c.hintFirst);
+        ASSERT_TRUE(driver.StepUntil([&] { return MonthEndReport::GetDetailsButton() != before; }, 40));
+        const std::optional<Rect> after = MonthEndReport::GetDetailsButton();
+        // A spot on the button as it stood, clear of it now.
+        const Point spot(before->X + 4, c.hintFirst ? before->Y + 2 : before->Bottom() - 2);
+        ASSERT_FALSE(after->Contains(spot.X, spot.Y));
+        driver.Step(c.framesAfter);
+        const int shown = count();
+        const GameForm& form = Form();
+        driver.Click({static_cast<float>(spot.X) * 1280 / form.GetGameWidth(),
+                      static_cast<float>(spot.Y) * 720 / form.GetGameHeight()});
+        driver.Step(2);
+        EXPECT_EQ(TopKind() == TYPE_INFO_GAMEMACHINE_NEW, c.opens) << TopKind();
+        if (c.opens) {
+            EXPECT_LT(count(), shown + 10) << "the click was taken for a tap on the page as well";
+            driver.Press(engine::key::ESCAPE);
+            driver.Step(12);
+        } else {
+            EXPECT_GE(count(), 70) << "the click was not the page's tap";
+        }
+        MonthEndReport::Finish_endMonth();
+        hint(false);
+        DismissWindows();
+        driver.Step(30);
+    }
+}
+
 // The report shows no Back: Escape and Backspace on it answer it as a tap does, the season's page moving on and the
 // accounts skipping to their last look, and never reach the floor's question whether to quit.
 TEST_F(GameScreenTest, TheBackKeyOnTheMonthsReportIsTheReportsTap) {
@@ -3371,6 +3425,7 @@ TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkCloses) {
         }
     }
 }
+
 
 }  // namespace
 

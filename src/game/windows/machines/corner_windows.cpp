@@ -101,6 +101,8 @@ void DrawVerdict(Graphics& g, int y, bool good, const char* ifGood, const char* 
 
 void CornerListWindow::Init(SubForm& window) {
     corners_ = ListDiscovered();
+    // With no corner found, the list's rule shows its message and closes the list: the menu closed as it opened the
+    // list, so the message's close goes to the floor, as Back from every window the menu opens does.
     if (corners_.IsEmpty()) {
         window.Push(SubForm::MakeDialog(LT("発見した専門ｺｰﾅｰがありません")));
         window.Pop();

@@ -571,15 +571,15 @@ void GameForm::SetTouchValue(int type, int value) {
 bool GameForm::AdmitReportTap(const TouchEvent& e) {
     if (e.type == TouchEvent::TYPE_DOWN) {
         const std::int64_t now = JSystem::CurrentTimeMillis();
-        detailsPressed_ = MonthEndReport::GetDetailsButton() &&
-                          std::ranges::any_of(detailsStood_, [&](const auto& stood) {
-                              const std::int64_t since = now - stood.second;
-                              return since >= 0 && since < SubForm::TALK_PACE_MILLIS && stood.first.Contains(e.x, e.y);
-                          });
+        detailsPressed_ =
+            MonthEndReport::GetDetailsButton() && std::ranges::any_of(detailsStood_, [&](const auto& stood) {
+                const std::int64_t since = now - stood.second;
+                return since >= 0 && since < SubForm::TALK_PACE_MILLIS && stood.first.Contains(e.x, e.y);
+            });
     }
     if (detailsPressed_) {
-        const bool ended = e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_LOST ||
-                           e.type == TouchEvent::TYPE_CANCEL;
+        const bool ended =
+            e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_LOST || e.type == TouchEvent::TYPE_CANCEL;
         if (e.type == TouchEvent::TYPE_UP && MonthEndReport::GetDetailsButton()) canvas_->KeyClick(Canvas::KEY_1);
         if (ended) detailsPressed_ = false;
         return false;

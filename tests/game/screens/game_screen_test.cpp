@@ -3426,7 +3426,6 @@ TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkCloses) {
     }
 }
 
-
 }  // namespace
 
 }  // namespace brix::game

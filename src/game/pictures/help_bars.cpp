@@ -208,8 +208,10 @@ void Draw_helpMessage_guestAddFriend(Graphics& g, const String& text, int y, con
     DrawGuestText(g, text.Replace("<0>", guest->name_), 47, y, 82);
 }
 
-// The bar's rules fit its line from size 10 down, while a plain notice is written at the windows' 12: a machine's
-// level-up reads smaller than the notice beside it even where it would fit at 12. Kept so.
+// The bar's rules fit its line from size 10 down to 8, while a plain notice is written at the windows' 12: a machine's
+// level-up reads smaller than the notice beside it even where it would fit at 12, and upright, where the name, the
+// rule's own "にｱｯﾌﾟ" and the rule's icon room for three gains leave too little width, at 8. Kept so; the English
+// words are already as short as the line can say them.
 void Draw_helpMessage_tenanetLvUp(Graphics& g, int y, const Array<int>& param) {
     constexpr int kLargest = 10;
     constexpr int kSmallest = 8;

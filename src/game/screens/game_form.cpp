@@ -149,8 +149,8 @@ void GameForm::ChangeState(int state) {
         TheCamera().subPlayer_ = nullptr;
         if (TheCamera().state_ == Camera::STATE_CHASE) TheCamera().ChangeState(Camera::STATE_NORMAL);
         // Nor does it start under the Rotate and OK buttons, where a tile last clicked at the floor's front edge
-        // would hide the machine and its cross.
-        TheCamera().BringCursorTileIntoView(BuildButtonsTop());
+        // would hide the machine and its cross, nor under the top bar, where a squarish view's back row lies.
+        TheCamera().BringCursorTileIntoView(BuildButtonsTop(), GetTopBarOutline());
         startTile_ = Camera::ConvertScreenToAddress(Camera::Truncate(Camera::cursor_pos));
         SetAllDraw();
     }

@@ -274,13 +274,17 @@ void Camera::SetCameraRect() {
 // The cursor is kept inside the view, but only its point: where the view is held at the floor's edge it can stand at
 // the view's very edge, its tile half or wholly out of sight. Placing starts on that tile, so it is first brought to
 // the view's middle, whose tile is always in sight; a cursor whose tile shows stays where it is.
-void Camera::BringCursorTileIntoView(int clearBelow) {
+void Camera::BringCursorTileIntoView(int clearBelow, const std::vector<Rect>& covers) {
     const Point tile = ConvertScreenToAddress(Truncate(cursor_pos));
     const Point centre = ConvertGlobalToCamera(Map::GetGlobalPosFromAddressCenter(tile));
     constexpr int kHalfWidth = MAP_STEP_SW / 2;
     constexpr int kHalfHeight = MAP_STEP_SH / 2;
-    if (centre.X - kHalfWidth >= 0 && centre.X + kHalfWidth <= GameScreen::GAME_VIEW_W && centre.Y - kHalfHeight >= 0 &&
-        centre.Y + kHalfHeight <= std::min(clearBelow, GameScreen::GAME_VIEW_H)) {
+    const Rect box(centre.X - kHalfWidth, centre.Y - kHalfHeight, MAP_STEP_SW, MAP_STEP_SH);
+    const bool covered = std::ranges::any_of(covers, [&](const Rect& cover) {
+        return cover.X < box.Right() && box.X < cover.Right() && cover.Y < box.Bottom() && box.Y < cover.Bottom();
+    });
+    if (!covered && box.X >= 0 && box.Right() <= GameScreen::GAME_VIEW_W && box.Y >= 0 &&
+        box.Bottom() <= std::min(clearBelow, GameScreen::GAME_VIEW_H)) {
         return;
     }
     cursor_pos = pos;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/base/point.h"
+#include "framework/base/rect.h"
 #include "framework/base/ref.h"
 #include "framework/base/vector3d.h"
 
@@ -57,8 +59,9 @@ public:
     // Keeps the view inside the limits and the cursor inside the view.
     void SetCameraRect();
     // Moves the cursor to the view's middle when the tile under it is not wholly in sight above `clearBelow`, a height
-    // in the view's map units under which something stands over the floor.
-    void BringCursorTileIntoView(int clearBelow);
+    // in the view's map units under which something stands over the floor, or when it lies partly under one of
+    // `covers`, in the same units.
+    void BringCursorTileIntoView(int clearBelow, const std::vector<Rect>& covers = {});
     // Sets the limits from the store's size.
     void UpdateCameraRect();
     // Selects the machine whose level-up mark is at a screen position, else the person there, else the machine.

@@ -106,6 +106,9 @@ void UserData::Draw_popularAll(Graphics& g, int ox, int oy) const {
     if (state != POPULARALL_ANIME_02_SHOW && state != POPULARALL_ANIME_03_ADD) return;
     const int count = paramI_[PARAMI_POPULARALL_ANIMESTATECNT];
     const int y = oy - 30 + (state == POPULARALL_ANIME_02_SHOW ? Graph::Easing(3, 0, 5, count, 80) : 0);
+    // In its first steps the rise stands lower than it rests, as the gauge's rule eases it up, and lay over the top of
+    // the number: it comes up out of the number's row instead, cut at the number's top until it stands clear.
+    const ClipScope aboveTheNumber(g, x, 0, kPopularityGaugeWidth, oy - 18);
     if (const int rise = paramI_[PARAMI_POPULARALL_ADDVALUE]; rise >= 0) {
         Draw_plusValue(g, right, y, rise, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
     } else {

@@ -349,12 +349,22 @@ TEST_F(BuildModeTest, TheCursorNoLongerFollowsAPersonOnceBuildingStarts) {
 }
 
 // Where the view is held at the floor's edge, the cursor stands at the view's edge, its tile half out of sight; placing
-// starts on a tile that shows whole. A cursor off the middle whose tile shows stays on it.
+// starts on a tile that shows whole. A cursor off the middle whose tile shows stays on it. A tile under the top bar, as
+// a squarish view's back row lies, or under the Rotate and OK buttons is no tile in sight.
 TEST_F(BuildModeTest, PlacingStartsOnATileInSight) {
     const auto tileCentre = [] {
         return Camera::ConvertGlobalToCamera(Map::GetGlobalPosFromAddressCenter(Camera::camera_address));
     };
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+    const auto underTheTopBar = [&] {
+        const Point centre = tileCentre();
+        const Rect tile(centre.X - Camera::MAP_STEP_SW / 2, centre.Y - Camera::MAP_STEP_SH / 2, Camera::MAP_STEP_SW,
+                        Camera::MAP_STEP_SH);
+        return centre.Y >= Camera::MAP_STEP_SH / 2 && std::ranges::any_of(Form().GetTopBarOutline(), [&](const Rect& part) {
+                   return part.X < tile.Right() && tile.X < part.Right() && part.Y < tile.Bottom() &&
+                          tile.Y < part.Bottom();
+               });
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}, std::pair{720, 720}}) {
         driver.Resize(width, height);
         driver.Step(2);
         for (const Point far : {Point(-2000, 0), Point(2000, 0), Point(0, 2000), Point(0, -2000)}) {
@@ -394,6 +404,24 @@ TEST_F(BuildModeTest, PlacingStartsOnATileInSight) {
         ASSERT_TRUE(underTheButtons) << width << "x" << height;
         Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
         EXPECT_LE(tileCentre().Y + Camera::MAP_STEP_SH / 2, buttonsTop) << width << "x" << height;
+
+        // A tile last clicked at the view's top, wholly in the view but under the bar's figures: upright the view's
+        // top row lies above the floor's back wall.
+        if (width == 480) continue;
+        Form().ChangeState(GameForm::STATE_MAIN);
+        GameForm::SetCameraPosition(950, -50);
+        driver.Step(2);
+        bool found = false;
+        for (int up = 0; up < GameScreen::GAME_VIEW_H && !found; up += 10) {
+            for (int across = -300; across <= 300 && !found; across += 60) {
+                GameForm::SetCursorPosition(950 + across, -50 + up);
+                driver.Step(1);
+                found = underTheTopBar();
+            }
+        }
+        ASSERT_TRUE(found) << width << "x" << height;
+        Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+        EXPECT_FALSE(underTheTopBar()) << width << "x" << height;
     }
 }
 

@@ -2519,7 +2519,8 @@ TEST_F(GameScreenTest, AQuestionOverTheMenuLeavesTheGaugesWhole) {
 // town map reaches the bar's last row: the clock read "1:50" at 11:50 beside the map. Each piece of the two shows
 // whole, or waits whole under the window; where nothing reaches the bar, or only its rim as the upright Ticket
 // Shop's top edge does, it stays, with the money and tickets that the shop spends and adds to. On the wide view the
-// shop stands left of the bar and the gauge, and both stay.
+// shop stands left of the bar and the gauge, and both stay. On a squarish view the build list's tabs reach the bar's
+// money, which showed only its last figures beside them.
 TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
     const auto town = [this] {
         Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
@@ -2535,6 +2536,7 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
         ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 1)));
         driver.Step(10);
     };
+    const auto build = [this] { ASSERT_TRUE(OpenBuildListOnItsFirstTab()); };
     const auto nothing = [] {};
     const std::tuple<int, const char*, std::function<void()>, bool> cases[] = {
         {1280, "the floor", nothing, true},
@@ -2546,6 +2548,10 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
         {480, "the store", store, true},
         {480, "the menu", menu, true},
         {480, "the ticket shop", tickets, true},
+        {1280, "the build list", build, true},
+        {720, "the build list", build, false},
+        {600, "the build list", build, false},
+        {480, "the build list", build, true},
     };
     for (const auto& [width, what, open, keepsBar] : cases) {
         SCOPED_TRACE(testing::Message() << what << " at " << width);

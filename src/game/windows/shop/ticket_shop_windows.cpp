@@ -10,6 +10,7 @@
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
 #include "game/app/draw/marks.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
@@ -89,7 +90,11 @@ void TicketShopListElementRender(Graphics& g, int index, int x, int y) {
                                         Graphics::ANCHOR_LEFT);
     }
     g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_PRICE_PLATE), x + 129, y - 2);
-    Draw_money(g, x + 210, y + 9, price, GetPriceDigits(COSTTYPE_MONEY, price));
+    // The commas stand in a column of their own: squeezed into the gap between two digits, "2,500,000" read as one
+    // run of figures on the plate. The longest price still ends clear of the plate's point.
+    constexpr int kCommaRoom = 2;
+    DrawNumImageComma_mark(g, GetPriceDigits(COSTTYPE_MONEY, price), price, x + 210, y + 9, 0, kCommaRoom,
+                           kRight);
 }
 
 // The shop's own popup, as its rule draws it: a flat box of the shop's teal with a white border and the count in

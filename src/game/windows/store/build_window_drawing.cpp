@@ -210,8 +210,13 @@ void BuildWindow::Draw(SubForm& window, Graphics& g) {
     const GameView& view = GameView::GetInstance();
     const int cx = view.GetGameWidth() / 2;
     const int cy = view.GetGameHeight() / 2;
+    // The frame, its tabs and their new marks above it, as the floor's top bar sees them: on a squarish view they reach
+    // the bar's money, which waits whole under the list rather than show its last figures beside the tabs.
+    constexpr int kTabsTop = -102, kNewMarkRise = 5;
+    g.MarkFrame(cx + kFrameLeft, cy + kTabsTop - kNewMarkRise, kFrameWidth,
+                BuildWindow::FRAME_BOTTOM - kTabsTop + kNewMarkRise);
     DrawFrame(g, cx + kFrameLeft, cy + kFrameTop);
-    for (int tab = 0; tab < BUILD_TAB_COUNT; ++tab) DrawTab(window, g, cx - 82 + 57 * tab, cy - 102, tab);
+    for (int tab = 0; tab < BUILD_TAB_COUNT; ++tab) DrawTab(window, g, cx - 82 + 57 * tab, cy + kTabsTop, tab);
 
     const int rows = buildList_[window.page_].Size() / BUILD_COLUMNS;
     const int firstRow = Clamp(window.scrollValue_, 0, rows - BUILD_VISIBLE_ROWS);

@@ -617,6 +617,33 @@ TEST_F(Drawing, ThePopularityGaugesFiguresStandBetweenItsFramesWalls) {
     }
 }
 
+// A rise comes up over the label's row out of the number's, in its first steps three rows lower than it rests: the
+// number's rows show the number alone all the while, with no "+3" across the top of its "44".
+TEST_F(Drawing, APopularityRiseNeverLiesOverTheNumber) {
+    constexpr int kRight = 100, kFoot = 48, kNumberTop = kFoot - 18;
+    UserData& user = UserData::GetInstance();
+    const auto gauge = [&](int state, int count) {
+        return Picture(
+            [&](Graphics& g) {
+                user.paramI_[PARAMI_POPULARALL_DISPVALUE] = 44;
+                user.paramI_[PARAMI_POPULARALL_METERLOCK] = 0;
+                user.paramI_[PARAMI_POPULARALL_ANIMESTATE] = state;
+                user.paramI_[PARAMI_POPULARALL_ANIMESTATECNT] = count;
+                user.paramI_[PARAMI_POPULARALL_ADDVALUE] = 3;
+                user.Draw_popularAll(g, kRight, kFoot);
+            },
+            kFoot);
+    };
+    const std::vector<int> still = gauge(POPULARALL_ANIME_00_NONE, 0);
+    for (const auto& [state, count] : {std::pair{POPULARALL_ANIME_02_SHOW, 0}, {POPULARALL_ANIME_02_SHOW, 2},
+                                       {POPULARALL_ANIME_02_SHOW, 5}, {POPULARALL_ANIME_03_ADD, 0}}) {
+        const std::vector<int> rising = gauge(state, count);
+        EXPECT_NE(rising, still) << state << ", " << count << ": no rise";
+        EXPECT_TRUE(std::equal(still.begin() + kNumberTop * kWidth, still.end(), rising.begin() + kNumberTop * kWidth))
+            << state << ", " << count;
+    }
+}
+
 // The quantity window's title sets an item's icon at y 71, just under the window's top rim, and its restock mark 4 rows
 // above the icon: nothing of the mark, on or off, stands above the rim over what lies behind the window.
 TEST_F(Drawing, TheRestockMarkOnTheQuantityWindowsTitleStaysInsideTheWindow) {

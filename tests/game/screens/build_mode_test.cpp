@@ -359,7 +359,8 @@ TEST_F(BuildModeTest, PlacingStartsOnATileInSight) {
         const Point centre = tileCentre();
         const Rect tile(centre.X - Camera::MAP_STEP_SW / 2, centre.Y - Camera::MAP_STEP_SH / 2, Camera::MAP_STEP_SW,
                         Camera::MAP_STEP_SH);
-        return centre.Y >= Camera::MAP_STEP_SH / 2 && std::ranges::any_of(Form().GetTopBarOutline(), [&](const Rect& part) {
+        return centre.Y >= Camera::MAP_STEP_SH / 2 &&
+               std::ranges::any_of(Form().GetTopBarOutline(), [&](const Rect& part) {
                    return part.X < tile.Right() && tile.X < part.Right() && part.Y < tile.Bottom() &&
                           tile.Y < part.Bottom();
                });

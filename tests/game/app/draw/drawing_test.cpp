@@ -635,8 +635,10 @@ TEST_F(Drawing, APopularityRiseNeverLiesOverTheNumber) {
             kFoot);
     };
     const std::vector<int> still = gauge(POPULARALL_ANIME_00_NONE, 0);
-    for (const auto& [state, count] : {std::pair{POPULARALL_ANIME_02_SHOW, 0}, {POPULARALL_ANIME_02_SHOW, 2},
-                                       {POPULARALL_ANIME_02_SHOW, 5}, {POPULARALL_ANIME_03_ADD, 0}}) {
+    for (const auto& [state, count] : {std::pair{POPULARALL_ANIME_02_SHOW, 0},
+                                       {POPULARALL_ANIME_02_SHOW, 2},
+                                       {POPULARALL_ANIME_02_SHOW, 5},
+                                       {POPULARALL_ANIME_03_ADD, 0}}) {
         const std::vector<int> rising = gauge(state, count);
         EXPECT_NE(rising, still) << state << ", " << count << ": no rise";
         EXPECT_TRUE(std::equal(still.begin() + kNumberTop * kWidth, still.end(), rising.begin() + kNumberTop * kWidth))

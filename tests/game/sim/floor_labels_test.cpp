@@ -1783,7 +1783,7 @@ TEST_F(FloorLabelsTest, TakingsAtTheViewsRightEdgeSlideInWithTheirSign) {
     EXPECT_EQ(rooms[0].X + rooms[0].Width, GameScreen::GAME_VIEW_W);
 }
 
-// The payments of one play rise one over the other, each ten pixels higher than the one before: at the view's top
+// The payments of one play stand one over the other, a clear pixel and the first one's rise apart: at the view's top
 // the run slides in as one, each payment as far below the next as on the open floor, rather than all of them ending at
 // the view's top over one another, where four "200G" read as one.
 TEST_F(FloorLabelsTest, ARunOfTakingsAtTheViewsTopSlidesInAsOne) {
@@ -1792,7 +1792,9 @@ TEST_F(FloorLabelsTest, ARunOfTakingsAtTheViewsTopSlidesInAsOne) {
     Camera::pos.y_ += static_cast<float>(4 - Camera::ConvertScreenToCamera(Point(0, 0)).Y);
     const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
     constexpr int kPayments = 4;
-    const int apart = EFFECT_DATA[EFID_GETMONEY01].distance - EFFECT_DATA[EFID_GETMONEY00].distance;
+    const auto& set = *App().resCom_->GetSeb(RESCOM_SEB_NUMBER05);
+    const int money = std::max(set.GetSprite(0, 0).H(), set.GetSprite(DIGIT_CURRENCY, 0).H());
+    const int apart = money + kApart + EFFECT_DATA[EFID_GETMONEY00].distance;
     // On the open floor, and 24 pixels under the view's top, where the whole run's rise reaches above it.
     for (const int below : {300, 24}) {
         SCOPED_TRACE(below);
@@ -1813,6 +1815,51 @@ TEST_F(FloorLabelsTest, ARunOfTakingsAtTheViewsTopSlidesInAsOne) {
             EXPECT_EQ(risen[i - 1].Y - risen[i].Y, apart) << "payment " << i << " stands one step over the one before";
         }
         EXPECT_GE(risen.back().Y, 0) << "inside the view";
+    }
+}
+
+// One play's payments come six frames apart, each rising while the one before has just come to rest: none is drawn
+// over another at any paint, as "240G" over "240G" or the middle one of three "200G" half hidden, where each rose ten
+// pixels higher than the one before, through it, and at rest lay two rows over it.
+TEST_F(FloorLabelsTest, APlaysPaymentsStackWithoutLyingOverOneAnother) {
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    const Point at(GameScreen::GAME_VIEW_W / 2 - origin.X, origin.Y - GameScreen::GAME_VIEW_H / 2);
+    MediaDiagnostics::KeepMarks(true);
+    const ScopeExit unkept([] { MediaDiagnostics::KeepMarks(false); });
+    for (const int payments : {2, 3, 4, 7}) {
+        SCOPED_TRACE(testing::Message() << payments << " payments");
+        RemoveeEffect();
+        BeginFloorLabels();
+        BeginFloorLabels();
+        for (int i = 0; i < payments; ++i) AddEffectVStop(EFID_GETMONEY00 + i, at.X, at.Y, 6 * i, 240);
+        Graphics g;
+        MediaDiagnostics::TakeMarks();
+        int together = 0;
+        for (int paint = 0; !GetEffects().IsEmpty(); ++paint) {
+            BeginFloorLabels();
+            DrawEffect(g);
+            UpdateEffect();
+            // Each payment draws its digits and its sign, one after the other, in the order the play added them.
+            const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+            constexpr size_t kPerFigure = 4;  // "240" and its sign
+            ASSERT_EQ(marks.size() % kPerFigure, 0U) << "paint " << paint;
+            std::vector<RectangleF> figures;
+            for (size_t i = 0; i < marks.size(); i += kPerFigure) {
+                RectangleF box = marks[i].box;
+                for (size_t j = i + 1; j < i + kPerFigure; ++j) {
+                    box.top = std::min(box.top, marks[j].box.top);
+                    box.bottom = std::max(box.bottom, marks[j].box.bottom);
+                    box.left = std::min(box.left, marks[j].box.left);
+                    box.right = std::max(box.right, marks[j].box.right);
+                }
+                figures.push_back(box);
+            }
+            if (figures.size() > 1) ++together;
+            for (size_t i = 1; i < figures.size(); ++i) {
+                EXPECT_LT(figures[i].bottom, figures[i - 1].top) << "paint " << paint << ", payment " << i;
+            }
+        }
+        EXPECT_GT(together, 0) << "they stood together";
     }
 }
 

@@ -115,19 +115,26 @@ private:
         const int foot = FootOf(effect_.id);
         const int rise = RestOf(effect_.id);
         const Point start = Camera::ConvertScreenToCamera(effect_.x, effect_.startY);
-        // A later payment of a run keeps, as the first, the room from its point to where it rests, the rows that
-        // it has left below it free for a plate that walks in: one run's payments choose one lift among the labels.
-        Rect room(start.X - left, start.Y - top - rise, width, rise + height);
-        // A run of payments stands one over the other, each rising higher than the one before: at the view's top the
-        // run slides in as one, by the slide that its highest rise asks, so that each stands as far below the next as
-        // it does on the open floor. Slid each by its own, they would all end at the view's top, one over the other.
+        // A run of payments stands one over the other, each higher than the one before, and moves among the floor's
+        // labels as one: each of them keeps the room of the whole run, from its point to where the highest rests (the
+        // rows that it has left below it free for a plate that walks in), at the view's top it slides in by the slide
+        // that room asks, and a later payment takes up the lift that the run's first has chosen. Slid or lifted each
+        // by its own, they would end at the view's top, or a mark's or a label's edge, one over the other.
         const int runRise = RunsHighestRise();
-        const Rect runRoom(room.X, start.Y - top - runRise, width, runRise + height);
-        const std::optional<Point> slide = GetSlideIntoView(runRoom, start);
+        Rect room(start.X - left, start.Y - top - runRise, width, runRise + height);
+        const std::optional<Point> slide = GetSlideIntoView(room, start);
         if (!slide) return std::nullopt;
         room = Rect(room.X + slide->X, room.Y + slide->Y, room.Width, room.Height);
         const LabelOwner owner{
             .kind = LabelOwner::kMachine, .id = effect_.x, .place = effect_.startY, .run = effect_.added};
+        if (effect_.lift.chosen == LabelLift::kUnchosen && PaymentInRun(effect_.id) > 0) {
+            for (const Effect& other : GetEffects()) {
+                if (&other != &effect_ && IsOfRun(other) && other.lift.chosen != LabelLift::kUnchosen) {
+                    effect_.lift = other.lift;
+                    break;
+                }
+            }
+        }
         const Point rising(Rising().X, std::max(start.Y - foot - Climbed(), start.Y - rise));
         const std::optional<int> lift =
             PlaceFloorLabel(effect_.lift, room, owner, OverMarks::kClearsWithinReach, start.Y - rising.Y);
@@ -141,12 +148,14 @@ private:
         int highest = RestOf(effect_.id);
         if (effect_.id > EFID_GETMONEY06) return highest;
         for (const Effect& other : GetEffects()) {
-            if (other.id <= EFID_GETMONEY06 && other.x == effect_.x && other.startY == effect_.startY &&
-                other.added == effect_.added) {
-                highest = std::max(highest, RestOf(other.id));
-            }
+            if (IsOfRun(other)) highest = std::max(highest, RestOf(other.id));
         }
         return highest;
+    }
+    // Whether this is takings of the run that this effect's are of.
+    bool IsOfRun(const Effect& other) const {
+        return other.id <= EFID_GETMONEY06 && other.x == effect_.x && other.startY == effect_.startY &&
+               other.added == effect_.added;
     }
 
     // The game sets the payments of one play to rise 5, 15, 25 ... pixels from the machine's middle, each six frames
@@ -172,7 +181,8 @@ private:
         if (PaymentInRun(effect_.id) == 0) return start.Y - Rising().Y;
         const int distance = EFFECT_DATA[effect_.id].distance * Effect::kSubpixels;
         const int run = std::clamp(effect_.y - effect_.startY * Effect::kSubpixels, 0, distance);
-        return run * EFFECT_DATA[EFID_GETMONEY00].distance / distance;
+        // To the nearest pixel: the rise, run in whole hundredths, may end a hundredth short of its distance.
+        return (run * EFFECT_DATA[EFID_GETMONEY00].distance + distance / 2) / distance;
     }
     static constexpr int kRunApart = 1;
 

@@ -103,14 +103,15 @@ private:
     // A gain keeps the room of its whole rise, whose top is `top` above its point, clear of the labels that other
     // machines and people show on the floor, and answers its point raised by the lift that this asks, or none while
     // it waits for room. The gains added together at one point are one play's run of payments, which stands as
-    // the game sets it, stacked as below; a later payment there, as a second guest's while the first's still rises, clears them too.
+    // one stack, as below; a later payment there, as a second guest's while the first's still rises, clears them too.
     // Drawn after every machine's marks, it would hide the letters of a level-up mark, a prize balloon or a clear or
     // game-over mark in its way: it starts clear of them where a tile's height of lift does it, and else rises where
     // the game starts it, the one read for the second that it stands, for raised over all of them a gain among
     // several marks would stand far above the machine that earned it. At the view's edge it slides in whole, as the
     // labels do. The label reaches `left` to the left of its point and `width` in all. Its rise, run in hundredths,
     // ends a fraction past the distance set, which the turn into whole pixels makes a pixel more where the map's y is
-    // below zero: it stops at the top of its room, where the neighbours' labels start just above it.
+    // below zero: it stops where it rests, the run's highest at the top of its room, where the neighbours' labels start
+    // just above it.
     std::optional<Point> ClearOfLabels(int top, int left, int width, int height) const {
         const int foot = FootOf(effect_.id);
         const int rise = RestOf(effect_.id);
@@ -163,8 +164,8 @@ private:
     // each later one climbs through the one before it, which has just come to rest, and at rest they lie two rows
     // over one another, the middle one of three half hidden. That is mended here, and here alone, where they are
     // drawn: each payment after the first rises as the first does, five pixels at its pace and at the moment the game
-    // sets, from a clear pixel above the place where the one before it rests, so that the run stacks at the money's
-    // own height. The first payment, and every other figure, rises from its point as the game sets it.
+    // sets, from a clear pixel above the place where the one before it rests, so that the run stacks by the money's
+    // own height and that rise. The first payment, and every other figure, rises from its point as the game sets it.
     static int PaymentInRun(int id) { return id > EFID_GETMONEY00 && id <= EFID_GETMONEY06 ? id - EFID_GETMONEY00 : 0; }
     static int RunStep() {
         return EFFECT_DATA[EFID_GETMONEY00].distance + MoneyHeight(RESCOM_SEB_NUMBER05) + kRunApart;

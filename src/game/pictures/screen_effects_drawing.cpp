@@ -103,29 +103,40 @@ private:
     // A gain keeps the room of its whole rise, whose top is `top` above its point, clear of the labels that other
     // machines and people show on the floor, and answers its point raised by the lift that this asks, or none while
     // it waits for room. The gains added together at one point are one play's run of payments, which stands as
-    // the game sets it; a later payment there, as a second guest's while the first's still rises, clears them too.
+    // one stack, as below; a later payment there, as a second guest's while the first's still rises, clears them too.
     // Drawn after every machine's marks, it would hide the letters of a level-up mark, a prize balloon or a clear or
     // game-over mark in its way: it starts clear of them where a tile's height of lift does it, and else rises where
     // the game starts it, the one read for the second that it stands, for raised over all of them a gain among
     // several marks would stand far above the machine that earned it. At the view's edge it slides in whole, as the
     // labels do. The label reaches `left` to the left of its point and `width` in all. Its rise, run in hundredths,
     // ends a fraction past the distance set, which the turn into whole pixels makes a pixel more where the map's y is
-    // below zero: it stops at the top of its room, where the neighbours' labels start just above it.
+    // below zero: it stops where it rests, the run's highest at the top of its room, where the neighbours' labels start
+    // just above it.
     std::optional<Point> ClearOfLabels(int top, int left, int width, int height) const {
-        const int rise = EFFECT_DATA[effect_.id].distance;
+        const int foot = FootOf(effect_.id);
+        const int rise = RestOf(effect_.id);
         const Point start = Camera::ConvertScreenToCamera(effect_.x, effect_.startY);
-        Rect room(start.X - left, start.Y - top - rise, width, rise + height);
-        // A run of payments stands one over the other, each rising higher than the one before: at the view's top the
-        // run slides in as one, by the slide that its highest rise asks, so that each stands as far below the next as
-        // it does on the open floor. Slid each by its own, they would all end at the view's top, one over the other.
+        // A run of payments stands one over the other, each higher than the one before, and moves among the floor's
+        // labels as one: each of them keeps the room of the whole run, from its point to where the highest rests (the
+        // rows that it has left below it free for a plate that walks in), at the view's top it slides in by the slide
+        // that room asks, and a later payment takes up the lift that the run's first has chosen. Slid or lifted each
+        // by its own, they would end at the view's top, or a mark's or a label's edge, one over the other.
         const int runRise = RunsHighestRise();
-        const Rect runRoom(room.X, start.Y - top - runRise, width, runRise + height);
-        const std::optional<Point> slide = GetSlideIntoView(runRoom, start);
+        Rect room(start.X - left, start.Y - top - runRise, width, runRise + height);
+        const std::optional<Point> slide = GetSlideIntoView(room, start);
         if (!slide) return std::nullopt;
         room = Rect(room.X + slide->X, room.Y + slide->Y, room.Width, room.Height);
         const LabelOwner owner{
             .kind = LabelOwner::kMachine, .id = effect_.x, .place = effect_.startY, .run = effect_.added};
-        const Point rising(Rising().X, std::max(Rising().Y, start.Y - rise));
+        if (effect_.lift.chosen == LabelLift::kUnchosen && PaymentInRun(effect_.id) > 0) {
+            for (const Effect& other : GetEffects()) {
+                if (&other != &effect_ && IsOfRun(other) && other.lift.chosen != LabelLift::kUnchosen) {
+                    effect_.lift = other.lift;
+                    break;
+                }
+            }
+        }
+        const Point rising(Rising().X, std::max(start.Y - foot - Climbed(), start.Y - rise));
         const std::optional<int> lift =
             PlaceFloorLabel(effect_.lift, room, owner, OverMarks::kClearsWithinReach, start.Y - rising.Y);
         if (!lift) return std::nullopt;
@@ -135,16 +146,46 @@ private:
     // The highest rise among the payments of this effect's run, the takings that one play added together at its
     // machine, those still waiting to rise among them; its own rise for any other figure.
     int RunsHighestRise() const {
-        int highest = EFFECT_DATA[effect_.id].distance;
+        int highest = RestOf(effect_.id);
         if (effect_.id > EFID_GETMONEY06) return highest;
         for (const Effect& other : GetEffects()) {
-            if (other.id <= EFID_GETMONEY06 && other.x == effect_.x && other.startY == effect_.startY &&
-                other.added == effect_.added) {
-                highest = std::max(highest, EFFECT_DATA[other.id].distance);
-            }
+            if (IsOfRun(other)) highest = std::max(highest, RestOf(other.id));
         }
         return highest;
     }
+    // Whether this is takings of the run that this effect's are of.
+    bool IsOfRun(const Effect& other) const {
+        return other.id <= EFID_GETMONEY06 && other.x == effect_.x && other.startY == effect_.startY &&
+               other.added == effect_.added;
+    }
+
+    // The game sets the payments of one play to rise 5, 15, 25 ... pixels from the machine's middle, each six frames
+    // after the one before and in the same seven frames: ten pixels apart, against money twelve rows tall, so that
+    // each later one climbs through the one before it, which has just come to rest, and at rest they lie two rows
+    // over one another, the middle one of three half hidden. That is mended here, and here alone, where they are
+    // drawn: each payment after the first rises as the first does, five pixels at its pace and at the moment the game
+    // sets, from a clear pixel above the place where the one before it rests, so that the run stacks by the money's
+    // own height and that rise. The first payment, and every other figure, rises from its point as the game sets it.
+    static int PaymentInRun(int id) { return id > EFID_GETMONEY00 && id <= EFID_GETMONEY06 ? id - EFID_GETMONEY00 : 0; }
+    static int RunStep() {
+        return EFFECT_DATA[EFID_GETMONEY00].distance + MoneyHeight(RESCOM_SEB_NUMBER05) + kRunApart;
+    }
+    // How far above its point a figure starts, and where it rests.
+    static int FootOf(int id) { return PaymentInRun(id) * RunStep(); }
+    static int RestOf(int id) {
+        return PaymentInRun(id) > 0 ? FootOf(id) + EFFECT_DATA[EFID_GETMONEY00].distance : EFFECT_DATA[id].distance;
+    }
+    // How far the figure has climbed from its foot, in whole pixels: a later payment of a run climbs the first one's
+    // five pixels in the share of its own rise that the game has run.
+    int Climbed() const {
+        const Point start = Camera::ConvertScreenToCamera(effect_.x, effect_.startY);
+        if (PaymentInRun(effect_.id) == 0) return start.Y - Rising().Y;
+        const int distance = EFFECT_DATA[effect_.id].distance * Effect::kSubpixels;
+        const int run = std::clamp(effect_.y - effect_.startY * Effect::kSubpixels, 0, distance);
+        // To the nearest pixel: the rise, run in whole hundredths, may end a hundredth short of its distance.
+        return (run * EFFECT_DATA[EFID_GETMONEY00].distance + distance / 2) / distance;
+    }
+    static constexpr int kRunApart = 1;
 
     static int DigitHeight(int set) { return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H(); }
     // Money ends in its currency sign, which is drawn a row taller than the digits.

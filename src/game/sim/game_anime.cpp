@@ -139,7 +139,8 @@ void GameAnime::TakePayment() {
     const int payments = DrawPaymentCount(*player);
     // The game sets every payment's label at the machine's centre, each six frames after the one before and rising
     // ten pixels higher: a second one starts over the first as it ends its rise and climbs through it, so for a few
-    // frames two labels of one machine lie one over the other, and at rest they touch. Effects are drawn in the order
+    // frames two labels of one machine lie one over the other, and at rest they touch (their drawing stacks them
+    // instead, keeping these places' moments and the first one's place). Effects are drawn in the order
     // they were added, so the next payment's coin, added after this label, rises over the label for a moment.
     for (int i = 0; i < payments; ++i) {
         player->Sub_haveMoney(price);

@@ -1794,36 +1794,109 @@ TEST_F(FloorLabelsTest, TakingsAtTheViewsRightEdgeSlideInWithTheirSign) {
     EXPECT_EQ(rooms[0].X + rooms[0].Width, GameScreen::GAME_VIEW_W - GameScreen::kEdgeClear) << "a clear pixel inside";
 }
 
-// The payments of one play rise one over the other, each ten pixels higher than the one before: at the view's top
-// the run slides in as one, each payment as far below the next as on the open floor, rather than all of them ending at
-// the view's top over one another, where four "200G" read as one.
-TEST_F(FloorLabelsTest, ARunOfTakingsAtTheViewsTopSlidesInAsOne) {
+// One play's payments come six frames apart, each rising while the one before has just come to rest. They stand one
+// over the other, a clear pixel and the first one's rise apart, and none is drawn over another at any paint, as
+// "240G" over "240G" or the middle one of three "200G" half hidden, where each rose ten pixels higher than the one
+// before, through it, and at rest lay two rows over it. At the view's top the run slides in as one, each payment as
+// far below the next as on the open floor, rather than all of them ending at the view's top over one another.
+TEST_F(FloorLabelsTest, APlaysPaymentsStackOneOverAnotherAndSlideInAsOne) {
     const Vector3D view = Camera::pos;
     const ScopeExit back([&] { Camera::pos = view; });
     Camera::pos.y_ += static_cast<float>(4 - Camera::ConvertScreenToCamera(Point(0, 0)).Y);
     const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
-    constexpr int kPayments = 4;
-    const int apart = EFFECT_DATA[EFID_GETMONEY01].distance - EFFECT_DATA[EFID_GETMONEY00].distance;
+    const auto& set = *App().resCom_->GetSeb(RESCOM_SEB_NUMBER05);
+    const int money = std::max(set.GetSprite(0, 0).H(), set.GetSprite(DIGIT_CURRENCY, 0).H());
+    const int apart = money + kApart + EFFECT_DATA[EFID_GETMONEY00].distance;
+    MediaDiagnostics::KeepMarks(true);
+    const ScopeExit unkept([] { MediaDiagnostics::KeepMarks(false); });
     // On the open floor, and 24 pixels under the view's top, where the whole run's rise reaches above it.
     for (const int below : {300, 24}) {
-        SCOPED_TRACE(below);
-        const Point at(200 - origin.X, origin.Y - below);
+        for (const int payments : {2, 3, 4, 7}) {
+            SCOPED_TRACE(testing::Message() << payments << " payments " << below << " below the top");
+            const Point at(200 - origin.X, origin.Y - below);
+            RemoveeEffect();
+            BeginFloorLabels();
+            BeginFloorLabels();
+            for (int i = 0; i < payments; ++i) AddEffectVStop(EFID_GETMONEY00 + i, at.X, at.Y, 6 * i, 240);
+            Graphics g;
+            MediaDiagnostics::TakeMarks();
+            std::vector<RectangleF> rest(payments);  // where each was last drawn, at rest as it ends
+            int together = 0;
+            for (int paint = 0; !GetEffects().IsEmpty(); ++paint) {
+                std::vector<int> shown;
+                for (const Effect& effect : GetEffects()) {
+                    if (effect.count >= 0) shown.push_back(effect.id - EFID_GETMONEY00);
+                }
+                BeginFloorLabels();
+                DrawEffect(g);
+                UpdateEffect();
+                // Each payment draws "240" and its sign, one after the other, in the order the play added them.
+                const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+                constexpr size_t kPerFigure = 4;
+                ASSERT_EQ(marks.size(), shown.size() * kPerFigure) << "every payment shows, paint " << paint;
+                std::vector<RectangleF> figures;
+                for (size_t i = 0; i < marks.size(); i += kPerFigure) {
+                    RectangleF box = marks[i].box;
+                    for (size_t j = i + 1; j < i + kPerFigure; ++j) {
+                        box.top = std::min(box.top, marks[j].box.top);
+                        box.bottom = std::max(box.bottom, marks[j].box.bottom);
+                        box.left = std::min(box.left, marks[j].box.left);
+                        box.right = std::max(box.right, marks[j].box.right);
+                    }
+                    EXPECT_GE(box.top, 0.0F) << "inside the view, paint " << paint;
+                    rest[shown[figures.size()]] = box;
+                    figures.push_back(box);
+                }
+                if (figures.size() > 1) ++together;
+                for (size_t i = 1; i < figures.size(); ++i) {
+                    EXPECT_LT(figures[i].bottom, figures[i - 1].top) << "paint " << paint << ", payment " << i;
+                }
+            }
+            EXPECT_GT(together, 0) << "they stood together";
+            for (int i = 1; i < payments; ++i) {
+                EXPECT_EQ(rest[i - 1].top - rest[i].top, static_cast<float>(apart))
+                    << "payment " << i << " rests one step over the one before";
+            }
+        }
+    }
+}
+
+// A machine's level-up mark stands across where a play's later payment would rest, the play's own machine beside it:
+// the run moves as one out of its way, rather than each payment moved by its own, the later one down off the mark and
+// onto the one below it.
+TEST_F(FloorLabelsTest, APlaysPaymentsMoveAsOneOffAMark) {
+    const Ref<GameMachine> marked = PlaceTheMarkedMachine();
+    LetLevelUp(marked);
+    const Rect mark = MarkOf(marked);
+    MediaDiagnostics::KeepMarks(true);
+    const ScopeExit unkept([] { MediaDiagnostics::KeepMarks(false); });
+    constexpr int kPayments = 3;
+    for (const int under : {14, 20, 26, 32, 38, 44}) {
+        SCOPED_TRACE(testing::Message() << "the mark's foot " << under << " above the point");
+        const Point at = OnTheMap(Point(mark.X + mark.Width / 2 + 10, mark.Y + mark.Height + 36 + under));
         RemoveeEffect();
-        for (int i = 0; i < kPayments; ++i) AddEffectVStop(EFID_GETMONEY00 + i, at.X, at.Y, 6 * i, 200);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        for (int i = 0; i < kPayments; ++i) AddEffectVStop(EFID_GETMONEY00 + i, at.X, at.Y, 6 * i, 240);
         Graphics g;
-        std::vector<Rect> risen;
-        for (int paint = 0; paint < EFFECT_DATA[EFID_GETMONEY].end && risen.size() < kPayments; ++paint) {
+        MediaDiagnostics::TakeMarks();
+        for (int paint = 0; !GetEffects().IsEmpty(); ++paint) {
             BeginFloorLabels();
             DrawEffect(g);
             UpdateEffect();
-            risen = GetPaintedFloorLabels();
+            std::vector<RectangleF> figures;
+            for (const MediaDiagnostics::Mark& drawn : MediaDiagnostics::TakeMarks()) {
+                if (!drawn.aloft) continue;
+                // A figure's digits and sign come left to right; the next figure starts back at the left.
+                if (figures.empty() || drawn.box.left < figures.back().right - 1) figures.push_back(drawn.box);
+                figures.back().top = std::min(figures.back().top, drawn.box.top);
+                figures.back().bottom = std::max(figures.back().bottom, drawn.box.bottom);
+                figures.back().right = std::max(figures.back().right, drawn.box.right);
+            }
+            for (size_t i = 1; i < figures.size(); ++i) {
+                EXPECT_LT(figures[i].bottom, figures[i - 1].top) << "paint " << paint << ", payment " << i;
+            }
         }
-        ASSERT_EQ(risen.size(), static_cast<size_t>(kPayments)) << "all four show at once";
-        for (int i = 1; i < kPayments; ++i) {
-            // Each figure ends its rise at the top of its room.
-            EXPECT_EQ(risen[i - 1].Y - risen[i].Y, apart) << "payment " << i << " stands one step over the one before";
-        }
-        EXPECT_GE(risen.back().Y, 0) << "inside the view";
     }
 }
 

@@ -88,12 +88,12 @@ void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, in
         return g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y), static_cast<float>(part.Width),
                               static_cast<float>(part.Height));
     };
-    // A balloon that slides out from under a cover lands a clear pixel off it: flush against the top bar's clock, its
-    // rim read as part of the bar.
-    constexpr int kClearOfCovers = 1;
-    const auto aroundIt = [](const Rect& cover) {
-        return Rect(cover.X - kClearOfCovers, cover.Y - kClearOfCovers, cover.Width + 2 * kClearOfCovers,
-                    cover.Height + 2 * kClearOfCovers);
+    // A balloon keeps a clear pixel off a cover that it slides out from under, as off a mark: flush against the top
+    // bar's clock, its rim read as part of the bar.
+    constexpr int kClearPixel = 1;
+    const auto aroundIt = [](const Rect& part) {
+        return Rect(part.X - kClearPixel, part.Y - kClearPixel, part.Width + 2 * kClearPixel,
+                    part.Height + 2 * kClearPixel);
     };
     std::vector<RectangleF> laidOver;
     if (left > 0) laidOver.push_back(onScreen(aroundIt(Rect(0, 0, left, GameForm::VIEW_H))));
@@ -106,11 +106,7 @@ void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, in
     std::vector<RectangleF> painted;
     for (const Rect& label : labels) painted.push_back(inPicture(label));
     std::vector<RectangleF> shown;
-    constexpr int kClearPixel = 1;
-    for (const Rect& mark : marks) {
-        shown.push_back(inPicture(Rect(mark.X - kClearPixel, mark.Y - kClearPixel, mark.Width + 2 * kClearPixel,
-                                       mark.Height + 2 * kClearPixel)));
-    }
+    for (const Rect& mark : marks) shown.push_back(inPicture(aroundIt(mark)));
     Balloon::SetCovers(std::move(laidOver), std::move(painted), std::move(shown), std::move(markOwners));
     const ScopeExit open([] {
         Balloon::SetBorder(NAN, NAN, NAN, NAN);

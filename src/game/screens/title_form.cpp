@@ -89,11 +89,11 @@ bool TitleForm::Init() {
     switch (std::exchange(apdat_->systemRenewal_, AppData::SystemRenewal::None)) {
         case AppData::SystemRenewal::None: break;
         case AppData::SystemRenewal::Made:
-            Push(LT("設定と記録のファイルが壊れていたので、<br>新しく作りました。<br>セーブデータはそのままです。"));
+            Push(LT("設定と記録のファイルが壊れていたので<br>新しく作りました。<br>セーブデータはそのままです。"));
             break;
         case AppData::SystemRenewal::NotWritten:
             Push(
-                LT("設定と記録のファイルが壊れていましたが、<br>新しいファイルを書き込めませんでした。<br>"
+                LT("設定と記録のファイルが壊れていて、<br>新しいファイルも書けませんでした。<br>"
                    "セーブデータはそのままです。"));
             break;
         case AppData::SystemRenewal::OtherKey: Push(LT(OTHER_KEY_TEXT)); break;

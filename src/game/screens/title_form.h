@@ -32,13 +32,14 @@ public:
     static constexpr int NEWGAME_START = 1;
 
     // What the title says of saves that another key wrote, and of lines of the preferences, or the whole of a file far
-    // too large to be one, that were set aside in the file <0>.
+    // too large to be one, that were set aside in the file <0>. The file's name stands on a line of its own, which
+    // leaves the other lines short enough to be set at a readable size.
     static constexpr const char* OTHER_KEY_TEXT =
         "記録キーが違い、セーブを読めません。<br>settings.tomlのkeys.recordを戻せば<br>残してあるセーブで遊べます。";
     static constexpr const char* SET_ASIDE_TEXT =
-        "読めない設定の行を、データフォルダの<br><0>に移しました。<br>ほかの設定は残ります。";
+        "読めない設定の行を、データフォルダの<br><0><br>に移しました。ほかの設定は残ります。";
     static constexpr const char* SET_ASIDE_WHOLE_TEXT =
-        "読めた設定は残して、大きすぎた<br>設定ファイルをデータフォルダの<br><0>に移しました。";
+        "巨大な設定ファイルをデータフォルダの<br><0><br>に移しました。読めた設定は残ります。";
 
     TitleForm();
 

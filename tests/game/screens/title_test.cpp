@@ -321,7 +321,7 @@ TEST_F(TitleTest, ADamagedSystemSaveIsSetAsideAndTheGamesAreFoundAgain) {
     EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_BGM_LEVEL], 3);
     EXPECT_EQ(
         TopWindow()->GetBehaviour<DialogWindow>().GetText(),
-        MyFormBase::LT("設定と記録のファイルが壊れていたので、<br>新しく作りました。<br>セーブデータはそのままです。"));
+        MyFormBase::LT("設定と記録のファイルが壊れていたので<br>新しく作りました。<br>セーブデータはそのままです。"));
     Answer(DIALOG_YES);
 
     ChooseFirstSlot();
@@ -419,7 +419,7 @@ TEST_F(TitleTest, ADamagedSystemSaveWhoseFreshOneCannotBeWrittenIsNotCalledRenew
     ASSERT_TRUE(driver.StepUntil([] { return static_cast<bool>(TopWindow()); }));
     filesFailToSync = false;
     EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(),
-              MyFormBase::LT("設定と記録のファイルが壊れていましたが、<br>新しいファイルを書き込めませんでした。<br>"
+              MyFormBase::LT("設定と記録のファイルが壊れていて、<br>新しいファイルも書けませんでした。<br>"
                              "セーブデータはそのままです。"));
     EXPECT_EQ(FirstSlotDate(), date);
     Answer(DIALOG_YES);
@@ -623,9 +623,10 @@ TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
     }
 }
 
-// The title's notices stand inside their message box, clear of its frame, in either shape and language: the message
-// is fitted to the box's room with a fixed line spacing, and four English lines were shrunk so far that their last one
-// stood on the box's lower frame.
+// The title's notices stand inside their message box, clear of its frame, at a readable size, in either shape and
+// language: the message is fitted to the box's room with a fixed line spacing, and four English lines were shrunk so
+// far that their last one stood on the box's lower frame; and a line too long for the box wraps, which shrank every
+// line of its notice to 8 pixels.
 class TitleNoticeBox : public TitleTest, public testing::WithParamInterface<std::tuple<int, const char*>> {
 protected:
     TitleNoticeBox()
@@ -638,13 +639,14 @@ TEST_P(TitleNoticeBox, StandsInsideTheMessageBox) {
     const float unit = std::min(static_cast<float>(std::get<0>(GetParam())), 720.0F) / SubForm::BOX_SIZE;
     // The box's frame is six units deep on every side.
     const float frameDepth = 6 * unit;
+    constexpr float kReadable = 10;
     for (const String& notice :
          {MyFormBase::LT(TitleForm::OTHER_KEY_TEXT),
           MyFormBase::LT(TitleForm::SET_ASIDE_TEXT, "plugin_preferences.damaged"),
           MyFormBase::LT(TitleForm::SET_ASIDE_WHOLE_TEXT, "plugin_preferences.damaged"),
-          MyFormBase::LT("設定と記録のファイルが壊れていたので、<br>新しく作りました。<br>"
+          MyFormBase::LT("設定と記録のファイルが壊れていたので<br>新しく作りました。<br>"
                          "セーブデータはそのままです。"),
-          MyFormBase::LT("設定と記録のファイルが壊れていましたが、<br>新しいファイルを書き込めませんでした。<br>"
+          MyFormBase::LT("設定と記録のファイルが壊れていて、<br>新しいファイルも書けませんでした。<br>"
                          "セーブデータはそのままです。")}) {
         App().frmTitle_->Push(notice);
         driver.Step(4);
@@ -662,6 +664,7 @@ TEST_P(TitleNoticeBox, StandsInsideTheMessageBox) {
             ++lines;
             EXPECT_GE(mark.box.top, box.top + frameDepth) << mark.what.ToUtf8();
             EXPECT_LE(mark.box.bottom, box.bottom - frameDepth) << mark.what.ToUtf8();
+            EXPECT_GE(mark.box.bottom - mark.box.top, kReadable * unit) << mark.what.ToUtf8();
         }
         EXPECT_GE(lines, 3) << notice.ToUtf8();
         DismissWindows();

@@ -61,7 +61,7 @@ void DialogWindow::Draw(SubForm& window, Graphics& g) {
 // The message is fitted to the window's area of 187 by 52 with its lines six rows apart, as the game sets it: the
 // spacing does not shrink with the letters, so four lines keep only 34 of the 52 rows for themselves, are set at 8
 // pixels, and reach over the box's frame, which leaves the area 47 rows. Kept so; the title's notices are written in
-// three lines, which fit inside the box at a readable size.
+// three lines short enough not to wrap (a line that wraps shrinks them all), which fit inside the box at 10 pixels.
 void DialogWindow::DrawMessage(Graphics& g) const {
     constexpr int kLineSpace = 6;
     DrawWindow(g, 210, 110, 0, LT("メッセージ"));

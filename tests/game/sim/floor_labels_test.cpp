@@ -54,6 +54,25 @@ protected:
         BeginFloorLabels();
     }
 
+    // The marks of a frame painted after a settling one, `stand` putting the people back before each, as the floor's
+    // step moves them on.
+    std::vector<MediaDiagnostics::Mark> MarksOfASettledFrame(const std::function<void()>& stand) {
+        stand();
+        lab::looks::Begin(true);
+        driver.Step(1);
+        (void)MediaDiagnostics::TakeMarks();
+        stand();
+        driver.Step(1);
+        std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+        MediaDiagnostics::KeepMarks(false);
+        return marks;
+    }
+    // A piece of a balloon, its body, tail or text, drawn over the floor's picture as it is shown.
+    static bool IsBalloonPiece(const MediaDiagnostics::Mark& piece) {
+        return piece.aloft && !piece.inPicture && piece.scenery && piece.shown.right > piece.shown.left &&
+               piece.shown.bottom > piece.shown.top;
+    }
+
     static Rect MarkOf(const Ref<GameMachine>& machine) {
         const Vector<Rect> marks = machine->GetStandingMarkRects();
         if (marks.Size() != 1) throw std::runtime_error("The machine shows no single mark");
@@ -876,10 +895,7 @@ TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
             for (const Mark& piece : marks) {
                 // The balloon's body, tail and text, drawn over the picture as it is shown. The floor's picture also
                 // fills the view's last column and row, where its balloons are clipped away.
-                if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
-                    piece.shown.bottom <= piece.shown.top) {
-                    continue;
-                }
+                if (!IsBalloonPiece(piece)) continue;
                 ++pieces;
                 const std::string what = piece.what.ToUtf8();
                 EXPECT_FALSE(meets(piece.box, ink)) << what << " over the mark";
@@ -950,10 +966,7 @@ TEST_F(FloorLabelsTest, AGuestsBalloonKeepsAClearPixelOffATakingsFigure) {
                           (room.X + room.Width) * perPixel + clear, (room.Y + room.Height) * perPixel + clear);
     int pieces = 0;
     for (const Mark& piece : marks) {
-        if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
-            piece.shown.bottom <= piece.shown.top) {
-            continue;
-        }
+        if (!IsBalloonPiece(piece)) continue;
         ++pieces;
         EXPECT_FALSE(std::min(piece.box.right, kept.right) - std::max(piece.box.left, kept.left) > 0 &&
                      std::min(piece.box.bottom, kept.bottom) - std::max(piece.box.top, kept.top) > 0)
@@ -999,22 +1012,11 @@ TEST_F(FloorLabelsTest, AGuestsBalloonKeepsOffAnothersPlateButNotItsOwn) {
             showing->medal_.phase = plate ? MedalDisplay::kPausing : MedalDisplay::kIdle;
             showing->medal_.count = 0;
         };
-        stand();
-        lab::looks::Begin(true);
-        driver.Step(1);
-        (void)MediaDiagnostics::TakeMarks();
-        stand();
-        driver.Step(1);
-        const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
-        MediaDiagnostics::KeepMarks(false);
+        const std::vector<Mark> marks = MarksOfASettledFrame(stand);
         EXPECT_EQ(GameForm::GetInstance().GetState(), GameForm::STATE_MAIN);
         std::vector<RectangleF> pieces;
         for (const Mark& piece : marks) {
-            if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
-                piece.shown.bottom <= piece.shown.top) {
-                continue;
-            }
-            pieces.push_back(piece.box);
+            if (IsBalloonPiece(piece)) pieces.push_back(piece.box);
         }
         return pieces;
     };
@@ -1097,19 +1099,9 @@ TEST_F(FloorLabelsTest, AGuestUnderTheMenusButtonsShowsNoBalloon) {
         };
         for (const Ref<Human>& person : App().humans_) person->Remove_fukidashiAll();
         guest->Regist_charaFukidashi(Human::CF_ID_GAMEPLAY_FINISH_WIN, 0, false);
-        stand();
-        lab::looks::Begin(true);
-        driver.Step(1);
-        (void)MediaDiagnostics::TakeMarks();
-        stand();
-        driver.Step(1);
-        const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
-        MediaDiagnostics::KeepMarks(false);
+        const std::vector<Mark> marks = MarksOfASettledFrame(stand);
         EXPECT_EQ(GameForm::GetInstance().GetState(), GameForm::STATE_MAIN);
-        return std::ranges::count_if(marks, [](const Mark& piece) {
-            return piece.aloft && !piece.inPicture && piece.scenery && piece.shown.right > piece.shown.left &&
-                   piece.shown.bottom > piece.shown.top;
-        });
+        return std::ranges::count_if(marks, IsBalloonPiece);
     };
     EXPECT_GT(balloonPieces(Point(width / 2, GameScreen::GAME_VIEW_H / 2)), 0) << "in the middle of the view";
     EXPECT_GT(balloonPieces(Point(column / 2, below)), 0) << "in the menu's column, below its buttons";
@@ -1167,10 +1159,7 @@ TEST_F(FloorLabelsTest, AMachinesTextBalloonSlidesOffANeighboursMark) {
     const auto balloonOf = [](const std::vector<Mark>& marks) {
         std::vector<RectangleF> pieces;
         for (const Mark& piece : marks) {
-            if (piece.aloft && !piece.inPicture && piece.scenery && piece.shown.right > piece.shown.left &&
-                piece.shown.bottom > piece.shown.top) {
-                pieces.push_back(piece.box);
-            }
+            if (IsBalloonPiece(piece)) pieces.push_back(piece.box);
         }
         return pieces;
     };

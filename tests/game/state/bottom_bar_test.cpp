@@ -48,6 +48,26 @@ protected:
         return {strip, found};
     }
 
+    // A new game run a moment, with the strip showing its first game.
+    Ref<GameMachine> ShowTheFirstGamesStrip() {
+        StartNewGame();
+        Play(60);
+        Camera& camera = Camera::GetInstance();
+        camera.flg_disp = false;
+        const Ref<GameMachine> machine = Store().gameMachineList_[0];
+        camera.subGameMachine_ = machine;
+        camera.subPlayer_ = nullptr;
+        return machine;
+    }
+
+    // The game's takings this month and no others, and the strip's settled frame once it shows them.
+    Marks ShowTakings(const Ref<GameMachine>& machine, int takings) {
+        for (auto& month : machine->records_) month.income = month.expense = 0;
+        machine->records_[0].income = takings;
+        driver.Step(20);
+        return SettledFrameMarks();
+    }
+
     // A new game run a while with a bench built, and the camera free to follow what a test picks.
     Ref<GameMachine> StartWithABench() {
         StartNewGame();
@@ -194,18 +214,9 @@ TEST_P(BottomBarTest, TheMedalsLabelKeepsOffItsCount) {
 // last letter, and the English "Profit" stood a single column off "99,999G" on a row of it and read as touching it: the
 // word keeps off the figure's rows, or two columns clear of it.
 TEST_P(BottomBarTest, TheProfitsLabelStandsClearOfItsFigure) {
-    StartNewGame();
-    Play(60);
-    Camera& camera = Camera::GetInstance();
-    camera.flg_disp = false;
-    const Ref<GameMachine> machine = Store().gameMachineList_[0];
-    camera.subGameMachine_ = machine;
-    camera.subPlayer_ = nullptr;
+    const Ref<GameMachine> machine = ShowTheFirstGamesStrip();
     for (const int takings : {9, 18974, 99999}) {
-        for (auto& month : machine->records_) month.income = month.expense = 0;
-        machine->records_[0].income = takings;
-        driver.Step(20);
-        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const Marks marks = ShowTakings(machine, takings);
         const auto [strip, label] = StripAndLabel(marks, "btmbarstr01");
         ASSERT_NE(strip, marks.end());
         ASSERT_NE(label, marks.end()) << takings;
@@ -228,19 +239,10 @@ TEST_P(BottomBarTest, TheProfitsLabelStandsClearOfItsFigure) {
 // the strip's end cap, and the takings' last figure a column clear of the divider after them. The fifth mark met the
 // upright screen's edge, and in Japanese 円 stood flush against the divider.
 TEST_P(BottomBarTest, AGamesSettingAndTakingsKeepOffTheirLabelAndTheStripsEdges) {
-    StartNewGame();
-    Play(60);
-    Camera& camera = Camera::GetInstance();
-    camera.flg_disp = false;
-    const Ref<GameMachine> machine = Store().gameMachineList_[0];
-    camera.subGameMachine_ = machine;
-    camera.subPlayer_ = nullptr;
+    const Ref<GameMachine> machine = ShowTheFirstGamesStrip();
     machine->difficultSetting_ = 2;
     for (const int takings : {9, 18974}) {
-        for (auto& month : machine->records_) month.income = month.expense = 0;
-        machine->records_[0].income = takings;
-        driver.Step(20);
-        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const Marks marks = ShowTakings(machine, takings);
         const auto [strip, label] = StripAndLabel(marks, "rt_str02");
         ASSERT_NE(strip, marks.end());
         ASSERT_NE(label, marks.end());

@@ -246,10 +246,10 @@ struct EndMarkHold {
     int machine = 0;
     Point middle;  // the machine's middle on the map
     int seb = 0;
-    Point placed;            // where it is set, on the floor, when it last looked for its spot
-    std::int64_t paint = 0;  // the latest paint that asked for it
-    int lastCount = 0;       // the play's count at the latest ask
-    bool isSettled = false;  // whether it has been drawn where it shows
+    Point placed;                // where it is set, on the floor, when it last looked for its spot
+    std::int64_t paint = 0;      // the latest paint that asked for it
+    int lastCount = 0;           // the play's count at the latest ask
+    bool isSettled = false;      // whether it has been drawn where it shows
     std::optional<Point> shift;  // off where it is set; none until it has looked, or while it looks again
 };
 
@@ -259,25 +259,18 @@ bool isChoosingAnEndMarksSpot = false;
 // The shift that brings a mark's room clear of the plates and the marks standing where it comes up, the least way
 // within its machine's room; none where it finds no room.
 std::optional<Point> ClearOfWhatStands(const GameMachine& owner, const Rect& room) {
-    std::vector<Rect> standing;
+    Vector<Rect> standing;
     for (const Rect& label : GetStandingPeoplesLabels()) {
-        standing.emplace_back(label.X - 1, label.Y - 1, label.Width + 2, label.Height + 2);
+        standing.Add(Rect(label.X - 1, label.Y - 1, label.Width + 2, label.Height + 2));
     }
     // Its own machine's level-up mark stands where the game sets it by its mark, as its prize balloon does.
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         if (machine.Get() == &owner) continue;
         for (const Rect& mark : machine->GetShownMarkRects()) {
-            standing.emplace_back(mark.X - kEndMarksApart, mark.Y - 1, mark.Width + 2 * kEndMarksApart,
-                                  mark.Height + 2);
+            standing.Add(Rect(mark.X - kEndMarksApart, mark.Y - 1, mark.Width + 2 * kEndMarksApart, mark.Height + 2));
         }
     }
-    const auto meets = [&](const Rect& moved) {
-        return std::ranges::any_of(standing, [&](const Rect& other) {
-            return moved.X < other.X + other.Width && other.X < moved.X + moved.Width &&
-                   moved.Y < other.Y + other.Height && other.Y < moved.Y + moved.Height;
-        });
-    };
-    if (!meets(room)) return Point();
+    if (!MeetsAny(room, standing)) return Point();
     const auto isFree = [&](Point shift) {
         const Rect moved(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height);
         if (2 * std::abs(shift.X) > room.Width || std::abs(shift.Y) > room.Height) return false;
@@ -285,7 +278,7 @@ std::optional<Point> ClearOfWhatStands(const GameMachine& owner, const Rect& roo
             moved.Y + moved.Height > GameScreen::GAME_VIEW_H) {
             return false;
         }
-        return GameScreen::KeepClear(moved) == Point() && !meets(moved);
+        return GameScreen::KeepClear(moved) == Point() && !MeetsAny(moved, standing);
     };
     std::vector<int> across{0};
     std::vector<int> down{0};

@@ -313,9 +313,9 @@ std::optional<int> GameAnime::GetEndMarkSeb() const {
     return {};
 }
 
-int GameAnime::GetEndMarkFrame(int since) const {
+int GameAnime::GetEndMarkFrame() const {
     constexpr int kLastFrame = 5;
-    return Min((game_[COMMON_STATECNT] - since) / 2, kLastFrame);
+    return Min(game_[COMMON_STATECNT] / 2, kLastFrame);
 }
 
 // The clear and game-over marks are a part of the machine's own screen, at a set place over its middle, and do not
@@ -325,18 +325,14 @@ int GameAnime::GetEndMarkFrame(int since) const {
 // farther one's mark stands beside the nearer one's for the moment that they show, rather than over its letters
 // (`GameMachine::PlaceEndMark`); a neighbour's level-up mark stands aside from them. As the other marks over a
 // machine, it shows only while the machine's middle stands in the view: one just past the view's edge would be cut by
-// it, "CLEAR" showing its first letters again. Its place and its show's length are the game's; only one that comes up
-// over a guest's plate or a level-up mark starts clear of it, near by, or waits a moment for room (`PlaceEndMark`).
+// it, "CLEAR" showing its first letters again. It comes up the moment the play ends and shows for as long as the game
+// sets; one that comes up over a guest's plate or a level-up mark starts clear of it, near by, where there is room
+// (`PlaceEndMark`).
 void GameAnime::Draw_baseGame(Graphics& g, bool isTournament, int ox, int oy) const {
     const std::optional<int> seb = GetEndMarkSeb();
-    if (!seb) return;
-    if (isTournament) return DrawCommonFrame(g, ox - 3, oy - 34, *seb, GetEndMarkFrame());
-    if (!GameScreen::IsInSight(ox, oy)) return;
-    // One that waited for room runs its pictures from the first as it comes up.
-    const std::optional<int> since = gameMachine_.GetEndMarkShownSince(true);
-    if (!since) return;
-    const Point mark = gameMachine_.PlaceEndMark(ox, oy);
-    DrawCommonFrame(g, mark.X, mark.Y, *seb, GetEndMarkFrame(*since));
+    if (!seb || (!isTournament && !GameScreen::IsInSight(ox, oy))) return;
+    const Point mark = isTournament ? Point(ox - 3, oy - 34) : gameMachine_.PlaceEndMark(ox, oy, true);
+    DrawCommonFrame(g, mark.X, mark.Y, *seb, GetEndMarkFrame());
 }
 
 void GameAnime::Serialize(OutputStream& out) const {

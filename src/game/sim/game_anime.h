@@ -117,8 +117,8 @@ public:
     // The common package's sprite of the clear or game-over mark that the play shows now over the machine's screen;
     // none while it shows neither.
     std::optional<int> GetEndMarkSeb() const;
-    // The frame that the end mark shows now, its pictures running from the play's count `since`.
-    int GetEndMarkFrame(int since = 0) const;
+    // The frame that the end mark shows now.
+    int GetEndMarkFrame() const;
 
     int GetCommonState() const { return game_[COMMON_STATE]; }
     void ChangeCommonState(int state);

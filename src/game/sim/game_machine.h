@@ -238,13 +238,11 @@ public:
     // room they take while they hop.
     Vector<Rect> GetStandingMarkRects() const;
     // Where the clear or game-over mark of the play is drawn, at its place over the machine's middle at (x, y) in
-    // camera coordinates, slid out from under what covers the floor, and beside a nearer machine's, a neighbour's prize
-    // balloon or location test's sign that it would stand over.
-    Point PlaceEndMark(int x, int y) const;
-    // The play's count from which the pictures of its clear or game-over mark run, where the machine's middle is in
-    // sight: 0 as the game sets it, later for one that waited for room; none while it waits or neither shows. Asked as
-    // it is drawn, after the plates of the paint, a mark drawn for the first time looks for its spot once more.
-    std::optional<int> GetEndMarkShownSince(bool isDrawn = false) const;
+    // camera coordinates, slid out from under what covers the floor, beside a nearer machine's, a neighbour's prize
+    // balloon or location test's sign that it would stand over, and clear of a guest's plate or a neighbour's level-up
+    // mark where it came up over one and there is room near by. `isDrawn` as it is drawn, when a mark drawn for the
+    // first time looks for its spot once more, after the plates of the paint.
+    Point PlaceEndMark(int x, int y, bool isDrawn = false) const;
     // Every mark that stands over the machine now, where it stands in camera coordinates: those that stand above it,
     // its clear or game-over mark and its location test's sign; none while it is out of sight.
     Vector<Rect> GetShownMarkRects() const;

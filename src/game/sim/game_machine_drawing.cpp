@@ -241,53 +241,38 @@ struct EndMarkScene {
 // first comes up, the mark starts where it is clear of them instead, the shortest way within its machine's room: up or
 // down by its own height at most, aside by half its width, inside the view and clear of the covers and of the other
 // marks over the machines, a clear pixel off a plate and a space aside from a mark, as two end marks keep. Where no
-// such spot is free it waits, unshown, and comes up as soon as one is, its pictures then running from their first;
-// after a third of its show it comes up where it is set, over what stands there, which steps off it as a label steps
-// off any mark that comes up. Once up it keeps its spot until it ends, so that nothing jumps.
+// such spot is free it comes up where it is set, over what stands there, which steps off it as a label steps off any
+// mark that comes up: the game shows the play's result the moment it ends, for its whole show. Once up it keeps its
+// spot until it ends, so that nothing jumps.
 struct EndMarkHold {
     int machine = 0;
     Point middle;  // the machine's middle on the map
     int seb = 0;
-    Point placed;            // where it is set, on the floor, when it last looked for its spot
-    std::int64_t paint = 0;  // the latest paint that asked for it
-    int firstCount = 0;      // the play's count when it was first asked for, and at the latest ask
-    int lastCount = 0;
-    std::int64_t triedIn = -1;   // the paint in which it last looked for room
-    bool isUp = false;           // whether it shows
+    Point placed;                // where it is set, on the floor, when it last looked for its spot
+    std::int64_t paint = 0;      // the latest paint that asked for it
+    int lastCount = 0;           // the play's count at the latest ask
     bool isSettled = false;      // whether it has been drawn where it shows
-    std::optional<Point> shift;  // off where it is set; none while it waits or looks again
-    int since = 0;               // the play's count from which its pictures run
+    std::optional<Point> shift;  // off where it is set; none until it has looked, or while it looks again
 };
 
 std::vector<EndMarkHold> endMarkHolds;
 bool isChoosingAnEndMarksSpot = false;
-bool isDrawingAnEndMark = false;
-
-// The mark's show lasts 72 frames: it waits a third of that at most.
-constexpr int kEndMarkMostWait = 24;
 
 // The shift that brings a mark's room clear of the plates and the marks standing where it comes up, the least way
 // within its machine's room; none where it finds no room.
 std::optional<Point> ClearOfWhatStands(const GameMachine& owner, const Rect& room) {
-    std::vector<Rect> standing;
+    Vector<Rect> standing;
     for (const Rect& label : GetStandingPeoplesLabels()) {
-        standing.emplace_back(label.X - 1, label.Y - 1, label.Width + 2, label.Height + 2);
+        standing.Add(Rect(label.X - 1, label.Y - 1, label.Width + 2, label.Height + 2));
     }
     // Its own machine's level-up mark stands where the game sets it by its mark, as its prize balloon does.
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         if (machine.Get() == &owner) continue;
         for (const Rect& mark : machine->GetShownMarkRects()) {
-            standing.emplace_back(mark.X - kEndMarksApart, mark.Y - 1, mark.Width + 2 * kEndMarksApart,
-                                  mark.Height + 2);
+            standing.Add(Rect(mark.X - kEndMarksApart, mark.Y - 1, mark.Width + 2 * kEndMarksApart, mark.Height + 2));
         }
     }
-    const auto meets = [&](const Rect& moved) {
-        return std::ranges::any_of(standing, [&](const Rect& other) {
-            return moved.X < other.X + other.Width && other.X < moved.X + moved.Width &&
-                   moved.Y < other.Y + other.Height && other.Y < moved.Y + moved.Height;
-        });
-    };
-    if (!meets(room)) return Point();
+    if (!MeetsAny(room, standing)) return Point();
     const auto isFree = [&](Point shift) {
         const Rect moved(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height);
         if (2 * std::abs(shift.X) > room.Width || std::abs(shift.Y) > room.Height) return false;
@@ -295,7 +280,7 @@ std::optional<Point> ClearOfWhatStands(const GameMachine& owner, const Rect& roo
             moved.Y + moved.Height > GameScreen::GAME_VIEW_H) {
             return false;
         }
-        return GameScreen::KeepClear(moved) == Point() && !meets(moved);
+        return GameScreen::KeepClear(moved) == Point() && !MeetsAny(moved, standing);
     };
     std::vector<int> across{0};
     std::vector<int> down{0};
@@ -319,8 +304,10 @@ std::optional<Point> ClearOfWhatStands(const GameMachine& owner, const Rect& roo
 }
 
 // The hold of the machine's mark that shows now at `placed`, looking for its spot while it has none. Where the view's
-// edge or a cover moves the place where it is set, as the view scrolls, it looks again at once from there.
-const EndMarkHold& HoldEndMark(const GameMachine& machine, int seb, Point placed) {
+// edge or a cover moves the place where it is set, as the view scrolls, it looks again at once from there. The labels
+// that ask before it is drawn see it clear of the plates of the paint before; as it is drawn (`isDrawn`) for the first
+// time, after the plates of this paint, it looks once more.
+const EndMarkHold& HoldEndMark(const GameMachine& machine, int seb, Point placed, bool isDrawn) {
     const std::int64_t paint = GetFloorPaintCount();
     const int count = machine.gameAnime_->game_[GameAnime::COMMON_STATECNT];
     const Point middle = machine.GetCenterSpos();
@@ -336,24 +323,16 @@ const EndMarkHold& HoldEndMark(const GameMachine& machine, int seb, Point placed
     if (hold == endMarkHolds.end()) {
         if (!isChoosingAnEndMarksSpot)
             std::erase_if(endMarkHolds, [&](const EndMarkHold& h) { return h.paint + 1 < paint; });
-        endMarkHolds.push_back({.machine = machine.uid_,
-                                .middle = middle,
-                                .seb = seb,
-                                .placed = onTheFloor,
-                                .paint = paint,
-                                .firstCount = count,
-                                .lastCount = count});
+        endMarkHolds.push_back(
+            {.machine = machine.uid_, .middle = middle, .seb = seb, .placed = onTheFloor, .paint = paint});
         hold = endMarkHolds.end() - 1;
     }
     hold->paint = paint;
     hold->lastCount = count;
-    const bool isUp = hold->isUp;
     if (hold->placed != onTheFloor) hold->shift.reset();
     hold->placed = onTheFloor;
-    // The labels that ask before it is drawn see it where the plates of the paint before stood; as it is drawn first,
-    // after the plates of this paint, it looks once more.
-    const bool settles = isDrawingAnEndMark && !hold->isSettled;
-    if (isChoosingAnEndMarksSpot || (!settles && (hold->shift || (!isUp && hold->triedIn == paint)))) return *hold;
+    const bool settles = isDrawn && !hold->isSettled;
+    if (isChoosingAnEndMarksSpot || (!settles && hold->shift)) return *hold;
     // What it keeps clear of asks where the neighbours' marks stand, and theirs where this one does: it is set there
     // while it looks.
     isChoosingAnEndMarksSpot = true;
@@ -361,16 +340,8 @@ const EndMarkHold& HoldEndMark(const GameMachine& machine, int seb, Point placed
     const std::optional<Point> shift = ClearOfWhatStands(machine, EndMarkRoomAt(seb, placed));
     // The neighbours' asks may have moved it in the list.
     EndMarkHold& held = *std::ranges::find_if(endMarkHolds, mine);
-    held.triedIn = paint;
-    if (shift || (isUp && held.isSettled) || count - held.firstCount >= kEndMarkMostWait) {
-        held.shift = shift.value_or(Point());
-        if (!isUp) held.since = count > held.firstCount ? count : 0;
-        held.isUp = true;
-    } else {
-        held.shift.reset();
-        held.isUp = false;
-    }
-    if (settles && held.isUp) held.isSettled = true;
+    held.shift = shift.value_or(Point());
+    if (settles) held.isSettled = true;
     return held;
 }
 
@@ -662,7 +633,7 @@ Point GameMachine::PlaceLvUpMark(int x, int y) const {
 // nearest first. So it does by a neighbouring crane's prize balloon, or a neighbour's location test's sign, that it
 // would stand over: the balloon hops and the sign blinks where the game sets them, and the mark, which shows for a
 // moment, makes way. On an open floor each stands where the game sets it.
-Point GameMachine::PlaceEndMark(int x, int y) const {
+Point GameMachine::PlaceEndMark(int x, int y, bool isDrawn) const {
     const std::optional<int> seb = gameAnime_->GetEndMarkSeb();
     if (!seb || !GameScreen::IsInSight(x, y)) return Point(x, y) + kEndMarkOffset;
     const Point slid = SlideEndMark(*seb, x, y);
@@ -711,23 +682,7 @@ Point GameMachine::PlaceEndMark(int x, int y) const {
     for (const auto& [machine, shift] : shifts) {
         if (machine == uid_) placed = slid + shift;
     }
-    return placed + HoldEndMark(*this, *seb, placed).shift.value_or(Point());
-}
-
-std::optional<int> GameMachine::GetEndMarkShownSince(bool isDrawn) const {
-    const std::optional<int> seb = gameAnime_->GetEndMarkSeb();
-    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
-    if (!seb || !GameScreen::IsInSight(centre.X, centre.Y)) return std::nullopt;
-    isDrawingAnEndMark = isDrawn;
-    const ScopeExit drawn([] { isDrawingAnEndMark = false; });
-    PlaceEndMark(centre.X, centre.Y);
-    for (const EndMarkHold& hold : endMarkHolds) {
-        if (hold.machine != uid_) continue;
-        if (hold.isUp) return hold.since;
-        // While the marks look for their spots, one that has none yet stands where it is set.
-        return isChoosingAnEndMarksSpot ? std::optional<int>(0) : std::nullopt;
-    }
-    return std::nullopt;
+    return placed + HoldEndMark(*this, *seb, placed, isDrawn).shift.value_or(Point());
 }
 
 std::optional<Rect> GameMachine::GetEndMarkRoom() const {
@@ -736,9 +691,7 @@ std::optional<Rect> GameMachine::GetEndMarkRoom() const {
     if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !seb || !IsDrawnAt(centre) ||
         !GameScreen::IsInSight(centre.X, centre.Y))
         return std::nullopt;
-    const Point at = PlaceEndMark(centre.X, centre.Y);
-    if (!GetEndMarkShownSince()) return std::nullopt;
-    return EndMarkRoomAt(*seb, at);
+    return EndMarkRoomAt(*seb, PlaceEndMark(centre.X, centre.Y));
 }
 
 Vector<Rect> GameMachine::GetShownMarkRects() const {

@@ -2029,8 +2029,8 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
 
 // A play's end mark that comes up where a guest's plate stands starts clear of it, a clear pixel off, the short way
 // and still over its machine, and keeps that spot while it shows though the plate walks on; where every spot near by
-// is taken it waits unshown, and after a third of its show comes up where it is set, its pictures from the first.
-TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateStandsStartsClearOfItOrWaits) {
+// is taken it comes up at once where it is set, and stays there: the play's result is not kept back.
+TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateStandsStartsClearOfItOrWhereItIsSet) {
     const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
     machine->gameMachineFukidashi.Clear();
     int& count = machine->gameAnime_->game_[GameAnime::COMMON_STATECNT];
@@ -2043,7 +2043,7 @@ TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateStandsStartsClearOfItOrWaits
     const struct {
         const char* what;
         Rect plate;
-        bool waits;
+        bool staysWhereSet;
     } cases[] = {
         {"a plate across its foot", {set.X + 10, set.Y + set.Height - 6, 40, 16}, false},
         {"a plate across its top", {set.X - 20, set.Y - 10, 40, 16}, false},
@@ -2060,18 +2060,13 @@ TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateStandsStartsClearOfItOrWaits
         ASSERT_EQ(plate.Paint(), 0);
         endWith(GameAnime::COMMONSTATE_GAMEOVER);
         const std::optional<Rect> shown = machine->GetEndMarkRoom();
-        if (c.waits) {
-            EXPECT_FALSE(shown) << "it waits";
-            std::vector<int> frames;
+        if (c.staysWhereSet) {
+            EXPECT_EQ(shown, set) << "up at once where it is set";
             for (; count <= 40; count += 4) {
                 BeginFloorLabels();
                 ASSERT_EQ(plate.Paint(), 0);
-                EXPECT_EQ(machine->GetEndMarkRoom().has_value(), count >= 24) << "at " << count;
-                if (const std::optional<int> since = machine->GetEndMarkShownSince(true))
-                    frames.push_back(machine->gameAnime_->GetEndMarkFrame(*since));
+                EXPECT_EQ(machine->GetEndMarkRoom(), set) << "at " << count;
             }
-            EXPECT_EQ(machine->GetEndMarkRoom(), set) << "up where it is set at last";
-            EXPECT_EQ(frames, (std::vector<int>{0, 2, 4, 5, 5})) << "its pictures run from the first";
             continue;
         }
         ASSERT_TRUE(shown);

@@ -2028,6 +2028,49 @@ TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateStandsStartsClearOfItOrWaits
     }
 }
 
+// Near the view's side an end mark that comes up where a plate stands keeps a clear pixel inside the edge, as it does
+// when it slides in: where the one free spot would put it flush against the edge, it waits as where none is free.
+TEST_F(FloorLabelsTest, AnEndMarkClearingAPlateNearTheViewsSideStaysAPixelInsideIt) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    machine->gameMachineFukidashi.Clear();
+    int& count = machine->gameAnime_->game_[GameAnime::COMMON_STATECNT];
+    const auto endWith = [&](int state) {
+        machine->gameAnime_->game_[GameAnime::COMMON_STATE] = state;
+        count = 0;
+    };
+    const Vector3D view = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = view; });
+    const int edge = GameScreen::GAME_VIEW_W;
+    constexpr int kFromTheEdge = 3;
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "at the left edge" : "at the right edge");
+        Camera::pos = view;
+        endWith(GameAnime::COMMONSTATE_FINISH);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        endWith(GameAnime::COMMONSTATE_GAMEOVER);
+        const Rect mid = machine->GetEndMarkRoom().value();
+        Camera::pos.x_ += static_cast<float>(left ? mid.X - kFromTheEdge : mid.X + mid.Width - (edge - kFromTheEdge));
+        endWith(GameAnime::COMMONSTATE_FINISH);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        endWith(GameAnime::COMMONSTATE_GAMEOVER);
+        const Rect set = machine->GetEndMarkRoom().value();
+        ASSERT_EQ(left ? set.X : edge - set.X - set.Width, kFromTheEdge);
+        endWith(GameAnime::COMMONSTATE_FINISH);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        // Over its inner end, too wide and too tall to clear any other way than by the three pixels to the edge.
+        const int width = 3 * set.Width;
+        const int x = left ? set.X + set.Width - kFromTheEdge + kApart : set.X + kFromTheEdge - kApart - width;
+        Label plate{{x, set.Y - set.Height - 2, width, 3 * set.Height + 4}, Person(1), {}, OverMarks::kKeepsToItsPlace};
+        ASSERT_EQ(plate.Paint(), 0);
+        endWith(GameAnime::COMMONSTATE_GAMEOVER);
+        const std::optional<Rect> shown = machine->GetEndMarkRoom();
+        EXPECT_FALSE(shown) << "it waits rather than stand from x " << shown->X << " to " << shown->X + shown->Width;
+    }
+}
+
 // A neighbour's level-up mark that stands aside from a play's clear mark keeps a space from it, as two end marks do,
 // rather than stand edge to edge with it.
 TEST_F(FloorLabelsTest, ALevelUpMarkBesideANeighboursEndMarkStandsASpaceFromIt) {

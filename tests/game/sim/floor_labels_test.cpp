@@ -117,6 +117,8 @@ protected:
     }
     // The clear pixel that parts the labels of two owners.
     static constexpr int kApart = 1;
+    // The clear pixel that a label or mark slid in from the view's side or top keeps inside the edge.
+    static constexpr int kInsideTheEdge = 1;
 
     // Walks `walking` a pixel a paint from `startX`, for `paints` paints, past `standing`, which keeps its place; the
     // walker's lift steps a pixel at most each paint. `seen` is given where the walker shows at each paint; `lift` is
@@ -280,16 +282,16 @@ TEST_F(FloorLabelsTest, ALabelAtTheViewsEdgeSlidesInWholeClearOfTheMenu) {
             {"across the left edge",
              {clear - 10, 50, 30, 16},
              {clear + 2, 100},
-             Rect(menu > 0 ? clear : GameScreen::kEdgeClear, 50, 30, 16)},
+             Rect(menu > 0 ? clear : kInsideTheEdge, 50, 30, 16)},
             {"its owner under the menu, or beyond the side", {clear - 20, 50, 30, 16}, {clear - 2, 100}, std::nullopt},
             {"across the right edge",
              {width - 20, 50, 30, 16},
              {width - 2, 100},
-             Rect(width - GameScreen::kEdgeClear - 30, 50, 30, 16)},
+             Rect(width - kInsideTheEdge - 30, 50, 30, 16)},
             {"across the top",
              {clear + 40, -8, 30, 16},
              {clear + 50, 20},
-             Rect(clear + 40, GameScreen::kEdgeClear, 30, 16)},
+             Rect(clear + 40, kInsideTheEdge, 30, 16)},
             {"in the view", {clear + 40, 50, 30, 16}, {clear + 50, 100}, Rect(clear + 40, 50, 30, 16)},
             {"its owner beyond the side", {-20, 50, 30, 16}, {-2, 100}, std::nullopt},
             {"its owner above the top", {clear + 40, -60, 30, 16}, {clear + 50, -2}, std::nullopt},
@@ -1791,7 +1793,7 @@ TEST_F(FloorLabelsTest, TakingsAtTheViewsRightEdgeSlideInWithTheirSign) {
     const std::vector<Rect> rooms = GetPaintedFloorLabels();
     ASSERT_EQ(rooms.size(), 1U);
     EXPECT_EQ(rooms[0].Width, 3 * kFixedDigitWidth + GetCurrencyWidth(RESCOM_SEB_NUMBER05)) << "110 and its sign";
-    EXPECT_EQ(rooms[0].X + rooms[0].Width, GameScreen::GAME_VIEW_W - GameScreen::kEdgeClear) << "a clear pixel inside";
+    EXPECT_EQ(rooms[0].X + rooms[0].Width, GameScreen::GAME_VIEW_W - kInsideTheEdge) << "a clear pixel inside";
 }
 
 // The payments of one play rise one over the other, each ten pixels higher than the one before: at the view's top
@@ -1939,8 +1941,8 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
             ASSERT_EQ(marks.size(), 1U);
             // A clear pixel inside the edge: an outline flush against it reads as cut by it.
             const RectangleF ink = marks[0].ink.value_or(marks[0].box);
-            EXPECT_GE(ink.left, static_cast<float>(GameScreen::kEdgeClear));
-            EXPECT_LE(ink.right, static_cast<float>(edge - GameScreen::kEdgeClear));
+            EXPECT_GE(ink.left, static_cast<float>(kInsideTheEdge));
+            EXPECT_LE(ink.right, static_cast<float>(edge - kInsideTheEdge));
         }
     }
     // So does the level-up mark, which stands over the machine while it shows.
@@ -1960,8 +1962,8 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
         });
         ASSERT_EQ(marks.size(), 1U);
         const RectangleF ink = marks[0].ink.value_or(marks[0].box);
-        EXPECT_GE(ink.left, static_cast<float>(GameScreen::kEdgeClear));
-        EXPECT_LE(ink.right, static_cast<float>(edge - GameScreen::kEdgeClear));
+        EXPECT_GE(ink.left, static_cast<float>(kInsideTheEdge));
+        EXPECT_LE(ink.right, static_cast<float>(edge - kInsideTheEdge));
     }
 }
 

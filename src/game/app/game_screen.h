@@ -71,6 +71,11 @@ public:
         const int least = halfWidth + kEdgeClear;
         return std::clamp(x, least, std::max(least, GAME_VIEW_W - halfWidth - kEdgeClear));
     }
+    // Whether a box of the floor's picture stands a clear pixel inside the view's left and right edges, as a mark that
+    // steps aside from another must.
+    static bool IsInsideTheSides(const Rect& box) {
+        return box.X >= kEdgeClear && box.X + box.Width <= GAME_VIEW_W - kEdgeClear;
+    }
     // What the screen lays over the floor, its bars, buttons, gauge, menu, panels, hint and strip, in the floor
     // picture's pixels: set while the play screen draws the picture's balloons and marks, none otherwise.
     static inline std::vector<RectangleF> floorCovers;

@@ -154,10 +154,8 @@ Point StandAside(Point slid, const Vector<Rect>& others, RoomAt roomAt) {
     const Rect room = roomAt(slid);
     if (!MeetsAny(room, others)) return slid;
     const auto isFree = [&](const Rect& moved) {
-        if (moved.X < GameScreen::kEdgeClear ||
-            moved.X + moved.Width > GameScreen::GAME_VIEW_W - GameScreen::kEdgeClear)
-            return false;
-        return GameScreen::KeepClear(moved) == Point() && !MeetsAny(moved, others);
+        return GameScreen::IsInsideTheSides(moved) && GameScreen::KeepClear(moved) == Point() &&
+               !MeetsAny(moved, others);
     };
     std::optional<Point> beside;
     for (const Rect& mark : others) {
@@ -276,10 +274,8 @@ std::optional<Point> ClearOfWhatStands(const GameMachine& owner, const Rect& roo
     const auto isFree = [&](Point shift) {
         const Rect moved(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height);
         if (2 * std::abs(shift.X) > room.Width || std::abs(shift.Y) > room.Height) return false;
-        if (moved.X < 0 || moved.X + moved.Width > GameScreen::GAME_VIEW_W || moved.Y < 0 ||
-            moved.Y + moved.Height > GameScreen::GAME_VIEW_H) {
+        if (!GameScreen::IsInsideTheSides(moved) || moved.Y < 0 || moved.Y + moved.Height > GameScreen::GAME_VIEW_H)
             return false;
-        }
         return GameScreen::KeepClear(moved) == Point() && !MeetsAny(moved, standing);
     };
     std::vector<int> across{0};

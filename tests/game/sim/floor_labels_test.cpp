@@ -136,6 +136,8 @@ protected:
     }
     // The clear pixel that parts the labels of two owners.
     static constexpr int kApart = 1;
+    // The clear pixel that a label or mark slid in from the view's side or top keeps inside the edge.
+    static constexpr int kInsideTheEdge = 1;
 
     // Walks `walking` a pixel a paint from `startX`, for `paints` paints, past `standing`, which keeps its place; the
     // walker's lift steps a pixel at most each paint. `seen` is given where the walker shows at each paint; `lift` is
@@ -299,16 +301,13 @@ TEST_F(FloorLabelsTest, ALabelAtTheViewsEdgeSlidesInWholeClearOfTheMenu) {
             {"across the left edge",
              {clear - 10, 50, 30, 16},
              {clear + 2, 100},
-             Rect(menu > 0 ? clear : GameScreen::kEdgeClear, 50, 30, 16)},
+             Rect(menu > 0 ? clear : kInsideTheEdge, 50, 30, 16)},
             {"its owner under the menu, or beyond the side", {clear - 20, 50, 30, 16}, {clear - 2, 100}, std::nullopt},
             {"across the right edge",
              {width - 20, 50, 30, 16},
              {width - 2, 100},
-             Rect(width - GameScreen::kEdgeClear - 30, 50, 30, 16)},
-            {"across the top",
-             {clear + 40, -8, 30, 16},
-             {clear + 50, 20},
-             Rect(clear + 40, GameScreen::kEdgeClear, 30, 16)},
+             Rect(width - kInsideTheEdge - 30, 50, 30, 16)},
+            {"across the top", {clear + 40, -8, 30, 16}, {clear + 50, 20}, Rect(clear + 40, kInsideTheEdge, 30, 16)},
             {"in the view", {clear + 40, 50, 30, 16}, {clear + 50, 100}, Rect(clear + 40, 50, 30, 16)},
             {"its owner beyond the side", {-20, 50, 30, 16}, {-2, 100}, std::nullopt},
             {"its owner above the top", {clear + 40, -60, 30, 16}, {clear + 50, -2}, std::nullopt},
@@ -1780,7 +1779,7 @@ TEST_F(FloorLabelsTest, TakingsAtTheViewsRightEdgeSlideInWithTheirSign) {
     const std::vector<Rect> rooms = GetPaintedFloorLabels();
     ASSERT_EQ(rooms.size(), 1U);
     EXPECT_EQ(rooms[0].Width, 3 * kFixedDigitWidth + GetCurrencyWidth(RESCOM_SEB_NUMBER05)) << "110 and its sign";
-    EXPECT_EQ(rooms[0].X + rooms[0].Width, GameScreen::GAME_VIEW_W - GameScreen::kEdgeClear) << "a clear pixel inside";
+    EXPECT_EQ(rooms[0].X + rooms[0].Width, GameScreen::GAME_VIEW_W - kInsideTheEdge) << "a clear pixel inside";
 }
 
 // One play's payments come six frames apart, each rising while the one before has just come to rest. They stand one
@@ -2001,8 +2000,8 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
             ASSERT_EQ(marks.size(), 1U);
             // A clear pixel inside the edge: an outline flush against it reads as cut by it.
             const RectangleF ink = marks[0].ink.value_or(marks[0].box);
-            EXPECT_GE(ink.left, static_cast<float>(GameScreen::kEdgeClear));
-            EXPECT_LE(ink.right, static_cast<float>(edge - GameScreen::kEdgeClear));
+            EXPECT_GE(ink.left, static_cast<float>(kInsideTheEdge));
+            EXPECT_LE(ink.right, static_cast<float>(edge - kInsideTheEdge));
         }
     }
     // So does the level-up mark, which stands over the machine while it shows.
@@ -2022,8 +2021,8 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
         });
         ASSERT_EQ(marks.size(), 1U);
         const RectangleF ink = marks[0].ink.value_or(marks[0].box);
-        EXPECT_GE(ink.left, static_cast<float>(GameScreen::kEdgeClear));
-        EXPECT_LE(ink.right, static_cast<float>(edge - GameScreen::kEdgeClear));
+        EXPECT_GE(ink.left, static_cast<float>(kInsideTheEdge));
+        EXPECT_LE(ink.right, static_cast<float>(edge - kInsideTheEdge));
     }
 }
 
@@ -2082,6 +2081,49 @@ TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateStandsStartsClearOfItOrWhere
             ++count;
             EXPECT_EQ(machine->GetEndMarkRoom(), shown) << "it keeps its spot, paint " << paint;
         }
+    }
+}
+
+// Near the view's side an end mark that comes up where a plate stands keeps a clear pixel inside the edge, as it does
+// when it slides in: where the one free spot would put it flush against the edge, it waits as where none is free.
+TEST_F(FloorLabelsTest, AnEndMarkClearingAPlateNearTheViewsSideStaysAPixelInsideIt) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    machine->gameMachineFukidashi.Clear();
+    int& count = machine->gameAnime_->game_[GameAnime::COMMON_STATECNT];
+    const auto endWith = [&](int state) {
+        machine->gameAnime_->game_[GameAnime::COMMON_STATE] = state;
+        count = 0;
+    };
+    const Vector3D view = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = view; });
+    const int edge = GameScreen::GAME_VIEW_W;
+    constexpr int kFromTheEdge = 3;
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "at the left edge" : "at the right edge");
+        Camera::pos = view;
+        endWith(GameAnime::COMMONSTATE_FINISH);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        endWith(GameAnime::COMMONSTATE_GAMEOVER);
+        const Rect mid = machine->GetEndMarkRoom().value();
+        Camera::pos.x_ += static_cast<float>(left ? mid.X - kFromTheEdge : mid.X + mid.Width - (edge - kFromTheEdge));
+        endWith(GameAnime::COMMONSTATE_FINISH);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        endWith(GameAnime::COMMONSTATE_GAMEOVER);
+        const Rect set = machine->GetEndMarkRoom().value();
+        ASSERT_EQ(left ? set.X : edge - set.X - set.Width, kFromTheEdge);
+        endWith(GameAnime::COMMONSTATE_FINISH);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        // Over its inner end, too wide and too tall to clear any other way than by the three pixels to the edge.
+        const int width = 3 * set.Width;
+        const int x = left ? set.X + set.Width - kFromTheEdge + kApart : set.X + kFromTheEdge - kApart - width;
+        Label plate{{x, set.Y - set.Height - 2, width, 3 * set.Height + 4}, Person(1), {}, OverMarks::kKeepsToItsPlace};
+        ASSERT_EQ(plate.Paint(), 0);
+        endWith(GameAnime::COMMONSTATE_GAMEOVER);
+        const std::optional<Rect> shown = machine->GetEndMarkRoom();
+        EXPECT_FALSE(shown) << "it waits rather than stand from x " << shown->X << " to " << shown->X + shown->Width;
     }
 }
 

@@ -490,7 +490,7 @@ TEST_F(People, ALevelUpMarkOverAPlateAtTheViewsTopSlidesInWithIt) {
     Draw_exp(g, ox, oy, *guest);
     const std::vector<Rect> rooms = GetPaintedFloorLabels();
     ASSERT_EQ(rooms.size(), 1U);
-    EXPECT_EQ(rooms[0].Y, GameScreen::kEdgeClear) << "a clear pixel below the view's top";
+    EXPECT_EQ(rooms[0].Y, 1) << "a clear pixel below the view's top";
     const int plateTop = oy - 43;
     const int plateHeight = 16;
     EXPECT_EQ(rooms[0].Height, plateTop + plateHeight - (oy - 39 + mark.Y)) << "the mark's top to the plate's foot";

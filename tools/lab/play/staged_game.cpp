@@ -166,14 +166,15 @@ void MeetPeople() {
 void Befriend(const Ref<GuestData>& one, const Ref<GuestData>& other) {
     constexpr int kStep = 5, kMostSteps = 2000;
     if (one == other || one->goodFriend_appearWin_[other->id_]) return;
-    for (int steps = 0; steps < kMostSteps && !GuestData::IsBeGoodFriend(one, other); ++steps) {
-        one->goodFriend_[other->id_] += kStep;
-        other->goodFriend_[one->id_] += kStep;
+    // The game's own rule marks the pair and pays them once both have enough points; its notice is taken back, so
+    // that no panel, talk or congratulation comes of it.
+    Vector<FriendBonus::Notice>& notices = UserData::GetInstance().friendBonus_.friendBonusList_;
+    const int noticesBefore = notices.Size();
+    for (int steps = 0; steps < kMostSteps && !one->goodFriend_appearWin_[other->id_]; ++steps) {
+        one->AddGoodFriendPoint(other->id_, kStep);
+        other->AddGoodFriendPoint(one->id_, kStep);
     }
-    one->goodFriend_appearWin_[other->id_] = other->goodFriend_appearWin_[one->id_] = true;
-    const int money = one->gender_ == other->gender_ ? 100 : 200;
-    one->Add_playMoney(money, GuestData::ADDPLAYMONEY_TYPE_GOODFRIEND);
-    other->Add_playMoney(money, GuestData::ADDPLAYMONEY_TYPE_GOODFRIEND);
+    while (notices.Size() > noticesBefore) notices.RemoveElementAt(notices.Size() - 1);
 }
 
 void LetGuestsIn(int count) {

@@ -221,6 +221,8 @@ void FriendListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
     const int width =
         DrawFittedString(g, LT("<0>さんと仲良しな人達", person.name_), 129, kHeaderY, 180, SC_WINDOW_BLACK, kCentre);
     Draw_icon(g, 111 - width / 2, kHeaderY - 2, ICON_CHARA, person.id_);
+    // Only the friends among the rows count here, so a clerk who has been let go drops out of this figure while the
+    // profile, the lists of guests and staff and the strip keep counting them.
     DrawFriendTotals(g, kFooterY, person,
                      CountRows(rows_, [&](const GuestData& other) { return person.goodFriend_appearWin_[other.id_]; }));
 }

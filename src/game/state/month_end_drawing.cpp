@@ -44,6 +44,11 @@ constexpr int kTextSize = 10;
 constexpr int kRibbonY = -70;
 // The right edge of a ranking's values.
 constexpr int kValueX = 164;
+// The plate under the best three stores that says the player's is not among them, from the window's corner.
+constexpr int kUnrankedPlateX = 52;
+constexpr int kUnrankedPlateY = 117;
+constexpr int kUnrankedPlateWidth = 76;
+constexpr int kUnrankedPlateHeight = 25;
 // About half a second of frames: a click aimed at the floor as the report comes up is no tap on it.
 constexpr int kFirstMomentFrames = 30;
 
@@ -130,10 +135,18 @@ void DrawStoreRow(Graphics& g, int ox, int y, int row, const RivalData& store, i
     Draw_icon(g, x, y - 3, ICON_NICO, booms ? GameData::REPUTEICON_BOOM : GameData::Get_reputeIconIndex(repute));
 }
 
+// Whether the player's store stands among the first three rows of a ranking.
+bool IsAmongTheBestThree(const auto& ranking) {
+    const AppData& app = AppData::GetInstance();
+    for (int row = 0; row < Min(ranking.Size(), 3); ++row) {
+        if (app.rivalData_[ranking[row].rivalDataId]->Is_userStoreData()) return true;
+    }
+    return false;
+}
+
 // The best three stores of a ranking, and a note if the player's is not among them.
 void DrawTopStores(Graphics& g, int ox, int oy, const auto& ranking, const auto& drawValue) {
     const AppData& app = AppData::GetInstance();
-    bool ranked = false;
     for (int row = 0; row < Min(ranking.Size(), 3); ++row) {
         const RivalData& store = *app.rivalData_[ranking[row].rivalDataId];
         const int y = oy + 21 + 36 * row;
@@ -144,10 +157,10 @@ void DrawTopStores(Graphics& g, int ox, int oy, const auto& ranking, const auto&
             const MediaDiagnostics::FixedPlaceScope fixed;
             drawValue(ranking[row], ox + kValueX, y + 15);
         }
-        ranked = ranked || store.Is_userStoreData();
     }
-    if (ranked) return;
-    g.DrawImage(app.resPlazMora_->GetImage(RESPLAZMORA_IMG_HIGHSCORECHALLENGE_BACK00), ox + 52, oy + 117);
+    if (IsAmongTheBestThree(ranking)) return;
+    g.DrawImage(app.resPlazMora_->GetImage(RESPLAZMORA_IMG_HIGHSCORECHALLENGE_BACK00), ox + kUnrankedPlateX,
+                oy + kUnrankedPlateY);
     DrawString_colorAndFontSize(g, LT("ランク外"), ox + 90, oy + 123, Color(80, 80, 80), 12, Graphics::ANCHOR_CENTER);
 }
 
@@ -203,7 +216,24 @@ std::vector<Rect> MonthEndReport::GetCovers() {
     if (!IsShown()) return {};
     std::vector<Rect> covers{GetReportRect()};
     if (const std::optional<Rect> details = GetDetailsButton()) covers.push_back(*details);
+    if (const std::optional<Rect> plate = GetUnrankedPlate()) covers.push_back(*plate);
     return covers;
+}
+
+// The plate that tells the player's store is not among the best three hangs below the window's foot.
+std::optional<Rect> MonthEndReport::GetUnrankedPlate() {
+    const UserData& store = UserData::GetInstance();
+    const MonthEndReport& report = store.monthEnd_;
+    const int state = store.paramI_[PARAMI_ENDMONTH_STATE];
+    bool ranked = true;
+    if (state == ENDMONTHSTATE_RIVAL3) ranked = IsAmongTheBestThree(report.dayRivalSaleList_);
+    if (state == ENDMONTHSTATE_HIGHSCORECHALLENGE && HighScoreRankingData::Get_challenge_highScoreRankingData()) {
+        ranked = IsAmongTheBestThree(report.dayRivalScoreList_);
+    }
+    if (ranked) return std::nullopt;
+    const int ox = GetGameSurface().GetGameWidth() / 2 - kWindowWidth / 2;
+    const int oy = GetCentreY() - kWindowHeight / 2;
+    return Rect(ox + kUnrankedPlateX, oy + kUnrankedPlateY, kUnrankedPlateWidth, kUnrankedPlateHeight);
 }
 
 std::optional<Rect> MonthEndReport::GetDetailsButton() {

@@ -62,10 +62,12 @@ public:
     // The report's window with its title ribbon, which stands above it.
     static Rect GetReportRect();
     // What the report lays over the floor while it is up: its window and, on the income page, the details button below
-    // it; nothing while it is down.
+    // it, and the unranked plate below the best three stores; nothing while it is down.
     static std::vector<Rect> GetCovers();
     // Where the details button stands now: on the income page only.
     static std::optional<Rect> GetDetailsButton();
+    // Where the plate saying the player's store is unranked stands now: on the pages of the best three stores only.
+    static std::optional<Rect> GetUnrankedPlate();
     // The y of the report's middle, which everything on it is placed from.
     static int GetCentreY();
     static void ChangeEndMonthState(int state);

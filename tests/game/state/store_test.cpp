@@ -280,6 +280,38 @@ TEST_F(StoreTest, TapsSkipToThePagesMarks) {
     for (const int count : {37, 69, 118}) EXPECT_EQ(tapped(true), count);
 }
 
+// The plate that says the player's store is not among the year's best three hangs below the report's window: the
+// floor's balloons keep off it as they keep off the window, and there is none while the store is among the three.
+TEST_F(StoreTest, TheUnrankedPlateBelowTheBestThreeIsKeptClearOnTheFloor) {
+    user.monthEnd_.Start_endMonth(ENDMONTHSTATE_RIVAL3);
+    auto& ranking = user.monthEnd_.dayRivalSaleList_;
+    const AppData& app = AppData::GetInstance();
+    const auto own = [&] {
+        for (int row = 0; row < ranking.Size(); ++row) {
+            if (app.rivalData_[ranking[row].rivalDataId]->Is_userStoreData()) return row;
+        }
+        return -1;
+    };
+    ASSERT_GE(own(), 0);
+    const Rect window = MonthEndReport::GetReportRect();
+    const auto reachesBelow = [&] {
+        return std::ranges::any_of(MonthEndReport::GetCovers(), [&](const Rect& cover) {
+            return cover.Y + cover.Height > window.Y + window.Height;
+        });
+    };
+    const int at = own();
+    const auto first = ranking[0];
+    ranking.Set(ranking[at], 0);
+    ranking.Set(first, at);
+    EXPECT_FALSE(MonthEndReport::GetUnrankedPlate()) << "the store stands first";
+    EXPECT_FALSE(reachesBelow());
+    ranking.RemoveIf([&](const auto& entry) { return app.rivalData_[entry.rivalDataId]->Is_userStoreData(); });
+    const std::optional<Rect> plate = MonthEndReport::GetUnrankedPlate();
+    ASSERT_TRUE(plate) << "the store is unranked";
+    EXPECT_GT(plate->Y + plate->Height, window.Y + window.Height) << "the plate hangs below the window";
+    EXPECT_TRUE(reachesBelow());
+}
+
 // The year's ranking first flashes each store's gain of the month, then scrolls in its takings for the year, and
 // between them its rows stand bare for a moment: as the page opens, while a flash is off, and before the year's come.
 TEST_F(StoreTest, TheYearsRankingFlashesTheMonthsGainsThenShowsTheYearsTakings) {

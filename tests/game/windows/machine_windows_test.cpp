@@ -1749,5 +1749,45 @@ TEST_F(MachineListLooks, TheTicketShopStandsClearOfTheTopBarUpright) {
     EXPECT_GT(above, 0);
 }
 
+// A pack's price stands on the body of its plate, right of the hole at its point, and each of its commas has a
+// column of its own after the figure before it: laid in the gap between two figures, "2,500,000" read as one run of
+// figures. Prices beyond the store's means, in red figures, are set alike.
+TEST_F(MachineWindows, TheTicketPricesStandOnTheirPlatesWithAColumnForEachComma) {
+    constexpr float kUnit = 3;
+    constexpr float kHoleRight = 12 * kUnit, kBodyRight = 90 * kUnit, kFigureWidth = 8 * kUnit, kCommaRoom = 2 * kUnit;
+    SetMoney(60000);
+    OpenKind(TYPE_TICKET_SHOP);
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    int plates = 0, commas = 0;
+    for (const MediaDiagnostics::Mark& plate : marks) {
+        if (plate.what.ToUtf8().find("[price_plate") != 0) continue;
+        ++plates;
+        std::vector<RectangleF> figures, others;  // the others: the commas and the money sign, which is rightmost
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            const bool onPlate = mark.box.top > plate.box.top && mark.box.bottom < plate.box.bottom &&
+                                 mark.box.left >= plate.box.left && mark.box.right <= plate.box.right;
+            if (!onPlate || mark.what.ToUtf8().find("[number") != 0) continue;
+            const RectangleF ink = mark.ink.value_or(mark.box);
+            EXPECT_GE(ink.left, plate.box.left + kHoleRight) << plates;
+            EXPECT_LE(ink.right, plate.box.left + kBodyRight) << plates;
+            (mark.box.right - mark.box.left == kFigureWidth ? figures : others).push_back(ink);
+        }
+        ASSERT_FALSE(others.empty()) << plates;
+        std::ranges::sort(figures, {}, &RectangleF::left);
+        std::ranges::sort(others, {}, &RectangleF::left);
+        others.pop_back();
+        for (const RectangleF& comma : others) {
+            ++commas;
+            const auto after = std::ranges::find_if(figures, [&](const RectangleF& f) { return f.left > comma.left; });
+            ASSERT_TRUE(after != figures.begin() && after != figures.end()) << plates;
+            const RectangleF& before = *(after - 1);
+            EXPECT_GE(comma.left, before.right) << plates << ": the comma lies over the figure before it";
+            EXPECT_GE(after->left, before.right + kCommaRoom) << plates << ": no column for the comma";
+        }
+    }
+    EXPECT_EQ(plates, 6);
+    EXPECT_EQ(commas, 1 + 1 + 1 + 1 + 1 + 2) << "5,000 to 2,500,000";
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -68,6 +68,20 @@ void ReceiveReviewGift() {
     App().ExecEvent(EVENT_REVIEW_RECEIVE);
 }
 
+// Whether the press comes down on one of `places` drawn there within a reader's pace before `now`; one noted after
+// `now`, as a clock set back leaves it, counts for nothing.
+bool StoodThereWithinPace(const std::vector<std::pair<Rect, std::int64_t>>& places, const TouchEvent& e,
+                          std::int64_t now) {
+    return std::ranges::any_of(places, [&](const auto& place) {
+        const std::int64_t since = now - place.second;
+        return since >= 0 && since < SubForm::TALK_PACE_MILLIS && place.first.Contains(e.x, e.y);
+    });
+}
+
+bool EndsThePress(const TouchEvent& e) {
+    return e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_LOST || e.type == TouchEvent::TYPE_CANCEL;
+}
+
 }  // namespace
 
 // While the view glides to a person or a machine, as it does by itself to the game's very first guest, the floor shows
@@ -570,18 +584,12 @@ void GameForm::SetTouchValue(int type, int value) {
 // the button's, while the button is still there to be pressed.
 bool GameForm::AdmitReportTap(const TouchEvent& e) {
     if (e.type == TouchEvent::TYPE_DOWN) {
-        const std::int64_t now = JSystem::CurrentTimeMillis();
         detailsPressed_ =
-            MonthEndReport::GetDetailsButton() && std::ranges::any_of(detailsStood_, [&](const auto& stood) {
-                const std::int64_t since = now - stood.second;
-                return since >= 0 && since < SubForm::TALK_PACE_MILLIS && stood.first.Contains(e.x, e.y);
-            });
+            MonthEndReport::GetDetailsButton() && StoodThereWithinPace(detailsStood_, e, JSystem::CurrentTimeMillis());
     }
     if (detailsPressed_) {
-        const bool ended =
-            e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_LOST || e.type == TouchEvent::TYPE_CANCEL;
         if (e.type == TouchEvent::TYPE_UP && MonthEndReport::GetDetailsButton()) canvas_->KeyClick(Canvas::KEY_1);
-        if (ended) detailsPressed_ = false;
+        if (EndsThePress(e)) detailsPressed_ = false;
         return false;
     }
     if (e.type == TouchEvent::TYPE_DOWN) reportPressTaken_ = MonthEndReport::TakesPressNow();
@@ -619,10 +627,7 @@ bool GameForm::IsAimedAtTheReportJustGone(const TouchEvent& e) const {
     const std::int64_t since = now - *reportDrawnAtMillis_;
     if (since < 0 || since >= SubForm::TALK_PACE_MILLIS) return false;
     if (since < SubForm::TOUCH_GUARD_MILLIS) return true;
-    return std::ranges::any_of(reportCovers_, [&](const auto& cover) {
-        const std::int64_t stoodSince = now - cover.second;
-        return stoodSince >= 0 && stoodSince < SubForm::TALK_PACE_MILLIS && cover.first.Contains(e.x, e.y);
-    });
+    return StoodThereWithinPace(reportCovers_, e, now);
 }
 
 void GameForm::NoteWhereTheReportStands() {
@@ -649,9 +654,7 @@ bool GameForm::OnTouchEvent(const TouchEvent& e) {
     if (!e.component || e.component->id != ID_CAMERA) return true;
     if (e.type == TouchEvent::TYPE_DOWN) floorPressDropped_ = IsAimedAtTheReportJustGone(e);
     if (floorPressDropped_) {
-        const bool ended =
-            e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_LOST || e.type == TouchEvent::TYPE_CANCEL;
-        if (ended) floorPressDropped_ = false;
+        if (EndsThePress(e)) floorPressDropped_ = false;
         return false;
     }
     OnTouchCamera(e);

@@ -154,14 +154,14 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // each within TALK_PACE_MILLIS of the last, and no confirm key for TALK_PACE_MILLIS from that press, as a window that
 // a talk leaves does; a click elsewhere, an arrow or a press after a rest is the player's own, and one click on a
 // highlighted row still buys at once.
-// The other windows that spend at a press are held so too. A service's question starts on "Go ahead" and pays at
-// Enter, and the list of items to use on a machine uses its highlighted row at Enter, so Enter pressed on from the row
-// that opened them would pay or use one unseen; the question that holds a game event has its "Yes" under the plan's
-// Hold button, so a second click there would pay the hearts before the question is read. A contest's page starts on
-// its entry, which takes the season's one contest for that game and clears its high score, so Enter pressed on from
-// the row of the contests' list that opened it would enter unseen. The question that hires an applicant starts on
-// "Yes" and takes on a clerk who is paid each month, so Enter pressed on from the applicants would hire the first one
-// shown before the question is read. `typeUnder` is the window that the new one opened over.
+// The other windows that spend at a press are held so too. A service's question pays at "Go ahead", one Left and
+// Enter from the "Not now" it starts on, and the list of items to use on a machine uses its highlighted row at Enter,
+// so presses going on from the row that opened them would pay or use one unseen; the question that holds a game event
+// has its "Yes" under the plan's Hold button, so a second click there would pay the hearts before the question is
+// read. A contest's page starts on its entry, which takes the season's one contest for that game and clears its high
+// score, so Enter pressed on from the row of the contests' list that opened it would enter unseen. The question that
+// hires an applicant, who is paid each month, starts on "No", but a click on its "Yes" going on from the applicants
+// would hire the one shown before the question is read. `typeUnder` is the window that the new one opened over.
 // The contests' list that the season's talk leaves opens a page at Enter and spends nothing, so it is held as any
 // window that a talk leaves is, for the talk's pace: an Enter after it is the player's own, and the page it opens
 // holds the keys that come on from it.

@@ -2085,7 +2085,8 @@ TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateStandsStartsClearOfItOrWhere
 }
 
 // Near the view's side an end mark that comes up where a plate stands keeps a clear pixel inside the edge, as it does
-// when it slides in: where the one free spot would put it flush against the edge, it waits as where none is free.
+// when it slides in: where the one free spot would put it flush against the edge, it comes up where it is set, as
+// where none is free.
 TEST_F(FloorLabelsTest, AnEndMarkClearingAPlateNearTheViewsSideStaysAPixelInsideIt) {
     const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
     machine->gameMachineFukidashi.Clear();
@@ -2123,7 +2124,9 @@ TEST_F(FloorLabelsTest, AnEndMarkClearingAPlateNearTheViewsSideStaysAPixelInside
         ASSERT_EQ(plate.Paint(), 0);
         endWith(GameAnime::COMMONSTATE_GAMEOVER);
         const std::optional<Rect> shown = machine->GetEndMarkRoom();
-        EXPECT_FALSE(shown) << "it waits rather than stand from x " << shown->X << " to " << shown->X + shown->Width;
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(*shown, set) << "it stands where it is set, not from x " << shown->X << " to "
+                               << shown->X + shown->Width;
     }
 }
 

@@ -73,6 +73,19 @@ protected:
                piece.shown.bottom > piece.shown.top;
     }
 
+    static Ref<GameMachine> AStarShooterWithNoBalloon() {
+        const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+        machine->gameMachineFukidashi.Clear();
+        return machine;
+    }
+    // Ends the machine's play in the state given, its show counted from the start.
+    static std::function<void(int)> EndsItsPlay(const Ref<GameMachine>& machine) {
+        return [machine](int state) {
+            machine->gameAnime_->game_[GameAnime::COMMON_STATE] = state;
+            machine->gameAnime_->game_[GameAnime::COMMON_STATECNT] = 0;
+        };
+    }
+
     static Rect MarkOf(const Ref<GameMachine>& machine) {
         const Vector<Rect> marks = machine->GetStandingMarkRects();
         if (marks.Size() != 1) throw std::runtime_error("The machine shows no single mark");
@@ -2030,13 +2043,9 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
 // and still over its machine, and keeps that spot while it shows though the plate walks on; where every spot near by
 // is taken it comes up at once where it is set, and stays there: the play's result is not kept back.
 TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateStandsStartsClearOfItOrWhereItIsSet) {
-    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
-    machine->gameMachineFukidashi.Clear();
+    const Ref<GameMachine> machine = AStarShooterWithNoBalloon();
     int& count = machine->gameAnime_->game_[GameAnime::COMMON_STATECNT];
-    const auto endWith = [&](int state) {
-        machine->gameAnime_->game_[GameAnime::COMMON_STATE] = state;
-        count = 0;
-    };
+    const auto endWith = EndsItsPlay(machine);
     endWith(GameAnime::COMMONSTATE_GAMEOVER);
     const Rect set = machine->GetEndMarkRoom().value();
     const struct {
@@ -2088,13 +2097,8 @@ TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateStandsStartsClearOfItOrWhere
 // when it slides in: where the one free spot would put it flush against the edge, it comes up where it is set, as
 // where none is free.
 TEST_F(FloorLabelsTest, AnEndMarkClearingAPlateNearTheViewsSideStaysAPixelInsideIt) {
-    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
-    machine->gameMachineFukidashi.Clear();
-    int& count = machine->gameAnime_->game_[GameAnime::COMMON_STATECNT];
-    const auto endWith = [&](int state) {
-        machine->gameAnime_->game_[GameAnime::COMMON_STATE] = state;
-        count = 0;
-    };
+    const Ref<GameMachine> machine = AStarShooterWithNoBalloon();
+    const auto endWith = EndsItsPlay(machine);
     const Vector3D view = Camera::pos;
     const ScopeExit back([&] { Camera::pos = view; });
     const int edge = GameScreen::GAME_VIEW_W;

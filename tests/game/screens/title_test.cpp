@@ -592,12 +592,15 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TitleButtons,
                          testing::Combine(testing::Values(1280, 480), testing::Values(720),
                                           testing::Values("en", "ja")));
 
-// The save menu covers no frame of the slots' window and shows whole on the screen, in either shape and language.
-class TitleSaveMenu : public TitleTest, public testing::WithParamInterface<std::tuple<int, const char*>> {
+// The title at a width and in a language, 720 high.
+class TitleAtAShape : public TitleTest, public testing::WithParamInterface<std::tuple<int, const char*>> {
 protected:
-    TitleSaveMenu()
+    TitleAtAShape()
         : TitleTest({.width = std::get<0>(GetParam()), .height = 720, .language = std::get<1>(GetParam())}) {}
 };
+
+// The save menu covers no frame of the slots' window and shows whole on the screen, in either shape and language.
+class TitleSaveMenu : public TitleAtAShape {};
 
 TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
     using Mark = MediaDiagnostics::Mark;
@@ -627,11 +630,7 @@ TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
 // language: the message is fitted to the box's room with a fixed line spacing, and four English lines were shrunk so
 // far that their last one stood on the box's lower frame; and a line too long for the box wraps, which shrank every
 // line of its notice to 8 pixels.
-class TitleNoticeBox : public TitleTest, public testing::WithParamInterface<std::tuple<int, const char*>> {
-protected:
-    TitleNoticeBox()
-        : TitleTest({.width = std::get<0>(GetParam()), .height = 720, .language = std::get<1>(GetParam())}) {}
-};
+class TitleNoticeBox : public TitleAtAShape {};
 
 TEST_P(TitleNoticeBox, StandsInsideTheMessageBox) {
     using Mark = MediaDiagnostics::Mark;

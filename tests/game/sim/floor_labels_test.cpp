@@ -1985,6 +1985,20 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
     MediaDiagnostics::KeepMarks(true);
     const ScopeExit unkept([] { MediaDiagnostics::KeepMarks(false); });
     const int edge = GameScreen::GAME_VIEW_W;
+    // The machine's marks named `picture`, drawn with its middle at x `middle` of the view.
+    const auto drawnWithTheMiddleAt = [&](int middle, const char* picture) {
+        Camera::pos = view;
+        const Point aimed = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+        Camera::pos.x_ += static_cast<float>(aimed.X - middle);
+        MediaDiagnostics::TakeMarks();
+        Graphics g;
+        machine->Draw_marksAfterZSort(g);
+        std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+        std::erase_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+            return mark.what.ToUtf8().find(picture) == std::string::npos;
+        });
+        return marks;
+    };
     const struct {
         int middle;
         bool shown;
@@ -1994,17 +2008,8 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << (end == GameAnime::COMMONSTATE_CLEAR ? "clear" : "game over")
                                             << ", the middle at x " << c.middle);
-            Camera::pos = view;
-            const Point aimed = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
-            Camera::pos.x_ += static_cast<float>(aimed.X - c.middle);
+            const std::vector<MediaDiagnostics::Mark> marks = drawnWithTheMiddleAt(c.middle, "gp_game");
             ASSERT_EQ(Camera::ConvertScreenToCamera(machine->GetCenterSpos()).X, c.middle);
-            MediaDiagnostics::TakeMarks();
-            Graphics g;
-            machine->Draw_marksAfterZSort(g);
-            std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
-            std::erase_if(marks, [](const MediaDiagnostics::Mark& mark) {
-                return mark.what.ToUtf8().find("gp_game") == std::string::npos;
-            });
             EXPECT_EQ(machine->GetEndMarkRoom().has_value(), c.shown);
             if (!c.shown) {
                 EXPECT_TRUE(marks.empty()) << "drawn at " << marks[0].box.left << ".." << marks[0].box.right;
@@ -2022,16 +2027,7 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
     LetLevelUp(machine);
     for (const int middle : {edge - 4, 4}) {
         SCOPED_TRACE(testing::Message() << "level up, the middle at x " << middle);
-        Camera::pos = view;
-        const Point aimed = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
-        Camera::pos.x_ += static_cast<float>(aimed.X - middle);
-        MediaDiagnostics::TakeMarks();
-        Graphics g;
-        machine->Draw_marksAfterZSort(g);
-        std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
-        std::erase_if(marks, [](const MediaDiagnostics::Mark& mark) {
-            return mark.what.ToUtf8().find("tenant_lvup") == std::string::npos;
-        });
+        const std::vector<MediaDiagnostics::Mark> marks = drawnWithTheMiddleAt(middle, "tenant_lvup");
         ASSERT_EQ(marks.size(), 1U);
         const RectangleF ink = marks[0].ink.value_or(marks[0].box);
         EXPECT_GE(ink.left, static_cast<float>(kInsideTheEdge));

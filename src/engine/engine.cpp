@@ -119,12 +119,19 @@ public:
     }
 
     void Stop() {
-        if (FrameListener* listener = std::exchange(listener_, nullptr)) Guarded([&] { listener->HandleQuit(); });
+        FrameListener* listener = std::exchange(listener_, nullptr);
+        if (listener) Guarded([&] { listener->HandleQuit(); });
         playing = false;
         // Preferences that cannot be kept fail the run: the error line alone would end it with a status of success.
-        const int errorsBefore = uncaughtErrors;
-        Guarded([&] { devices_.preferences.Save(); });
-        if (uncaughtErrors > errorsBefore && exitStatus == 0) exitStatus = 1;
+        try {
+            devices_.preferences.Save();
+        } catch (const std::exception& error) {
+            ++uncaughtErrors;
+            bool told = false;
+            if (listener) Guarded([&] { told = listener->HandlePreferencesUnkept(error); });
+            if (!told) console::Error(error.what());
+            if (exitStatus == 0) exitStatus = 1;
+        }
     }
 
     std::atomic<int> frameRate = DEFAULT_FRAME_RATE;

@@ -4,6 +4,8 @@
 // (Engine::ShowFrame). An exception that escapes one of these is logged and counted, and the frame goes on.
 #pragma once
 
+#include <exception>
+
 namespace brix::engine {
 
 // The GUI pass has at most one pointer event, when fingers or mouse buttons did something, and then the repaint.
@@ -29,6 +31,9 @@ public:
     // The display has gone away, and the game ends next as a closed window does. True when the listener has told the
     // player so, in the game's own language; otherwise the engine tells it, in the system's.
     virtual bool HandleDisplayLost() { return false; }
+    // The preferences could not be written as the game ended, after HandleQuit. True when the listener has told the
+    // player why, in the game's own language; otherwise the engine logs the error in the system's.
+    virtual bool HandlePreferencesUnkept(const std::exception& /*error*/) { return false; }
     virtual void HandleQuit() {}
 };
 

@@ -64,6 +64,8 @@ public:
     // Says so in the game's language, once the game has its words.
     bool HandleDisplayLost() final;
     void HandleQuit() final;
+    // Tells why on standard error in the game's language, as a save that fails at the end is told.
+    bool HandlePreferencesUnkept(const std::exception& error) final;
 
     // --- Frames ---
 

@@ -39,6 +39,9 @@ public:
     void HandlePause(bool paused) override { app_->HandlePause(paused); }
     bool HandleCloseRequest() override { return app_->HandleCloseRequest(); }
     bool HandleDisplayLost() override { return app_ && app_->HandleDisplayLost(); }
+    bool HandlePreferencesUnkept(const std::exception& error) override {
+        return app_ && app_->HandlePreferencesUnkept(error);
+    }
     void HandleQuit() override { app_->HandleQuit(); }
 
 private:

@@ -152,6 +152,16 @@ bool IApplication::HandleDisplayLost() {
     return true;
 }
 
+bool IApplication::HandlePreferencesUnkept(const std::exception& error) {
+    if (!pluginStarted_) return false;
+    const String reason = FileFailure::DescribeForPlayer(error);
+    const String told = Language::LT("設定を保存できないまま終了しました。");
+    engine::console::Error(Concat(reason.IsNull() ? told : told + "<br>" + reason, "<br>(", error.what(), ")")
+                               .Replace("<br>", "\n")
+                               .ToUtf8());
+    return true;
+}
+
 void IApplication::HandleQuit() {
     const ScopeExit stopWorkers(&JThread::StopAll);
     if (!pluginStarted_) return;

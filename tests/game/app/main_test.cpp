@@ -16,7 +16,9 @@
 #include "engine/files.h"
 #include "engine/input.h"
 #include "engine/keys.h"
+#include "engine/preferences.h"
 #include "engine/prompts.h"
+#include "engine/system_info.h"
 #include "engine/url_opener.h"
 #include "framework/app/application_manager.h"
 #include "framework/base/exceptions.h"
@@ -374,6 +376,20 @@ TEST_F(ClosingOnARefusingDiskInJapaneseTest, AsksAndTellsInJapanese) {
     EXPECT_THAT(errors, testing::ElementsAre("ゲームをセーブできないまま終了しました。\nディスクがいっぱいです。\n" +
                                              AutoSaveFolder() + "\n(cannot write " + AutoSavePath() +
                                              ": No space left on device)"));
+}
+
+// The preferences are written last, after the game: what keeps them from the disk is told in the game's words too.
+TEST_F(ClosingOnARefusingDiskInJapaneseTest, PreferencesThatCannotBeKeptAreToldInJapanese) {
+    const std::string preferences = engine::DataFolder() + "/preferences";
+    engine::Preferences::Get().SetInt("volume", 3);
+    std::filesystem::remove(preferences);
+    engine::files::WriteText(preferences + "/in the way", "");
+    driver.Close();
+
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0], testing::StartsWith("設定を保存できないまま終了しました。\nファイルではありません。\n" +
+                                               preferences + "\n(cannot "));
+    EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
 }
 
 // The line as the display goes away is in the game's language, which the player may have chosen apart from the

@@ -2679,7 +2679,7 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
         });
     };
     const Vector3D start = Camera::pos;
-    int nearSide = 0, nearCover = 0;
+    int nearSide = 0, nearCover = 0, bodiesNearSide = 0;
     const auto sweep = [&](const float across, const std::string& zoom) {
         for (float shift = -400; shift <= 400; shift += 20) {
             Camera::pos.x_ = Camera::cursor_pos.x_ = start.x_ + shift * across;
@@ -2704,6 +2704,21 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
                 nearSide += mark.box.left < menuRight + kNearEdge || mark.box.right > kWidth - kNearEdge;
                 nearCover += meets(mark.box, kNearEdge);
             }
+            // Their bodies stop a clear pixel of the floor's picture inside the view's edges, as its marks do: flush
+            // against the edge, the outline runs into the screen's border and reads as cut by it.
+            const float pixel = kWidth / static_cast<float>(Form().GetGameWidth());
+            for (const Mark& piece : marks) {
+                if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
+                    piece.shown.bottom <= piece.shown.top) {
+                    continue;
+                }
+                const std::string where = piece.what.ToUtf8() + ", " + zoom + ", view moved " +
+                                          (across > 0 ? "across" : "down") + " by " + std::to_string(shift);
+                EXPECT_GE(piece.box.left, pixel - 0.01F) << where;
+                EXPECT_LE(piece.box.right, kWidth - pixel + 0.01F) << where;
+                EXPECT_GE(piece.box.top, pixel - 0.01F) << where;
+                bodiesNearSide += piece.box.left < pixel + kNearEdge || piece.box.right > kWidth - pixel - kNearEdge;
+            }
         }
     };
     for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
@@ -2713,6 +2728,7 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
     Camera::pos = Camera::cursor_pos = start;
     MediaDiagnostics::KeepMarks(false);
     EXPECT_GT(nearSide, 0) << "no balloon came to a side";
+    EXPECT_GT(bodiesNearSide, 0) << "no balloon's body came to a side";
     EXPECT_GT(nearCover, 0) << "no balloon came to the bar or the gauge";
 }
 

@@ -360,6 +360,10 @@ void GameForm::_draw(Graphics& g) {
 // gauge, the speed-up button, the menu's tab, the friends' panel, the notices, the hint, the strip at the foot and the
 // soft keys in its bottom corners.
 // The meters stay for hours of the clock, each start or end moving the balloons beside them once.
+// A window is none of these. The floor stops under it, and what of the floor stands beside its frame shows as it
+// stands, a machine's marks with the machine: on a squarish screen a level-up mark can peek from under a window's
+// side, cut by it as the machine under it is. Stepped out from under each window, the marks would cross the floor as
+// windows come and go and stand away from their machines.
 std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool stripShown) const {
     std::vector<Rect> covers = GetTopBarFloorOutline();
     covers.push_back(GetPopularityGaugeRect());

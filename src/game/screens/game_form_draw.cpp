@@ -73,7 +73,7 @@ void DrawSorted(Graphics& g) {
 }
 
 // The window may reach a part of a pixel beyond the view; the picture's last column and row fill that. A text
-// balloon near the view's left, right or top edge slides in, just enough to be read whole; on the left it keeps clear
+// balloon near the view's left, right or top edge slides in, to a clear pixel inside it; on the left it keeps clear
 // of the menu's column, which stands over the floor up to `left`, and it slides out from under what `covers` outline
 // (both in the view's own units) to a clear pixel off them, landing clear of the floor's `labels` and marks where it
 // can (in the picture's pixels). A person's balloon keeps a clear pixel off the machines' `marks` too (in the
@@ -83,7 +83,9 @@ void DrawSorted(Graphics& g) {
 // handed on in the screen's.
 void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left, const std::vector<Rect>& covers,
                const std::vector<Rect>& labels, const std::vector<Rect>& marks, std::vector<int> markOwners) {
-    Balloon::SetBorder(0, static_cast<float>(width), 0, NAN);
+    // A clear pixel inside the view's sides and top, as the floor's marks stop (GameScreen::kEdgeClear).
+    constexpr auto clear = static_cast<float>(GameScreen::kEdgeClear);
+    Balloon::SetBorder(clear, static_cast<float>(width) - clear, clear, NAN);
     const auto onScreen = [&](const Rect& part) {
         return g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y), static_cast<float>(part.Width),
                               static_cast<float>(part.Height));
@@ -358,6 +360,10 @@ void GameForm::_draw(Graphics& g) {
 // gauge, the speed-up button, the menu's tab, the friends' panel, the notices, the hint, the strip at the foot and the
 // soft keys in its bottom corners.
 // The meters stay for hours of the clock, each start or end moving the balloons beside them once.
+// A window is none of these. The floor stops under it, and what of the floor stands beside its frame shows as it
+// stands, a machine's marks with the machine: on a squarish screen a level-up mark can peek from under a window's
+// side, cut by it as the machine under it is. Stepped out from under each window, the marks would cross the floor as
+// windows come and go and stand away from their machines.
 std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool stripShown) const {
     std::vector<Rect> covers = GetTopBarFloorOutline();
     covers.push_back(GetPopularityGaugeRect());

@@ -10,6 +10,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/value_drawing.h"
@@ -92,12 +93,20 @@ void DrawClockAndDate(Graphics& g, int right) {
     DrawDigitalTime(g, right - 100, 6, minutes / kMinutesPerHour, minutes % kMinutesPerHour);
 }
 
+// The money ends where its rule sets it, and each of its commas stands in a column of its own after the figure before
+// it: laid in the gap between two figures, as money is drawn elsewhere, it showed at the bar's size as a thin tick
+// under their outlines, and "1,238,240G" read as "1238240G". A nine-figure sum still ends clear of the bar's coin.
 void DrawFunds(Graphics& g, int right) {
+    constexpr int kCommaRoom = 2;
+    constexpr int kX = -1, kY = 17;
     const std::int64_t money = App().GetMoney();
-    if (money >= 0) {
-        Draw_money(g, right - 1, 17, money, RESCOM_SEB_NUMBER08);
-    } else {
-        Draw_minusMoney(g, right - 1, 17, -money, RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT);
+    const std::int64_t shown = money >= 0 ? money : -money;
+    const int set = money >= 0 ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12;
+    DrawNumImageComma_mark(g, set, shown, right + kX, kY, 0, kCommaRoom, Graphics::ANCHOR_RIGHT);
+    if (money < 0) {
+        const int figures = GetFig(shown);
+        const int width = (figures + 1) * kFixedDigitWidth + kCommaRoom * ((figures - 1) / 3);
+        DrawCommonFrame(g, right + kX - width - kFixedDigitWidth, kY, set, DIGIT_MINUS);
     }
     const auto points = [&](int kind, int x) {
         DrawNumImage(g, RESCOM_SEB_NUMBER08, Store().Get_researchPoint(kind), x, 34, 0, Graphics::ANCHOR_RIGHT);

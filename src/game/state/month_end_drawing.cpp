@@ -212,6 +212,12 @@ Rect MonthEndReport::GetReportRect() {
     return {cx - kWindowWidth / 2, top, kWindowWidth, cy - kWindowHeight / 2 + kWindowHeight - top};
 }
 
+// What the report lays over the floor as it stands now: its frame, the Details button on the income page and the plate
+// below a ranking the store is not in. The floor's marks and balloons step out from under these the shortest way and
+// back once they have gone, so as the button sinks with the report when the strip under it goes, or goes as its page
+// turns, a level-up mark that it moved steps some fifty pixels across the floor. That is kept: a cover that stayed
+// where the button had stood would hold the mark away from its machine for the rest of the report, and the marks'
+// places are the marks' own rule.
 std::vector<Rect> MonthEndReport::GetCovers() {
     if (!IsShown()) return {};
     std::vector<Rect> covers{GetReportRect()};

@@ -230,6 +230,10 @@ bool TalkReadOnClosed(const Ref<FormBase>& top, const TopFormSeen& last, std::in
 // The half second runs from the talk's first picture, however fast its typewriter is: a short line stands whole
 // within it, and the corners keep the floor's Save and Menu, which are still the floor's until it is over; the talk's
 // blank corners come with its keys. The README says so.
+// So does a talk that comes up over the floor a moment after another has closed, as a guest's after the secretary's:
+// the corners go from the secretary's blank ones to the floor's Save and Menu for that half second, and a click on
+// Menu then opens the menu over it. That is kept: the presses that read the last talk on are still coming, and passed
+// to the new one they would read its first line on unseen; while they are the floor's, the corners say so.
 void LeaveKeysToTheFloor(const Ref<FormBase>& top, const Ref<FormBase>& floor) {
     top->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
     FormManagerBase* const forms = FormManagerBase::GetInstance();

@@ -24,6 +24,7 @@
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
 #include "game/app/calendar.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
@@ -39,6 +40,7 @@
 #include "game/data/mapchip_data.h"
 #include "game/data/popular_bonus_data.h"
 #include "game/data/shop_list.h"
+#include "game/data/store_accounts.h"
 #include "game/data/store_params.h"
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
@@ -2605,6 +2607,56 @@ TEST_F(GameScreenTest, TheFloorKeepsClearOfEveryPixelOfTheTopBar) {
     }
 }
 
+// Each comma of the top bar's money stands in a column of its own after the figure before it, in the black as in the
+// red: laid in the gap between two figures, it read as a thin tick under their outlines, "1,238,240G" as one run of
+// figures. The sum still ends where it did, at the bar's right end.
+TEST_F(GameScreenTest, TheTopBarsMoneyGivesEachCommaAColumnOfItsOwn) {
+    const auto setMoney = [](std::int64_t money) {
+        App().AddMoney(static_cast<int>(money - App().GetMoney()), RECORD_ID_SHOP);
+    };
+    for (const int width : {1280, 480}) {
+        driver.Resize(width, 720);
+        driver.Step(2);
+        const float unit = std::min(static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W),
+                                    720.0f / static_cast<float>(GameForm::VIEW_H));
+        const float figure = 8 * unit;
+        for (const std::int64_t money : {1238240LL, 123456789LL, -45678LL}) {
+            SCOPED_TRACE(testing::Message() << money << " at " << width);
+            setMoney(money);
+            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+            std::vector<RectangleF> figures, others;  // the others: the commas and the money's mark
+            for (const MediaDiagnostics::Mark& mark : marks) {
+                const bool inPurse = mark.box.top >= 15 * unit && mark.box.top < 28 * unit &&
+                                     mark.box.left >= static_cast<float>(GameForm::VIEW_W - 120) * unit;
+                if (!inPurse || mark.scenery || mark.what.ToUtf8().find("[number") != 0) continue;
+                (mark.box.right - mark.box.left == figure ? figures : others).push_back(mark.ink.value_or(mark.box));
+            }
+            std::ranges::sort(figures, {}, &RectangleF::left);
+            std::ranges::sort(others, {}, &RectangleF::left);
+            const int digits = GetFig(money < 0 ? -money : money);
+            // The minus sign is a figure's width, before the figures.
+            ASSERT_EQ(static_cast<int>(figures.size()), digits + (money < 0 ? 1 : 0));
+            ASSERT_EQ(static_cast<int>(others.size()), (digits - 1) / 3 + 1);
+            if (money < 0) {
+                EXPECT_LE(figures[0].right, figures[1].left) << "the sign before the figures";
+                figures.erase(figures.begin());
+            }
+            EXPECT_LE(others.back().right, static_cast<float>(GameForm::VIEW_W - 1) * unit + 0.01f)
+                << "the money's mark at the bar's right end";
+            others.pop_back();
+            for (const RectangleF& comma : others) {
+                const auto after =
+                    std::ranges::find_if(figures, [&](const RectangleF& f) { return f.left > comma.left; });
+                ASSERT_TRUE(after != figures.begin() && after != figures.end());
+                const RectangleF& before = *(after - 1);
+                EXPECT_GE(comma.left, before.right) << "the comma lies over the figure before it";
+                EXPECT_GE(after->left, before.right + 2 * unit) << "no column for the comma";
+            }
+        }
+    }
+    MediaDiagnostics::KeepMarks(false);
+}
+
 // The side menu's buttons run off the screen's left edge; their new badges stay whole on it, and slide with them.
 TEST_F(GameScreenTest, TheSideMenusNewBadgesStayWholeOnTheScreen) {
     ASSERT_TRUE(Is_menuNewMark(MENU_GAMEMACHINE));
@@ -2679,7 +2731,7 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
         });
     };
     const Vector3D start = Camera::pos;
-    int nearSide = 0, nearCover = 0;
+    int nearSide = 0, nearCover = 0, bodiesNearSide = 0;
     const auto sweep = [&](const float across, const std::string& zoom) {
         for (float shift = -400; shift <= 400; shift += 20) {
             Camera::pos.x_ = Camera::cursor_pos.x_ = start.x_ + shift * across;
@@ -2704,6 +2756,21 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
                 nearSide += mark.box.left < menuRight + kNearEdge || mark.box.right > kWidth - kNearEdge;
                 nearCover += meets(mark.box, kNearEdge);
             }
+            // Their bodies stop a clear pixel of the floor's picture inside the view's edges, as its marks do: flush
+            // against the edge, the outline runs into the screen's border and reads as cut by it.
+            const float pixel = kWidth / static_cast<float>(Form().GetGameWidth());
+            for (const Mark& piece : marks) {
+                if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
+                    piece.shown.bottom <= piece.shown.top) {
+                    continue;
+                }
+                const std::string where = piece.what.ToUtf8() + ", " + zoom + ", view moved " +
+                                          (across > 0 ? "across" : "down") + " by " + std::to_string(shift);
+                EXPECT_GE(piece.box.left, pixel - 0.01F) << where;
+                EXPECT_LE(piece.box.right, kWidth - pixel + 0.01F) << where;
+                EXPECT_GE(piece.box.top, pixel - 0.01F) << where;
+                bodiesNearSide += piece.box.left < pixel + kNearEdge || piece.box.right > kWidth - pixel - kNearEdge;
+            }
         }
     };
     for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
@@ -2713,6 +2780,7 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
     Camera::pos = Camera::cursor_pos = start;
     MediaDiagnostics::KeepMarks(false);
     EXPECT_GT(nearSide, 0) << "no balloon came to a side";
+    EXPECT_GT(bodiesNearSide, 0) << "no balloon's body came to a side";
     EXPECT_GT(nearCover, 0) << "no balloon came to the bar or the gauge";
 }
 

@@ -33,6 +33,7 @@
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/store/machine_list_window.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/tables/store_tables.h"
 #include "game/windows/widgets/machine_figures.h"
 #include "game/windows/widgets/window_input.h"
 #include "ids/events.h"
@@ -1788,6 +1789,34 @@ TEST_F(MachineWindows, TheTicketPricesStandOnTheirPlatesWithAColumnForEachComma)
     EXPECT_EQ(plates, 6);
     EXPECT_EQ(commas, 1 + 1 + 1 + 1 + 1 + 2) << "5,000 to 2,500,000";
 }
+
+// The notice of tickets bought is drawn once into a picture of its own and shown scaled, and its words are laid over
+// it at the screen's own size: that size is the windows' own, as the shop's words are, in either language. A picture
+// whose pixels did not come to a whole number of the window's units showed them a size smaller.
+class TicketNotice : public test::GameTestInLanguage {};
+
+TEST_P(TicketNotice, IsWrittenAtTheShopsSize) {
+    StartNewGame();
+    App().AddMoney(10000, RECORD_ID_SHOP);
+    const auto heightOf = [&](const String& text) -> std::optional<float> {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == text) {
+                return mark.box.bottom - mark.box.top;
+            }
+        }
+        return std::nullopt;
+    };
+    Open(MakeRef<SubForm>(TYPE_TICKET_SHOP));
+    const std::optional<float> shops = heightOf(LT("購入数"));
+    ASSERT_TRUE(shops);
+    Press({kSelect});
+    ASSERT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
+    driver.Step(12);
+    EXPECT_EQ(heightOf(LT("ﾁｹｯﾄ<0>枚を手に入れた!", Concat(TICKET_SHOP_NUMS[0]))), shops);
+    MediaDiagnostics::KeepMarks(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TicketNotice, testing::Values("en", "ja"));
 
 }  // namespace
 }  // namespace brix::game

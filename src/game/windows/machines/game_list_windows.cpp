@@ -201,7 +201,9 @@ void GameCatalogueWindow::Init(SubForm& /*window*/) {
 
 // On the phone the catalogue's cursor moves by touch alone: a tap on a row marks it, and a finger slid past the end
 // row scrolls. A desktop has no finger, and there the wheel and the arrow keys stand for it: they move the cursor
-// and the view as in every other list, while a click and a drag still do what a tap and a slide do.
+// and the view as in every other list, while a click and a drag still do what a tap and a slide do. So the highlight
+// moves with the wheel, as it does in every list that has one (the menu, the build list, the machines and the staff);
+// only the lists with no highlight, the rankings and the bonuses, scroll their view alone.
 bool GameCatalogueWindow::Update(SubForm& window) {
     kSlimTallList.Move(window, games_.Size());
     if (IsSelectPressed()) {

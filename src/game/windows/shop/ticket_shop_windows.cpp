@@ -37,8 +37,11 @@ constexpr int kRowGap = 3;
 constexpr int kBannerWidth = 220;
 constexpr int kBannerHeight = 75;
 constexpr int kWipeFrames = 10;
-// Keeps the banner's lettering sharp in a large window.
-constexpr int kBannerDensity = 3;
+// Keeps the banner's box and border sharp in a large window; the words are laid over the picture as it is shown, at
+// the screen's own size. A power of two, so that the picture's pixels, a power of two across and down, come to a whole
+// number of its units: at three, 1024 pixels made 341 units, the picture showed 0.997 of its size, and its words,
+// sized by that, a size smaller than the windows'.
+constexpr int kBannerDensity = 4;
 
 constexpr int kCentre = Graphics::ANCHOR_CENTER;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;

@@ -53,6 +53,8 @@ constexpr int kFrameLeft = -87;
 constexpr int kFrameTop = -104;
 constexpr int kFrameWidth = 175;
 constexpr int kCellsTop = -82;
+// A tab's new mark stands this far above the tab's top.
+constexpr int kNewMarkRise = 5;
 
 void DrawFrame(Graphics& g, int x, int y) {
     constexpr int kHeight = BuildWindow::FRAME_BOTTOM - kFrameTop;
@@ -69,7 +71,7 @@ void DrawTab(const SubForm& window, Graphics& g, int x, int y, int tab) {
     const FontScope font(g, EnglishFontSize(g, 10));
     DrawLabel(g, kTabNames[tab], x + 33, y + (kWindowFontSize - g.GetFont().GetHeight()) / 2 + 4,
               chosen ? SC_BUILD_TAB_SELECT : SC_BUILD_TAB_NOTSELECT, Graphics::ANCHOR_CENTER);
-    if (UserData::isBuildNew[tab]) Draw_newMark(g, x - 2, y - 5, window.frame2_);
+    if (UserData::isBuildNew[tab]) Draw_newMark(g, x - 2, y - kNewMarkRise, window.frame2_);
     GameView::GetInstance().AddTouch(g, ID_DLGSEL, x, y, 54, 20, VALUE_BUILDCATEGORY | tab,
                                      TouchOption::Create()->Margin(2, 2, 16, 0));
 }
@@ -212,7 +214,7 @@ void BuildWindow::Draw(SubForm& window, Graphics& g) {
     const int cy = view.GetGameHeight() / 2;
     // The frame, its tabs and their new marks above it, as the floor's top bar sees them: on a squarish view they reach
     // the bar's money, which waits whole under the list rather than show its last figures beside the tabs.
-    constexpr int kTabsTop = -102, kNewMarkRise = 5;
+    constexpr int kTabsTop = -102;
     g.MarkFrame(cx + kFrameLeft, cy + kTabsTop - kNewMarkRise, kFrameWidth,
                 BuildWindow::FRAME_BOTTOM - kTabsTop + kNewMarkRise);
     DrawFrame(g, cx + kFrameLeft, cy + kFrameTop);

@@ -28,6 +28,7 @@
 #include "game/sim/game_machine.h"
 #include "game/state/shop_help_line.h"
 #include "game/state/user_data.h"
+#include "game/windows/machines/development_windows.h"
 #include "game/windows/machines/item_show_window.h"
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/menus/menu_id.h"
@@ -1316,6 +1317,27 @@ TEST_F(MachineWindows, ADevelopmentsGainsAreAppliedOnce) {
     EXPECT_EQ(game->GetParam(GameData::PARAM_QUALITY), quality + 7);
     OpenKind(TYPE_DEVEL_NV_PARAMUP2);
     EXPECT_EQ(game->GetParam(GameData::PARAM_QUALITY), quality + 7);
+}
+
+// A kind's condition reads full whatever a development adds to it, so its row never promises more; the other rows end
+// where the game's figures do.
+TEST_F(MachineWindows, ADevelopmentsGainsShowTheFiguresTheGameThenHas) {
+    constexpr int kPrice = 0, kQuality = 1, kCondition = 3;
+    const Ref<GameData> game = FirstGame()->Get_gameData();
+    Store().develParam_[DEVELPARAM_GAMEDATAID] = game->id_;
+    Store().ary_develAdd_[kQuality] = 7;
+    Store().ary_develAdd_[kCondition] = 5;
+    const Ref<SubForm> window = OpenKind(TYPE_DEVEL_NV_PARAMUP2);
+    const auto& gains = window->GetBehaviour<DevelopmentGainsWindow>();
+    const auto shown = [&](int row) { return gains.GetShownValue(*window, row); };
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_LE(shown(kCondition), GameMachine::ENDURANCE_MAX);
+        ClickKey(kSelect);
+    }
+    ASSERT_EQ(TopKind(), TYPE_DEVEL_NV_PARAMUP2);
+    EXPECT_EQ(shown(kCondition), game->GetParam(GameData::PARAM_ENDURANCE));
+    EXPECT_EQ(shown(kQuality), game->GetParam(GameData::PARAM_QUALITY));
+    EXPECT_EQ(shown(kPrice), game->GetParam(GameData::PARAM_PRICE));
 }
 
 TEST_F(MachineWindows, ADevelopmentRunsFromThePicksToThePlacementOfTheNewGame) {

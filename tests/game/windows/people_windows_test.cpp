@@ -527,6 +527,14 @@ TEST_F(PeopleWindows, EveryWindowCountsAGuestsGoodFriendsAlike) {
         EXPECT_GE(person->playMoneyAdd_goodFriend_, 100 * person->GetGoodFriendNum());
     }
     EXPECT_GT(friendships, 0);
+    // The store is staged once with the friends its windows show: the first guest on the floor fills the friends
+    // page's third row, and every clerk on the staff has some, so the staff's list counts them as their profiles do.
+    for (const Ref<Human>& person : app.humans_) {
+        if (!person->Is_charaType_guest()) continue;
+        EXPECT_GT(person->Get_guestData()->GetGoodFriendNum(), 21);
+        break;
+    }
+    for (const Ref<GuestData>& clerk : store.employClerkDataList_) EXPECT_GT(clerk->GetGoodFriendNum(), 0);
 }
 
 TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {

@@ -139,6 +139,18 @@ void Furnish(int count) {
     Update_isNotRoute();
 }
 
+// The first guest met, the first to walk in, has friends enough to fill three rows of figures on the profile's
+// friends page, and each clerk on the staff a few: the store is staged once, so that every list, profile and strip
+// of the same person counts the same friends.
+void MakeFriendsOfTheFirstRegularAndTheStaff(const Vector<Ref<GuestData>>& guests) {
+    constexpr int kRegularsFriends = 25, kClerksFriends = 3;
+    for (int i = 1; i <= kRegularsFriends && i < guests.Size(); ++i) Befriend(guests[0], guests[i]);
+    int next = 0;
+    for (const Ref<GuestData>& clerk : Store().employClerkDataList_) {
+        for (int i = 0; i < kClerksFriends; ++i) Befriend(clerk, guests[next++ % guests.Size()]);
+    }
+}
+
 void MeetPeople() {
     constexpr int kFriendships = 30;
     for (const auto& person : App().guestData_) {
@@ -159,6 +171,7 @@ void MeetPeople() {
         const Ref<GuestData> other = GameUtil::RandomElement(guests);
         Befriend(one, other);
     }
+    MakeFriendsOfTheFirstRegularAndTheStaff(guests);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "game/sim/human.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/people/person_widgets.h"
-#include "lab/play/staged_game.h"
 #include "lab/tour/itinerary.h"
 
 namespace brix::lab {
@@ -12,13 +11,11 @@ namespace {
 
 using namespace game;
 
-Ref<SubForm> AboutFriendlyPerson(WindowKind kind, const Ref<Human>& human, int friendCount) {
+// The staged store has given the first guest on the floor and each clerk their friends, so that this window counts
+// the same friends as the lists and the strip do.
+Ref<SubForm> AboutPerson(WindowKind kind, const Ref<Human>& human) {
     auto window = MakeRef<SubForm>(kind);
     window->guestData_ = human->Get_guestData();
-    for (const Ref<GuestData>& other : GetRegisteredPeople(GuestData::CHARATYPE_GUEST)) {
-        if (other == window->guestData_ || friendCount-- <= 0) continue;
-        Befriend(window->guestData_, other);
-    }
     return window;
 }
 
@@ -29,20 +26,20 @@ auto Pages(WindowKind kind, int pages) {
     };
 }
 
-auto AboutGuest(WindowKind kind, int friendCount) {
+auto AboutGuest(WindowKind kind) {
     return [=](Visit& visit) {
-        visit.Open(AboutFriendlyPerson(kind, SomeGuest(), friendCount));
+        visit.Open(AboutPerson(kind, SomeGuest()));
         visit.Wait(90);
     };
 }
 
 void VisitGuest(Visit& visit) {
-    visit.Open(AboutFriendlyPerson(TYPE_CHARA_INFO, SomeGuest(), 25));
+    visit.Open(AboutPerson(TYPE_CHARA_INFO, SomeGuest()));
     visit.ShootPages(3, kDown);
 }
 
 void VisitClerk(Visit& visit) {
-    const Ref<SubForm> window = AboutFriendlyPerson(TYPE_CLERK_INFO2, SomeClerk(), 3);
+    const Ref<SubForm> window = AboutPerson(TYPE_CLERK_INFO2, SomeClerk());
     window->chara_ = SomeClerk();
     window->charaInfoChase_ = CHARAINFO_CHASE_OK;
     visit.Open(window);
@@ -51,7 +48,7 @@ void VisitClerk(Visit& visit) {
 
 // As a step of a flow, the profile only acknowledges.
 void VisitConfirmedClerk(Visit& visit) {
-    const Ref<SubForm> window = AboutFriendlyPerson(TYPE_CLERK_INFO2, SomeClerk(), 3);
+    const Ref<SubForm> window = AboutPerson(TYPE_CLERK_INFO2, SomeClerk());
     window->isConfirm_ = true;
     visit.Open(window);
 }
@@ -111,14 +108,14 @@ const Family kPeople([] {
         {"people/clerk-confirm", VisitConfirmedClerk},
         {"people/applicants", VisitApplicants},
         {"people/hosts", VisitHosts},
-        {"people/friends", AboutGuest(TYPE_CHARA_INFO_GOODFRIEND_LIST, 3)},
+        {"people/friends", AboutGuest(TYPE_CHARA_INFO_GOODFRIEND_LIST)},
         {"people/gifts", Participants(TYPE_GAMEROOM2_FINISH_BONUS)},
         {"people/friendship", Participants(TYPE_GAMEROOM2_FINISH_FRIEND)},
         {"people/newcomers", VisitNewcomers},
-        {"people/newcomer", AboutGuest(TYPE_GETGUEST_POPULAR_BUILD, 0)},
-        {"people/invited", AboutGuest(TYPE_GETGUEST_CAP_FINISH, 0)},
-        {"people/five-friends", AboutGuest(TYPE_BEFRIEND5, 5)},
-        {"people/ten-friends", AboutGuest(TYPE_BEFRIEND10, 10)},
+        {"people/newcomer", AboutGuest(TYPE_GETGUEST_POPULAR_BUILD)},
+        {"people/invited", AboutGuest(TYPE_GETGUEST_CAP_FINISH)},
+        {"people/five-friends", AboutGuest(TYPE_BEFRIEND5)},
+        {"people/ten-friends", AboutGuest(TYPE_BEFRIEND10)},
     };
 });
 

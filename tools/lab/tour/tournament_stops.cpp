@@ -148,6 +148,7 @@ const Family kTournaments([] {
         {"tournament/damage", [](Visit& visit) { OpenAboutHost(visit, TYPE_WORLDMAP_RIVALDAMAGE); }},
         {"tournament/report", [](Visit& visit) { OpenAboutHost(visit, TYPE_REPORT); }},
         {"tournament/fighters", VisitFighterChoice},
+        // A kind that nothing in the game opens and that draws nothing, only leaves by Back: its picture is the floor.
         {"tournament/entrants", [](Visit& visit) { visit.Open(TYPE_TM_P3_CHARASELECT); }},
         {"tournament/show", VisitShow},
         {"tournament/fight", VisitFight},

@@ -23,6 +23,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/pictures/portraits.h"
+#include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/rewards/reward_window.h"
@@ -203,7 +204,11 @@ void DevelopmentGainsWindow::Init(SubForm& /*window*/) {
     rows_.Clear();
     for (int i = 0; i < kFirstGeneration; ++i) {
         const int param = kGainedParams[i];
-        rows_.Add(MakeRow(game.GetParam(param), gains[i], GameData::PARAM_MAXVALUE[param]));
+        // A kind's condition always reads full, whatever the development adds to it, as every machine window shows:
+        // its row counts up to no more than that, rather than promise a condition that no machine has.
+        const int most =
+            param == GameData::PARAM_ENDURANCE ? GameMachine::ENDURANCE_MAX : GameData::PARAM_MAXVALUE[param];
+        rows_.Add(MakeRow(game.GetParam(param), gains[i], most));
     }
     rows_.Add(MakeRow(Store().GetGameDevelDeveloperData()->GetParam(GuestData::PARAM_GAME), GetDevelParamUpValue(),
                       GuestData::PARAM_VALUE_MAX2[GuestData::PARAM_GAME]));

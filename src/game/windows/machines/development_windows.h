@@ -62,9 +62,10 @@ public:
     void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
+    // What a row shows at this moment: price, quality, difficulty, condition, the developer's skill, then popularity.
+    int GetShownValue(const SubForm& window, int row) const;
 
 private:
-    int GetShownValue(const SubForm& window, int row) const;
     void DrawParams(const SubForm& window, Graphics& g) const;
 
     Vector<CountUp::Row> rows_;

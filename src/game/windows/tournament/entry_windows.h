@@ -45,7 +45,8 @@ private:
     int oldSelect_ = 0;
 };
 
-// A choice of entrants that lists nobody, since the hero always plays: it can only be left.
+// A choice of entrants that lists nobody, since the hero always plays: it draws nothing and can only be left. Nothing
+// in the game opens it.
 class EntrantChoiceWindow final : public WindowBehaviour {
 public:
     bool Update(SubForm& window) override;

@@ -136,6 +136,8 @@ public:
 
     // How long a form that came up by itself is to have been seen before the keys are its own; by default, none.
     void SetTakeInMillis(std::int64_t millis) { takeInMillis_ = millis; }
+    // Whether the form came up by itself, with no input of the player's in the frame it was pushed or the one before.
+    bool CameByItself() const { return cameByItself_; }
 
 protected:
     // The next value of a counter that starts again at 0 rather than turn negative.

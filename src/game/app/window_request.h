@@ -122,6 +122,9 @@ struct TopFormSeen {
     // of those that keep it, on the talk or on the floor, was seen; 0 for none, or once they have rested longer.
     std::int64_t floorRunPace = 0;
     std::int64_t floorRunAt = 0;
+    // The window that such a talk left on top, which holds the keys that keep that pace as the floor does; only one of
+    // it and the floor holds them at a time.
+    WeakRef<FormBase> windowPaced;
     // The floor that a talk read on by clicks, or a click on the build list, uncovered, and since when it has held the
     // clicks at the spot, in screen pixels, that was clicked last; 0 once it takes them.
     WeakRef<FormBase> floorClicked;
@@ -142,9 +145,12 @@ struct TopFormSeen {
     std::int64_t windowConfirmedAt = 0;
     // The floor's count of presses when the last of them was seen.
     int pressesSeen = 0;
-    // When a confirm key was last seen down while a talk was on top, and the time before that; 0 for never.
+    // When a confirm key was last seen down while a talk was on top, and when the one before it was seen, on whatever
+    // was on top; 0 for never.
     std::int64_t talkConfirmedAt = 0;
     std::int64_t talkConfirmedBefore = 0;
+    // When a confirm key was last seen down, whatever was on top; 0 for never.
+    std::int64_t confirmedAt = 0;
     // When the last of the presses that go on from a fight's end was seen, while they keep coming, each within a
     // reader's pace of the one before; 0 once they have rested, or a key other than a confirm key was pressed.
     std::int64_t fightsPressesAt = 0;

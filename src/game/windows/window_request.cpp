@@ -145,6 +145,22 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
     return LeftOnTopByTalk(window, last) && WithinTalkPace(last.talkConfirmedAt);
 }
 
+// Whether a confirm key in the window takes a row or button that leads on, as a list's does; not one that only reads
+// it on and closes it, as a notice, the news or an announcement does, which a press at the talk's pace reads as it
+// read the talk, nor one that tells a fight's end, which holds the keys by its own rule.
+bool ChoosesAtAPress(int type) {
+    return !IsInterruption(type) && !TellsTheFightsEnd(type) && type != TYPE_DIALOG && type != TYPE_NEWS &&
+           type != TYPE_WAIT && type != TYPE_TM;
+}
+
+// Whether `top` came up by itself among the presses that keep a talk's pace, away from a fight's end, whose windows
+// hold the keys by their own rule.
+bool CameUpAmongThePresses(const Ref<FormBase>& top, const TopFormSeen& last) {
+    const Ref<SubForm> window = SubForm::From(top);
+    const bool fromTheFight = last.afterFight || last.uncovered || last.fightsPressesAt != 0 || last.floorHeld;
+    return top->CameByItself() && !fromTheFight && !(window && window->type_ == TYPE_TM);
+}
+
 // The merchant's lists buy at a press on what they show: a machine on sale or a pack of tickets at one click on its
 // highlighted row, an item's quantity at one on the button. Each opens at a press on the window under it, and what
 // lies under the spot of that press in the new window is often such a row: the machines' second row lies under their
@@ -441,26 +457,69 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int6
             Canvas::GetInstance().SetConfirmGuard(top, true);
         }
         if (last.floorPacedSince != 0 || keepsThePace) return;
+    } else if (CameUpAmongThePresses(top, last) && KeepsTheTalksPace(last, pressedAfter)) {
+        // A window that the game brings up by itself among those presses, such as the news and its notice, or a talk,
+        // is read on by them and closes: the presses that go on at the pace past it are still the talk's, not the
+        // floor's. A window that the player opened, or a press after a look, ends the run.
+        return;
     }
     Canvas::GetInstance().SetConfirmGuard(floor, false);
     last.floorPaced = {};
     last.floorPacedSince = last.floorRunAt = last.floorRunPace = 0;
 }
 
+// The window that a talk read on by the confirm keys leaves on top holds them for a reader's pace from the talk's close
+// (`HoldConfirmKeysAtTalkPace`), and presses kept up at the talk's pace went on past that into its chosen row: the
+// build list started placement, a machine's window opened the item list, the town map a store's page. So it turns away,
+// with the buzzer, the confirm keys that keep that pace, as the floor does (`HoldFloorConfirmKeys`), and over a window
+// that comes up by itself among them. The first press after a look longer than the pace, or any other key, is taken,
+// and a press turned away by the hold after the close does not start it again.
+void HoldWindowConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int64_t pressedAfter) {
+    const Ref<FormBase> paced = last.windowPaced.Lock();
+    if (!paced) return;
+    const Ref<SubForm> window = SubForm::From(paced);
+    const bool heldAfterTheClose = window && window->keyInvalidTime_ != 0;
+    if (paced == top) {
+        if (KeepsTheTalksPace(last, pressedAfter)) {
+            if (!heldAfterTheClose && IsConfirmKeyDown()) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_BU);
+            Canvas::GetInstance().SetConfirmGuard(top, true);
+            return;
+        }
+    } else if (!HasClosed(paced) && CameUpAmongThePresses(top, last) && KeepsTheTalksPace(last, pressedAfter)) {
+        return;
+    }
+    if (!heldAfterTheClose) Canvas::GetInstance().SetConfirmGuard(paced, false);
+    last.windowPaced = {};
+    last.floorRunAt = last.floorRunPace = 0;
+}
+
 // The floor holds the confirm keys as a window that spends does: in placement its OK builds and pays.
 void StartHoldingFloorConfirmKeys(const Ref<FormBase>& floor, TopFormSeen& last) {
     last.floorPaced = floor;
+    last.windowPaced = {};
     last.floorPacedSince = JSystem::CurrentTimeMillis();
     last.floorRunAt = last.floorRunPace = 0;
 }
 
-// The pace of the confirm keys that read the talk on, from the last two of them, which the floor that it uncovers
-// follows (`KeepsTheTalksPace`); none where a single key read it, or they came further apart than a reader's pace.
+// The pace of the confirm keys that read the talk on, from the last of them and the confirm key before it, which the
+// floor or window that it uncovers follows (`KeepsTheTalksPace`); none where they came further apart than a reader's
+// pace. The key before may have been pressed anywhere: a talk of one page that comes up among presses kept up on the
+// floor, or through the talk before it, is read on by one of them, and the one before it gives the run's pace.
 void FollowTheTalksPace(TopFormSeen& last) {
     const std::int64_t pace = last.talkConfirmedAt - last.talkConfirmedBefore;
     if (last.talkConfirmedBefore == 0 || pace <= 0 || pace >= SubForm::TALK_PACE_MILLIS) return;
     last.floorRunPace = std::min<std::int64_t>(pace + pace / 4, SubForm::TALK_PACE_MILLIS);
     last.floorRunAt = last.talkConfirmedAt;
+}
+
+// The window that a talk read on by the confirm keys leaves follows the talk's pace (`HoldWindowConfirmKeys`); the
+// floor under it no longer does.
+void StartFollowingTheTalksPace(const Ref<FormBase>& window, TopFormSeen& last) {
+    if (const Ref<FormBase> floor = last.floorPaced.Lock()) Canvas::GetInstance().SetConfirmGuard(floor, false);
+    last.floorPaced = {};
+    last.floorPacedSince = last.floorRunAt = last.floorRunPace = 0;
+    last.windowPaced = window;
+    FollowTheTalksPace(last);
 }
 
 void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last) {
@@ -568,9 +627,13 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             }
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
-            if (pacedFromTheFight || FollowsAConfirmedTalk(*window, last) || OpenedByAPress(*window, last, openedAt) ||
+            const bool confirmedOn = FollowsAConfirmedTalk(*window, last);
+            if (pacedFromTheFight || confirmedOn || OpenedByAPress(*window, last, openedAt) ||
                 UncoveredByAnItemsShow(*window, last, openedAt)) {
                 window->HoldConfirmKeys(JSystem::CurrentTimeMillis());
+            }
+            if (confirmedOn && !heldWhole && !pacedFromTheFight && ChoosesAtAPress(window->type_)) {
+                StartFollowingTheTalksPace(top, last);
             }
             last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;
             last.talkHeldSince = window->type_ == TYPE_TALK && IsOverAWindow(last) ? JSystem::CurrentTimeMillis() : 0;
@@ -622,7 +685,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 last.talkPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
             }
             if (IsConfirmKeyDown()) {
-                last.talkConfirmedBefore = last.talkConfirmedAt;
+                last.talkConfirmedBefore = last.confirmedAt;
                 last.talkConfirmedAt = JSystem::CurrentTimeMillis();
             }
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
@@ -676,6 +739,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     }
     if (top->GetId() == FORMID_GAME) last.buildListPressedAt = last.buildListConfirmedAt = 0;
     HoldFloorConfirmKeys(top, last, pressedAfter);
+    HoldWindowConfirmKeys(top, last, pressedAfter);
+    if (IsConfirmKeyDown()) last.confirmedAt = JSystem::CurrentTimeMillis();
     HoldFloorClicks(top, pressed, last, pressedAfter, clickedAfter);
     if (top->GetId() != FORMID_SUB) {
         last.afterFight = last.uncovered = false;

@@ -1337,31 +1337,62 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
     }
 }
 
-// A window that a talk read on by Enter leaves holds the Enters that come on at a reader's pace for that pace only:
-// pressed every 1.1 to 1.3 s, they never rest, and held for as long as they came, the window would look dead. The
-// services' list turns one away and opens the chosen service's question at the next, and the question, which pays at
-// Enter, turns away the one after that: nothing is paid.
-TEST_F(GameScreenTest, SteadyEntersPastATalkAreTakenOnceTheListHasShownAReadersPace) {
-    for (const int framesBetween : {21, 25}) {
-        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
-        App().save_->lngs[SAVEL_MONEY] = 50000;
+// A window that a talk read on by Enter leaves turns away, each with the buzzer, the Enters that keep the pace at which
+// the talk was read, however long they go on, as the floor does: pressed every 1.05 or 1.25 s, they went on past the
+// moment after the close and opened the services' chosen row, or started placement from the build list's, unseen. A
+// player who stops to look for two seconds takes the row at the first Enter, and nothing has been paid.
+TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
+    const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
+    const auto services = [&] {
         App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
-        ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
-        const auto enter = [&] {
-            driver.Step(framesBetween);
-            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-            driver.Step();
-        };
-        for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) enter();
-        ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
-        for (int i = 0; i < 5 && TopKind() == TYPE_APLAN_TOP_NEWVER; ++i) enter();
-        EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
-        enter();
-        EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
-        EXPECT_EQ(App().GetMoney(), 50000);
-        lab::DiscardWindows(driver);
-        driver.Step(5);
+        return OpenActionWithItsTalk(1);
+    };
+    const auto buildList = [&] {
+        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 0;
+        driver.Press('m');
+        driver.Step(4);
+        if (TopWindow() != Form().menu_) return false;
+        Form().menu_->Open(TYPE_BUILD);
+        return driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20);
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> open;
+        int held;
+        std::function<bool()> taken;
+    } windows[] = {
+        {"services", services, TYPE_APLAN_TOP_NEWVER, [] { return TopKind() == TYPE_APLAN_TOP_NEWVER_P2; }},
+        {"build list", buildList, TYPE_BUILD,
+         [] { return !TopWindow() && GameForm::GetInstance().GetState() == GameForm::STATE_BUILD; }},
+    };
+    for (const auto& w : windows) {
+        for (const int framesBetween : {21, 25}) {
+            SCOPED_TRACE(testing::Message() << w.name << ", " << framesBetween << " frames between");
+            App().save_->lngs[SAVEL_MONEY] = 50000;
+            ASSERT_TRUE(w.open());
+            // Whether Enter, pressed after `frames` of 50 ms, sounded the buzzer.
+            const auto enter = [&](int frames) {
+                driver.Step(frames);
+                SoundPlayer::GetInstance().Stop(buzzer);
+                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+                driver.Step();
+                return buzzer->GetState() == SoundBase::PLAYING;
+            };
+            for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) enter(framesBetween);
+            ASSERT_EQ(TopKind(), w.held);
+            for (int i = 0; i < 6; ++i) {
+                EXPECT_TRUE(enter(framesBetween)) << "press " << i << " past the talk";
+                EXPECT_EQ(TopKind(), w.held) << "press " << i << " past the talk";
+            }
+            EXPECT_FALSE(enter(40));
+            driver.Step(4);
+            EXPECT_TRUE(w.taken()) << "Enter after a look of two seconds";
+            EXPECT_EQ(App().GetMoney(), 50000);
+            lab::DiscardWindows(driver);
+            Form().ChangeState(GameForm::STATE_MAIN);
+            driver.Step(5);
+        }
     }
 }
 
@@ -1561,6 +1592,58 @@ TEST_F(GameScreenTest, ZKeptUpAtTheTalksPaceOpensNothingOnTheFloor) {
         }
         DismissWindows();
         driver.Step(40);
+    }
+}
+
+// z kept up at the pace of a talk read over the floor, with a guest followed, crosses what the game brings up by itself
+// meanwhile, just after a press: the news and its notice, which the presses read on and close, or a talk of one page,
+// which the next of them reads on. The presses that go on at that pace on the floor past it open nothing and buzz; a
+// look of two seconds after them, and z opens the guest's window at once.
+TEST_F(GameScreenTest, ZKeptUpAcrossWhatTheGameBringsUpOpensNothingOnTheFloor) {
+    const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
+    const auto guest =
+        std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
+    ASSERT_NE(guest, App().humans_.end());
+    App().eventNum_[EVENT_INIT_GUEST1] = 1;
+    // Whether z, pressed after `frames` of 50 ms, sounded the buzzer.
+    const auto z = [&](int frames) {
+        driver.Step(frames - 1);
+        SoundPlayer::GetInstance().Stop(buzzer);
+        driver.Send(engine::KeyInput{.code = 'z', .down = true});
+        driver.Send(engine::KeyInput{.code = 'z', .down = false});
+        driver.Step();
+        return buzzer->GetState() == SoundBase::PLAYING;
+    };
+    const std::pair<const char*, std::function<void()>> broughtUp[] = {
+        {"the news", [] { App().ShowNews(0, App().GetStoreName()); }},
+        {"a talk of one page", [] { App().ExecEvent(EVENT_INIT_GUEST_RETURN); }},
+    };
+    for (const auto& [what, bringUp] : broughtUp) {
+        for (const int pace : {18, 24}) {  // 0.9 s, and 1.2 s, by which the talk's line stands whole for its one press
+            SCOPED_TRACE(testing::Message() << what << ", z every " << pace << " frames");
+            Camera::GetInstance().subPlayer_ = *guest;
+            Camera::GetInstance().ChangeState(Camera::STATE_CHASE);
+            ASSERT_TRUE(StartTheTalkOfDebt());
+            App().save_->lngs[SAVEL_MONEY] = 1000;
+            driver.Step(10);
+            for (int page = 0; page < 30 && TopWindow(); ++page) z(pace);
+            ASSERT_FALSE(TopWindow());
+            for (int i = 0; i < 2; ++i) EXPECT_TRUE(z(pace)) << "press " << i << " past the talk";
+            driver.Step();
+            FormManagerBase::RunByItself(bringUp);
+            ASSERT_TRUE(TopWindow());
+            int read = 0;
+            for (z(pace - 1); TopWindow() && read < 10; ++read) z(pace);
+            ASSERT_FALSE(TopWindow()) << "not read on";
+            for (int i = 0; i < 6; ++i) {
+                EXPECT_TRUE(z(pace)) << "press " << i << " past it";
+                EXPECT_FALSE(TopWindow()) << "press " << i << " past it";
+            }
+            EXPECT_FALSE(z(40));
+            EXPECT_TRUE(TopWindow()) << "z after a look of two seconds";
+            DismissWindows();
+            driver.Step(40);
+        }
     }
 }
 

@@ -126,8 +126,15 @@ private:
         const std::optional<Point> slide = GetSlideIntoView(room, start);
         if (!slide) return std::nullopt;
         room = Rect(room.X + slide->X, room.Y + slide->Y, room.Width, room.Height);
-        const LabelOwner owner{
-            .kind = LabelOwner::kMachine, .id = effect_.x, .place = effect_.startY, .run = effect_.added};
+        // A medal game pays out each of its turns at the machine's middle, eight frames apart, every payment rising
+        // to the same spot as the game sets it and standing there while the next rises over it: the later ones would
+        // come to rest on the ones before. Each payment but the takings' run is its own label, which starts clear of
+        // the figures still standing there as a neighbour's does.
+        const bool ofARun = effect_.id <= EFID_GETMONEY06;
+        const LabelOwner owner{.kind = LabelOwner::kMachine,
+                               .id = effect_.x,
+                               .place = effect_.startY,
+                               .run = ofARun ? effect_.added : effect_.shows};
         if (effect_.lift.chosen == LabelLift::kUnchosen && PaymentInRun(effect_.id) > 0) {
             for (const Effect& other : GetEffects()) {
                 if (&other != &effect_ && IsOfRun(other) && other.lift.chosen != LabelLift::kUnchosen) {

@@ -1901,6 +1901,52 @@ TEST_F(FloorLabelsTest, APlaysPaymentsMoveAsOneOffAMark) {
     }
 }
 
+// A medal game pays out each turn's medals eight frames apart at its middle, every payment rising to the same spot
+// and standing there while the next rises: each later payment starts clear of those still standing, as a neighbour's
+// takings do, rather than come to rest over them, "+120" on "+80" on "+50".
+TEST_F(FloorLabelsTest, AMedalGamesPayoutsStandClearOfOneAnother) {
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    MediaDiagnostics::KeepMarks(true);
+    const ScopeExit unkept([] { MediaDiagnostics::KeepMarks(false); });
+    const Point at(200 - origin.X, origin.Y - 300);
+    RemoveeEffect();
+    BeginFloorLabels();
+    BeginFloorLabels();
+    constexpr int kPayments = 3;
+    for (int i = 0; i < kPayments; ++i) AddEffectVStop(EFID_GETMEDAL_NEW, at.X, at.Y, 10 + 8 * i, 50 + 30 * i);
+    Graphics g;
+    MediaDiagnostics::TakeMarks();
+    int together = 0;
+    for (int paint = 0; !GetEffects().IsEmpty(); ++paint) {
+        BeginFloorLabels();
+        DrawEffect(g);
+        UpdateEffect();
+        // Each payment draws the medal, then its plus and digits.
+        std::vector<RectangleF> figures;
+        for (const MediaDiagnostics::Mark& drawn : MediaDiagnostics::TakeMarks()) {
+            if (drawn.what.ToUtf8().find("medal") != std::string::npos) {
+                figures.push_back(drawn.box);
+                continue;
+            }
+            ASSERT_FALSE(figures.empty()) << "paint " << paint;
+            RectangleF& box = figures.back();
+            box = {std::min(box.left, drawn.box.left), std::min(box.top, drawn.box.top),
+                   std::max(box.right, drawn.box.right), std::max(box.bottom, drawn.box.bottom)};
+        }
+        if (figures.size() > 1) ++together;
+        for (size_t i = 0; i < figures.size(); ++i) {
+            for (size_t j = i + 1; j < figures.size(); ++j) {
+                const RectangleF& a = figures[i];
+                const RectangleF& b = figures[j];
+                EXPECT_FALSE(std::min(a.right, b.right) > std::max(a.left, b.left) &&
+                             std::min(a.bottom, b.bottom) > std::max(a.top, b.top))
+                    << "paint " << paint << ", payments " << i << " and " << j;
+            }
+        }
+    }
+    EXPECT_GT(together, 0) << "they stood together";
+}
+
 // Two plays at the view's top pay one after the other, the earlier one's long rise held there: the later one's short
 // payment, which cannot rise above it, shows below it at once rather than wait and then stand on its digits, as
 // "+300" on "+350".

@@ -134,7 +134,8 @@ void AddEffectVStop(int id, int sx, int sy, int wait, int value, int value2, int
                  .value2 = value2,
                  .value3 = value3,
                  .startY = sy,
-                 .added = updates_});
+                 .added = updates_,
+                 .shows = updates_ + wait});
 }
 
 void AddEffectAnime(int id, int sx, int sy, int wait, int value) {

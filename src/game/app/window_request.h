@@ -151,6 +151,11 @@ struct TopFormSeen {
     std::int64_t talkConfirmedBefore = 0;
     // When a confirm key was last seen down, whatever was on top; 0 for never.
     std::int64_t confirmedAt = 0;
+    // The pace at which the confirm keys read on the talk that left a window on top, and when the last of those that
+    // keep it, in that window and in those that follow, was seen; 0 for none, or once they have rested longer or
+    // another key was pressed.
+    std::int64_t windowRunPace = 0;
+    std::int64_t windowRunAt = 0;
     // When the last of the presses that go on from a fight's end was seen, while they keep coming, each within a
     // reader's pace of the one before; 0 once they have rested, or a key other than a confirm key was pressed.
     std::int64_t fightsPressesAt = 0;

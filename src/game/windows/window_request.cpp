@@ -381,6 +381,37 @@ void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since, bo
     Canvas::GetInstance().SetConfirmGuard(top, since != 0);
 }
 
+// The windows that buy or use an item at a confirm key hold the keys for a reader's pace from when they showed, but a
+// talk read on at a steady beat a little slower than that, Enter every second and a half, went on through the
+// merchant's doors, his list of items and an item's quantity, and bought one at each round, each window held just too
+// briefly to meet the next press. What tells such presses from a player's look is their beat, as on the floor: the
+// confirm keys that read a talk on, at most two seconds apart, go on through the windows that it leaves at that beat
+// (the time between the talk's last two, a quarter more for a hand's unevenness, and never less than a reader's
+// pace), and while they keep it, a window that spends at such a key with no question turns each away with the
+// buzzer. A rest longer than the beat, or any other key, an arrow or Back, ends the run: what follows is the player's.
+constexpr int kLongestRunBeatMillis = 2000;
+
+void StartTheRunFromTheTalk(TopFormSeen& last) {
+    const std::int64_t beat = last.talkConfirmedAt - last.talkConfirmedBefore;
+    last.windowRunAt = last.windowRunPace = 0;
+    if (last.talkConfirmedBefore == 0 || beat <= 0 || beat > kLongestRunBeatMillis) return;
+    last.windowRunPace = std::max<std::int64_t>(beat + beat / 4, SubForm::TALK_PACE_MILLIS);
+    last.windowRunAt = last.talkConfirmedAt;
+}
+
+// Whether the run that a talk started goes on; seen now, a key may have gone down at any time after `pressedAfter`.
+bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
+    if (last.windowRunAt == 0) return false;
+    const int pace = static_cast<int>(last.windowRunPace);
+    if (IsKeyPressed()) {
+        const bool kept = IsConfirmKeyDown() && WithinGuard(last.windowRunAt, pace, pressedAfter);
+        last.windowRunAt = kept ? JSystem::CurrentTimeMillis() : 0;
+    } else if (!WithinGuard(last.windowRunAt, pace)) {
+        last.windowRunAt = 0;
+    }
+    return last.windowRunAt != 0;
+}
+
 // A player who attacks by pressing z or Enter about twice a second goes on so as the fight ends: each window that
 // follows the fight waits for a rest of half a second, which such presses, a little further apart, give it, and the
 // town that the last of them uncovers took the next press as the player's own. Its Enter opened the cup's card, whose
@@ -628,6 +659,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
             const bool confirmedOn = FollowsAConfirmedTalk(*window, last);
+            if (confirmedOn) StartTheRunFromTheTalk(last);
             if (pacedFromTheFight || confirmedOn || OpenedByAPress(*window, last, openedAt) ||
                 UncoveredByAnItemsShow(*window, last, openedAt)) {
                 window->HoldConfirmKeys(JSystem::CurrentTimeMillis());
@@ -663,6 +695,14 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             Canvas::GetInstance().SetInputGuard(top, WithinGuard(last.tipShownAt));
         } else {
             Canvas::GetInstance().SetInputGuard(top, false);
+        }
+        const bool keepsTheRun = KeepsTheRunFromTheTalk(last, pressedAfter);
+        if (SpendsWithNoQuestion(window->type_) && keepsTheRun) {
+            // Within the window's own hold, that hold has buzzed already.
+            if (window->keyInvalidTime_ == 0 && IsConfirmKeyDown()) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_BU);
+            Canvas::GetInstance().SetConfirmGuard(top, true);
+        } else if (SpendsWithNoQuestion(window->type_) && window->keyInvalidTime_ == 0) {
+            Canvas::GetInstance().SetConfirmGuard(top, false);
         }
         if (window->type_ == TYPE_BUILD && pressed) {
             const GameView& view = GameView::GetInstance();
@@ -743,6 +783,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (IsConfirmKeyDown()) last.confirmedAt = JSystem::CurrentTimeMillis();
     HoldFloorClicks(top, pressed, last, pressedAfter, clickedAfter);
     if (top->GetId() != FORMID_SUB) {
+        last.windowRunAt = last.windowRunPace = 0;
         last.afterFight = last.uncovered = false;
         last.fightsPressesAt = 0;
     }

@@ -3583,6 +3583,47 @@ TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkCloses) {
     }
 }
 
+// The merchant greets the player with a talk of two pages the first time the shop opens. Enter pressed on through it
+// at a steady beat a little slower than a reader's pace, every 1.45 to 1.75 s, went on through his doors, the list of
+// items and an item's quantity, each window held just too briefly for the next press, and bought an item at each round.
+// The presses keep the beat at which they read the talk, and the windows that buy at Enter turn each away; a press
+// after a rest, or after an arrow, is the player's own.
+TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    const auto enter = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    };
+    // A frame lasts 50 ms.
+    for (const int framesBetween : {28, 30, 34}) {
+        for (const bool arrow : {false, true}) {
+            SCOPED_TRACE(testing::Message() << framesBetween << " frames between" << (arrow ? ", then Down" : ""));
+            App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+            App().save_->lngs[SAVEL_MONEY] = 50000;
+            ASSERT_TRUE(OpenActionWithItsTalk(2));  // Shop
+            for (int i = 0; i < 12; ++i) {
+                driver.Step(framesBetween);
+                enter();
+            }
+            EXPECT_EQ(App().GetMoney(), 50000);
+            EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT);
+            if (arrow) {
+                driver.Step(framesBetween);
+                driver.Press(engine::key::DOWN);
+                driver.Step();
+            } else {
+                driver.Step(60);  // three seconds
+            }
+            enter();
+            driver.Step(5);
+            EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2) << "the next Enter opens the item's quantity";
+            lab::DiscardWindows(driver);
+            driver.Step(5);
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace brix::game

@@ -197,7 +197,9 @@ TEST_F(EventWindows, AnEventWithoutAnyClerkStillRunsAndRewardsItsMachineAndGuest
     EXPECT_EQ(Hearts(), 9);
     EXPECT_EQ(guests[1]->exp_[GuestData::EXP_VALUE_NOW], guestExp + 30);
     EXPECT_GE(game->Get_highScore(), 99'000);
-    // The farewell's question starts on "hold", and Enter there only opens the plan: nothing is spent yet.
+    // The farewell's question starts on "reconsider"; "hold" only opens the plan: nothing is spent yet.
+    ASSERT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_NEXT);
+    ClickKey(kLeft);
     ConfirmUntil(TYPE_GAMEROOM2_TOP);
     EXPECT_EQ(Hearts(), 9);
     EXPECT_FALSE(TopWindow()->dialog_);
@@ -378,9 +380,9 @@ TEST_F(EventWindows, AServiceIsPaidAndStartedOnlyByItsFirstButton) {
     EXPECT_EQ(Hearts(), 0);
 }
 
-// A question whose yes pays or hires starts on its no: Enter alone, pressed once the question has shown for longer
-// than a reader's pace, closes it and does nothing; Left, then Enter, does it. A cup's entry and a contest's, which
-// cost nothing, start on their yes.
+// A question whose yes pays, hires, enters a rival's tournament or goes on into a new event's plan starts on its no:
+// Enter alone, pressed once the question has shown for longer than a reader's pace, closes it and does nothing; Left,
+// then Enter, does it. A cup's entry and a contest's, which cost nothing, start on their yes.
 TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
     const Ref<ActivityData> service = App().activityData_[0];
     service->costType_ = 0;  // money
@@ -435,6 +437,25 @@ TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
          [&] { return Contest::Get_challenge_highScoreRankingData() == contest; }, false},
         {"the fighters of a free entry", [&] { return askToEnterWith(ENTRY_HELD_TOURNAMENT); },
          [&] { return !IsOpen(asker); }, false},
+        {"holding another game event",
+         [&] {
+             asker = MakeRef<SubForm>(TYPE_GAMEROOM2_FINISH_NEXT);
+             asker->gameEvent_ = MakeRef<GameEventRecord>();
+             return Open(asker);
+         },
+         [&] { return FindWindow(TYPE_GAMEROOM2_TOP) != nullptr; }, true},
+        {"a rival's challenge",
+         [&] {
+             host->Set_rivalChallengeMatch(1);
+             asker = MakeRef<SubForm>(TYPE_TM_P2_RIVAL);
+             asker->rivalData_ = host;
+             asker->tmData_ = host->Get_tournamentData();
+             Open(asker);
+             lab::Skim(driver, 40);
+             Confirm();
+             return asker->dialog_;
+         },
+         [&] { return FindWindow(TYPE_TM_P3_GAMECHARA_SELECT_NEW) != nullptr; }, true},
     };
     for (const auto& c : cases) {
         for (const bool yes : {false, true}) {

@@ -102,10 +102,12 @@ void GameEventFarewellWindow::Init(SubForm& window) {
     }
     crowd_.RemoveElement(speaker_);
     crowd_.SetSize(Min(crowd_.Size(), kMostShown));
+    // The question starts on "reconsider": its rule numbers the answers but chooses none, and "hold" leads straight
+    // into a new plan, whose rows change the planned game and its cost. Enter pressed on from the event's last lists
+    // would go on into the planner unseen; a player who wants another event moves to "hold" first.
+    window.select_ = kReconsider;
 }
 
-// The question starts on "hold", the window's first answer by its rule. Holding spends nothing here: it opens the
-// planner, which opens on its machine row; the hearts go only on its own "hold" and a yes to its question.
 bool GameEventFarewellWindow::Update(SubForm& window) {
     CycleLeftRight(window.select_, kChoiceCount);
     const bool confirmed = IsSelectPressed();

@@ -119,6 +119,9 @@ Ref<SubForm> CreateGetInstallBonus(int ticketNum) {
 
 TicketShopWindow::TicketShopWindow()
     : scrollList_(1, kPacks, kPacks, kPacks, kRowHeight, kRowGap, VALUE_SELECT, 0, false) {
+    // The shop's rule buys a pack at one tap on its row, with no question. As in the other lists, that tap is taken on
+    // the chosen pack, the one the hand points at, which it buys at once as Enter does; a click on another pack only
+    // chooses it.
     scrollList_.SetElementSize(kRowWidth, kRowHeight)
         .SetTouchOptionFlag(TouchOption::FLAG_THROUGH | TouchOption::FLAG_MARKER);
 }

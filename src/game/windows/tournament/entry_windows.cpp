@@ -90,9 +90,9 @@ void GoToFighterChoice(SubForm& window, int route) {
 
 void ChooseEnter(SubForm& window) {
     if (window.rivalData_->Is_rivalChallengeMatch()) {
-        // The invitation starts on Yes, as the tournament's rule has it: Yes throws nothing away, for it leads to the
-        // choice of fighters, which can be left with the challenge still standing.
-        AskAboutHost(window, ENTRY_ACCEPT_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会に出場しますか？");
+        // The invitation's question starts on No: Yes enters the tournament, its host's talk and the choice of
+        // fighters following, so Enter pressed on from the window's first answer would enter it unseen.
+        AskAboutHost(window, ENTRY_ACCEPT_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会に出場しますか？", DIALOG_NO);
     } else if (window.rivalData_->Is_tournamentHold()) {
         GoToFighterChoice(window, ENTRY_HELD_TOURNAMENT);
     } else {

@@ -54,18 +54,23 @@ void ReportFatal(const std::exception& e) {
     engine::Engine::Get().SetExitStatus(1);
 }
 
-// A failure to keep the game: in the player's words, null when it came from no file, and in the system's.
+// A failure to keep the game or its settings: in the player's words, null when it came from no file, and in the
+// system's.
 struct Unsaved {
     String reason;
     String detail;
 };
 
+Unsaved DescribeUnsaved(const std::exception& e) {
+    const auto* file = FindCause<engine::FileError>(e);
+    return {FileFailure::DescribeForPlayer(e), file ? String(file->what()) : MessageOf(e)};
+}
+
 Unsaved DescribeUnsaved(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        const auto* file = FindCause<engine::FileError>(e);
-        return {FileFailure::DescribeForPlayer(e), file ? String(file->what()) : MessageOf(e)};
+        return DescribeUnsaved(e);
     }
 }
 
@@ -73,11 +78,15 @@ String WithReason(const String& headline, const Unsaved& unsaved) {
     return unsaved.reason.IsNull() ? headline : headline + "<br>" + unsaved.reason;
 }
 
-// Once the process is told to end, or its window is gone, nobody can be asked: the reason goes to standard error.
-void TellEndedUnsaved(const std::exception_ptr& failure) {
-    const Unsaved unsaved = DescribeUnsaved(failure);
-    const String told = WithReason(Language::LT("ゲームをセーブできないまま終了しました。"), unsaved);
+// Once the process is told to end, or its window is gone, nobody can be asked: the reason goes to standard error,
+// the headline and the reason in the player's words and the system's own in brackets.
+void TellOnStandardError(const String& headline, const Unsaved& unsaved) {
+    const String told = WithReason(headline, unsaved);
     engine::console::Error(Concat(told, "<br>(", unsaved.detail, ")").Replace("<br>", "\n").ToUtf8());
+}
+
+void TellEndedUnsaved(const std::exception_ptr& failure) {
+    TellOnStandardError(Language::LT("ゲームをセーブできないまま終了しました。"), DescribeUnsaved(failure));
     engine::Engine::Get().SetExitStatus(1);
 }
 
@@ -154,11 +163,7 @@ bool IApplication::HandleDisplayLost() {
 
 bool IApplication::HandlePreferencesUnkept(const std::exception& error) {
     if (!pluginStarted_) return false;
-    const String reason = FileFailure::DescribeForPlayer(error);
-    const String told = Language::LT("設定を保存できないまま終了しました。");
-    engine::console::Error(Concat(reason.IsNull() ? told : told + "<br>" + reason, "<br>(", error.what(), ")")
-                               .Replace("<br>", "\n")
-                               .ToUtf8());
+    TellOnStandardError(Language::LT("設定を保存できないまま終了しました。"), DescribeUnsaved(error));
     return true;
 }
 

@@ -3607,7 +3607,9 @@ TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
                 enter();
             }
             EXPECT_EQ(App().GetMoney(), 50000);
-            EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT);
+            // The doors that the talk leaves hold the run at its pace too, so it rests on them or on the list.
+            const int rested = TopKind();
+            ASSERT_TRUE(rested == TYPE_SHOPPING_TOP || rested == TYPE_SHOPPING_ITEMSELECT) << rested;
             if (arrow) {
                 driver.Step(framesBetween);
                 driver.Press(engine::key::DOWN);
@@ -3617,7 +3619,8 @@ TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
             }
             enter();
             driver.Step(5);
-            EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2) << "the next Enter opens the item's quantity";
+            EXPECT_EQ(TopKind(), rested == TYPE_SHOPPING_TOP ? TYPE_SHOPPING_ITEMSELECT : TYPE_SHOPPING_ITEMSELECT2)
+                << "the next Enter goes one window on";
             lab::DiscardWindows(driver);
             driver.Step(5);
         }

@@ -388,7 +388,8 @@ void TournamentShow::DrawCeremony(Graphics& g, Point stage) const {
     }
     if (award <= ANIMESTATE_AWARD_3_CONGRATULATION) DrawTrophy(g, centre + Point(11, 172));
     inFront.reset();
-    // The game sets the presenter's balloon on the foot of the big screen, over the top of the cup's name.
+    // The game sets the presenter's balloon on the foot of the big screen, over the top of the cup's name: its
+    // "Well done!" stands over the banner's upper edge for the moment the trophy is held out, as it sets.
     if (award == ANIMESTATE_AWARD_3_CONGRATULATION) Draw_fukidashi(g, LT("おめでとう"), presenter.X, stage.Y + 129);
 }
 

@@ -202,7 +202,8 @@ struct HitCount {
     Rectangle reach;
 };
 
-// Each fighter's run of hits shows its own count; a side's second count stands a row under its first.
+// Each fighter's run of hits shows its own count, on its own side, as the game sets: a side's second count, its other
+// fighter's, stands a row under its first, so that the rivals' pair, each two hits into a run, show "2 HITS" twice.
 std::vector<HitCount> PlaceHitCounts(const Scene& scene, int top) {
     constexpr int kHop = 6;
     const Ref<Image> label = Pictures().GetImage(RESTM_IMG_COMBO_LABEL);

@@ -78,6 +78,8 @@ void ItemData::Draw_costValue(Graphics& g, int ox, int oy, int value, int seb, i
     }
 }
 
+// Each boost shows as up to three plus marks after its icon; one that the item does not raise has none, so its icon
+// stands alone ("Memory" shows the coin bare), as the game sets the grades.
 void ItemData::Draw_winBtmExplain(Graphics& g, int /*ox*/, int oy, int /*anchor*/) const {
     for (int i = 0; i < kBoostColumns.Length(); ++i) {
         const BoostColumn& column = kBoostColumns[i];

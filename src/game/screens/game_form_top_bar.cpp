@@ -83,7 +83,9 @@ void DrawDigitalTime(Graphics& g, int x, int y, int hour, int minute) {
 
 // The time the game is at. Under a window or the menu the game stands still, and so does this clock. Outside the
 // store's busy hours a step adds up to five times the time of one in them, so once a window closes before opening,
-// an hour can pass within the next few seconds.
+// an hour can pass within the next few seconds. The layout sets the month's figure 9 pixels from the bar's right end
+// and the money's 1 pixel from it, so that on an upright screen "7月" and "円" end a pixel or two short of the
+// screen's edge: kept as it sets them.
 void DrawClockAndDate(Graphics& g, int right) {
     const int minutes = CalendarMinute();
     DrawHand(g, right - 109, 8, 4, minutes * 10 / kMinutesPerHour * 3);

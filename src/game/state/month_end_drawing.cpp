@@ -81,6 +81,8 @@ String GetTitle(int state) {
 // as its layout sets; upright, a second meter under the top bar, whose rows the bar's layout sets, reaches down to the
 // ribbon, which lies over it.
 void DrawOrnaments(Graphics& g, int cx, int cy, const String& title) {
+    // The secretary leans on the report's lower left corner, where the layout sets her; on the top five her hair
+    // reaches the fifth place's plate, which the layout sets at the box's left edge. Both kept as set.
     Draw_eventCharaFrame(g, cx - 81, cy + 65, EVENTCHARA_ID_HISHO, EVENTCHARA_SEB_MOVE, FACING_RIGHT, 0);
     Draw_flowerDecoration(g, cx + 50, cy + 47, 0, 0);
     const auto ribbon = AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_CONTESTINFO_RIBBON);

@@ -78,8 +78,11 @@ std::vector<Rect> SparksShown(const Scene& scene, int top) {
     return sparks;
 }
 
+// An aura is the fighter's own fire and moves with it: like the fighter's body it passes behind the counts and the
+// timer, which are drawn over it, and in front of the names and bars.
 void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point feet) {
     if (fighter.Is_powerP_0()) return;
+    const MediaDiagnostics::PassingScope passing;
     const int frame = LoopPicture(fighter.updateCnt_, 2, 3);
     const bool goGo = scene.IsGoGo(fighter.teamId_);
     if (fighter.IsAura()) {
@@ -199,7 +202,8 @@ struct HitCount {
     Rectangle reach;
 };
 
-// Each fighter's run of hits shows its own count; a side's second count stands a row under its first.
+// Each fighter's run of hits shows its own count, on its own side, as the game sets: a side's second count, its other
+// fighter's, stands a row under its first, so that the rivals' pair, each two hits into a run, show "2 HITS" twice.
 std::vector<HitCount> PlaceHitCounts(const Scene& scene, int top) {
     constexpr int kHop = 6;
     const Ref<Image> label = Pictures().GetImage(RESTM_IMG_COMBO_LABEL);
@@ -336,6 +340,10 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
         forEachFighter([&](const Fighter& fighter, Point at) { DrawAura(g, *this, fighter, at); });
     }
     DrawTimer(g, *this, top);
+    // The counts belong to the back, as the game sets: a fighter and its shout pass in front of them. They were drawn
+    // before the auras, whose flames' tips covered the bowl of a "3" so that "3 HITS" read "2 HITS": like the timer's
+    // digits, they stand over the auras and under the fighters.
+    DrawCombos(g, *this, top);
     {
         const ClipScope clip = ClipToWindow(g, top);
         const std::vector<RectangleF> shouts = DrawFighters(g, top);
@@ -410,8 +418,6 @@ void TournamentManager::Draw_back(Graphics& g, int top, bool /*debug*/) const {
     for (const auto& fighter : bp_) DrawPowerBar(g, *fighter, top);
     DrawAssistGauge(g, *Get_user_tournamentPlayer(), top);
     DrawBanner(g, *this, top);
-    // The counts belong to the back, as the game sets: a fighter and its shout pass in front of them.
-    DrawCombos(g, *this, top);
 }
 
 // A match is fought at the home of the opponents' first fighter.

@@ -350,12 +350,14 @@ void TournamentShow::DrawPlayers(Graphics& g, Point stage) const {
     const char* shout = fight.paramI_[Fight::PARAMI_FUKIDASHI_CNT] > 0 ? fight.GetPlayerFukidashi() : nullptr;
     const GameView& view = GameView::GetInstance();
     const int screenLeft = -g.GetOriginX();
+    // The balloon stands over the fighter; where that would cut it at the screen's edge, as by the outer cabinets on
+    // an upright screen, or carry it across the stage's frame onto the floor, as on a wide one, it slides in just far
+    // enough to show whole inside both.
+    const int left = Max(screenLeft, stage.X), right = Min(screenLeft + view.GetGameWidth(), stage.X + kStageSize);
     for (const ShowPlayer& player : playerList_[TEAM_OWN]) {
         const char* line = thanks && player.data == GetLeader() ? "ありがとう" : shout;
         const Point at = stage + player.GetPixel() + Point(0, -38);
-        // The balloon stands over the fighter; where that would cut it at the screen's edge, as by the outer
-        // cabinets on an upright screen, it slides in just far enough to show whole.
-        if (line) Draw_fukidashiWithin(g, LT(line), at.X, at.Y, screenLeft, screenLeft + view.GetGameWidth());
+        if (line) Draw_fukidashiWithin(g, LT(line), at.X, at.Y, left, right);
     }
 }
 
@@ -386,7 +388,8 @@ void TournamentShow::DrawCeremony(Graphics& g, Point stage) const {
     }
     if (award <= ANIMESTATE_AWARD_3_CONGRATULATION) DrawTrophy(g, centre + Point(11, 172));
     inFront.reset();
-    // The game sets the presenter's balloon on the foot of the big screen, over the top of the cup's name.
+    // The game sets the presenter's balloon on the foot of the big screen, over the top of the cup's name: its
+    // "Well done!" stands over the banner's upper edge for the moment the trophy is held out, as it sets.
     if (award == ANIMESTATE_AWARD_3_CONGRATULATION) Draw_fukidashi(g, LT("おめでとう"), presenter.X, stage.Y + 129);
 }
 

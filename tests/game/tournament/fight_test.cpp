@@ -593,26 +593,50 @@ TEST_P(FightLooks, AShoutOverAFighterHighInTheAirStandsWholeUnderTheScreensTop) 
     }
 }
 
-// A fighter in its fire aura may jump right under the timer: the flames pass behind the digits, however high it goes.
-TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerLeavesItsDigitsClear) {
+// A fighter in its fire aura may jump right under the timer or a side's hit count: the flames pass behind the digits
+// and the label, however high it goes ("3 HITS" read "2 HITS" under the flames' tips).
+TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerOrAHitCountLeavesItsDigitsClear) {
     Scene& scene = FightDrawnAt(60);
     const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
     const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
     const int centre = GameView::GetInstance().GetGameWidth() / 2;
+    for (const auto& fighter : scene.bp_) fighter->assist_[Fighter::ASSISTIDX_COMBO_NUM] = 0;
+    scene.bp_[1]->assist_[Fighter::ASSISTIDX_COMBO_NUM] = 3;
+    scene.bp_[3]->assist_[Fighter::ASSISTIDX_COMBO_NUM] = 13;
     for (const int index : {0, 2}) {
         Fighter& burning = *scene.bp_[index];
         scene.firePoint_[burning.teamId_][Scene::FIREPOINT_STATE] = Scene::FIREPOINTSTATE_AURA;
         ASSERT_TRUE(burning.IsAura());
-        for (int beside = -30; beside <= 30; ++beside) {
-            for (const int height : {30, 60}) {
+        for (int beside = -88; beside <= 88; beside += 4) {
+            for (const int height : {0, 30, 60}) {
                 burning.pos_.x_ = static_cast<float>(centre + beside - stageLeft - arenaOffset);
                 burning.pos_.y_ = static_cast<float>(height);
+                const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
                 const lab::looks::Findings found =
-                    lab::looks::Inspect(SettledFrameMarks(), 1280, 720, std::string(GetParam()) == "ja");
+                    lab::looks::Inspect(marks, 1280, 720, std::string(GetParam()) == "ja");
                 for (const std::string& overlap : found.overlaps) {
-                    EXPECT_EQ(overlap.find("number01"), std::string::npos)
-                        << "fighter " << index << ", " << beside << " from the middle, " << height
-                        << " up: " << overlap;
+                    for (const char* covered : {"number01", "number05", "combo_label"}) {
+                        EXPECT_EQ(overlap.find(covered), std::string::npos)
+                            << "fighter " << index << ", " << beside << " from the middle, " << height
+                            << " up: " << overlap;
+                    }
+                }
+                // The flames pass behind: no aura drawn after digits or a label that it meets.
+                const auto named = [](const MediaDiagnostics::Mark& mark, const char* name) {
+                    return mark.what.ToUtf8().starts_with(name);
+                };
+                for (auto aura = marks.begin(); aura != marks.end(); ++aura) {
+                    if (!named(*aura, "[aura_fire")) continue;
+                    for (auto under = marks.begin(); under != aura; ++under) {
+                        const bool figure = named(*under, "[number01") || named(*under, "[number05") ||
+                                            named(*under, "[combo_label");
+                        const bool meet = std::min(aura->box.right, under->box.right) >
+                                              std::max(aura->box.left, under->box.left) &&
+                                          std::min(aura->box.bottom, under->box.bottom) >
+                                              std::max(aura->box.top, under->box.top);
+                        EXPECT_FALSE(figure && meet) << "fighter " << index << ", " << beside << " from the middle, "
+                                                     << height << " up: the aura covers " << under->what.ToUtf8();
+                    }
                 }
             }
         }

@@ -28,6 +28,7 @@
 #include "game/data/tournament_bonus_data.h"
 
 #include "game/app/touch_ids.h"
+#include "game/app/translate.h"
 #include "game/data/tournament_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
@@ -1038,6 +1039,36 @@ TEST_F(TournamentShowTest, TheStageCutsNoPieceOfTheFloorsTopBar) {
         ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
         ExpectGaugesWholeOrHidden(SettledFrameMarks());
         MediaDiagnostics::KeepMarks(false);
+        DismissWindows();
+    }
+}
+
+// The user's shout over the team by the outer cabinet stands whole inside the stage's frame: on a wide screen it
+// crossed the frame's left side, and upright, where the stage fills the screen, inside the screen's edge.
+TEST_F(TournamentShowTest, TheUsersShoutStandsInsideTheStage) {
+    for (const int width : {1280, 720, 480}) {
+        SCOPED_TRACE(width);
+        driver.Resize(width, 720);
+        driver.Step(2);
+        ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
+        const int gameWidth = GameView::GetInstance().GetGameWidth();
+        const float scale = static_cast<float>(width) / static_cast<float>(gameWidth);
+        const float stageLeft = static_cast<float>(gameWidth - SubForm::BOX_SIZE) / 2 * scale;
+        const float stageRight = stageLeft + SubForm::BOX_SIZE * scale;
+        Fight::GetInstance().SetPlayerFukidashi(0, Fight::PARAMFUKIDASHIID_03_ATKSP);
+        driver.Step(1);
+        const String shout = LT(Fight::GetInstance().GetPlayerFukidashi());
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        int shown = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.what != shout) continue;
+            ++shown;
+            EXPECT_GE(mark.box.left, stageLeft) << shout.ToUtf8();
+            EXPECT_LE(mark.box.right, stageRight) << shout.ToUtf8();
+        }
+        EXPECT_GE(shown, 2) << "over every member of the team";
+        MediaDiagnostics::KeepMarks(false);
+        KnockOut(Fight::SIDE_ENEMY);
         DismissWindows();
     }
 }

@@ -97,6 +97,8 @@ void RecycleWindow::Draw(SubForm& window, Graphics& g) {
         DrawFittedString(g, LT("<co=0064FF><0></co>を", game.name_), kTextX, 107, 104, SC_WINDOW_BLACK, kCentre);
         DrawLabel(g, "ﾘｻｲｸﾙします", kTextX, 125, SC_WINDOW_BLACK, kCentre);
     }
+    // The genre's icon at the box's left and the game's genre points right-aligned under the words, a lone "0" for a
+    // game that has none: the game sets both places.
     Draw_icon(g, 31, 163, ICON_GENRE, game.icon_);
     DrawNumImage(g, RESCOM_SEB_NUMBER08, game.GetDataParam(GameData::DATA_GENREP), 161, 166, 0, Graphics::ANCHOR_RIGHT);
 

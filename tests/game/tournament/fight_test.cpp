@@ -628,12 +628,11 @@ TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerOrAHitCountLeavesItsDigitsClear)
                 for (auto aura = marks.begin(); aura != marks.end(); ++aura) {
                     if (!named(*aura, "[aura_fire")) continue;
                     for (auto under = marks.begin(); under != aura; ++under) {
-                        const bool figure = named(*under, "[number01") || named(*under, "[number05") ||
-                                            named(*under, "[combo_label");
-                        const bool meet = std::min(aura->box.right, under->box.right) >
-                                              std::max(aura->box.left, under->box.left) &&
-                                          std::min(aura->box.bottom, under->box.bottom) >
-                                              std::max(aura->box.top, under->box.top);
+                        const bool figure =
+                            named(*under, "[number01") || named(*under, "[number05") || named(*under, "[combo_label");
+                        const bool meet =
+                            std::min(aura->box.right, under->box.right) > std::max(aura->box.left, under->box.left) &&
+                            std::min(aura->box.bottom, under->box.bottom) > std::max(aura->box.top, under->box.top);
                         EXPECT_FALSE(figure && meet) << "fighter " << index << ", " << beside << " from the middle, "
                                                      << height << " up: the aura covers " << under->what.ToUtf8();
                     }

@@ -100,15 +100,11 @@ void DrawClockAndDate(Graphics& g, int right) {
 // under their outlines, and "1,238,240G" read as "1238240G". A nine-figure sum still ends clear of the bar's coin.
 void DrawFunds(Graphics& g, int right) {
     constexpr int kCommaRoom = 2;
-    constexpr int kX = -1, kY = 17;
     const std::int64_t money = App().GetMoney();
-    const std::int64_t shown = money >= 0 ? money : -money;
-    const int set = money >= 0 ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12;
-    DrawNumImageComma_mark(g, set, shown, right + kX, kY, 0, kCommaRoom, Graphics::ANCHOR_RIGHT);
-    if (money < 0) {
-        const int figures = GetFig(shown);
-        const int width = (figures + 1) * kFixedDigitWidth + kCommaRoom * ((figures - 1) / 3);
-        DrawCommonFrame(g, right + kX - width - kFixedDigitWidth, kY, set, DIGIT_MINUS);
+    if (money >= 0) {
+        Draw_money(g, right - 1, 17, money, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0, kCommaRoom);
+    } else {
+        Draw_minusMoney(g, right - 1, 17, -money, RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT, kCommaRoom);
     }
     const auto points = [&](int kind, int x) {
         DrawNumImage(g, RESCOM_SEB_NUMBER08, Store().Get_researchPoint(kind), x, 34, 0, Graphics::ANCHOR_RIGHT);

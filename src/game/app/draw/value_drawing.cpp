@@ -46,10 +46,11 @@ void DrawWord(Graphics& g, int x, int y, int image) {
     g.DrawImage(AppData::GetInstance().resPlazMora_->GetImage(image), x, y);
 }
 
-int DrawSignedMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, DigitFrame sign) {
-    const int width = DigitsWidth(value, set) + 2 * kFixedDigitWidth;
+int DrawSignedMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, DigitFrame sign,
+                    int commaRoom = 0) {
+    const int width = DigitsWidth(value, set) + commaRoom * ((GetFig(value) - 1) / 3) + 2 * kFixedDigitWidth;
     x -= AnchorShift(width, anchor);
-    Draw_money(g, x + width, y, value, set);
+    Draw_money(g, x + width, y, value, set, GraphicsConstants::ANCHOR_RIGHT, 0, commaRoom);
     DrawCommonFrame(g, x, y, set, sign);
     return width;
 }
@@ -79,16 +80,16 @@ int UnitSetOf(int set) {
 
 }  // namespace
 
-void Draw_money(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int padding) {
-    DrawNumImageComma_mark(g, set, value, x, y, padding, 0, anchor);
+void Draw_money(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int padding, int commaRoom) {
+    DrawNumImageComma_mark(g, set, value, x, y, padding, commaRoom, anchor);
 }
 
 int Draw_plusMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor) {
     return DrawSignedMoney(g, x, y, value, set, anchor, DIGIT_PLUS);
 }
 
-void Draw_minusMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor) {
-    DrawSignedMoney(g, x, y, value, set, anchor, DIGIT_MINUS);
+void Draw_minusMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int commaRoom) {
+    DrawSignedMoney(g, x, y, value, set, anchor, DIGIT_MINUS, commaRoom);
 }
 
 void Draw_parsent(Graphics& g, int x, int y, std::int64_t value, int set, int anchor) {

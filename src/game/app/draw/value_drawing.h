@@ -5,11 +5,12 @@
 
 namespace brix::game {
 
+// `commaRoom` widens the gap before each comma's figure, where the comma stands.
 void Draw_money(Graphics& g, int x, int y, std::int64_t value, int set, int anchor = GraphicsConstants::ANCHOR_RIGHT,
-                int padding = 0);
+                int padding = 0, int commaRoom = 0);
 // Answers the width drawn.
 int Draw_plusMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor);
-void Draw_minusMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor);
+void Draw_minusMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int commaRoom = 0);
 void Draw_parsent(Graphics& g, int x, int y, std::int64_t value, int set, int anchor);
 
 // Counts, each with another counting mark.

@@ -335,7 +335,17 @@ GameForm::Step GameForm::UpdateMain() {
     // While the month's report is up, a click anywhere and Enter are its own, even as it opens and takes no tap yet:
     // they open nothing under it. So is Enter in the half second after it closes, as the back key is: a second quick
     // press on the last page would otherwise open what stands under the cursor on a floor not seen yet.
-    if (Pressed(Canvas::KEY_SELECT) && !IsReportInSight()) return SelectUnderCursor();
+    // The cursor fades two seconds after the arrows rest and lets go of what it named, and Enter would then open
+    // nothing: on a floor that shows no cursor Enter brings it back where it rested, naming what lies under it, and
+    // the next Enter opens that, as the player sees it named.
+    if (Pressed(Canvas::KEY_SELECT) && !IsReportInSight()) {
+        Camera& camera = TheCamera();
+        if (camera.flg_disp && !camera.IsCursorShown() && !camera.subPlayer_ && !camera.subGameMachine_) {
+            camera.ShowCursorAgain();
+            return Step::Continue;
+        }
+        return SelectUnderCursor();
+    }
     return AnswerKeys([](int label) { return IsPushSoftLabel(label); });
 }
 

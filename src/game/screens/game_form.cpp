@@ -335,7 +335,17 @@ GameForm::Step GameForm::UpdateMain() {
     // While the month's report is up, a click anywhere and Enter are its own, even as it opens and takes no tap yet:
     // they open nothing under it. So is Enter in the half second after it closes, as the back key is: a second quick
     // press on the last page would otherwise open what stands under the cursor on a floor not seen yet.
-    if (Pressed(Canvas::KEY_SELECT) && !IsReportInSight()) return SelectUnderCursor();
+    // The cursor fades two seconds after the arrows rest and lets go of what it named, and Enter would then open
+    // nothing: on a floor that shows no cursor Enter brings it back where it rested, naming what lies under it, and
+    // the next Enter opens that, as the player sees it named.
+    if (Pressed(Canvas::KEY_SELECT) && !IsReportInSight()) {
+        Camera& camera = TheCamera();
+        if (camera.flg_disp && !camera.IsCursorShown() && !camera.subPlayer_ && !camera.subGameMachine_) {
+            camera.ShowCursorAgain();
+            return Step::Continue;
+        }
+        return SelectUnderCursor();
+    }
     return AnswerKeys([](int label) { return IsPushSoftLabel(label); });
 }
 
@@ -580,15 +590,22 @@ void GameForm::SetTouchValue(int type, int value) {
 // as the report came up would turn its first page before it was seen.
 // The report rises as the hint or the picked thing's strip comes up under it, and sinks as they go, and its Details
 // button moves with it: a click aimed at the button a moment before it moved comes down beside it, on the report,
-// where it would only hurry the page on. A press that goes down within a reader's pace of where the button stood is
-// the button's, while the button is still there to be pressed.
+// where it would only hurry the page on. The accounts page also turns by itself, taking the button with it, and a
+// click aimed at the button as it went lands on the next page, which it would hurry on unseen. A press that goes down
+// within a reader's pace of where the button stood is the button's: its release opens the machines' list, over
+// whichever page is up by then.
 bool GameForm::AdmitReportTap(const TouchEvent& e) {
     if (e.type == TouchEvent::TYPE_DOWN) {
-        detailsPressed_ =
-            MonthEndReport::GetDetailsButton() && StoodThereWithinPace(detailsStood_, e, JSystem::CurrentTimeMillis());
+        detailsPressed_ = StoodThereWithinPace(detailsStood_, e, JSystem::CurrentTimeMillis());
     }
     if (detailsPressed_) {
-        if (e.type == TouchEvent::TYPE_UP && MonthEndReport::GetDetailsButton()) canvas_->KeyClick(Canvas::KEY_1);
+        if (e.type == TouchEvent::TYPE_UP) {
+            if (MonthEndReport::GetDetailsButton()) {
+                canvas_->KeyClick(Canvas::KEY_1);
+            } else {
+                MonthEndReport::OpenDetails();
+            }
+        }
         if (EndsThePress(e)) detailsPressed_ = false;
         return false;
     }

@@ -69,6 +69,8 @@ public:
     bool IsCursorShown() const { return flg_disp && cursorCnt_ < CURSOR_MAX; }
     // Hides the cursor as its time running out would, so that what lies under it is not picked until it moves again.
     void EndCursor();
+    // Brings the faded cursor back where it rested, for its while, so that it picks what lies under it again.
+    void ShowCursorAgain() { cursorCnt_ = 0; }
     // Of a glide that has so far to go.
     static float GetGlideSpeed(float distance);
 

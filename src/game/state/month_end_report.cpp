@@ -226,9 +226,7 @@ void MonthEndReport::Update_endMonth() {
     // The details button stands on the accounts page only, and 1, which it sends, opens the machines' list from that
     // page alone: on the later pages, and in the accounts page's opening grow, the key does nothing, as the button
     // is not there to press.
-    if (state == ENDMONTHSTATE_INCOME && canvas.CheckKeyPulse(Canvas::KEY_1)) {
-        OpenWindow({.type = TYPE_INFO_GAMEMACHINE_NEW});
-    }
+    if (state == ENDMONTHSTATE_INCOME && canvas.CheckKeyPulse(Canvas::KEY_1)) OpenDetails();
     if (count < ENMONTH_ANIME[state]) return;
 
     if (const int next = GetNextPage(state); next != ENDMONTHSTATE_NONE) {
@@ -237,6 +235,10 @@ void MonthEndReport::Update_endMonth() {
     }
     Finish_endMonth();
     if (state == ENDMONTHSTATE_SEASON) BeginSeason(Get_season(GetComingMonth()));
+}
+
+void MonthEndReport::OpenDetails() {
+    OpenWindow({.type = TYPE_INFO_GAMEMACHINE_NEW});
 }
 
 void MonthEndReport::ChangeEndMonthState(int state) {

@@ -66,6 +66,8 @@ public:
     static std::vector<Rect> GetCovers();
     // Where the details button stands now: on the income page only.
     static std::optional<Rect> GetDetailsButton();
+    // Opens the machines' list that the details button shows, over whichever page is up.
+    static void OpenDetails();
     // Where the plate saying the player's store is unranked stands now: on the pages of the best three stores only.
     static std::optional<Rect> GetUnrankedPlate();
     // The y of the report's middle, which everything on it is placed from.

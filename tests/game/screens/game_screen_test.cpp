@@ -626,6 +626,49 @@ TEST_F(GameScreenTest, AClickWhereTheDetailsButtonStoodBeforeTheReportMovedOpens
     }
 }
 
+// The accounts page turns by itself and takes the Details button with it: a click aimed at the button as it went
+// opens the machines' list rather than hurrying the next page on unseen; a reader's pace later it is that page's tap.
+TEST_F(GameScreenTest, AClickOnDetailsAsTheAccountsPageTurnsByItselfOpensTheList) {
+    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+    const auto page = [] { return Store().paramI_[PARAMI_ENDMONTH_STATE]; };
+    SaveInt(SAVEI_GAME_SPEED) = 0;
+    driver.Resize(1280, 720);
+    for (const auto& [framesAfter, opens] : {std::pair{32, false}, std::pair{2, true}}) {
+        SCOPED_TRACE(framesAfter);
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+        std::optional<Rect> button;  // where it stood last
+        ASSERT_TRUE(driver.StepUntil(
+            [&] {
+                if (const std::optional<Rect> now = MonthEndReport::GetDetailsButton()) button = now;
+                // The day's own talks, which the report waits under, are put away as they come.
+                if (TopKind() != -1) DismissWindows();
+                return page() != ENDMONTHSTATE_INCOME;
+            },
+            200))
+            << "page " << page() << ", count " << count() << ", over it " << TopKind();
+        ASSERT_TRUE(button);
+        ASSERT_EQ(page(), ENDMONTHSTATE_CUSTOMERNUM);
+        driver.Step(framesAfter);
+        const int shown = count();
+        const GameForm& form = Form();
+        driver.Click({static_cast<float>(button->X + button->Width / 2) * 1280 / form.GetGameWidth(),
+                      static_cast<float>(button->Y + button->Height / 2) * 720 / form.GetGameHeight()});
+        driver.Step(2);
+        EXPECT_EQ(TopKind() == TYPE_INFO_GAMEMACHINE_NEW, opens) << TopKind();
+        EXPECT_EQ(page(), ENDMONTHSTATE_CUSTOMERNUM);
+        if (opens) {
+            EXPECT_LT(count(), shown + 10) << "the click hurried the page on as well";
+            driver.Press(engine::key::ESCAPE);
+            driver.Step(12);
+        } else {
+            EXPECT_GE(count(), 60) << "the click was not the page's tap";
+        }
+        MonthEndReport::Finish_endMonth();
+        DismissWindows();
+        driver.Step(30);
+    }
+}
+
 // The report shows no Back: Escape and Backspace on it answer it as a tap does, the season's page moving on and the
 // accounts skipping to their last look, and never reach the floor's question whether to quit.
 TEST_F(GameScreenTest, TheBackKeyOnTheMonthsReportIsTheReportsTap) {

@@ -312,6 +312,31 @@ TEST_F(CameraTest, ASecondClickOrEnterOpensThePickedMachine) {
     }
 }
 
+// Enter once the cursor has faded opens nothing unseen, but it is not lost either: it brings the cursor back where it
+// rested, naming the machine under it at the foot of the view, and the next Enter opens that machine.
+TEST_F(CameraTest, EnterOnceTheCursorHasFadedShowsItAgain) {
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
+    DismissWindows();
+    App().humans_.Clear();
+    Camera& camera = Camera::GetInstance();
+    const Point at = crane->GetCenterSpos();
+    GameForm::SetCameraPosition(at.X, at.Y);
+    camera.cursorCnt_ = 0;
+    driver.Step(Camera::CURSOR_MAX / 2 + 10);
+    ASSERT_FALSE(camera.IsCursorShown());
+    ASSERT_FALSE(camera.subGameMachine_);
+    ClickKey(kSelect);
+    driver.Step(2);
+    EXPECT_FALSE(TopWindow()) << TopKind();
+    EXPECT_TRUE(camera.IsCursorShown());
+    EXPECT_EQ(camera.subGameMachine_, crane);
+    EXPECT_TRUE(screen::Store().btmBar_.isDispBtmBar);
+    ClickKey(kSelect);
+    driver.Step(2);
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
+    while (TopWindow()) ClickKey(kBack);
+}
+
 // A loaded game's cursor names the machine under it, but the player has not clicked it: the first click on it picks
 // it and opens nothing, the second opens it.
 TEST_F(CameraTest, TheCursorOfALoadedGameIsNoFirstClick) {

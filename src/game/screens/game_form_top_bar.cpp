@@ -97,15 +97,14 @@ void DrawClockAndDate(Graphics& g, int right) {
 // it: laid in the gap between two figures, as money is drawn elsewhere, it showed at the bar's size as a thin tick
 // under their outlines, and "1,238,240G" read as "1238240G". A nine-figure sum still ends clear of the bar's coin.
 void DrawFunds(Graphics& g, int right) {
-    constexpr int kCommaRoom = 2;
     constexpr int kX = -1, kY = 17;
     const std::int64_t money = App().GetMoney();
     const std::int64_t shown = money >= 0 ? money : -money;
     const int set = money >= 0 ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12;
-    DrawNumImageComma_mark(g, set, shown, right + kX, kY, 0, kCommaRoom, Graphics::ANCHOR_RIGHT);
+    DrawNumImageComma_mark(g, set, shown, right + kX, kY, 0, kCommaColumn, Graphics::ANCHOR_RIGHT);
     if (money < 0) {
         const int figures = GetFig(shown);
-        const int width = (figures + 1) * kFixedDigitWidth + kCommaRoom * ((figures - 1) / 3);
+        const int width = (figures + 1) * kFixedDigitWidth + kCommaColumn * ((figures - 1) / 3);
         DrawCommonFrame(g, right + kX - width - kFixedDigitWidth, kY, set, DIGIT_MINUS);
     }
     const auto points = [&](int kind, int x) {

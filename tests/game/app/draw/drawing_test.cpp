@@ -19,6 +19,7 @@
 #include "game/app/draw/window_drawing.h"
 #include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
+#include "game/data/game_data.h"
 #include "game/data/game_data_constants.h"
 #include "game/state/month_end_pages.h"
 #include "game/state/month_end_report.h"
@@ -827,6 +828,40 @@ TEST_P(SeasonPage, ALongPopularityLeavesTheWordOfReputeClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SeasonPage, testing::Values("en", "ja"),
+                         [](const auto& language) { return std::string(language.param); });
+
+// A medal game's score, set to end at a bar's or row's right edge, ends there with its counting word, which is wider
+// than the figure the layout gives it: from the layout's place the word ran past the end and was cut ("枚").
+class ScoreUnit : public test::EaselTest, public testing::WithParamInterface<const char*> {
+protected:
+    ScoreUnit() : EaselTest({.language = GetParam()}) {}
+};
+
+TEST_P(ScoreUnit, AMedalScoreEndsWhereItIsSetWithItsCountingWord) {
+    constexpr int kRight = 80, kRows = 24;
+    Ref<GameData> medal;
+    for (const Ref<GameData>& row : AppData::GetInstance().gameData_) {
+        if (row->playHow_ == GameData::PLAYHOW_MEDAL) medal = row;
+    }
+    ASSERT_TRUE(medal);
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08}) {
+        Show([&](Graphics& g) { medal->Draw_scoreValue(g, kRight, 4, 1234, set, Graphics::ANCHOR_RIGHT); });
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        const auto blank = [&](int x) {
+            for (int y = 0; y < kRows; ++y) {
+                const engine::Color pixel = shot.At(x * kZoom + 1, y * kZoom + 1);
+                if (Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b) != Graphics::BLUE) return false;
+            }
+            return true;
+        };
+        for (int x = kRight; x < kRight + 16; ++x) EXPECT_TRUE(blank(x)) << set << ": ink at " << x;
+        bool inked = false;
+        for (int x = kRight - 8; x < kRight; ++x) inked = inked || !blank(x);
+        EXPECT_TRUE(inked) << set << ": the word does not reach the score's end";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScoreUnit, testing::Values("en", "ja"),
                          [](const auto& language) { return std::string(language.param); });
 
 }  // namespace

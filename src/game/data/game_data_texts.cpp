@@ -2,6 +2,8 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/seb.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/number_drawing.h"
@@ -114,14 +116,22 @@ void GameData::Draw_scoreValue(Graphics& g, int x, int y, int value, int numberS
 
     const int digitWidth = GetDigitWidth(numberSeb);
     const int width = digitWidth * (GetFig(value) + 1) + 1;
-    x -= AnchorShift(width, anchor);
+    // The score is laid out as if its unit were one figure wide. The medals' counting word is wider, and from where the
+    // layout sets it, it ran past the score's right end, cut by the edge of the bar or row that ends there ("枚" in
+    // the Score Challenge's red bar): it moves in by what it overhangs, so that the score still ends where it is set.
+    const int frame = numberSeb == RESCOM_SEB_NUMBER05 ? 0 : 1;
+    int overhang = 0;
+    if (playHow_ == PLAYHOW_MEDAL) {
+        const Rect unit = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_MEDAL_STR)->GetPixelRect(frame);
+        overhang = Max(0, unit.X + unit.Width - digitWidth);
+    }
+    x -= AnchorShift(width + overhang, anchor);
     if (playHow_ == PLAYHOW_UFO) x -= 2;
     DrawNumImageComma(g, numberSeb, value, x, y, 0, 0, Graphics::ANCHOR_LEFT);
 
     const int unitX = x + width - digitWidth;
     if (playHow_ == PLAYHOW_MEDAL) {
-        DrawCommonSeb(g, unitX, y, RESCOM_SEB_MEDAL_STR, RESCOM_IMG_MEDAL_STR,
-                      numberSeb == RESCOM_SEB_NUMBER05 ? 0 : 1);
+        DrawCommonSeb(g, unitX, y, RESCOM_SEB_MEDAL_STR, RESCOM_IMG_MEDAL_STR, frame);
     } else {
         DrawCommonFrame(g, unitX, y, numberSeb, playHow_ == PLAYHOW_UFO ? DIGIT_PIECES : kPointsFrame);
     }

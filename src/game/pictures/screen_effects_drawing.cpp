@@ -201,14 +201,21 @@ private:
                         AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(DIGIT_CURRENCY, 0).H());
     }
 
+    // Each comma of the takings stands in a column of its own after the figure before it, as the top bar's do: laid in
+    // the gap between two figures, as money is drawn elsewhere, it showed at the floor's size as a dot under their
+    // outlines, or not at all, and "10,900" read as "10900".
     void Money() const {
         const MediaDiagnostics::AloftScope aloft;
         constexpr int kTop = 36;
+        const int figures = GetFig(effect_.value);
         // The money is centred as if its currency sign were a digit, which is drawn wider and reaches further right.
-        const int centred = (GetFig(effect_.value) + 1) * kFixedDigitWidth;
+        const int centred = (figures + 1) * kFixedDigitWidth + kCommaColumn * ((figures - 1) / 3);
         const int width = centred - kFixedDigitWidth + GetCurrencyWidth(RESCOM_SEB_NUMBER05);
         const std::optional<Point> at = ClearOfLabels(kTop, centred / 2, width, MoneyHeight(RESCOM_SEB_NUMBER05));
-        if (at) DrawMoney(g_, at->X, at->Y - kTop, effect_.value, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_CENTER);
+        if (at) {
+            DrawNumImageComma_mark(g_, RESCOM_SEB_NUMBER05, effect_.value, at->X, at->Y - kTop, 0, kCommaColumn,
+                                   Graphics::ANCHOR_CENTER);
+        }
     }
 
     void Medals() const {

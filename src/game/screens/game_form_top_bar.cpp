@@ -99,12 +99,11 @@ void DrawClockAndDate(Graphics& g, int right) {
 // it: laid in the gap between two figures, as money is drawn elsewhere, it showed at the bar's size as a thin tick
 // under their outlines, and "1,238,240G" read as "1238240G". A nine-figure sum still ends clear of the bar's coin.
 void DrawFunds(Graphics& g, int right) {
-    constexpr int kCommaRoom = 2;
     const std::int64_t money = App().GetMoney();
     if (money >= 0) {
-        Draw_money(g, right - 1, 17, money, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0, kCommaRoom);
+        Draw_money(g, right - 1, 17, money, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
     } else {
-        Draw_minusMoney(g, right - 1, 17, -money, RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT, kCommaRoom);
+        Draw_minusMoney(g, right - 1, 17, -money, RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT, kCommaColumn);
     }
     const auto points = [&](int kind, int x) {
         DrawNumImage(g, RESCOM_SEB_NUMBER08, Store().Get_researchPoint(kind), x, 34, 0, Graphics::ANCHOR_RIGHT);

@@ -256,6 +256,9 @@ void Human::Draw_human(Graphics& g, int x, int y, int /*layer*/, bool isSubForm)
     // Each person's plates and balloons are drawn with its body, in the floor's order from back to front, as the
     // game's rule has it: in a crowd, the balloon of a guest in front may cover the level-up mark of one behind,
     // and a tall piece of the floor in front, such as a door's sign, covers the plate of a guest walking behind it.
+    // So the entrance's arch and its sign hide the plate of a guest who stands behind them, and a guest in front of
+    // the other door's arch shows his plate over its sign: the depth of the arch against the guest's, not the door,
+    // decides which. The plates are not lifted over the floor, which would lay them over every figure in front too.
     if (!isSubForm) {
         // They float over the floor to be read: nothing that the screen lays over the floor may hide them.
         const MediaDiagnostics::AloftScope aloft;

@@ -9,7 +9,9 @@
 #include "game/app/draw/characters.h"
 #include "game/app/draw/frames.h"
 #include "game/app/draw/icons.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
@@ -170,18 +172,26 @@ void DrawTopStores(Graphics& g, int ox, int oy, const auto& ranking, const auto&
 // flashes the month's sales, marked as a gain with its plus, so a row may flash less than the one below it: the order
 // is the year's. Both figures and their turns are the report's rule, kept, and so are the moments in which the rows
 // stand without a figure: the page's first steps, each flash's dark half and the pause before the year's come in.
+// Each comma of a sum stands in a column of its own after the figure before it, as the top bar's do: laid in the gap
+// between two figures, it showed as a thin tick under their outlines, and "23,260G" read as "23260G".
 void DrawSales(Graphics& g, int right, int y, const MonthEndReport::RivalSale& store) {
     constexpr int kLineHeight = 12;
     const int count = GetCount();
     if (count >= kYearSalesFrom) {
         const ClipScope clip(g, right - kWindowWidth, y, kWindowWidth + kLineHeight, kLineHeight);
         const int scroll = RateConvert(count, kYearSalesFrom, kYearSalesInPlace, -kLineHeight, 0);
-        Draw_money(g, right, y + scroll, store.yearSale, RESCOM_SEB_NUMBER08);
+        DrawNumImageComma_mark(g, RESCOM_SEB_NUMBER08, store.yearSale, right, y + scroll, 0, kCommaColumn,
+                               Graphics::ANCHOR_RIGHT);
     } else if (count >= kMonthSalesFrom) {
         int marksPassed = 0;
         for (const int mark : ENDMONTH_RIVALPLUS_FLUSH_ANIME) marksPassed += count - kMonthSalesFrom >= mark;
         if (marksPassed % 2 != 0) return;
-        Draw_plusMoney(g, right, y, store.monthSale, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
+        // The gain is marked with its plus, a figure's width before the sum.
+        const int figures = GetFig(store.monthSale);
+        const int width = (figures + 1) * kFixedDigitWidth + kCommaColumn * ((figures - 1) / 3);
+        DrawNumImageComma_mark(g, RESCOM_SEB_NUMBER05, store.monthSale, right, y, 0, kCommaColumn,
+                               Graphics::ANCHOR_RIGHT);
+        DrawCommonFrame(g, right - width - kFixedDigitWidth, y, RESCOM_SEB_NUMBER05, DIGIT_PLUS);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/sim/floor_labels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -921,6 +922,50 @@ TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
         }
     }
     Camera::pos = Camera::cursor_pos = start;
+}
+
+// The takings that rise over a machine give each comma a column of its own after the figure before it: laid in the gap
+// between two figures, it read as a dot under their outlines, or not at all, and "10,900" as "10900".
+TEST_F(FloorLabelsTest, TheTakingsGiveEachCommaAColumnOfItsOwn) {
+    using MediaDiagnostics::Mark;
+    Play(4);
+    const float unit = 720.0F / static_cast<float>(GameForm::VIEW_H);
+    const Vector3D start = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = Camera::cursor_pos = start; });
+    UserData::GetInstance().gameMachineList_.Clear();
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    machine->gameMachineFukidashi.Clear();
+    DismissWindows();
+    KeepTheViewPut();
+    for (const Ref<Human>& person : App().humans_) person->Remove_fukidashiAll();
+    for (const int takings : {10900, 1234567}) {
+        SCOPED_TRACE(takings);
+        RemoveeEffect();
+        const Point at = machine->GetCenterSpos();
+        AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, takings);
+        const std::vector<Mark> marks = MarksOfASettledFrame([] { KeepTheViewPut(); });
+        std::vector<RectangleF> figures, others;  // the others: the commas and the money's mark
+        for (const Mark& mark : marks) {
+            if (!mark.aloft || mark.what.ToUtf8().find("[number") != 0) continue;
+            const RectangleF box = mark.box;
+            (std::abs(box.right - box.left - kFixedDigitWidth * unit) < 0.01F ? figures : others)
+                .push_back(mark.ink.value_or(box));
+        }
+        std::ranges::sort(figures, {}, &RectangleF::left);
+        std::ranges::sort(others, {}, &RectangleF::left);
+        const int digits = GetFig(takings);
+        ASSERT_EQ(static_cast<int>(figures.size()), digits);
+        ASSERT_EQ(static_cast<int>(others.size()), (digits - 1) / 3 + 1);
+        others.pop_back();
+        for (const RectangleF& comma : others) {
+            const auto after = std::ranges::find_if(figures, [&](const RectangleF& f) { return f.left > comma.left; });
+            ASSERT_TRUE(after != figures.begin() && after != figures.end());
+            const RectangleF& before = *(after - 1);
+            EXPECT_GE(comma.left, before.right) << "the comma lies over the figure before it";
+            EXPECT_GE(after->left, before.right + 2 * unit) << "no column for the comma";
+        }
+    }
+    RemoveeEffect();
 }
 
 // A guest stands by a machine whose takings rise where the line over the guest's head would lie: the balloon, drawn

@@ -28,6 +28,9 @@ enum DigitFrame {
 
 // The step of the forms that do not ask the set for its glyph width.
 inline constexpr int kFixedDigitWidth = 8;
+// The column of its own that a comma is given, after the figure before it, in the sums drawn so small that a comma
+// laid in the gap between two figures would read as a tick under their outlines or as nothing.
+inline constexpr int kCommaColumn = 2;
 
 String CommaSeparate(std::int64_t value);
 // The number of decimal digits; 1 for every value below 10.

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
 #include "engine/bitmap.h"
 #include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/marks.h"
@@ -17,7 +19,9 @@
 #include "game/app/draw/window_drawing.h"
 #include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
+#include "game/data/game_data.h"
 #include "game/data/game_data_constants.h"
+#include "game/state/month_end_pages.h"
 #include "game/state/month_end_report.h"
 #include "game/state/popularity_gauge.h"
 #include "game/state/user_data.h"
@@ -671,6 +675,66 @@ TEST_F(Drawing, TheRestockMarkOnTheQuantityWindowsTitleStaysInsideTheWindow) {
     }
 }
 
+// The report's sums, the month's sales and upkeep and the stores' sales of the year and of the month, give each comma a
+// column of its own after the figure before it: laid in the gap between two figures, it read as a thin tick under
+// their outlines, and "23,260G" as "23260G".
+TEST_F(Drawing, TheReportsSumsGiveEachCommaAColumnOfItsOwn) {
+    using MediaDiagnostics::Mark;
+    UserData& user = UserData::GetInstance();
+    user.monthEnd_.endMonthIncomeRecordList_ = {{20430, 27510}};
+    user.paramI_[PARAMI_ENDMONTH_SET_TOPVALUE] = 30000;
+    user.monthEnd_.dayRivalSaleList_ = {{0, 0, 23260, 1234567}, {1, 0, 1234567, 23260}, {2, 0, 0, 0}};
+    const float figure = kFixedDigitWidth * kZoom;
+    const float middle = static_cast<float>(GetGameSurface().GetGameWidth()) / 2;
+    struct Page {
+        int state, count;
+    };
+    for (const auto [state, count] : {Page{ENDMONTHSTATE_INCOME, 60}, Page{ENDMONTHSTATE_RIVAL3, kYearSalesInPlace},
+                                      Page{ENDMONTHSTATE_RIVAL3, kMonthSalesFrom}}) {
+        SCOPED_TRACE(testing::Message() << "page " << state << " at " << count);
+        user.paramI_[PARAMI_ENDMONTH_STATE] = state;
+        user.paramI_[PARAMI_ENDMONTH_STATECNT] = count;
+        MediaDiagnostics::KeepMarks(true);
+        Show([&](Graphics& g) { user.monthEnd_.Draw_endMonth(g); });
+        const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+        MediaDiagnostics::KeepMarks(false);
+        // The sums' pieces, row by row: a row is the pieces whose boxes' tops lie within a few pixels of its first's.
+        struct Piece {
+            RectangleF ink;
+            bool isFigure;
+            float top;
+        };
+        std::vector<std::vector<Piece>> rows;
+        for (const Mark& mark : marks) {
+            const bool inReport = std::abs(mark.box.left / kZoom - middle) < 90;
+            if (!inReport || mark.what.ToUtf8().find("[number") != 0) continue;
+            const Piece piece{mark.ink.value_or(mark.box), mark.box.right - mark.box.left == figure, mark.box.top};
+            // A figure drawn with its outline is told twice.
+            const auto same = [&](const Piece& other) { return other.ink == piece.ink; };
+            auto row = std::ranges::find_if(
+                rows, [&](const auto& r) { return std::abs(r[0].top - piece.top) < 3 * kZoom; });
+            if (row == rows.end()) {
+                rows.push_back({piece});
+            } else if (std::ranges::none_of(*row, same)) {
+                row->push_back(piece);
+            }
+        }
+        int commas = 0;
+        for (std::vector<Piece>& row : rows) {
+            std::ranges::sort(row, {}, [](const Piece& piece) { return piece.ink.left; });
+            // A piece that is no figure between two figures is a comma.
+            for (std::size_t i = 1; i + 1 < row.size(); ++i) {
+                if (row[i].isFigure || !row[i - 1].isFigure || !row[i + 1].isFigure) continue;
+                ++commas;
+                EXPECT_GE(row[i].ink.left, row[i - 1].ink.right) << "the comma lies over the figure before it";
+                EXPECT_GE(row[i + 1].ink.left, row[i - 1].ink.right + 2 * kZoom) << "no column for the comma";
+            }
+        }
+        EXPECT_GE(commas, 2) << "the page's sums are drawn, commas and all";
+    }
+    user.paramI_[PARAMI_ENDMONTH_STATE] = ENDMONTHSTATE_NONE;
+}
+
 // The month report's newest customer point rises while its page opens, from where a month of nobody sits, never under
 // the axis, and settles where a month of as many customers does.
 TEST_F(Drawing, TheReportsNewestCustomerPointRisesAboveTheAxisAndSettlesByItsFigure) {
@@ -764,6 +828,40 @@ TEST_P(SeasonPage, ALongPopularityLeavesTheWordOfReputeClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SeasonPage, testing::Values("en", "ja"),
+                         [](const auto& language) { return std::string(language.param); });
+
+// A medal game's score, set to end at a bar's or row's right edge, ends there with its counting word, which is wider
+// than the figure the layout gives it: from the layout's place the word ran past the end and was cut ("枚").
+class ScoreUnit : public test::EaselTest, public testing::WithParamInterface<const char*> {
+protected:
+    ScoreUnit() : EaselTest({.language = GetParam()}) {}
+};
+
+TEST_P(ScoreUnit, AMedalScoreEndsWhereItIsSetWithItsCountingWord) {
+    constexpr int kRight = 80, kRows = 24;
+    Ref<GameData> medal;
+    for (const Ref<GameData>& row : AppData::GetInstance().gameData_) {
+        if (row->playHow_ == GameData::PLAYHOW_MEDAL) medal = row;
+    }
+    ASSERT_TRUE(medal);
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08}) {
+        Show([&](Graphics& g) { medal->Draw_scoreValue(g, kRight, 4, 1234, set, Graphics::ANCHOR_RIGHT); });
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        const auto blank = [&](int x) {
+            for (int y = 0; y < kRows; ++y) {
+                const engine::Color pixel = shot.At(x * kZoom + 1, y * kZoom + 1);
+                if (Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b) != Graphics::BLUE) return false;
+            }
+            return true;
+        };
+        for (int x = kRight; x < kRight + 16; ++x) EXPECT_TRUE(blank(x)) << set << ": ink at " << x;
+        bool inked = false;
+        for (int x = kRight - 8; x < kRight; ++x) inked = inked || !blank(x);
+        EXPECT_TRUE(inked) << set << ": the word does not reach the score's end";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScoreUnit, testing::Values("en", "ja"),
                          [](const auto& language) { return std::string(language.param); });
 
 }  // namespace

@@ -2,10 +2,10 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
 #include "game/app/draw/icons.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
-#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/game_util.h"
 #include "game/app/translate.h"
@@ -147,8 +147,8 @@ void MonthEndReport::Draw_endMonth_income(Graphics& g, int ox, int oy) const {
         DrawLegend(g, ox, y, series.latestColor, series.label);
         // Each comma of the amount stands in a column of its own, as the top bar's do: in the gap between two figures
         // it read as a thin tick under their outlines.
-        DrawNumImageComma_mark(g, series.digits, history.LastElement().*series.value, ox + 151, y - 1, 0,
-                               kCommaColumn, Graphics::ANCHOR_RIGHT);
+        DrawNumImageComma_mark(g, series.digits, history.LastElement().*series.value, ox + 151, y - 1, 0, kCommaColumn,
+                               Graphics::ANCHOR_RIGHT);
     }
 }
 

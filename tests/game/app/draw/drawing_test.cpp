@@ -711,8 +711,8 @@ TEST_F(Drawing, TheReportsSumsGiveEachCommaAColumnOfItsOwn) {
             const Piece piece{mark.ink.value_or(mark.box), mark.box.right - mark.box.left == figure, mark.box.top};
             // A figure drawn with its outline is told twice.
             const auto same = [&](const Piece& other) { return other.ink == piece.ink; };
-            auto row = std::ranges::find_if(
-                rows, [&](const auto& r) { return std::abs(r[0].top - piece.top) < 3 * kZoom; });
+            auto row =
+                std::ranges::find_if(rows, [&](const auto& r) { return std::abs(r[0].top - piece.top) < 3 * kZoom; });
             if (row == rows.end()) {
                 rows.push_back({piece});
             } else if (std::ranges::none_of(*row, same)) {

@@ -536,6 +536,28 @@ TEST(GameArt, TheHintsBannerKeepsItsBottomRimInsideThePicture) {
     }
 }
 
+// The doors' opening flourish sets its sign between two glints that point outward. A glint whole to its tips ends in
+// its dark rim, so in either language and every frame only that rim may touch the picture's sides: a bright pixel
+// there is the body of a glint cut short.
+TEST(GameArt, TheOpeningSignsGlintsKeepTheirTipsInsideThePicture) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "plazmora");
+    const Sheet& flourish = sheets.Get("eff_open", {});
+    ASSERT_TRUE(flourish.englishImage);
+    const auto isBright = [](const Colour& ink) { return ink.r + ink.g + ink.b >= 3 * 128; };
+    for (const Picture* image : {&flourish.image, &*flourish.englishImage}) {
+        for (int frame = 0; frame < flourish.frameCount; ++frame) {
+            const Area area = flourish.Source(frame);
+            for (const int x : {area.x, area.x + area.width - 1}) {
+                for (int y = area.y; y < area.y + area.height; ++y) {
+                    EXPECT_FALSE(image->Has(x, y) && isBright(image->At(x, y)))
+                        << "frame " << frame << ", column " << x - area.x << ", row " << y - area.y;
+                }
+            }
+        }
+    }
+}
+
 // The loading screen's plate names the game in yellow over a word of waiting in blue. The kana stand taller than the
 // small font, and in either language the two words keep a clear row between them.
 TEST(GameArt, TheLoadingPlatesTwoWordsKeepARowApart) {

@@ -452,6 +452,25 @@ void HoldFloorKeys(TopFormSeen& last, std::int64_t pressedAfter) {
     }
 }
 
+// The run of confirm keys goes on at the pace of the two that came at `before` and `at`, a quarter more for a hand's
+// unevenness (`KeepsTheTalksPace`); none where they came further apart than a reader's pace.
+void FollowThePaceOf(TopFormSeen& last, std::int64_t before, std::int64_t at) {
+    const std::int64_t pace = at - before;
+    if (before == 0 || pace <= 0 || pace >= SubForm::TALK_PACE_MILLIS) return;
+    last.floorRunPace = std::min<std::int64_t>(pace + pace / 4, SubForm::TALK_PACE_MILLIS);
+    last.floorRunAt = at;
+}
+
+// A talk read on by one press, as one of a single page that comes up by itself, gives no pace to follow, and z pressed
+// on every 0.9 s past such a talk was turned away once by the hold after the close and taken at the next: it chose the
+// contests' first game, and the press after that entered it, unseen. The presses go on into that hold at their own
+// pace, so the first confirm key that the hold turns away, where the talk gave none, gives the run the pace from the
+// press that closed the talk. A run that had a pace and ended, at a press after a look, is not started again so.
+void FollowThePaceIntoTheHold(TopFormSeen& last) {
+    if (last.floorRunPace != 0 || !IsKeyPressed() || !IsConfirmKeyDown()) return;
+    FollowThePaceOf(last, last.talkConfirmedAt, JSystem::CurrentTimeMillis());
+}
+
 // Whether the confirm keys that read a talk on go on at the pace at which they read it, each within that pace of the
 // last, a quarter more for a hand's unevenness; seen now, a key may have gone down at any time after `pressedAfter`.
 // A key pressed after a longer rest, or any other key, ends the run.
@@ -482,6 +501,7 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int6
         const bool placing = GameForm::GetInstance().state_ == GameForm::STATE_BUILD;
         const bool keepsThePace = !placing && KeepsTheTalksPace(last, pressedAfter);
         HoldConfirmKeysAtTalkPace(top, last.floorPacedSince, placing);
+        if (!placing && last.floorPacedSince != 0) FollowThePaceIntoTheHold(last);
         if (keepsThePace) {
             // Within the hold after the close, the hold has buzzed already.
             if (last.floorPacedSince == 0 && IsConfirmKeyDown()) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_BU);
@@ -511,6 +531,12 @@ void HoldWindowConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int
     const Ref<SubForm> window = SubForm::From(paced);
     const bool heldAfterTheClose = window && window->keyInvalidTime_ != 0;
     if (paced == top) {
+        // Within the hold after the close, which turns the keys away and has buzzed already, a press gives a run
+        // that has no pace yet its own.
+        if (heldAfterTheClose && last.floorRunPace == 0) {
+            FollowThePaceIntoTheHold(last);
+            return;
+        }
         if (KeepsTheTalksPace(last, pressedAfter)) {
             if (!heldAfterTheClose && IsConfirmKeyDown()) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_BU);
             Canvas::GetInstance().SetConfirmGuard(top, true);
@@ -537,10 +563,7 @@ void StartHoldingFloorConfirmKeys(const Ref<FormBase>& floor, TopFormSeen& last)
 // pace. The key before may have been pressed anywhere: a talk of one page that comes up among presses kept up on the
 // floor, or through the talk before it, is read on by one of them, and the one before it gives the run's pace.
 void FollowTheTalksPace(TopFormSeen& last) {
-    const std::int64_t pace = last.talkConfirmedAt - last.talkConfirmedBefore;
-    if (last.talkConfirmedBefore == 0 || pace <= 0 || pace >= SubForm::TALK_PACE_MILLIS) return;
-    last.floorRunPace = std::min<std::int64_t>(pace + pace / 4, SubForm::TALK_PACE_MILLIS);
-    last.floorRunAt = last.talkConfirmedAt;
+    FollowThePaceOf(last, last.talkConfirmedBefore, last.talkConfirmedAt);
 }
 
 // The window that a talk read on by the confirm keys leaves follows the talk's pace (`HoldWindowConfirmKeys`); the

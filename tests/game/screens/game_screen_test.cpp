@@ -1383,7 +1383,9 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
 // A window that a talk read on by Enter leaves turns away, each with the buzzer, the Enters that keep the pace at which
 // the talk was read, however long they go on, as the floor does: pressed every 1.05 or 1.25 s, they went on past the
 // moment after the close and opened the services' chosen row, or started placement from the build list's, unseen. A
-// player who stops to look for two seconds takes the row at the first Enter, and nothing has been paid.
+// talk read slowly, as one of a single page is at one press, gives them no pace: then they keep the one at which they
+// go on into the moment after the close, every 0.9 s. A player who stops to look for two seconds takes the row at the
+// first Enter, and nothing has been paid.
 TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
     const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
     const auto services = [&] {
@@ -1409,8 +1411,9 @@ TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
          [] { return !TopWindow() && GameForm::GetInstance().GetState() == GameForm::STATE_BUILD; }},
     };
     for (const auto& w : windows) {
-        for (const int framesBetween : {21, 25}) {
-            SCOPED_TRACE(testing::Message() << w.name << ", " << framesBetween << " frames between");
+        for (const auto& [readEvery, framesBetween] : {std::pair{21, 21}, {25, 25}, {40, 18}}) {
+            SCOPED_TRACE(testing::Message() << w.name << ", read every " << readEvery << " frames, then every "
+                                            << framesBetween);
             App().save_->lngs[SAVEL_MONEY] = 50000;
             ASSERT_TRUE(w.open());
             // Whether Enter, pressed after `frames` of 50 ms, sounded the buzzer.
@@ -1422,7 +1425,7 @@ TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
                 driver.Step();
                 return buzzer->GetState() == SoundBase::PLAYING;
             };
-            for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) enter(framesBetween);
+            for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) enter(readEvery);
             ASSERT_EQ(TopKind(), w.held);
             for (int i = 0; i < 6; ++i) {
                 EXPECT_TRUE(enter(framesBetween)) << "press " << i << " past the talk";
@@ -1616,6 +1619,8 @@ TEST_F(GameScreenTest, ZKeptUpAtTheTalksPaceOpensNothingOnTheFloor) {
         {18, {18, 18, 18, 40}, 3},  // a look of two seconds after them
         {18, {26, 10}, 1},          // a look of 1.3 s: the moment after the close turns z away, once
         {12, {40}, 0},
+        {40, {18, 18, 18, 18, 18, 18}, -1},  // read slowly, then pressed on at 0.9 s into the moment after the close
+        {40, {18, 18, 40}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "read every " << c.pace << " frames, then "

@@ -1412,8 +1412,8 @@ TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
     };
     for (const auto& w : windows) {
         for (const auto& [readEvery, framesBetween] : {std::pair{21, 21}, {25, 25}, {40, 18}}) {
-            SCOPED_TRACE(testing::Message() << w.name << ", read every " << readEvery << " frames, then every "
-                                            << framesBetween);
+            SCOPED_TRACE(testing::Message()
+                         << w.name << ", read every " << readEvery << " frames, then every " << framesBetween);
             App().save_->lngs[SAVEL_MONEY] = 50000;
             ASSERT_TRUE(w.open());
             // Whether Enter, pressed after `frames` of 50 ms, sounded the buzzer.

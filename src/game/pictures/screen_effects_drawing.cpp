@@ -128,13 +128,15 @@ private:
         room = Rect(room.X + slide->X, room.Y + slide->Y, room.Width, room.Height);
         // A medal game pays out each of its turns at the machine's middle, eight frames apart, every payment rising
         // to the same spot as the game sets it and standing there while the next rises over it: the later ones would
-        // come to rest on the ones before. Each payment but the takings' run is its own label, which starts clear of
-        // the figures still standing there as a neighbour's does.
-        const bool ofARun = effect_.id <= EFID_GETMONEY06;
+        // come to rest on the ones before. Each medal payment is its own label, which starts clear of the figures
+        // still standing there as a neighbour's does. Other figures added together stay one owner's: a repair's
+        // second figure shows as its first ends, at the same spot, and would otherwise start over the place that the
+        // first held in the paint before.
+        const bool isMedalPayment = effect_.id == EFID_GETMEDAL_NEW || effect_.id == EFID_GETMEDAL;
         const LabelOwner owner{.kind = LabelOwner::kMachine,
                                .id = effect_.x,
                                .place = effect_.startY,
-                               .run = ofARun ? effect_.added : effect_.shows};
+                               .run = isMedalPayment ? effect_.shows : effect_.added};
         if (effect_.lift.chosen == LabelLift::kUnchosen && PaymentInRun(effect_.id) > 0) {
             for (const Effect& other : GetEffects()) {
                 if (&other != &effect_ && IsOfRun(other) && other.lift.chosen != LabelLift::kUnchosen) {

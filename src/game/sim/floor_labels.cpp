@@ -189,11 +189,11 @@ std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, Over
 // foot, it would stand far above a machine with nothing of its own under it. A figure that rises beside a machine, as
 // a repair's "+3" from the clerk at work on it, whose own plate takes the way down, is that machine's: the one whose
 // middle stands nearest its point, a tile's width from it at most.
-// The clear or game-over mark of the machine right behind, which the game sets a tile's height above this one's
-// middle, lies across the way of its takings: a play's run of payments, too tall to clear it within a tile's height,
-// rises through it where the game sets them, rather than over it, far above a machine with no mark of its own, and the
-// mark keeps the spot it came up at: the takings are drawn over it, as the floor's drawing order has them, for the
-// moment that both show.
+// The clear or game-over mark of the machine right behind stands a tile's height above this machine's middle, across
+// the way of its takings. A play's run of payments is too tall to clear it within a tile's height, so the run rises
+// through the mark where the game sets it rather than over it (over it, the takings would stand far above a machine
+// with no mark of its own), and the mark keeps the spot it came up at: for the moment that both show, the takings are
+// drawn over it, as the floor's drawing order has them.
 bool RisesFromUnderItsOwnMark(const Rect& room, const LabelOwner& owner) {
     constexpr int kTileWidth = 2 * kTileReach;
     const Point from(owner.id, owner.place);

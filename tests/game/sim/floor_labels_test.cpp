@@ -1716,6 +1716,28 @@ TEST_F(FloorLabelsTest, ARepairsFigureRisesOverTheMarkOfTheMachineItRisesBeside)
     EXPECT_EQ(paints, EFFECT_DATA[EFID_GETVALUE_ICON].end);
 }
 
+// A repair shows its second figure at the clerk's spot as the first ends there: it rises from where the first rose,
+// rather than start clear of the room that the first held in the paint before, far above the clerk.
+TEST_F(FloorLabelsTest, ARepairsSecondFigureRisesWhereItsFirstDid) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    const Point beside = machine->GetCenterSpos() + Point(10, 10);
+    const int lifetime = EFFECT_DATA[EFID_GETVALUE_ICON].end;
+    AddEffectVStop(EFID_GETVALUE_ICON, beside.X, beside.Y, 0, ICON_STATUS, 1, 3);
+    AddEffectVStop(EFID_GETVALUE_ICON, beside.X, beside.Y, lifetime, ICON_STATUS, 2, 4);
+    Graphics g;
+    std::vector<Rect> rooms;
+    for (int paint = 0; !GetEffects().IsEmpty(); ++paint) {
+        BeginFloorLabels();
+        DrawEffect(g);
+        UpdateEffect();
+        const std::vector<Rect> painted = GetPaintedFloorLabels();
+        ASSERT_EQ(painted.size(), 1U) << "paint " << paint;
+        rooms.push_back(painted[0]);
+    }
+    ASSERT_EQ(rooms.size(), 2U * lifetime);
+    EXPECT_EQ(rooms[lifetime], rooms[0]);
+}
+
 // The machine in front shows its level-up mark across the foot of a machine's takings, and a plate stands over them,
 // so that no way a tile's height up or down is free: the takings keep to where the game sets them. Risen over the
 // plate, they would stand far above a machine that has no mark of its own under them, and read as the next one's.

@@ -74,7 +74,8 @@ struct Effect {
     // The update in which the effect was added: the gains added together at one point are one play's run of
     // payments, while a gain added later there is another payment, with its own place among the floor's labels.
     int added = 0;
-    // The update in which it shows, once its wait is over.
+    // The update in which it shows, once its wait is over: each of a medal game's payments, added together with
+    // their own waits, takes its place among the floor's labels from then, as its own.
     int shows = 0;
     LabelLift lift;  // Over the floor's other labels, for the rising gains.
 };

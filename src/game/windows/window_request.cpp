@@ -381,14 +381,30 @@ void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since, bo
     Canvas::GetInstance().SetConfirmGuard(top, since != 0);
 }
 
-// The windows that buy or use an item at a confirm key hold the keys for a reader's pace from when they showed, but a
-// talk read on at a steady beat a little slower than that, Enter every second and a half, went on through the
-// merchant's doors, his list of items and an item's quantity, and bought one at each round, each window held just too
-// briefly to meet the next press. What tells such presses from a player's look is their beat, as on the floor: the
-// confirm keys that read a talk on, at most two seconds apart, go on through the windows that it leaves at that beat
-// (the time between the talk's last two, a quarter more for a hand's unevenness, and never less than a reader's
-// pace), and while they keep it, a window that spends at such a key with no question turns each away with the
-// buzzer. A rest longer than the beat, or any other key, an arrow or Back, ends the run: what follows is the player's.
+// Whether the confirm keys go on at a beat, each within `beat` of the last, seen at `lastAt`, which each that keeps it
+// moves on and a longer rest or any other key sets to 0; seen now, a key may have gone down at any time after
+// `pressedAfter`. The runs that follow a talk's beat, on the floor or in the window it leaves (`KeepsTheTalksPace`) and
+// through the windows after it (`KeepsTheRunFromTheTalk`), are both kept so.
+bool KeepsTheBeat(std::int64_t& lastAt, std::int64_t beat, std::int64_t pressedAfter) {
+    if (lastAt == 0) return false;
+    if (IsKeyPressed()) {
+        const bool kept = IsConfirmKeyDown() && WithinGuard(lastAt, static_cast<int>(beat), pressedAfter);
+        lastAt = kept ? JSystem::CurrentTimeMillis() : 0;
+    } else if (!WithinGuard(lastAt, static_cast<int>(beat))) {
+        lastAt = 0;
+    }
+    return lastAt != 0;
+}
+
+// The windows that buy or use an item at a confirm key hold the keys for a reader's pace from when they showed, and the
+// window that a talk leaves follows the talk's beat while it is quicker than that (`HoldWindowConfirmKeys`), but a
+// talk read on at a steady beat a little slower, Enter every second and a half, went on through the merchant's doors,
+// his list of items and an item's quantity, and bought one at each round, each window held just too briefly to meet
+// the next press. What tells such presses from a player's look is their beat, as on the floor: the confirm keys that
+// read a talk on, at most two seconds apart, go on through the windows that it leaves at that beat (a quarter more for
+// a hand's unevenness, and never less than a reader's pace), and while they keep it, a window that spends at such a
+// key with no question turns each away with the buzzer. A rest longer than the beat, or any other key, an arrow or
+// Back, ends the run: what follows is the player's.
 constexpr int kLongestRunBeatMillis = 2000;
 
 void StartTheRunFromTheTalk(TopFormSeen& last) {
@@ -399,17 +415,8 @@ void StartTheRunFromTheTalk(TopFormSeen& last) {
     last.windowRunAt = last.talkConfirmedAt;
 }
 
-// Whether the run that a talk started goes on; seen now, a key may have gone down at any time after `pressedAfter`.
 bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
-    if (last.windowRunAt == 0) return false;
-    const int pace = static_cast<int>(last.windowRunPace);
-    if (IsKeyPressed()) {
-        const bool kept = IsConfirmKeyDown() && WithinGuard(last.windowRunAt, pace, pressedAfter);
-        last.windowRunAt = kept ? JSystem::CurrentTimeMillis() : 0;
-    } else if (!WithinGuard(last.windowRunAt, pace)) {
-        last.windowRunAt = 0;
-    }
-    return last.windowRunAt != 0;
+    return KeepsTheBeat(last.windowRunAt, last.windowRunPace, pressedAfter);
 }
 
 // A player who attacks by pressing z or Enter about twice a second goes on so as the fight ends: each window that
@@ -472,18 +479,9 @@ void FollowThePaceIntoTheHold(TopFormSeen& last) {
 }
 
 // Whether the confirm keys that read a talk on go on at the pace at which they read it, each within that pace of the
-// last, a quarter more for a hand's unevenness; seen now, a key may have gone down at any time after `pressedAfter`.
-// A key pressed after a longer rest, or any other key, ends the run.
+// last, a quarter more for a hand's unevenness. A key pressed after a longer rest, or any other key, ends the run.
 bool KeepsTheTalksPace(TopFormSeen& last, std::int64_t pressedAfter) {
-    if (last.floorRunAt == 0) return false;
-    const int pace = static_cast<int>(last.floorRunPace);
-    if (IsKeyPressed()) {
-        const bool kept = IsConfirmKeyDown() && WithinGuard(last.floorRunAt, pace, pressedAfter);
-        last.floorRunAt = kept ? JSystem::CurrentTimeMillis() : 0;
-        return kept;
-    }
-    if (!WithinGuard(last.floorRunAt, pace)) last.floorRunAt = 0;
-    return last.floorRunAt != 0;
+    return KeepsTheBeat(last.floorRunAt, last.floorRunPace, pressedAfter);
 }
 
 // The floor that a talk read on by the confirm keys uncovers, such as the placement whose OK builds and pays at one

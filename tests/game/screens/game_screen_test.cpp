@@ -3634,8 +3634,9 @@ TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkCloses) {
 // The merchant greets the player with a talk of two pages the first time the shop opens. Enter pressed on through it
 // at a steady beat a little slower than a reader's pace, every 1.45 to 1.75 s, went on through his doors, the list of
 // items and an item's quantity, each window held just too briefly for the next press, and bought an item at each round.
-// The presses keep the beat at which they read the talk, and the windows that buy at Enter turn each away; a press
-// after a rest, or after an arrow, is the player's own.
+// The presses keep the beat at which they read the talk: quicker than a reader's pace, the doors that the talk leaves
+// turn each away, as any window a talk leaves does; slower, they pass the doors and the list, which buys at Enter,
+// turns each away. A press after a rest, or after an arrow, is the player's own.
 TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
     Store().OnEventFlg(EVENTFLG_MENU_SHOP);
     const auto enter = [&] {
@@ -3644,7 +3645,14 @@ TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
         driver.Step();
     };
     // A frame lasts 50 ms.
-    for (const int framesBetween : {28, 30, 34}) {
+    struct Beat {
+        int framesBetween;
+        WindowKind stopsAt, nextOpens;
+    };
+    for (const Beat beat : {Beat{28, TYPE_SHOPPING_TOP, TYPE_SHOPPING_ITEMSELECT},
+                            Beat{30, TYPE_SHOPPING_ITEMSELECT, TYPE_SHOPPING_ITEMSELECT2},
+                            Beat{34, TYPE_SHOPPING_ITEMSELECT, TYPE_SHOPPING_ITEMSELECT2}}) {
+        const int framesBetween = beat.framesBetween;
         for (const bool arrow : {false, true}) {
             SCOPED_TRACE(testing::Message() << framesBetween << " frames between" << (arrow ? ", then Down" : ""));
             App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
@@ -3655,20 +3663,22 @@ TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
                 enter();
             }
             EXPECT_EQ(App().GetMoney(), 50000);
-            // The doors that the talk leaves hold the run at its pace too, so it rests on them or on the list.
-            const int rested = TopKind();
-            ASSERT_TRUE(rested == TYPE_SHOPPING_TOP || rested == TYPE_SHOPPING_ITEMSELECT) << rested;
+            EXPECT_EQ(TopKind(), beat.stopsAt);
             if (arrow) {
                 driver.Step(framesBetween);
                 driver.Press(engine::key::DOWN);
                 driver.Step();
+                // At the doors, back up to the first, which buys.
+                if (beat.stopsAt == TYPE_SHOPPING_TOP) {
+                    driver.Press(engine::key::UP);
+                    driver.Step();
+                }
             } else {
                 driver.Step(60);  // three seconds
             }
             enter();
             driver.Step(5);
-            EXPECT_EQ(TopKind(), rested == TYPE_SHOPPING_TOP ? TYPE_SHOPPING_ITEMSELECT : TYPE_SHOPPING_ITEMSELECT2)
-                << "the next Enter goes one window on";
+            EXPECT_EQ(TopKind(), beat.nextOpens) << "the next Enter is taken";
             lab::DiscardWindows(driver);
             driver.Step(5);
         }

@@ -1307,6 +1307,45 @@ TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
     });
 }
 
+// The pack that a click or Enter buys at once is the one drawn as chosen: its frame alone takes the highlight of the
+// chosen row, from the moment the shop opens, and none does while no pack is chosen after a purchase.
+TEST_F(MachineWindows, TheTicketShopDrawsAsChosenThePackThatAPressBuys) {
+    constexpr int kUnit = 3;
+    const engine::Color band = engine::Color::FromArgb(0xFF000000u | static_cast<std::uint32_t>(SC_WINDOW_SELECT));
+    // Which packs' frames are filled with the highlight, seen on a line through them left of their plates, between
+    // the ticket icon and the count.
+    const auto highlighted = [&] {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        std::vector<RectangleF> plates;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.what.ToUtf8().starts_with("[price_plate")) plates.push_back(mark.box);
+        }
+        std::ranges::sort(plates, {}, &RectangleF::top);
+        std::string rows;
+        for (const RectangleF& plate : plates) {
+            const int y = static_cast<int>(plate.top) + 14 * kUnit;
+            const int left = static_cast<int>(plate.left);
+            int lit = 0;
+            for (int x = left - 100 * kUnit; x < left - 50 * kUnit; ++x) {
+                const engine::Color pixel = shot.At(x, y);
+                lit += pixel.r == band.r && pixel.g == band.g && pixel.b == band.b;
+            }
+            rows += lit > 25 * kUnit ? 'x' : '.';
+        }
+        return rows;
+    };
+    SetMoney(1'000'000);
+    const Ref<SubForm> shop = OpenKind(TYPE_TICKET_SHOP);
+    EXPECT_EQ(highlighted(), "x.....");
+    Press({kDown, kDown});
+    EXPECT_EQ(highlighted(), "..x...");
+    Press({kSelect});
+    ReadOnTo(TYPE_TICKET_SHOP);
+    ASSERT_EQ(shop->select_, kNoRow);
+    EXPECT_EQ(highlighted(), "......");
+}
+
 TEST_F(MachineWindows, ADevelopmentsGainsAreAppliedOnce) {
     const Ref<GameData> game = FirstGame()->Get_gameData();
     const int quality = game->GetParam(GameData::PARAM_QUALITY);

@@ -81,9 +81,12 @@ void BuyPack(SubForm& window, int pack) {
     if (!failure.IsNull()) banner->Push(HeldUntilSeen(SubForm::MakeDialog(failure)));
 }
 
-void TicketShopListElementRender(Graphics& g, int index, int x, int y) {
+// The chosen pack's frame is filled with the highlight of the chosen row, as in every other list: it is the pack that a
+// click or Enter buys at once, and with the hand alone beside an unmarked frame the first click on a fresh shop bought
+// a pack that did not look chosen. The others keep the shop's own pale fill.
+void TicketShopListElementRender(Graphics& g, int index, int x, int y, bool chosen) {
     const int price = Get_ticketBuyPrice(index);
-    g.FillRect(x, y + 1, 136, 22, Color(247, 253, 247));
+    g.FillRect(x, y + 1, 136, 22, chosen ? Color(SC_WINDOW_SELECT) : Color(247, 253, 247));
     g.DrawRect2(x, y + 1, 136, 22, Color(99, 98, 98));
     Draw_icon(g, x + 5, y + 5, kTicketIcon.sheet, kTicketIcon.index);
     DrawNumImage(g, RESCOM_SEB_NUMBER_LARGE, TICKET_SHOP_NUMS[index], x + 108, y + 7, 0, kRight);
@@ -169,7 +172,7 @@ void TicketShopWindow::DrawScrollList(const SubForm& window, Graphics& g, int x,
     scrollList_.AddAreaTouch(g, x, y, kRowWidth);
     scrollList_.ClipRect(g, x, y, kRowWidth);
     for (int index = 0; index < kPacks; ++index) {
-        TicketShopListElementRender(g, index, x, rowTop(index));
+        TicketShopListElementRender(g, index, x, rowTop(index), index == window.select_);
         if (std::exchange(scrollList_.addTouchEnabled_, true)) {
             scrollList_.AddElementTouch(g, x, rowTop(index), kRowWidth, y, index);
         }

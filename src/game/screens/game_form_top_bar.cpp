@@ -83,9 +83,8 @@ void DrawDigitalTime(Graphics& g, int x, int y, int hour, int minute) {
 
 // The time the game is at. Under a window or the menu the game stands still, and so does this clock. Outside the
 // store's busy hours a step adds up to five times the time of one in them, so once a window closes before opening,
-// an hour can pass within the next few seconds. The layout sets the month's figure 9 pixels from the bar's right end
-// and the money's 1 pixel from it, so that on an upright screen "7月" and "円" end a pixel or two short of the
-// screen's edge: kept as it sets them.
+// an hour can pass within the next few seconds. The layout sets the month's figure 9 pixels from the bar's right end,
+// so that on an upright screen "7月" ends a pixel or two short of the screen's edge: kept as it sets it.
 void DrawClockAndDate(Graphics& g, int right) {
     const int minutes = CalendarMinute();
     DrawHand(g, right - 109, 8, 4, minutes * 10 / kMinutesPerHour * 3);
@@ -98,6 +97,8 @@ void DrawClockAndDate(Graphics& g, int right) {
 // The money ends where its rule sets it, and each of its commas stands in a column of its own after the figure before
 // it: laid in the gap between two figures, as money is drawn elsewhere, it showed at the bar's size as a thin tick
 // under their outlines, and "1,238,240G" read as "1238240G". A nine-figure sum still ends clear of the bar's coin.
+// That rule ends it 1 pixel from the bar's right end, so that on an upright screen "円" ends a pixel or two short of
+// the screen's edge: kept as it sets it.
 void DrawFunds(Graphics& g, int right) {
     const std::int64_t money = App().GetMoney();
     if (money >= 0) {

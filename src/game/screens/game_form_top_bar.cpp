@@ -95,8 +95,8 @@ void DrawClockAndDate(Graphics& g, int right) {
 }
 
 // The money ends where its rule sets it, and each of its commas stands in a column of its own after the figure before
-// it: laid in the gap between two figures, as money is drawn elsewhere, it showed at the bar's size as a thin tick
-// under their outlines, and "1,238,240G" read as "1238240G". A nine-figure sum still ends clear of the bar's coin.
+// it: laid in the gap between two figures, it showed at the bar's size as a thin tick under their outlines, and
+// "1,238,240G" read as "1238240G". A nine-figure sum still ends clear of the bar's coin.
 // That rule ends it 1 pixel from the bar's right end, so that on an upright screen "円" ends a pixel or two short of
 // the screen's edge: kept as it sets it.
 void DrawFunds(Graphics& g, int right) {

@@ -128,6 +128,8 @@ bool HostListWindow::Update(SubForm& window) {
     return true;
 }
 
+// A host's row takes neither Enter nor a click, by the list's rule, kept: a host leaves the list by Unset alone, which
+// the soft keys show while that row is chosen. Only the "add" and "auto" rows below the hosts act on a confirm.
 void HostListWindow::Choose(SubForm& window, const Ref<GuestData>& person) {
     if (person) return;
     if (IsLotRow(window.select_)) {

@@ -187,8 +187,8 @@ void DrawSales(Graphics& g, int right, int y, const MonthEndReport::RivalSale& s
         if (marksPassed % 2 != 0) return;
         // The gain is marked with its plus, a figure's width before the sum.
         Draw_money(g, right, y, store.monthSale, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
-        DrawCommonFrame(g, right - MoneyWidth(store.monthSale, kCommaColumn) - kFixedDigitWidth, y,
-                        RESCOM_SEB_NUMBER05, DIGIT_PLUS);
+        DrawCommonFrame(g, right - MoneyWidth(store.monthSale, kCommaColumn) - kFixedDigitWidth, y, RESCOM_SEB_NUMBER05,
+                        DIGIT_PLUS);
     }
 }
 

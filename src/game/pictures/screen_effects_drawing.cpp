@@ -209,9 +209,8 @@ private:
     void Money() const {
         const MediaDiagnostics::AloftScope aloft;
         constexpr int kTop = 36;
-        const int figures = GetFig(effect_.value);
         // The money is centred as if its currency sign were a digit, which is drawn wider and reaches further right.
-        const int centred = (figures + 1) * kFixedDigitWidth + kCommaColumn * ((figures - 1) / 3);
+        const int centred = MoneyWidth(effect_.value, kCommaColumn);
         const int width = centred - kFixedDigitWidth + GetCurrencyWidth(RESCOM_SEB_NUMBER05);
         const std::optional<Point> at = ClearOfLabels(kTop, centred / 2, width, MoneyHeight(RESCOM_SEB_NUMBER05));
         if (at) {

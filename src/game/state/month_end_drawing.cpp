@@ -180,18 +180,15 @@ void DrawSales(Graphics& g, int right, int y, const MonthEndReport::RivalSale& s
     if (count >= kYearSalesFrom) {
         const ClipScope clip(g, right - kWindowWidth, y, kWindowWidth + kLineHeight, kLineHeight);
         const int scroll = RateConvert(count, kYearSalesFrom, kYearSalesInPlace, -kLineHeight, 0);
-        DrawNumImageComma_mark(g, RESCOM_SEB_NUMBER08, store.yearSale, right, y + scroll, 0, kCommaColumn,
-                               Graphics::ANCHOR_RIGHT);
+        Draw_money(g, right, y + scroll, store.yearSale, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
     } else if (count >= kMonthSalesFrom) {
         int marksPassed = 0;
         for (const int mark : ENDMONTH_RIVALPLUS_FLUSH_ANIME) marksPassed += count - kMonthSalesFrom >= mark;
         if (marksPassed % 2 != 0) return;
         // The gain is marked with its plus, a figure's width before the sum.
-        const int figures = GetFig(store.monthSale);
-        const int width = (figures + 1) * kFixedDigitWidth + kCommaColumn * ((figures - 1) / 3);
-        DrawNumImageComma_mark(g, RESCOM_SEB_NUMBER05, store.monthSale, right, y, 0, kCommaColumn,
-                               Graphics::ANCHOR_RIGHT);
-        DrawCommonFrame(g, right - width - kFixedDigitWidth, y, RESCOM_SEB_NUMBER05, DIGIT_PLUS);
+        Draw_money(g, right, y, store.monthSale, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
+        DrawCommonFrame(g, right - MoneyWidth(store.monthSale, kCommaColumn) - kFixedDigitWidth, y, RESCOM_SEB_NUMBER05,
+                        DIGIT_PLUS);
     }
 }
 

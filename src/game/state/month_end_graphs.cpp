@@ -147,8 +147,8 @@ void MonthEndReport::Draw_endMonth_income(Graphics& g, int ox, int oy) const {
         DrawLegend(g, ox, y, series.latestColor, series.label);
         // Each comma of the amount stands in a column of its own, as the top bar's do: in the gap between two figures
         // it read as a thin tick under their outlines.
-        DrawNumImageComma_mark(g, series.digits, history.LastElement().*series.value, ox + 151, y - 1, 0, kCommaColumn,
-                               Graphics::ANCHOR_RIGHT);
+        Draw_money(g, ox + 151, y - 1, history.LastElement().*series.value, series.digits, Graphics::ANCHOR_RIGHT, 0,
+                   kCommaColumn);
     }
 }
 

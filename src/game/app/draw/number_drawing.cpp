@@ -86,6 +86,10 @@ void DrawNumImageComma(Graphics& g, int set, std::int64_t value, int x, int y, i
     DrawGroupedDigits(g, set, value, x, y, glyphWidth + padding, commaPadding);
 }
 
+int MoneyWidth(std::int64_t value, int commaPadding) {
+    return GroupedWidth(value, kFixedDigitWidth, 0, commaPadding) + kFixedDigitWidth;
+}
+
 void DrawNumImageComma_mark(Graphics& g, int set, std::int64_t value, int x, int y, int padding, int commaPadding,
                             int anchor) {
     x -= ExactAnchorShift(GroupedWidth(value, kFixedDigitWidth, padding, commaPadding) + kFixedDigitWidth, anchor);

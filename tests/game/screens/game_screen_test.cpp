@@ -104,6 +104,37 @@ protected:
     }
     static bool IsOpenFor(const Ref<Human>& guest) { return TopWindow() && TopWindow()->chara_ == guest; }
 
+    // Presses z after `frames` of 50 ms, and says whether the buzzer sounded at it.
+    bool ZBuzzesAfter(int frames) {
+        const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
+        driver.Step(frames - 1);
+        SoundPlayer::GetInstance().Stop(buzzer);
+        driver.Send(engine::KeyInput{.code = 'z', .down = true});
+        driver.Send(engine::KeyInput{.code = 'z', .down = false});
+        driver.Step();
+        return buzzer->GetState() == SoundBase::PLAYING;
+    }
+
+    // Clicks `spot`, in the game's picture at 1280x720, on the month's report, and checks that it opened the machines'
+    // list without hurrying the page on as well, or, where it `opens` nothing, that it was the page's tap, which brings
+    // the page's count to `tapped` at least. The list opened is closed again.
+    void ClickOnTheReport(Point spot, bool opens, int tapped) {
+        const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+        const int shown = count();
+        const GameForm& form = Form();
+        driver.Click({static_cast<float>(spot.X) * 1280 / form.GetGameWidth(),
+                      static_cast<float>(spot.Y) * 720 / form.GetGameHeight()});
+        driver.Step(2);
+        EXPECT_EQ(TopKind() == TYPE_INFO_GAMEMACHINE_NEW, opens) << TopKind();
+        if (opens) {
+            EXPECT_LT(count(), shown + 10) << "the click was taken for a tap on the page as well";
+            driver.Press(engine::key::ESCAPE);
+            driver.Step(12);
+        } else {
+            EXPECT_GE(count(), tapped) << "the click was not the page's tap";
+        }
+    }
+
     // Moves the view, with its cursor, so that it stands at `at`.
     static void MoveViewTo(PointF at) {
         Camera::pos.x_ = Camera::cursor_pos.x_ = at.X;
@@ -576,7 +607,6 @@ TEST_F(GameScreenTest, AClickOnTheReportsDetailsOpensTheMachinesList) {
 // button stood a moment before opens the machines' list, as a click on the button does, and does not hurry the page
 // on; once a reader's pace has passed, a click there is the page's tap again.
 TEST_F(GameScreenTest, AClickWhereTheDetailsButtonStoodBeforeTheReportMovedOpensTheList) {
-    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
     SaveInt(SAVEI_GAME_SPEED) = 0;
     driver.Resize(1280, 720);
     const struct {
@@ -606,19 +636,7 @@ TEST_F(GameScreenTest, AClickWhereTheDetailsButtonStoodBeforeTheReportMovedOpens
         const Point spot(before->X + 4, c.hintFirst ? before->Y + 2 : before->Bottom() - 2);
         ASSERT_FALSE(after->Contains(spot.X, spot.Y));
         driver.Step(c.framesAfter);
-        const int shown = count();
-        const GameForm& form = Form();
-        driver.Click({static_cast<float>(spot.X) * 1280 / form.GetGameWidth(),
-                      static_cast<float>(spot.Y) * 720 / form.GetGameHeight()});
-        driver.Step(2);
-        EXPECT_EQ(TopKind() == TYPE_INFO_GAMEMACHINE_NEW, c.opens) << TopKind();
-        if (c.opens) {
-            EXPECT_LT(count(), shown + 10) << "the click was taken for a tap on the page as well";
-            driver.Press(engine::key::ESCAPE);
-            driver.Step(12);
-        } else {
-            EXPECT_GE(count(), 70) << "the click was not the page's tap";
-        }
+        ClickOnTheReport(spot, c.opens, 70);
         MonthEndReport::Finish_endMonth();
         hint(false);
         DismissWindows();
@@ -649,20 +667,8 @@ TEST_F(GameScreenTest, AClickOnDetailsAsTheAccountsPageTurnsByItselfOpensTheList
         ASSERT_TRUE(button);
         ASSERT_EQ(page(), ENDMONTHSTATE_CUSTOMERNUM);
         driver.Step(framesAfter);
-        const int shown = count();
-        const GameForm& form = Form();
-        driver.Click({static_cast<float>(button->X + button->Width / 2) * 1280 / form.GetGameWidth(),
-                      static_cast<float>(button->Y + button->Height / 2) * 720 / form.GetGameHeight()});
-        driver.Step(2);
-        EXPECT_EQ(TopKind() == TYPE_INFO_GAMEMACHINE_NEW, opens) << TopKind();
+        ClickOnTheReport({button->X + button->Width / 2, button->Y + button->Height / 2}, opens, 60);
         EXPECT_EQ(page(), ENDMONTHSTATE_CUSTOMERNUM);
-        if (opens) {
-            EXPECT_LT(count(), shown + 10) << "the click hurried the page on as well";
-            driver.Press(engine::key::ESCAPE);
-            driver.Step(12);
-        } else {
-            EXPECT_GE(count(), 60) << "the click was not the page's tap";
-        }
         MonthEndReport::Finish_endMonth();
         DismissWindows();
         driver.Step(30);
@@ -1595,19 +1601,14 @@ TEST_F(GameScreenTest, EnterGoingOnPastATalkOverTheFloorOpensNothing) {
 // A player who stops to look for longer than that pace meets nothing more than the moment after the talk's close: z
 // within that moment buzzes, the next is taken, and z after a longer look is taken at once.
 TEST_F(GameScreenTest, ZKeptUpAtTheTalksPaceOpensNothingOnTheFloor) {
-    const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
     const auto guest =
         std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
     ASSERT_NE(guest, App().humans_.end());
     App().eventNum_[EVENT_INIT_GUEST1] = 1;  // the first guest's talk, which would come up by itself
     // Whether z, pressed after `frames` of 50 ms, opened a window or sounded the buzzer.
     const auto z = [&](int frames) {
-        driver.Step(frames - 1);
-        SoundPlayer::GetInstance().Stop(buzzer);
-        driver.Send(engine::KeyInput{.code = 'z', .down = true});
-        driver.Send(engine::KeyInput{.code = 'z', .down = false});
-        driver.Step();
-        return std::pair(TopWindow() != nullptr, buzzer->GetState() == SoundBase::PLAYING);
+        const bool buzzed = ZBuzzesAfter(frames);
+        return std::pair(TopWindow() != nullptr, buzzed);
     };
     const struct {
         int pace;                     // frames between the presses that read the talk on
@@ -1648,20 +1649,11 @@ TEST_F(GameScreenTest, ZKeptUpAtTheTalksPaceOpensNothingOnTheFloor) {
 // which the next of them reads on. The presses that go on at that pace on the floor past it open nothing and buzz; a
 // look of two seconds after them, and z opens the guest's window at once.
 TEST_F(GameScreenTest, ZKeptUpAcrossWhatTheGameBringsUpOpensNothingOnTheFloor) {
-    const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
     const auto guest =
         std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
     ASSERT_NE(guest, App().humans_.end());
     App().eventNum_[EVENT_INIT_GUEST1] = 1;
-    // Whether z, pressed after `frames` of 50 ms, sounded the buzzer.
-    const auto z = [&](int frames) {
-        driver.Step(frames - 1);
-        SoundPlayer::GetInstance().Stop(buzzer);
-        driver.Send(engine::KeyInput{.code = 'z', .down = true});
-        driver.Send(engine::KeyInput{.code = 'z', .down = false});
-        driver.Step();
-        return buzzer->GetState() == SoundBase::PLAYING;
-    };
+    const auto z = [&](int frames) { return ZBuzzesAfter(frames); };
     const std::pair<const char*, std::function<void()>> broughtUp[] = {
         {"the news", [] { App().ShowNews(0, App().GetStoreName()); }},
         {"a talk of one page", [] { App().ExecEvent(EVENT_INIT_GUEST_RETURN); }},

@@ -47,6 +47,27 @@ protected:
         Camera::GetInstance().ChangeState(Camera::STATE_NORMAL);
         GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
     }
+    // A star shooter alone on the floor, with no balloon of its own and no window over it, the view kept where it is.
+    Ref<GameMachine> AStarShooterAlone() {
+        UserData::GetInstance().gameMachineList_.Clear();
+        const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+        machine->gameMachineFukidashi.Clear();
+        DismissWindows();
+        KeepTheViewPut();
+        return machine;
+    }
+    // Paints the floor's effects and steps them on, as the floor does, until the last has ended, handing `look` each
+    // paint's number and the marks it drew.
+    static void PaintTheEffectsToTheirEnd(const std::function<void(int, std::vector<MediaDiagnostics::Mark>)>& look) {
+        Graphics g;
+        MediaDiagnostics::TakeMarks();
+        for (int paint = 0; !GetEffects().IsEmpty(); ++paint) {
+            BeginFloorLabels();
+            DrawEffect(g);
+            UpdateEffect();
+            look(paint, MediaDiagnostics::TakeMarks());
+        }
+    }
     void SetUp() override {
         FloorTest::SetUp();
         UserData::GetInstance().gameMachineList_.Clear();
@@ -932,11 +953,7 @@ TEST_F(FloorLabelsTest, TheTakingsGiveEachCommaAColumnOfItsOwn) {
     const float unit = 720.0F / static_cast<float>(GameForm::VIEW_H);
     const Vector3D start = Camera::pos;
     const ScopeExit back([&] { Camera::pos = Camera::cursor_pos = start; });
-    UserData::GetInstance().gameMachineList_.Clear();
-    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
-    machine->gameMachineFukidashi.Clear();
-    DismissWindows();
-    KeepTheViewPut();
+    const Ref<GameMachine> machine = AStarShooterAlone();
     for (const Ref<Human>& person : App().humans_) person->Remove_fukidashiAll();
     for (const int takings : {10900, 1234567}) {
         SCOPED_TRACE(takings);
@@ -981,11 +998,7 @@ TEST_F(FloorLabelsTest, AGuestsBalloonKeepsAClearPixelOffATakingsFigure) {
     const float perPixel = unit / perView;
     const Vector3D start = Camera::pos;
     const ScopeExit back([&] { Camera::pos = Camera::cursor_pos = start; });
-    UserData::GetInstance().gameMachineList_.Clear();
-    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
-    machine->gameMachineFukidashi.Clear();
-    DismissWindows();
-    stayPut();
+    const Ref<GameMachine> machine = AStarShooterAlone();
     const Point aimed = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
     Camera::pos.x_ = Camera::cursor_pos.x_ = start.x_ + static_cast<float>(aimed.X - GameScreen::GAME_VIEW_W / 2);
     Camera::pos.y_ = Camera::cursor_pos.y_ = start.y_ + static_cast<float>(GameScreen::GAME_VIEW_H / 2 - aimed.Y);
@@ -1946,14 +1959,9 @@ TEST_F(FloorLabelsTest, APlaysPaymentsMoveAsOneOffAMark) {
         BeginFloorLabels();
         BeginFloorLabels();
         for (int i = 0; i < kPayments; ++i) AddEffectVStop(EFID_GETMONEY00 + i, at.X, at.Y, 6 * i, 240);
-        Graphics g;
-        MediaDiagnostics::TakeMarks();
-        for (int paint = 0; !GetEffects().IsEmpty(); ++paint) {
-            BeginFloorLabels();
-            DrawEffect(g);
-            UpdateEffect();
+        PaintTheEffectsToTheirEnd([](int paint, const std::vector<MediaDiagnostics::Mark>& marks) {
             std::vector<RectangleF> figures;
-            for (const MediaDiagnostics::Mark& drawn : MediaDiagnostics::TakeMarks()) {
+            for (const MediaDiagnostics::Mark& drawn : marks) {
                 if (!drawn.aloft) continue;
                 // A figure's digits and sign come left to right; the next figure starts back at the left.
                 if (figures.empty() || drawn.box.left < figures.back().right - 1) figures.push_back(drawn.box);
@@ -1964,7 +1972,7 @@ TEST_F(FloorLabelsTest, APlaysPaymentsMoveAsOneOffAMark) {
             for (size_t i = 1; i < figures.size(); ++i) {
                 EXPECT_LT(figures[i].bottom, figures[i - 1].top) << "paint " << paint << ", payment " << i;
             }
-        }
+        });
     }
 }
 
@@ -1981,16 +1989,11 @@ TEST_F(FloorLabelsTest, AMedalGamesPayoutsStandClearOfOneAnother) {
     BeginFloorLabels();
     constexpr int kPayments = 3;
     for (int i = 0; i < kPayments; ++i) AddEffectVStop(EFID_GETMEDAL_NEW, at.X, at.Y, 10 + 8 * i, 50 + 30 * i);
-    Graphics g;
-    MediaDiagnostics::TakeMarks();
     int together = 0;
-    for (int paint = 0; !GetEffects().IsEmpty(); ++paint) {
-        BeginFloorLabels();
-        DrawEffect(g);
-        UpdateEffect();
+    PaintTheEffectsToTheirEnd([&](int paint, const std::vector<MediaDiagnostics::Mark>& marks) {
         // Each payment draws the medal, then its plus and digits.
         std::vector<RectangleF> figures;
-        for (const MediaDiagnostics::Mark& drawn : MediaDiagnostics::TakeMarks()) {
+        for (const MediaDiagnostics::Mark& drawn : marks) {
             if (drawn.what.ToUtf8().find("medal") != std::string::npos) {
                 figures.push_back(drawn.box);
                 continue;
@@ -2010,7 +2013,7 @@ TEST_F(FloorLabelsTest, AMedalGamesPayoutsStandClearOfOneAnother) {
                     << "paint " << paint << ", payments " << i << " and " << j;
             }
         }
-    }
+    });
     EXPECT_GT(together, 0) << "they stood together";
 }
 

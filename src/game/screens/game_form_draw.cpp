@@ -299,7 +299,10 @@ void GameForm::_draw(Graphics& g) {
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
     // The side menu's buttons are those of the last picture that showed the floor on top: a window that this frame's
     // step brought up by itself hides them from now on, but the player saw them there.
-    if (IsTopFormMain()) sideMenuButtons_.clear();
+    if (IsTopFormMain()) {
+        sideMenuButtons_.clear();
+        seenState_ = state_;
+    }
     const std::optional<Rect> hint = TutorialData::GetShownBanner();
     // A hint whose goal was met as a window came up, such as the talk that follows the first game placed, cannot see
     // it till the floor runs again: it waits under the window rather than ask over it for what is done, and then

@@ -85,7 +85,8 @@ bool EndsThePress(const TouchEvent& e) {
 }  // namespace
 
 // While the view glides to a person or a machine, as it does by itself to the game's very first guest, the floor shows
-// no soft keys and takes none: the menu key opens nothing until the glide has arrived. That is the floor's rule, kept.
+// no soft keys and takes none: the menu key opens nothing until the glide has arrived. That is the floor's rule, kept;
+// only a press made before the player could see the glide begin goes to the floor they saw (`AnswerKeysMeantForIt`).
 const Table<GameForm::SoftLabelPair, GameForm::STATE_END> GameForm::softLabels_ = {{
     {SOFT_SAVE, SOFT_MENU},
     {SOFT_NONE, SOFT_MODORU},
@@ -366,8 +367,11 @@ GameForm::Step GameForm::AnswerKeys(const std::function<bool(int)>& pushed) {
 // which the player has not seen: the floor's are told by their places, and the menu key by its own.
 // Enter is left alone: it is the key that pages through the secretary's talks, and under the cursor it would follow
 // a guest or open a machine's window that the player did not look for.
+// They are answered as the floor was seen, not as the window's coming has left it: the first guest's talk sets the view
+// gliding to that guest as it comes up, and the glide shows no corners and no side menu, but the player pressed for the
+// menu that they saw.
 void GameForm::AnswerKeysMeantForIt() {
-    if (state_ != STATE_MAIN || TakeSideMenuPressUnderAWindowComeUp()) return;
+    if (seenState_ != STATE_MAIN || TakeSideMenuPressUnderAWindowComeUp()) return;
     const SoftLabelPair labels = softLabels_[STATE_MAIN];
     AnswerKeys([&](int label) {
         return (labels.left == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT1)) ||
@@ -381,10 +385,10 @@ void GameForm::AnswerKeysMeantForIt() {
 // it and was lost, though the player clicked on the button they saw. It opens the menu at its category over the
 // window, as the corner's Menu does in that moment, and the window follows once the menu is closed. The press itself
 // acts on nothing more, as it went down on what the player could not see yet.
-// The talk of the first guest sets the view gliding to that guest as it comes up, and the glide has neither corners
-// nor side menu: a click on the side menu then opens nothing, as m does not. The menu over the glide would let the
-// player start placement or follow another person, which ends the glide before it reaches the guest, and the lesson
-// about the first guest, given on arrival, would wait for a guest that the view is sent to later.
+// The talk of the first guest sets the view gliding to that guest as it comes up; a click then on the side menu that
+// the player saw opens the menu over the talk too, and the glide waits under both. Placement, or following another
+// person, from the menu ends the glide before it reaches the guest, and the lesson about the first guest, given on
+// arrival, then waits for a guest that the view is sent to later (`ChasePerson`).
 bool GameForm::TakeSideMenuPressUnderAWindowComeUp() {
     GameView& view = GameView::GetInstance();
     const int seen = pressesSeenBySideMenu_;

@@ -259,6 +259,8 @@ private:
     // The side menu's buttons as the floor last drew them on top, and the presses looked at for them since.
     std::vector<Ref<TouchComponent>> sideMenuButtons_;
     int pressesSeenBySideMenu_ = 0;
+    // The state of the last picture that showed the floor on top: what the player saw of it.
+    int seenState_ = STATE_MAIN;
     // True when a press went down on a side menu button that stood there as a window came up by itself over it.
     bool TakeSideMenuPressUnderAWindowComeUp();
     // Set through a step of the shop that the player's press holds talks back in.

@@ -299,7 +299,10 @@ void GameForm::_draw(Graphics& g) {
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
     // The side menu's buttons are those of the last picture that showed the floor on top: a window that this frame's
     // step brought up by itself hides them from now on, but the player saw them there.
-    if (IsTopFormMain()) sideMenuButtons_.clear();
+    if (IsTopFormMain()) {
+        sideMenuButtons_.clear();
+        seenState_ = state_;
+    }
     const std::optional<Rect> hint = TutorialData::GetShownBanner();
     // A hint whose goal was met as a window came up, such as the talk that follows the first game placed, cannot see
     // it till the floor runs again: it waits under the window rather than ask over it for what is done, and then
@@ -413,6 +416,8 @@ void GameForm::DrawTopBarUnderWindows(Graphics& g) {
 // The month's report is drawn over the bar. Where the view is too short for it between the bar and the notices, as on
 // a squarish screen, it rises until its details button stands clear of them, and its ribbon and frame reach the bar's
 // rows: the bar then waits whole under the report, as under a window, rather than show its tickets cut by the frame.
+// Upright it does so while the strip at the foot names what the view's cursor rests on, as for the two seconds after a
+// game is loaded on its month's report: the report rises clear of the strip into the bar's rows, and sinks back after.
 // The meters of business actions under the bar ("Sign-ups", "Visitors up!") are no part of those rows: the screen's
 // drawing pass draws the report after them, and where their stack grows down to the report's ribbon, as upright with
 // three under the closed sign, the report lies over their lowest plate as a window lies over the floor, and none of

@@ -244,6 +244,8 @@ void TitleForm::UpdateMenu() {
 void TitleForm::UpdateSaveSlots() {
     const auto repeats = [&](int key, int other) { return RepeatsEither(*canvas_, key, other); };
     if (repeats(Canvas::KEY_LEFT, Canvas::KEY_RIGHT)) selectSave_ = (selectSave_ + 1) % SaveSlot::COUNT;
+    // Up and Down each toggle between the slot's two rows, as the slots' rule sets, so Down from the slot's own save
+    // goes round to its autosave above it.
     if (repeats(Canvas::KEY_UP, Canvas::KEY_DOWN)) selectSaveType_ = (selectSaveType_ + 1) % SAVETYPE_END;
     if (IsEmpty(SelectedSave())) selectSaveType_ = SAVETYPE_MANUAL;
 
@@ -256,6 +258,8 @@ void TitleForm::UpdateSaveSlots() {
 
 void TitleForm::ChooseSave() {
     if (IsEmpty(SelectedSave())) return Proc_gameStartSetting();
+    // An autosave loads at once, with no menu and no question, as the slots' rule sets: loading throws nothing away,
+    // for the title holds no game, and the slot's own save stays as it was.
     if (selectSaveType_ == SAVETYPE_SUSPEND) return ContinueGame();
     const Point place = SaveMenuPlace();
     dialog_ = MakeRef<SubForm>(TYPE_SAVE_MENU, place.X, place.Y);
@@ -266,6 +270,8 @@ void TitleForm::ChooseSave() {
 
 void TitleForm::Proc_gameStartSetting(bool chUseContinueData) {
     if (chUseContinueData && apdat_->sysSave_->ints[SYSSAVEI_CONTINUEDATA_CREATE] == 1) {
+        // Asked on Yes, the question's first answer, as its rule sets: neither answer throws anything away, for the
+        // carry-over data stays for the next new game either way, and both go on to the new game's set-up.
         Push(LT("引き継ぎデータを利用しますか"), LT(BUTTONSTR_HAI_IIE));
         dialog_->dialogId_ = DIALOG_CHCONTINUE;
         dialog_->value1_ = kAskCarryOver;

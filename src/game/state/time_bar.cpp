@@ -108,6 +108,9 @@ void DrawCountdown(Graphics& g, int x, int y, const TimeBarEntry& entry) {
     DrawStrips(g, x, y, kShrinkingStrip, GameUtil::RateConvert(entry.time, 0, entry.goal, kMeterWidth, kLeastFill));
 }
 
+// A plan done stays full, still "Preparing", for three steps of the clock, as the bar's rule sets; its result (the
+// applicants of a hire, a service's notice) comes up at once and stops the clock, so the meter stands through that
+// window and leaves once the floor runs again. The README says so.
 void DrawPlanMeter(Graphics& g, int x, int y, const TimeBarEntry& entry) {
     const Ref<ActivityData> plan = AppData::GetInstance().activityData_[entry.dataId];
     const int percent = entry.state == TIEMBARSTATE_FINISH ? 100 : plan->GetActivityProcessRate();

@@ -2528,22 +2528,43 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
         driver.Step(3);
     }
 
-    // The first guest's talk sets the view gliding to that guest as it comes up, and the side menu goes with it: a
-    // click on it then opens nothing, and once the talk is read the view reaches the guest, who gives the lesson.
-    ASSERT_TRUE(driver.StepUntil([] {
+    // The first guest's talk sets the view gliding to that guest as it comes up, and the glide has no corners and no
+    // side menu; but the player saw the floor's. So a click on the side menu, or m, as the talk comes up opens the
+    // menu over it, and the glide waits under both: once the menu is closed and the talk read, the view reaches the
+    // guest, who gives the lesson. A click on the floor then opens nothing.
+    const auto aGuestIsIn = [] {
         return std::ranges::any_of(App().humans_,
                                    [](const Ref<Human>& h) { return h->Is_charaType_guest() && h->Is_inStore(); });
-    }));
-    App().QueueEvent(EVENT_INIT_GUEST1);
-    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
-    ASSERT_EQ(Form().state_, GameScreen::STATE_CHASE_CHARA);
-    driver.Send(engine::MouseMoveInput{*button});
-    driver.Click(*button);
-    StepFrames(4, 16);
-    EXPECT_EQ(TopKind(), TYPE_TALK);
-    DismissWindows();
-    EXPECT_TRUE(driver.StepUntil([] { return Form().state_ == GameScreen::STATE_MAIN; }));
-    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_GUEST2));
+    };
+    const std::function<void()> presses[] = {[&] { driver.Click(*button); }, [&] { driver.Press('m'); },
+                                             [&] { driver.Click({640, 400}); }};
+    for (std::size_t way = 0; way < std::size(presses); ++way) {
+        const bool opens = way != 2;
+        ASSERT_TRUE(driver.StepUntil(aGuestIsIn)) << way;
+        App().eventNum_[EVENT_INIT_GUEST1] = App().eventNum_[EVENT_INIT_GUEST2] = 0;
+        // Away from the guest whom the last glide reached, so that the view glides again.
+        Camera::pos.x_ += 200;
+        App().QueueEvent(EVENT_INIT_GUEST1);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10)) << way;
+        ASSERT_EQ(Form().state_, GameScreen::STATE_CHASE_CHARA) << way;
+        const Ref<SubForm> talk = TopWindow();
+        driver.Send(engine::MouseMoveInput{*button});
+        presses[way]();
+        StepFrames(4, 16);
+        EXPECT_EQ(TopWindow() == Form().menu_, opens) << way;
+        if (TopWindow() == Form().menu_) {
+            EXPECT_EQ(Form().menu_->select_, way == 0 ? 2 : 0) << way;
+            ClickKey(kBack);
+            EXPECT_EQ(TopWindow(), talk) << way;
+            EXPECT_EQ(talk->page_, 0) << way;
+            EXPECT_EQ(Form().state_, GameScreen::STATE_CHASE_CHARA) << way;
+        }
+        DismissWindows();
+        EXPECT_TRUE(driver.StepUntil([] { return Form().state_ == GameScreen::STATE_MAIN; })) << way;
+        EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_GUEST2)) << way;
+        DismissWindows();
+        driver.Step(3);
+    }
 }
 
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {

@@ -170,6 +170,9 @@ void MainMenuWindow::DrawPanel(Graphics& g, Point centre) {
         drawBand(left + panel->GetWidth(), viewWidth + 1);
     }
     g.DrawImage(panel, left, top);
+    // The panel is the menu: a tap on its blank, beside a short category's entries, say, is no tap outside it, and
+    // does nothing. Laid before the rows, which are hit first.
+    GameView::GetInstance().AddTouch(g, ID_PANEL, left, top, panel->GetWidth(), panel->GetHeight());
 }
 
 void MainMenuWindow::DrawRepute(Graphics& g, Point centre, int frame) {

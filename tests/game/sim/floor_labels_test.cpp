@@ -2261,5 +2261,52 @@ TEST_F(FloorLabelsTest, ALevelUpMarkBesideANeighboursEndMarkStandsASpaceFromIt) 
     EXPECT_GE(gap, kFixedDigitWidth / 2) << "a space apart, not edge to edge";
 }
 
+// A play's run of payments rises at a machine beside one whose game-over mark shows, the run too tall to clear it a
+// tile's height up or down. Where the mark lies under the run's end alone, a few pixels of its corner, the run stands
+// aside off it, a clear pixel past its edge, and at its own height; where the mark lies across the run's middle, as
+// the mark of the machine right behind lies across its takings, the run rises where the game sets it.
+TEST_F(FloorLabelsTest, ARunOfTakingsOverTheCornerOfANeighboursEndMarkStandsAsideOffIt) {
+    const Ref<GameMachine> ended = PlaceTheMarkedMachine();
+    ended->gameMachineFukidashi.Clear();
+    DismissWindows();
+    KeepTheViewPut();
+    constexpr int kPayments = 3;
+    const auto pay = [&](Point at) {
+        RemoveeEffect();
+        BeginFloorLabels();
+        BeginFloorLabels();
+        for (int i = 0; i < kPayments; ++i) AddEffectVStop(EFID_GETMONEY00 + i, at.X, at.Y, 6 * i, 240);
+        Play(2);
+        const std::vector<Rect> rooms = GetPaintedFloorLabels();
+        if (rooms.size() != 1U) throw std::runtime_error("the run shows as one label");
+        return rooms[0];
+    };
+    const Point first = OnTheMap(Point(200, 150));
+    const Rect shown = pay(first);
+    const Rect open(shown.X, shown.Y + GetEffects()[0].lift.chosen, shown.Width, shown.Height);
+    EndsItsPlay(ended)(GameAnime::COMMONSTATE_GAMEOVER);
+    const Rect mark = ended->GetEndMarkRoom().value();
+    ASSERT_GT((open.Height + mark.Height) / 2, 30) << "too tall to clear the mark within a tile's height";
+    const struct {
+        const char* what;
+        int left;  // where the run's room starts, as the game sets it
+        int aside;
+    } cases[] = {
+        {"its left end over the mark's right corner", mark.X + mark.Width - 5, 5 + kApart},
+        {"its right end over the mark's left corner", mark.X - open.Width + 4, -(4 + kApart)},
+        {"across the mark's middle", mark.X + mark.Width / 2 - open.Width / 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int top = mark.Y + mark.Height / 2 - open.Height / 2;
+        const Rect room = pay(Point(first.X + c.left - open.X, first.Y - (top - open.Y)));
+        const LabelLift& lift = GetEffects()[0].lift;
+        EXPECT_EQ(lift.aside, c.aside);
+        EXPECT_EQ(room.X, c.left + c.aside);
+        EXPECT_EQ(room.Y, top) << "at the height the game sets";
+        EXPECT_EQ(Meet(room, mark), c.aside == 0);
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

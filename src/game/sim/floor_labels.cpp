@@ -601,6 +601,19 @@ std::vector<Rect> GetStandingPeoplesLabels() {
     return rooms;
 }
 
+std::vector<Rect> GetStandingRisingFigures(Point except) {
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    std::vector<Rect> rooms;
+    for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+        for (const Claim& claim : *claims) {
+            if (claim.owner.kind != LabelOwner::kMachine || Point(claim.owner.id, claim.owner.place) == except)
+                continue;
+            rooms.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
+        }
+    }
+    return rooms;
+}
+
 std::vector<Rect> GetFloorLabelsAndMarks() {
     std::vector<Rect> rooms = GetPaintedFloorLabels();
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {

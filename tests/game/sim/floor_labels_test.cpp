@@ -1569,9 +1569,10 @@ TEST_F(FloorLabelsTest, ALabelStartsAPixelClearOfAPlaysEndMark) {
     }
 }
 
-// A mark comes up over a label already standing: a play's game-over mark over a guest's plate or a neighbour's
-// takings, a level-up mark under takings, which are drawn over it. The label steps off it the shorter way, a few pixels
-// a paint and never back over it, to a clear pixel past a play's mark, and settles back once the mark has gone.
+// A mark comes up over a label already standing: a play's game-over mark over its own machine's figure, minding the
+// marks as a plate or as takings do, a level-up mark under a neighbour's takings, which are drawn over it. The label
+// steps off it the shorter way, a few pixels a paint and never back over it, to a clear pixel past a play's mark, and
+// settles back once the mark has gone.
 TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
     const struct {
         const char* what;
@@ -1580,7 +1581,8 @@ TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
         bool acrossTheTop;
         int step;
     } cases[] = {
-        {"a plate across a game-over mark's foot", kGameOver, OverMarks::kClears, false, -5 - kApart},
+        {"a figure minding the marks as a plate across a game-over mark's foot", kGameOver, OverMarks::kClears, false,
+         -5 - kApart},
         {"takings across a game-over mark's top", kGameOver, OverMarks::kClearsWithinReach, true, 5 + kApart},
         {"takings across a level-up mark's foot", kLevelUp, OverMarks::kClearsWithinReach, false, -5 - kApart},
     };
@@ -1604,7 +1606,12 @@ TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
         BeginFloorLabels();
         BeginFloorLabels();
         const int top = c.acrossTheTop ? mark.Y - 16 + 5 : mark.Y + mark.Height - 5;
-        Label standing{{mark.X + mark.Width - 10, top, 31, 16}, {.kind = LabelOwner::kMachine, .id = 7}};
+        // A neighbour's takings the game-over mark comes up clear of; its own machine's it comes up over.
+        const Point middle = marked->GetCenterSpos();
+        const LabelOwner owner = c.mark == kGameOver
+                                     ? LabelOwner{.kind = LabelOwner::kMachine, .id = middle.X, .place = middle.Y}
+                                     : LabelOwner{.kind = LabelOwner::kMachine, .id = 7};
+        Label standing{{mark.X + mark.Width - 10, top, 31, 16}, owner};
         standing.marks = c.marks;
         ASSERT_EQ(standing.Paint(), 0);
         show(true);
@@ -2151,32 +2158,40 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
     }
 }
 
-// A play's end mark that comes up where a guest's plate stands starts clear of it, a clear pixel off, the short way
-// and still over its machine, and keeps that spot while it shows though the plate walks on; where every spot near by
-// is taken it comes up at once where it is set, and stays there: the play's result is not kept back.
-TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateStandsStartsClearOfItOrWhereItIsSet) {
+// A play's end mark that comes up where a guest's plate or a neighbour's takings stand starts clear of them, a clear
+// pixel off, the short way and still over its machine, and keeps that spot while it shows though the plate walks on;
+// where every spot near by is taken it comes up at once where it is set, and stays there: the play's result is not
+// kept back. Its own machine's takings it comes up over, where the game sets it.
+TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateOrTakingsStandStartsClearOfThemOrWhereItIsSet) {
     const Ref<GameMachine> machine = AStarShooterWithNoBalloon();
     int& count = machine->gameAnime_->game_[GameAnime::COMMON_STATECNT];
     const auto endWith = EndsItsPlay(machine);
     endWith(GameAnime::COMMONSTATE_GAMEOVER);
     const Rect set = machine->GetEndMarkRoom().value();
+    const Point middle = machine->GetCenterSpos();
+    const LabelOwner neighbours{.kind = LabelOwner::kMachine, .id = middle.X + 30, .place = middle.Y + 15};
+    const LabelOwner its{.kind = LabelOwner::kMachine, .id = middle.X, .place = middle.Y};
     const struct {
         const char* what;
         Rect plate;
+        LabelOwner owner;
         bool staysWhereSet;
     } cases[] = {
-        {"a plate across its foot", {set.X + 10, set.Y + set.Height - 6, 40, 16}, false},
-        {"a plate across its top", {set.X - 20, set.Y - 10, 40, 16}, false},
+        {"a plate across its foot", {set.X + 10, set.Y + set.Height - 6, 40, 16}, Person(1), false},
+        {"a plate across its top", {set.X - 20, set.Y - 10, 40, 16}, Person(1), false},
         {"one too big to clear near by",
          {set.X - set.Width, set.Y - set.Height - 2, 3 * set.Width, 3 * set.Height + 4},
+         Person(1),
          true},
+        {"a neighbour's takings across its corner", {set.X + set.Width - 8, set.Y + 4, 37, 17}, neighbours, false},
+        {"its own machine's takings across it", {set.X + 8, set.Y + 4, 37, 17}, its, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         endWith(GameAnime::COMMONSTATE_FINISH);
         BeginFloorLabels();
         BeginFloorLabels();
-        Label plate{c.plate, Person(1), {}, OverMarks::kKeepsToItsPlace};
+        Label plate{c.plate, c.owner, {}, OverMarks::kKeepsToItsPlace};
         ASSERT_EQ(plate.Paint(), 0);
         endWith(GameAnime::COMMONSTATE_GAMEOVER);
         const std::optional<Rect> shown = machine->GetEndMarkRoom();

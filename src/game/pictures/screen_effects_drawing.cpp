@@ -149,7 +149,7 @@ private:
         const std::optional<int> lift =
             PlaceFloorLabel(effect_.lift, room, owner, OverMarks::kClearsWithinReach, start.Y - rising.Y);
         if (!lift) return std::nullopt;
-        return Point(rising.X + slide->X, rising.Y + slide->Y - *lift);
+        return Point(rising.X + slide->X + effect_.lift.aside, rising.Y + slide->Y - *lift);
     }
 
     // The highest rise among the payments of this effect's run, the takings that one play added together at its

@@ -217,17 +217,67 @@ bool RisesFromUnderItsOwnMark(const Rect& room, const LabelOwner& owner) {
     return false;
 }
 
+Rect Aside(const Rect& room, int aside) {
+    return Rect(room.X + aside, room.Y, room.Width, room.Height);
+}
+
+// A figure that rises beside a neighbour's mark, the clear or game-over mark of the machine beside or in front of its
+// own, a level-up mark or another's label, often meets it only at its end, a few pixels of the mark's corner under
+// its last digits, where neither a tile's height up nor down is free. It stands aside instead, the least way that
+// clears what it meets, a clear pixel off a mark and a space off a label, by a quarter of a tile's width at most, so
+// that its middle still stands over its own machine: whole inside the view's sides and clear of what the screen lays
+// over the floor, and there, where the labels about it ask, up or down a tile's height at most, as where it starts.
+// The game sets the figure at its machine's middle, and this step is the one way that it leaves it across. The clear
+// or game-over mark of the machine right behind lies across the middle of its way, far more than such a step: the
+// takings rise through it where the game sets them, as below. The steps to try, the shortest first, to the left of two
+// of one length.
+std::vector<int> AsidesToTry(const Rect& room, const LabelOwner& owner) {
+    std::vector<Rect> marks = EndMarks();
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        for (const Rect& mark : machine->GetStandingMarkRects()) marks.push_back(mark);
+    }
+    for (const Rect& sign : Signs()) marks.push_back(sign);
+    std::vector<int> asides;
+    for (const Rect& mark : marks) {
+        asides.push_back(mark.X - kClearPixel - (room.X + room.Width));
+        asides.push_back(mark.X + mark.Width + kClearPixel - room.X);
+    }
+    const Rect standing = OnTheFloor(room);
+    for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+        for (const Claim& claim : *claims) {
+            if (claim.owner == owner) continue;
+            asides.push_back(claim.room.X - kClearAcross - (standing.X + standing.Width));
+            asides.push_back(claim.room.X + claim.room.Width + kClearAcross - standing.X);
+        }
+    }
+    constexpr int kMostAside = kTileReach / 2;
+    std::erase_if(asides, [&](int aside) { return aside == 0 || std::abs(aside) > kMostAside; });
+    std::ranges::sort(asides,
+                      [](int a, int b) { return std::abs(a) < std::abs(b) || (std::abs(a) == std::abs(b) && a < b); });
+    return asides;
+}
+
 // On a crowded floor the labels above a newcomer stand where the game starts them, a wall of plates: climbing through
 // it would take the newcomer far from whoever it belongs to, so it rises twice its own height at most. Where that
 // finds no room, the label stands over the marks that it meets where it starts, as a label always has, when no label
-// is there; else it waits its turn.
-std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks) {
+// is there; else it waits its turn. A rising figure may take a step aside (`aside`, left as it is where it needs none).
+std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks, int& aside) {
     const int most = 2 * (room.Height + kClearPixel);
     const auto within = [&](int reach) {
         return [&room, reach](const Rect& raised) { return std::abs(room.Y - raised.Y) <= reach; };
     };
     if (marks == OverMarks::kClearsWithinReach) {
         if (const std::optional<int> clear = LeastFreeLift(room, owner, marks, within(kTileReach))) return clear;
+        const bool startsClear = GameScreen::KeepClear(room) == Point();
+        for (const int step : AsidesToTry(room, owner)) {
+            const Rect moved = Aside(room, step);
+            if (!GameScreen::IsInsideTheSides(moved) || (startsClear && GameScreen::KeepClear(moved) != Point()))
+                continue;
+            if (const std::optional<int> clear = LeastFreeLift(moved, owner, marks, within(kTileReach))) {
+                aside = step;
+                return clear;
+            }
+        }
         if (RisesFromUnderItsOwnMark(room, owner)) {
             const auto upOverIt = [&room](const Rect& raised) {
                 return raised.Y <= room.Y && room.Y - raised.Y <= 2 * kTileReach && raised.Y >= 0 &&
@@ -551,6 +601,19 @@ std::vector<Rect> GetStandingPeoplesLabels() {
     return rooms;
 }
 
+std::vector<Rect> GetStandingRisingFigures(Point except) {
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    std::vector<Rect> rooms;
+    for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+        for (const Claim& claim : *claims) {
+            if (claim.owner.kind != LabelOwner::kMachine || Point(claim.owner.id, claim.owner.place) == except)
+                continue;
+            rooms.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
+        }
+    }
+    return rooms;
+}
+
 std::vector<Rect> GetFloorLabelsAndMarks() {
     std::vector<Rect> rooms = GetPaintedFloorLabels();
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
@@ -578,12 +641,18 @@ std::vector<PersonsLabel> GetPeoplesLabels() {
 // 25 frames, while a plate in their way may stand twice as long and more, as its count runs: rather than be lost
 // unseen, a label that has waited a third of the takings' show climbs over all that is in its way, and only where
 // that reaches the view's top stands where the game starts it, over whatever is there.
-std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner, OverMarks marks,
+std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& set, const LabelOwner& owner, OverMarks marks,
                                    int risen) {
     constexpr int kMostPaintsWaiting = 8;
+    Rect room = Aside(set, lift.aside);
     if (lift.chosen == LabelLift::kUnchosen) {
         const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
-        std::optional<int> chosen = ChooseLift(room, owner, marks, overMarks);
+        int aside = 0;
+        std::optional<int> chosen = ChooseLift(room, owner, marks, overMarks, aside);
+        if (chosen) {
+            lift.aside = aside;
+            room = Aside(set, aside);
+        }
         // Climbing over a wall of plates, a rising figure keeps to its place over the marks, as it would start.
         const OverMarks climbing = marks == OverMarks::kClearsWithinReach ? OverMarks::kKeepsToItsPlace : marks;
         // A figure whose way up the view's top cuts off, under a play's takings still rising there, would wait for

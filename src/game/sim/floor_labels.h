@@ -54,6 +54,9 @@ std::int64_t GetFloorPaintCount();
 // Where the people's plates and rising icons stand, in camera coordinates: those of the paint before and those of this
 // one so far, which a mark that comes up keeps clear of.
 std::vector<Rect> GetStandingPeoplesLabels();
+// Where the figures that rise on the floor stand, the takings, medals and a repair's figures, in camera coordinates, as
+// the people's labels above: all but those that rise from the point `except`, a machine's own.
+std::vector<Rect> GetStandingRisingFigures(Point except);
 // What a text balloon that slides out from under a cover lands clear of, in camera coordinates: those labels and the
 // marks that stand above the machines in sight, where they stand now, slid or not.
 std::vector<Rect> GetFloorLabelsAndMarks();

@@ -233,15 +233,16 @@ struct EndMarkScene {
     bool operator==(const EndMarkScene&) const = default;
 };
 
-// A clear or game-over mark comes up at once where the game sets it, over a guest's plate or a neighbour's level-up
-// mark that may stand there already, one that found no spot beside it; the plate, drawn under it, would lose its
-// figure to its letters, and of the level-up mark and the end mark, the one drawn later would hide the other's. When it
-// first comes up, the mark starts where it is clear of them instead, the shortest way within its machine's room: up or
-// down by its own height at most, aside by half its width, inside the view and clear of the covers and of the other
-// marks over the machines, a clear pixel off a plate and a space aside from a mark, as two end marks keep. Where no
-// such spot is free it comes up where it is set, over what stands there, which steps off it as a label steps off any
-// mark that comes up: the game shows the play's result the moment it ends, for its whole show. Once up it keeps its
-// spot until it ends, so that nothing jumps.
+// A clear or game-over mark comes up at once where the game sets it, over a guest's plate, a neighbour's takings or a
+// neighbour's level-up mark that may stand there already, one that found no spot beside it; the plate, drawn under
+// it, would lose its figure to its letters, the takings, drawn over it, would hide them, and of the level-up mark and
+// the end mark, the one drawn later would hide the other's. When it first comes up, the mark starts where it is clear
+// of them instead, the shortest way within its machine's room: up or down by its own height at most, aside by half its
+// width, inside the view and clear of the covers and of the other marks over the machines, a clear pixel off a plate
+// or takings and a space aside from a mark, as two end marks keep. Where no such spot is free it comes up where it is
+// set, over what stands there, which steps off it as a label steps off any mark that comes up: the game shows the
+// play's result the moment it ends, for its whole show. Once up it keeps its spot until it ends, so that nothing
+// jumps. Its own machine's takings rise under it where the game sets them.
 struct EndMarkHold {
     int machine = 0;
     Point middle;  // the machine's middle on the map
@@ -262,6 +263,9 @@ std::optional<Point> ClearOfWhatStands(const GameMachine& owner, const Rect& roo
     Vector<Rect> standing;
     for (const Rect& label : GetStandingPeoplesLabels()) {
         standing.Add(Rect(label.X - 1, label.Y - 1, label.Width + 2, label.Height + 2));
+    }
+    for (const Rect& figure : GetStandingRisingFigures(owner.GetCenterSpos())) {
+        standing.Add(Rect(figure.X - 1, figure.Y - 1, figure.Width + 2, figure.Height + 2));
     }
     // Its own machine's level-up mark stands where the game sets it by its mark, as its prize balloon does.
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {

@@ -1569,9 +1569,10 @@ TEST_F(FloorLabelsTest, ALabelStartsAPixelClearOfAPlaysEndMark) {
     }
 }
 
-// A mark comes up over a label already standing: a play's game-over mark over a guest's plate or a neighbour's
-// takings, a level-up mark under takings, which are drawn over it. The label steps off it the shorter way, a few pixels
-// a paint and never back over it, to a clear pixel past a play's mark, and settles back once the mark has gone.
+// A mark comes up over a label already standing: a play's game-over mark over its own machine's figure, minding the
+// marks as a plate or as takings do, a level-up mark under a neighbour's takings, which are drawn over it. The label
+// steps off it the shorter way, a few pixels a paint and never back over it, to a clear pixel past a play's mark, and
+// settles back once the mark has gone.
 TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
     const struct {
         const char* what;
@@ -1580,7 +1581,8 @@ TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
         bool acrossTheTop;
         int step;
     } cases[] = {
-        {"a plate across a game-over mark's foot", kGameOver, OverMarks::kClears, false, -5 - kApart},
+        {"a figure minding the marks as a plate across a game-over mark's foot", kGameOver, OverMarks::kClears, false,
+         -5 - kApart},
         {"takings across a game-over mark's top", kGameOver, OverMarks::kClearsWithinReach, true, 5 + kApart},
         {"takings across a level-up mark's foot", kLevelUp, OverMarks::kClearsWithinReach, false, -5 - kApart},
     };
@@ -1604,7 +1606,12 @@ TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
         BeginFloorLabels();
         BeginFloorLabels();
         const int top = c.acrossTheTop ? mark.Y - 16 + 5 : mark.Y + mark.Height - 5;
-        Label standing{{mark.X + mark.Width - 10, top, 31, 16}, {.kind = LabelOwner::kMachine, .id = 7}};
+        // A neighbour's takings the game-over mark comes up clear of; its own machine's it comes up over.
+        const Point middle = marked->GetCenterSpos();
+        const LabelOwner owner = c.mark == kGameOver
+                                     ? LabelOwner{.kind = LabelOwner::kMachine, .id = middle.X, .place = middle.Y}
+                                     : LabelOwner{.kind = LabelOwner::kMachine, .id = 7};
+        Label standing{{mark.X + mark.Width - 10, top, 31, 16}, owner};
         standing.marks = c.marks;
         ASSERT_EQ(standing.Paint(), 0);
         show(true);
@@ -2151,32 +2158,40 @@ TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
     }
 }
 
-// A play's end mark that comes up where a guest's plate stands starts clear of it, a clear pixel off, the short way
-// and still over its machine, and keeps that spot while it shows though the plate walks on; where every spot near by
-// is taken it comes up at once where it is set, and stays there: the play's result is not kept back.
-TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateStandsStartsClearOfItOrWhereItIsSet) {
+// A play's end mark that comes up where a guest's plate or a neighbour's takings stand starts clear of them, a clear
+// pixel off, the short way and still over its machine, and keeps that spot while it shows though the plate walks on;
+// where every spot near by is taken it comes up at once where it is set, and stays there: the play's result is not
+// kept back. Its own machine's takings it comes up over, where the game sets it.
+TEST_F(FloorLabelsTest, AnEndMarkComingUpWhereAPlateOrTakingsStandStartsClearOfThemOrWhereItIsSet) {
     const Ref<GameMachine> machine = AStarShooterWithNoBalloon();
     int& count = machine->gameAnime_->game_[GameAnime::COMMON_STATECNT];
     const auto endWith = EndsItsPlay(machine);
     endWith(GameAnime::COMMONSTATE_GAMEOVER);
     const Rect set = machine->GetEndMarkRoom().value();
+    const Point middle = machine->GetCenterSpos();
+    const LabelOwner neighbours{.kind = LabelOwner::kMachine, .id = middle.X + 30, .place = middle.Y + 15};
+    const LabelOwner its{.kind = LabelOwner::kMachine, .id = middle.X, .place = middle.Y};
     const struct {
         const char* what;
         Rect plate;
+        LabelOwner owner;
         bool staysWhereSet;
     } cases[] = {
-        {"a plate across its foot", {set.X + 10, set.Y + set.Height - 6, 40, 16}, false},
-        {"a plate across its top", {set.X - 20, set.Y - 10, 40, 16}, false},
+        {"a plate across its foot", {set.X + 10, set.Y + set.Height - 6, 40, 16}, Person(1), false},
+        {"a plate across its top", {set.X - 20, set.Y - 10, 40, 16}, Person(1), false},
         {"one too big to clear near by",
          {set.X - set.Width, set.Y - set.Height - 2, 3 * set.Width, 3 * set.Height + 4},
+         Person(1),
          true},
+        {"a neighbour's takings across its corner", {set.X + set.Width - 8, set.Y + 4, 37, 17}, neighbours, false},
+        {"its own machine's takings across it", {set.X + 8, set.Y + 4, 37, 17}, its, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         endWith(GameAnime::COMMONSTATE_FINISH);
         BeginFloorLabels();
         BeginFloorLabels();
-        Label plate{c.plate, Person(1), {}, OverMarks::kKeepsToItsPlace};
+        Label plate{c.plate, c.owner, {}, OverMarks::kKeepsToItsPlace};
         ASSERT_EQ(plate.Paint(), 0);
         endWith(GameAnime::COMMONSTATE_GAMEOVER);
         const std::optional<Rect> shown = machine->GetEndMarkRoom();
@@ -2259,6 +2274,53 @@ TEST_F(FloorLabelsTest, ALevelUpMarkBesideANeighboursEndMarkStandsASpaceFromIt) 
     ASSERT_FALSE(Meet(aside, clear));
     const int gap = std::max(clear.X - (aside.X + aside.Width), aside.X - (clear.X + clear.Width));
     EXPECT_GE(gap, kFixedDigitWidth / 2) << "a space apart, not edge to edge";
+}
+
+// A play's run of payments rises at a machine beside one whose game-over mark shows, the run too tall to clear it a
+// tile's height up or down. Where the mark lies under the run's end alone, a few pixels of its corner, the run stands
+// aside off it, a clear pixel past its edge, and at its own height; where the mark lies across the run's middle, as
+// the mark of the machine right behind lies across its takings, the run rises where the game sets it.
+TEST_F(FloorLabelsTest, ARunOfTakingsOverTheCornerOfANeighboursEndMarkStandsAsideOffIt) {
+    const Ref<GameMachine> ended = PlaceTheMarkedMachine();
+    ended->gameMachineFukidashi.Clear();
+    DismissWindows();
+    KeepTheViewPut();
+    constexpr int kPayments = 3;
+    const auto pay = [&](Point at) {
+        RemoveeEffect();
+        BeginFloorLabels();
+        BeginFloorLabels();
+        for (int i = 0; i < kPayments; ++i) AddEffectVStop(EFID_GETMONEY00 + i, at.X, at.Y, 6 * i, 240);
+        Play(2);
+        const std::vector<Rect> rooms = GetPaintedFloorLabels();
+        if (rooms.size() != 1U) throw std::runtime_error("the run shows as one label");
+        return rooms[0];
+    };
+    const Point first = OnTheMap(Point(200, 150));
+    const Rect shown = pay(first);
+    const Rect open(shown.X, shown.Y + GetEffects()[0].lift.chosen, shown.Width, shown.Height);
+    EndsItsPlay(ended)(GameAnime::COMMONSTATE_GAMEOVER);
+    const Rect mark = ended->GetEndMarkRoom().value();
+    ASSERT_GT((open.Height + mark.Height) / 2, 30) << "too tall to clear the mark within a tile's height";
+    const struct {
+        const char* what;
+        int left;  // where the run's room starts, as the game sets it
+        int aside;
+    } cases[] = {
+        {"its left end over the mark's right corner", mark.X + mark.Width - 5, 5 + kApart},
+        {"its right end over the mark's left corner", mark.X - open.Width + 4, -(4 + kApart)},
+        {"across the mark's middle", mark.X + mark.Width / 2 - open.Width / 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int top = mark.Y + mark.Height / 2 - open.Height / 2;
+        const Rect room = pay(Point(first.X + c.left - open.X, first.Y - (top - open.Y)));
+        const LabelLift& lift = GetEffects()[0].lift;
+        EXPECT_EQ(lift.aside, c.aside);
+        EXPECT_EQ(room.X, c.left + c.aside);
+        EXPECT_EQ(room.Y, top) << "at the height the game sets";
+        EXPECT_EQ(Meet(room, mark), c.aside == 0);
+    }
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ struct LabelLift {
     int step = 0;
     int stepTo = 0;
     bool startedOverAMark = false;
+    // How far a rising figure stands aside from where the game starts it, to the right where above zero: chosen with
+    // its lift, and kept as it is.
+    int aside = 0;
 };
 
 }  // namespace brix::game

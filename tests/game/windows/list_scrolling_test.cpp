@@ -634,8 +634,8 @@ TEST_F(ListScrolling, AClickOnTheBlankOfTheMenusPanelKeepsItOpen) {
             // The floor just below the panel is outside the menu: a click there goes back.
             const Ref<TouchComponent> panel = view.GetComponent(ID_PANEL, 0);
             ASSERT_TRUE(panel);
-            const engine::Vec2 below = at(static_cast<float>(panel->x + panel->width / 2),
-                                          static_cast<float>(panel->y + panel->height + 8));
+            const engine::Vec2 below =
+                at(static_cast<float>(panel->x + panel->width / 2), static_cast<float>(panel->y + panel->height + 8));
             for (int clicks = onEntries ? 2 : 1; clicks > 0; --clicks) {
                 driver.Click(below);
                 driver.Step(3);

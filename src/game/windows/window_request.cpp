@@ -405,12 +405,13 @@ bool KeepsTheBeat(std::int64_t& lastAt, std::int64_t beat, std::int64_t pressedA
 // more for a hand's unevenness, and never less than a reader's pace), and while they keep it, a window that spends at
 // such a key with no question turns each away with the buzzer. A rest longer than the beat, or any other key, an arrow
 // or Back, ends the run: what follows is the player's.
-// The slowest beat so followed is that of a talk read at two and a half seconds a page: Enter kept at that beat went on
-// through the merchant's doors, his list and an item's quantity, each window held for its second and a half and no
-// longer, and bought a bear. The hand's slack stops at kLongestRunPaceMillis, short of a look of three seconds, so
-// that one press after such a look is the player's own, whatever the talk's beat.
-constexpr int kLongestRunBeatMillis = 2600;
-constexpr int kLongestRunPaceMillis = 2800;
+// The slowest beat so followed is that of a talk read at two and a half seconds a page, which a hand stretches to 2.7 s
+// on a busy machine: Enter kept at that beat went on through the merchant's doors, his list and an item's quantity,
+// each window held for its second and a half and no longer, and bought a bear at each round. The hand's slack stops at
+// kLongestRunPaceMillis, short of a look of three seconds, so that one press after such a look is the player's own,
+// whatever the talk's beat.
+constexpr int kLongestRunBeatMillis = 2800;
+constexpr int kLongestRunPaceMillis = 2900;
 
 // How long after a confirm key of a run kept at `beat` the next one keeps it.
 std::int64_t RunPace(std::int64_t beat) {

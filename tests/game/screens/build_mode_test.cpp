@@ -732,10 +732,10 @@ TEST_F(BuildModeTest, EntersKeptUpFromTheBuildListBuildNothingUntilTheyRest) {
 }
 
 // Enter kept up through a talk over placement at a beat slower than the hold after the talk's close, every 1.7 s or as
-// slowly as 2.5 s, went on past that hold and built on the cursor's tile and paid. The Enters that keep the talk's
+// slowly as 2.7 s, went on past that hold and built on the cursor's tile and paid. The Enters that keep the talk's
 // beat build nothing, however long they go on, and one after a look of three seconds builds.
 TEST_F(BuildModeTest, EntersKeptUpAtATalksSlowBeatOverPlacementBuildNothing) {
-    for (const int framesApart : {33, 49}) {  // a frame lasts 50 ms
+    for (const int framesApart : {33, 53}) {  // a frame lasts 50 ms
         SCOPED_TRACE(testing::Message() << framesApart << " frames apart");
         const Point tile = PlaceByEnterFromTheList();
         driver.Step(40);  // past placement's own hold

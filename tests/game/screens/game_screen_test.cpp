@@ -1389,7 +1389,7 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
 // A window that a talk read on by Enter leaves turns away, each with the buzzer, the Enters that keep the pace at which
 // the talk was read, however long they go on, as the floor does: pressed every 1.05 or 1.25 s, they went on past the
 // moment after the close and opened the services' chosen row, or started placement from the build list's, unseen;
-// every 1.75 or 2.5 s, they went on past that moment into placement too, and built the Bench and paid for it. A talk
+// every 1.75 or 2.7 s, they went on past that moment into placement too, and built the Bench and paid for it. A talk
 // read slowly, as one of a single page is at one press, gives them no pace: then they keep the one at which they go
 // on into the moment after the close, every 0.9 s. A player who stops to look for longer than the beat, two seconds
 // after the quicker ones, three after the slower, takes the row at the first Enter, and nothing has been paid.
@@ -1420,7 +1420,7 @@ TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
     for (const auto& w : windows) {
         const struct {
             int readEvery, framesBetween, look;
-        } beats[] = {{21, 21, 40}, {25, 25, 40}, {34, 34, 60}, {49, 49, 60}, {60, 18, 40}};
+        } beats[] = {{21, 21, 40}, {25, 25, 40}, {34, 34, 60}, {53, 53, 60}, {60, 18, 40}};
         for (const auto& [readEvery, framesBetween, look] : beats) {
             SCOPED_TRACE(testing::Message()
                          << w.name << ", read every " << readEvery << " frames, then every " << framesBetween);
@@ -1602,7 +1602,7 @@ TEST_F(GameScreenTest, EnterGoingOnPastATalkOverTheFloorOpensNothing) {
 
 // z pressed on at a steady pace through a talk over the floor, with a guest followed, goes on past its close: the
 // presses that keep the pace at which the talk was read open nothing, however long they go on, and each one buzzes,
-// at a beat slower than the moment after the close too, every 1.7 or 2.5 s, where the first press past that moment
+// at a beat slower than the moment after the close too, every 1.7 or 2.7 s, where the first press past that moment
 // opened the guest's profile. A player who stops to look for longer than that pace meets nothing more than the moment
 // after the talk's close: z within that moment buzzes, the next is taken, and z after a longer look, of three seconds
 // past a talk read at the slowest beat, is taken at once.
@@ -1627,9 +1627,9 @@ TEST_F(GameScreenTest, ZKeptUpAtTheTalksPaceOpensNothingOnTheFloor) {
         {18, {26, 10}, 1},          // a look of 1.3 s: the moment after the close turns z away, once
         {12, {40}, 0},
         {34, {34, 34, 34, 34, 34}, -1},  // 1.7 s, slower than the moment after the close
-        {50, {50, 50, 50, 50}, -1},      // 2.5 s
+        {54, {54, 54, 54, 54}, -1},      // 2.7 s, a hand of 2.5 s on a busy machine
         {34, {34, 60}, 1},
-        {50, {60}, 0},
+        {54, {60}, 0},
         {60, {18, 18, 18, 18, 18, 18}, -1},  // read slowly, then pressed on at 0.9 s into the moment after the close
         {60, {18, 18, 40}, 2},
     };
@@ -3634,7 +3634,7 @@ TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkCloses) {
 }
 
 // The merchant greets the player with a talk of two pages the first time the shop opens. Enter pressed on through it
-// at a steady beat a little slower than a reader's pace, every 1.45 to 1.75 s, or as slowly as 2.5 s, went on through
+// at a steady beat a little slower than a reader's pace, every 1.45 to 1.75 s, or as slowly as 2.7 s, went on through
 // his doors, the list of items and an item's quantity, each window held just too briefly for the next press, and
 // bought an item at each round. The presses keep the beat at which they read the talk, and the doors that the talk
 // leaves turn each away, as any window a talk leaves does. A press after a rest, or after an arrow, is the player's
@@ -3647,7 +3647,7 @@ TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
         driver.Step();
     };
     // A frame lasts 50 ms.
-    for (const int framesBetween : {28, 30, 34, 49}) {
+    for (const int framesBetween : {28, 30, 34, 53}) {
         for (const bool arrow : {false, true}) {
             SCOPED_TRACE(testing::Message() << framesBetween << " frames between" << (arrow ? ", then Down" : ""));
             App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;

@@ -401,17 +401,28 @@ bool KeepsTheBeat(std::int64_t& lastAt, std::int64_t beat, std::int64_t pressedA
 // talk read on at a steady beat a little slower, Enter every second and a half, went on through the merchant's doors,
 // his list of items and an item's quantity, and bought one at each round, each window held just too briefly to meet
 // the next press. What tells such presses from a player's look is their beat, as on the floor: the confirm keys that
-// read a talk on, at most two seconds apart, go on through the windows that it leaves at that beat (a quarter more for
-// a hand's unevenness, and never less than a reader's pace), and while they keep it, a window that spends at such a
-// key with no question turns each away with the buzzer. A rest longer than the beat, or any other key, an arrow or
-// Back, ends the run: what follows is the player's.
-constexpr int kLongestRunBeatMillis = 2000;
+// read a talk on, up to kLongestRunBeatMillis apart, go on through the windows that it leaves at that beat (a quarter
+// more for a hand's unevenness, and never less than a reader's pace), and while they keep it, a window that spends at
+// such a key with no question turns each away with the buzzer. A rest longer than the beat, or any other key, an arrow
+// or Back, ends the run: what follows is the player's.
+// The slowest beat so followed is that of a talk read at two and a half seconds a page, which a hand stretches to 2.7 s
+// on a busy machine: Enter kept at that beat went on through the merchant's doors, his list and an item's quantity,
+// each window held for its second and a half and no longer, and bought a bear at each round. The hand's slack stops at
+// kLongestRunPaceMillis, short of a look of three seconds, so that one press after such a look is the player's own,
+// whatever the talk's beat.
+constexpr int kLongestRunBeatMillis = 2800;
+constexpr int kLongestRunPaceMillis = 2900;
+
+// How long after a confirm key of a run kept at `beat` the next one keeps it.
+std::int64_t RunPace(std::int64_t beat) {
+    return std::min<std::int64_t>(beat + beat / 4, kLongestRunPaceMillis);
+}
 
 void StartTheRunFromTheTalk(TopFormSeen& last) {
     const std::int64_t beat = last.talkConfirmedAt - last.talkConfirmedBefore;
     last.windowRunAt = last.windowRunPace = 0;
     if (last.talkConfirmedBefore == 0 || beat <= 0 || beat > kLongestRunBeatMillis) return;
-    last.windowRunPace = std::max<std::int64_t>(beat + beat / 4, SubForm::TALK_PACE_MILLIS);
+    last.windowRunPace = std::max<std::int64_t>(RunPace(beat), SubForm::TALK_PACE_MILLIS);
     last.windowRunAt = last.talkConfirmedAt;
 }
 
@@ -460,11 +471,14 @@ void HoldFloorKeys(TopFormSeen& last, std::int64_t pressedAfter) {
 }
 
 // The run of confirm keys goes on at the pace of the two that came at `before` and `at`, a quarter more for a hand's
-// unevenness (`KeepsTheTalksPace`); none where they came further apart than a reader's pace.
+// unevenness (`KeepsTheTalksPace`); none where they came further apart than the slowest beat that the windows follow
+// (`StartTheRunFromTheTalk`). The floor follows the same beats as those windows: z pressed every 1.7 s through the
+// first guests' lessons went on past the floor's second and a half after the close and opened the profile of the
+// guest followed, unseen.
 void FollowThePaceOf(TopFormSeen& last, std::int64_t before, std::int64_t at) {
     const std::int64_t pace = at - before;
-    if (before == 0 || pace <= 0 || pace >= SubForm::TALK_PACE_MILLIS) return;
-    last.floorRunPace = std::min<std::int64_t>(pace + pace / 4, SubForm::TALK_PACE_MILLIS);
+    if (before == 0 || pace <= 0 || pace > kLongestRunBeatMillis) return;
+    last.floorRunPace = RunPace(pace);
     last.floorRunAt = at;
 }
 
@@ -491,13 +505,14 @@ bool KeepsTheTalksPace(TopFormSeen& last, std::int64_t pressedAfter) {
 // it, and once the hold was over, the next press opened the window of the guest followed, unseen. What tells such
 // presses from a player's look is their pace: the floor also turns away, with the buzzer, the confirm keys that keep
 // the pace at which the talk was read (`KeepsTheTalksPace`), however long they go on. A player who stops to look stops
-// for longer than that, and meets nothing of it.
+// for longer than that, and meets nothing of it. Placement does so too, past its own hold: Enter kept every 1.7 s
+// through a talk over it went on past that hold's second and a half, and built and paid on the cursor's tile.
 void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int64_t pressedAfter) {
     const Ref<FormBase> floor = last.floorPaced.Lock();
     if (!floor) return;
     if (floor == top) {
         const bool placing = GameForm::GetInstance().state_ == GameForm::STATE_BUILD;
-        const bool keepsThePace = !placing && KeepsTheTalksPace(last, pressedAfter);
+        const bool keepsThePace = KeepsTheTalksPace(last, pressedAfter);
         HoldConfirmKeysAtTalkPace(top, last.floorPacedSince, placing);
         if (!placing && last.floorPacedSince != 0) FollowThePaceIntoTheHold(last);
         if (keepsThePace) {

@@ -731,5 +731,34 @@ TEST_F(BuildModeTest, EntersKeptUpFromTheBuildListBuildNothingUntilTheyRest) {
     EXPECT_TRUE(MachineAt(tile)) << "Enter after looking at placement builds";
 }
 
+// Enter kept up through a talk over placement at a beat slower than the hold after the talk's close, every 1.7 s or as
+// slowly as 2.7 s, went on past that hold and built on the cursor's tile and paid. The Enters that keep the talk's
+// beat build nothing, however long they go on, and one after a look of three seconds builds.
+TEST_F(BuildModeTest, EntersKeptUpAtATalksSlowBeatOverPlacementBuildNothing) {
+    for (const int framesApart : {33, 53}) {  // a frame lasts 50 ms
+        SCOPED_TRACE(testing::Message() << framesApart << " frames apart");
+        const Point tile = PlaceByEnterFromTheList();
+        driver.Step(40);  // past placement's own hold
+        App().ExecEvent(EVENT_MONEY_MINUS);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        int pages = 0;
+        for (; TopWindow() && pages < 20; ++pages) {
+            driver.Step(framesApart);
+            Enter();
+            driver.Step();
+        }
+        ASSERT_FALSE(TopWindow());
+        ASSERT_GE(pages, 2) << "the talk gives its beat";
+        for (int i = 0; i < 5; ++i) {
+            driver.Step(framesApart);
+            Enter();
+            driver.Step();
+            EXPECT_FALSE(MachineAt(tile)) << "Enter " << i << " past the talk";
+        }
+        EXPECT_EQ(Spent(), 0);
+        ExpectEnterAfterARestBuilds(tile, 60);
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -1388,10 +1388,11 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
 
 // A window that a talk read on by Enter leaves turns away, each with the buzzer, the Enters that keep the pace at which
 // the talk was read, however long they go on, as the floor does: pressed every 1.05 or 1.25 s, they went on past the
-// moment after the close and opened the services' chosen row, or started placement from the build list's, unseen. A
-// talk read slowly, as one of a single page is at one press, gives them no pace: then they keep the one at which they
-// go on into the moment after the close, every 0.9 s. A player who stops to look for two seconds takes the row at the
-// first Enter, and nothing has been paid.
+// moment after the close and opened the services' chosen row, or started placement from the build list's, unseen;
+// every 1.75 or 2.7 s, they went on past that moment into placement too, and built the Bench and paid for it. A talk
+// read slowly, as one of a single page is at one press, gives them no pace: then they keep the one at which they go
+// on into the moment after the close, every 0.9 s. A player who stops to look for longer than the beat, two seconds
+// after the quicker ones, three after the slower, takes the row at the first Enter, and nothing has been paid.
 TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
     const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
     const auto services = [&] {
@@ -1417,7 +1418,10 @@ TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
          [] { return !TopWindow() && GameForm::GetInstance().GetState() == GameForm::STATE_BUILD; }},
     };
     for (const auto& w : windows) {
-        for (const auto& [readEvery, framesBetween] : {std::pair{21, 21}, {25, 25}, {40, 18}}) {
+        const struct {
+            int readEvery, framesBetween, look;
+        } beats[] = {{21, 21, 40}, {25, 25, 40}, {34, 34, 60}, {53, 53, 60}, {60, 18, 40}};
+        for (const auto& [readEvery, framesBetween, look] : beats) {
             SCOPED_TRACE(testing::Message()
                          << w.name << ", read every " << readEvery << " frames, then every " << framesBetween);
             App().save_->lngs[SAVEL_MONEY] = 50000;
@@ -1437,9 +1441,9 @@ TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
                 EXPECT_TRUE(enter(framesBetween)) << "press " << i << " past the talk";
                 EXPECT_EQ(TopKind(), w.held) << "press " << i << " past the talk";
             }
-            EXPECT_FALSE(enter(40));
+            EXPECT_FALSE(enter(look));
             driver.Step(4);
-            EXPECT_TRUE(w.taken()) << "Enter after a look of two seconds";
+            EXPECT_TRUE(w.taken()) << "Enter after a look of " << look << " frames";
             EXPECT_EQ(App().GetMoney(), 50000);
             lab::DiscardWindows(driver);
             Form().ChangeState(GameForm::STATE_MAIN);
@@ -1597,9 +1601,11 @@ TEST_F(GameScreenTest, EnterGoingOnPastATalkOverTheFloorOpensNothing) {
 }
 
 // z pressed on at a steady pace through a talk over the floor, with a guest followed, goes on past its close: the
-// presses that keep the pace at which the talk was read open nothing, however long they go on, and each one buzzes.
-// A player who stops to look for longer than that pace meets nothing more than the moment after the talk's close: z
-// within that moment buzzes, the next is taken, and z after a longer look is taken at once.
+// presses that keep the pace at which the talk was read open nothing, however long they go on, and each one buzzes,
+// at a beat slower than the moment after the close too, every 1.7 or 2.7 s, where the first press past that moment
+// opened the guest's profile. A player who stops to look for longer than that pace meets nothing more than the moment
+// after the talk's close: z within that moment buzzes, the next is taken, and z after a longer look, of three seconds
+// past a talk read at the slowest beat, is taken at once.
 TEST_F(GameScreenTest, ZKeptUpAtTheTalksPaceOpensNothingOnTheFloor) {
     const auto guest =
         std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
@@ -1620,8 +1626,12 @@ TEST_F(GameScreenTest, ZKeptUpAtTheTalksPaceOpensNothingOnTheFloor) {
         {18, {18, 18, 18, 40}, 3},  // a look of two seconds after them
         {18, {26, 10}, 1},          // a look of 1.3 s: the moment after the close turns z away, once
         {12, {40}, 0},
-        {40, {18, 18, 18, 18, 18, 18}, -1},  // read slowly, then pressed on at 0.9 s into the moment after the close
-        {40, {18, 18, 40}, 2},
+        {34, {34, 34, 34, 34, 34}, -1},  // 1.7 s, slower than the moment after the close
+        {54, {54, 54, 54, 54}, -1},      // 2.7 s, a hand of 2.5 s on a busy machine
+        {34, {34, 60}, 1},
+        {54, {60}, 0},
+        {60, {18, 18, 18, 18, 18, 18}, -1},  // read slowly, then pressed on at 0.9 s into the moment after the close
+        {60, {18, 18, 40}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "read every " << c.pace << " frames, then "
@@ -3647,11 +3657,11 @@ TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkCloses) {
 }
 
 // The merchant greets the player with a talk of two pages the first time the shop opens. Enter pressed on through it
-// at a steady beat a little slower than a reader's pace, every 1.45 to 1.75 s, went on through his doors, the list of
-// items and an item's quantity, each window held just too briefly for the next press, and bought an item at each round.
-// The presses keep the beat at which they read the talk: quicker than a reader's pace, the doors that the talk leaves
-// turn each away, as any window a talk leaves does; slower, they pass the doors and the list, which buys at Enter,
-// turns each away. A press after a rest, or after an arrow, is the player's own.
+// at a steady beat a little slower than a reader's pace, every 1.45 to 1.75 s, or as slowly as 2.7 s, went on through
+// his doors, the list of items and an item's quantity, each window held just too briefly for the next press, and
+// bought an item at each round. The presses keep the beat at which they read the talk, and the doors that the talk
+// leaves turn each away, as any window a talk leaves does. A press after a rest, or after an arrow, is the player's
+// own.
 TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
     Store().OnEventFlg(EVENTFLG_MENU_SHOP);
     const auto enter = [&] {
@@ -3660,14 +3670,7 @@ TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
         driver.Step();
     };
     // A frame lasts 50 ms.
-    struct Beat {
-        int framesBetween;
-        WindowKind stopsAt, nextOpens;
-    };
-    for (const Beat beat : {Beat{28, TYPE_SHOPPING_TOP, TYPE_SHOPPING_ITEMSELECT},
-                            Beat{30, TYPE_SHOPPING_ITEMSELECT, TYPE_SHOPPING_ITEMSELECT2},
-                            Beat{34, TYPE_SHOPPING_ITEMSELECT, TYPE_SHOPPING_ITEMSELECT2}}) {
-        const int framesBetween = beat.framesBetween;
+    for (const int framesBetween : {28, 30, 34, 53}) {
         for (const bool arrow : {false, true}) {
             SCOPED_TRACE(testing::Message() << framesBetween << " frames between" << (arrow ? ", then Down" : ""));
             App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
@@ -3678,22 +3681,20 @@ TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
                 enter();
             }
             EXPECT_EQ(App().GetMoney(), 50000);
-            EXPECT_EQ(TopKind(), beat.stopsAt);
+            EXPECT_EQ(TopKind(), TYPE_SHOPPING_TOP);
             if (arrow) {
+                // Down, and back up to the first door, which buys.
                 driver.Step(framesBetween);
                 driver.Press(engine::key::DOWN);
                 driver.Step();
-                // At the doors, back up to the first, which buys.
-                if (beat.stopsAt == TYPE_SHOPPING_TOP) {
-                    driver.Press(engine::key::UP);
-                    driver.Step();
-                }
+                driver.Press(engine::key::UP);
+                driver.Step();
             } else {
                 driver.Step(60);  // three seconds
             }
             enter();
             driver.Step(5);
-            EXPECT_EQ(TopKind(), beat.nextOpens) << "the next Enter is taken";
+            EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT) << "the next Enter is taken";
             lab::DiscardWindows(driver);
             driver.Step(5);
         }

@@ -115,8 +115,8 @@ TEST_F(JapaneseTalk, TheLongestNamesStillBreakOnlyWhereTheTextSays) {
     }
 }
 
-// The people's names are written in half-width kana; on the talk's name plate they stand in full-width letters, as the
-// secretary's does in the same place, a voiced mark joined to its kana.
+// A name that the player types may be in half-width kana; on the talk's name plate it stands in full-width letters, as
+// the built-in names are written, a voiced mark joined to its kana.
 TEST_F(JapaneseTalk, ASpeakersNameStandsInFullWidthLetters) {
     StartNewGame();
     const auto guestNamed = [&](const char* name) {
@@ -126,15 +126,17 @@ TEST_F(JapaneseTalk, ASpeakersNameStandsInFullWidthLetters) {
         ADD_FAILURE() << "no guest " << name;
         return 0;
     };
+    const int typed = guestNamed("ゴロウ");
+    App().guestData_[typed]->name_ = "ｹﾞﾝﾀ";
     int fighter = 0;
-    while (App().actCharaData_[fighter]->name_ != "ﾌﾞﾙｰﾉ") ++fighter;
+    while (App().actCharaData_[fighter]->name_ != "ブルーノ") ++fighter;
     const struct {
         SpeakerType type;
         int index;
         const char* shown;
     } cases[] = {
-        {SPEAKER_GUEST, guestNamed("ｱｷﾗ"), "アキラ"},
-        {SPEAKER_GUEST, guestNamed("ｺﾞﾛｳ"), "ゴロウ"},
+        {SPEAKER_GUEST, guestNamed("アキラ"), "アキラ"},
+        {SPEAKER_GUEST, typed, "ゲンタ"},
         {SPEAKER_FIGHTER, fighter, "ブルーノ"},
         {SPEAKER_EVENTCHARA, FIXED_SPEAKER_SECRETARY, "水瀬ノノカ"},
     };

@@ -8,10 +8,12 @@
 #include "framework/media/text_block.h"
 #include "game/app/app_data.h"
 #include "game/app/save_index.h"
+#include "game/app/translate.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/state/time_bar.h"
+#include "game/windows/narration/talk_speaker.h"
 #include "game/windows/narration/talk_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
@@ -150,6 +152,33 @@ TEST_F(JapaneseTalk, ASpeakersNameStandsInFullWidthLetters) {
         DismissWindows();
     }
 }
+
+class MerchantName : public test::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    MerchantName() : GameTest({.dataFolder = "", .language = GetParam()}) {}
+};
+
+// The merchant is a trading company: its windows' titles and its talks' name plate give its name, and so does every
+// talk and article that speaks of it, in the one spelling of each language.
+TEST_P(MerchantName, EveryTextNamesTheShopAsItsWindowsDo) {
+    Boot();
+    const String shop = LT(MERCHANT_NAME);
+    int naming = 0;
+    const auto check = [&](const String& text) {
+        for (const char* stem : {"Tanuki", "タヌキ", "ﾀﾇｷ", "たぬき"}) {
+            if (!text.Contains(stem)) continue;
+            ++naming;
+            EXPECT_TRUE(text.Contains(shop)) << text.ToUtf8() << " does not say " << shop.ToUtf8();
+            return;
+        }
+    };
+    for (const String& talk : AppData::talks_) check(talk);
+    for (const String& article : App().newsTexts_) check(article);
+    EXPECT_GE(naming, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MerchantName, testing::Values("en", "ja"),
+                         [](const auto& language) { return std::string(language.param); });
 
 }  // namespace
 }  // namespace brix::game

@@ -168,6 +168,7 @@ TEST(Tables, RowsThatBreakARuleOfTheGameAreRefused) {
         {"guest mina like=person", "guest mina like=person name=\"ﾐﾅ\",\"Mina\"", "full-width kana"},
         {"guest walker like=person", "guest walker like=person name=\"ｳﾒばあ\",\"Ume\"", "full-width kana"},
         {"fighter fighter_0 like=boxer", "fighter fighter_0 like=boxer name=\"ﾎﾞｸｻｰ\",\"Boxer\"", "full-width kana"},
+        {"opponent_names=\"敵\"", "opponent_names=\"ﾃｷ\"", "full-width kana"},
     };
     ASSERT_EQ(ErrorOf([] { CheckRules(ReadRows(SampleGame())); }), "no error");
     for (const Case& c : cases) {

@@ -252,6 +252,7 @@ void CheckGameRules(const Catalogue& catalogue) {
     CheckRankGoals(rows("rank_up"));
     CheckRivals(rows("rival"), rows("town_chip"));
     CheckFighters(rows("fighter"), rows("action"));
+    for (const Row& tournament : rows("tournament")) RequireFullWidthName(tournament["opponent_names"]);
 }
 
 }  // namespace brix::content

@@ -1,5 +1,6 @@
 // The secretary's and the guests' lines as the Japanese game lays them out in the talk window.
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -175,6 +176,25 @@ TEST_P(MerchantName, EveryTextNamesTheShopAsItsWindowsDo) {
     for (const String& talk : AppData::talks_) check(talk);
     for (const String& article : App().newsTexts_) check(article);
     EXPECT_GE(naming, 2);
+}
+
+// Each of the talks' own speakers, the merchant by its shop's name among them, has its name end clear of its figure on
+// the name plate.
+TEST_P(MerchantName, EverySpeakersNameEndsClearOfItsFigure) {
+    StartNewGame();
+    for (const int speaker :
+         {FIXED_SPEAKER_SECRETARY, FIXED_SPEAKER_MERCHANT, FIXED_SPEAKER_ASSOCIATION, FIXED_SPEAKER_MASCOT}) {
+        SCOPED_TRACE(speaker);
+        Open(SubForm::MakeTalkForm2("よし", "", SPEAKER_EVENTCHARA, speaker, 0));
+        std::optional<RectangleF> name, figure;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what != "よし") name = mark.box;
+            if (mark.what.ToUtf8().starts_with("[eventchara_")) figure = mark.box;
+        }
+        ASSERT_TRUE(name && figure);
+        EXPECT_LT(name->right, figure->left);
+        DismissWindows();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MerchantName, testing::Values("en", "ja"),

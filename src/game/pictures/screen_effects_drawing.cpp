@@ -47,6 +47,8 @@ constexpr Table<Point, 4> EFF_RECOVER02_POS = {{{0, -15}, {0, -2}, {0, -1}, {0, 
 constexpr Rect kWideBounds(-20, -30, 40, 40);
 constexpr Rect kFigureBounds(-11, -28, 22, 28);
 constexpr Rect kHeartBounds(-10, -10, 20, 20);
+// The doors' opening flourish about the point where it stands.
+constexpr Rect kOpenSign(-28, -26, 56, 30);
 
 bool InView(Point at, const Rect& bounds) {
     return GameUtil::ChRectHitRect(at.X + bounds.X, at.Y + bounds.Y, bounds.Width, bounds.Height, 0, 0,
@@ -313,8 +315,15 @@ private:
         if (InView(at, kHeartBounds)) Sprite(app_.resCom_, RESCOM_SEB_GP_GETHEART, RESCOM_IMG_GP_GETHEART, at, frame);
     }
 
+    // The sign over a door near the view's side or the menu's column slides in whole, as the floor's labels do; over
+    // a door out of sight, beyond the side or under the menu's buttons, it is not drawn. Its box is the flourish's
+    // picture, glints and all.
     void Opening() const {
-        Sprite(app_.resPlazMora_, RESPLAZMORA_SEB_EFF_OPEN, RESPLAZMORA_IMG_EFF_OPEN, Standing(),
+        const Point at = Standing();
+        const std::optional<Point> slide =
+            GetSlideIntoView(Rect(at.X + kOpenSign.X, at.Y + kOpenSign.Y, kOpenSign.Width, kOpenSign.Height), at);
+        if (!slide) return;
+        Sprite(app_.resPlazMora_, RESPLAZMORA_SEB_EFF_OPEN, RESPLAZMORA_IMG_EFF_OPEN, at + *slide,
                TimingStep(EFTIME_OPEN, count_, 0));
     }
 

@@ -558,6 +558,36 @@ TEST(GameArt, TheOpeningSignsGlintsKeepTheirTipsInsideThePicture) {
     }
 }
 
+// Each frame of the flourish shows its sign closed in its dark rim, in either language: across the middle of what the
+// frame draws, the first and the last pixel are the rim's.
+TEST(GameArt, EveryFrameOfTheOpeningSignKeepsItsRim) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "plazmora");
+    const Sheet& flourish = sheets.Get("eff_open", {});
+    ASSERT_TRUE(flourish.englishImage);
+    const auto isDark = [](const Colour& ink) { return ink.r + ink.g + ink.b < 3 * 80; };
+    for (const Picture* image : {&flourish.image, &*flourish.englishImage}) {
+        for (int frame = 0; frame < flourish.frameCount; ++frame) {
+            const Area area = flourish.Source(frame);
+            int top = area.height, bottom = -1;
+            area.ForEach([&](int x, int y) {
+                if (!image->Has(x, y)) return;
+                top = std::min(top, y - area.y);
+                bottom = std::max(bottom, y - area.y);
+            });
+            ASSERT_LE(top, bottom) << "frame " << frame << " is empty";
+            const int y = area.y + (top + bottom) / 2;
+            int first = -1, last = -1;
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                if (!image->Has(x, y)) continue;
+                if (first < 0) first = x;
+                last = x;
+            }
+            EXPECT_TRUE(isDark(image->At(first, y)) && isDark(image->At(last, y))) << "frame " << frame;
+        }
+    }
+}
+
 // The loading screen's plate names the game in yellow over a word of waiting in blue. The kana stand taller than the
 // small font, and in either language the two words keep a clear row between them.
 TEST(GameArt, TheLoadingPlatesTwoWordsKeepARowApart) {

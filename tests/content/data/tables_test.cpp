@@ -165,6 +165,10 @@ TEST(Tables, RowsThatBreakARuleOfTheGameAreRefused) {
         {"do talk \"勝負\" \"Fight me\"", "do boom", "must end in a talk"},
         {"role=clerk flags=hero,hero2", "role=clerk flags=hero,hero2 clerk=0,0,0,0,-2", "the rank to apply at"},
         {"guest mina like=person", "guest mina like=person name=\"ミナさん\",\"Mina\"", "without さん"},
+        {"guest mina like=person", "guest mina like=person name=\"ﾐﾅ\",\"Mina\"", "full-width kana"},
+        {"guest walker like=person", "guest walker like=person name=\"ｳﾒばあ\",\"Ume\"", "full-width kana"},
+        {"fighter fighter_0 like=boxer", "fighter fighter_0 like=boxer name=\"ﾎﾞｸｻｰ\",\"Boxer\"", "full-width kana"},
+        {"opponent_names=\"敵\"", "opponent_names=\"ﾃｷ\"", "full-width kana"},
     };
     ASSERT_EQ(ErrorOf([] { CheckRules(ReadRows(SampleGame())); }), "no error");
     for (const Case& c : cases) {

@@ -359,6 +359,48 @@ TEST_F(FloorLabelsTest, ALabelAtTheViewsEdgeSlidesInWholeClearOfTheMenu) {
     }
 }
 
+// The doors' opening sign over a door at the view's side or just clear of the menu's column slides in whole, a clear
+// pixel inside the edge or against the column, in every frame of its flourish; over a door out of sight it is not
+// drawn, as a part of it cut by the edge would be.
+TEST_F(FloorLabelsTest, TheOpeningSignAtTheViewsSideSlidesInWholeOrIsNotDrawn) {
+    Play(60);  // the view settles
+    const int width = GameScreen::GAME_VIEW_W;
+    const int menu = GameForm::GetInstance().GetMiniMenuRight();
+    ASSERT_GT(menu, 0);
+    int clear = 0;
+    while (clear * GameScreen::VIEW_W < menu * width) ++clear;
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    const struct {
+        const char* what;
+        int x;
+        bool shown;
+    } cases[] = {
+        {"at the right edge", width - 3, true},
+        {"beside the menu's column", clear + 2, true},
+        {"beyond the right edge", width + 3, false},
+        {"in the view", width / 2, true},
+    };
+    MediaDiagnostics::KeepMarks(true);
+    const ScopeExit unkept([] { MediaDiagnostics::KeepMarks(false); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveeEffect();
+        // The map's y runs up the view.
+        AddEffectAnime(EFFID_OPEN, c.x - origin.X, origin.Y - GameScreen::GAME_VIEW_H / 2, 0, 0);
+        int drawn = 0;
+        PaintTheEffectsToTheirEnd([&](int paint, const std::vector<MediaDiagnostics::Mark>& marks) {
+            for (const MediaDiagnostics::Mark& mark : marks) {
+                if (mark.what.ToUtf8().find("eff_open") == std::string::npos) continue;
+                ++drawn;
+                const RectangleF ink = mark.ink.value_or(mark.box);
+                EXPECT_GE(ink.left, static_cast<float>(std::max(clear, kInsideTheEdge))) << "paint " << paint;
+                EXPECT_LE(ink.right, static_cast<float>(width - kInsideTheEdge)) << "paint " << paint;
+            }
+        });
+        EXPECT_EQ(drawn > 0, c.shown);
+    }
+}
+
 // A label under what the screen lays over the floor, a bar across the top or a strip at the foot, slides out from
 // under it the shortest way, as a balloon drawn into the floor's picture does; one clear of it stays where it is.
 TEST_F(FloorLabelsTest, ALabelUnderTheScreensBarsSlidesOutFromUnderThem) {

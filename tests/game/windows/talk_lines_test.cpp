@@ -1,5 +1,6 @@
 // The secretary's and the guests' lines as the Japanese game lays them out in the talk window.
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -8,10 +9,12 @@
 #include "framework/media/text_block.h"
 #include "game/app/app_data.h"
 #include "game/app/save_index.h"
+#include "game/app/translate.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/state/time_bar.h"
+#include "game/windows/narration/talk_speaker.h"
 #include "game/windows/narration/talk_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
@@ -115,8 +118,8 @@ TEST_F(JapaneseTalk, TheLongestNamesStillBreakOnlyWhereTheTextSays) {
     }
 }
 
-// The people's names are written in half-width kana; on the talk's name plate they stand in full-width letters, as the
-// secretary's does in the same place, a voiced mark joined to its kana.
+// A name that the player types may be in half-width kana; on the talk's name plate it stands in full-width letters, as
+// the built-in names are written, a voiced mark joined to its kana.
 TEST_F(JapaneseTalk, ASpeakersNameStandsInFullWidthLetters) {
     StartNewGame();
     const auto guestNamed = [&](const char* name) {
@@ -126,15 +129,17 @@ TEST_F(JapaneseTalk, ASpeakersNameStandsInFullWidthLetters) {
         ADD_FAILURE() << "no guest " << name;
         return 0;
     };
+    const int typed = guestNamed("ゴロウ");
+    App().guestData_[typed]->name_ = "ｹﾞﾝﾀ";
     int fighter = 0;
-    while (App().actCharaData_[fighter]->name_ != "ﾌﾞﾙｰﾉ") ++fighter;
+    while (App().actCharaData_[fighter]->name_ != "ブルーノ") ++fighter;
     const struct {
         SpeakerType type;
         int index;
         const char* shown;
     } cases[] = {
-        {SPEAKER_GUEST, guestNamed("ｱｷﾗ"), "アキラ"},
-        {SPEAKER_GUEST, guestNamed("ｺﾞﾛｳ"), "ゴロウ"},
+        {SPEAKER_GUEST, guestNamed("アキラ"), "アキラ"},
+        {SPEAKER_GUEST, typed, "ゲンタ"},
         {SPEAKER_FIGHTER, fighter, "ブルーノ"},
         {SPEAKER_EVENTCHARA, FIXED_SPEAKER_SECRETARY, "水瀬ノノカ"},
     };
@@ -148,6 +153,52 @@ TEST_F(JapaneseTalk, ASpeakersNameStandsInFullWidthLetters) {
         DismissWindows();
     }
 }
+
+class MerchantName : public test::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    MerchantName() : GameTest({.dataFolder = "", .language = GetParam()}) {}
+};
+
+// The merchant is a trading company: its windows' titles and its talks' name plate give its name, and so does every
+// talk and article that speaks of it, in the one spelling of each language.
+TEST_P(MerchantName, EveryTextNamesTheShopAsItsWindowsDo) {
+    Boot();
+    const String shop = LT(MERCHANT_NAME);
+    int naming = 0;
+    const auto check = [&](const String& text) {
+        for (const char* stem : {"Tanuki", "タヌキ", "ﾀﾇｷ", "たぬき"}) {
+            if (!text.Contains(stem)) continue;
+            ++naming;
+            EXPECT_TRUE(text.Contains(shop)) << text.ToUtf8() << " does not say " << shop.ToUtf8();
+            return;
+        }
+    };
+    for (const String& talk : AppData::talks_) check(talk);
+    for (const String& article : App().newsTexts_) check(article);
+    EXPECT_GE(naming, 2);
+}
+
+// Each of the talks' own speakers, the merchant by its shop's name among them, has its name end clear of its figure on
+// the name plate.
+TEST_P(MerchantName, EverySpeakersNameEndsClearOfItsFigure) {
+    StartNewGame();
+    for (const int speaker :
+         {FIXED_SPEAKER_SECRETARY, FIXED_SPEAKER_MERCHANT, FIXED_SPEAKER_ASSOCIATION, FIXED_SPEAKER_MASCOT}) {
+        SCOPED_TRACE(speaker);
+        Open(SubForm::MakeTalkForm2("よし", "", SPEAKER_EVENTCHARA, speaker, 0));
+        std::optional<RectangleF> name, figure;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what != "よし") name = mark.box;
+            if (mark.what.ToUtf8().starts_with("[eventchara_")) figure = mark.box;
+        }
+        ASSERT_TRUE(name && figure);
+        EXPECT_LT(name->right, figure->left);
+        DismissWindows();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MerchantName, testing::Values("en", "ja"),
+                         [](const auto& language) { return std::string(language.param); });
 
 }  // namespace
 }  // namespace brix::game

@@ -111,6 +111,23 @@ void CheckCorners(const Rows& corners) {
     }
 }
 
+// Half-width kana (U+FF61 to U+FF9F) take three bytes in UTF-8, the first EF and the second BD or BE.
+bool HasHalfWidthKana(std::string_view text) {
+    for (std::size_t at = text.find('\xEF'); at != text.npos && at + 2 < text.size(); at = text.find('\xEF', at + 1)) {
+        const auto second = static_cast<unsigned char>(text[at + 1]);
+        const auto third = static_cast<unsigned char>(text[at + 2]);
+        if ((second == 0xBD && third >= 0xA1) || (second == 0xBE && third <= 0x9F)) return true;
+    }
+    return false;
+}
+
+// The windows and talks set a person's name among texts of full-width letters and at their size, where half-width kana
+// stand a size smaller.
+void RequireFullWidthName(const Value& name) {
+    for (const BilingualText& text : name.texts)
+        Require(!HasHalfWidthKana(text.japanese), text.where, "a name in full-width kana, as the texts around it");
+}
+
 void CheckGuests(const Rows& guests) {
     if (!guests.empty())
         Require(guests.front()["role"].Has("guest"), guests.front().where, "the first person must be a guest");
@@ -122,6 +139,7 @@ void CheckGuests(const Rows& guests) {
         // The Japanese windows put さん after every name ("<0>さんのﾌﾟﾛﾌｨｰﾙ"), so a name may not carry it.
         for (const BilingualText& name : guest["name"].texts)
             Require(!name.japanese.ends_with("さん"), name.where, "a name without さん, which the windows add");
+        RequireFullWidthName(guest["name"]);
     }
 }
 
@@ -213,6 +231,7 @@ void CheckActionTimes(const Row& action) {
 
 void CheckFighters(const Rows& fighters, const Rows& actions) {
     for (const Row& fighter : fighters) {
+        RequireFullWidthName(fighter["name"]);
         CheckRepertoire(fighter, actions, "act", ACT_COUNT);
         CheckRepertoire(fighter, actions, "anime", ACT_ANIME_COUNT);
     }
@@ -233,6 +252,7 @@ void CheckGameRules(const Catalogue& catalogue) {
     CheckRankGoals(rows("rank_up"));
     CheckRivals(rows("rival"), rows("town_chip"));
     CheckFighters(rows("fighter"), rows("action"));
+    for (const Row& tournament : rows("tournament")) RequireFullWidthName(tournament["opponent_names"]);
 }
 
 }  // namespace brix::content

@@ -7,6 +7,8 @@
 
 namespace brix::game {
 
+// The menus' words as the game writes them, katakana half-width in most and full-width in a few ("ゲーム一覧",
+// "サービス"): the Japanese menu shows each as written.
 const Table<const char*, MENU_COUNT> MENU_STR = {
     "ｹﾞｰﾑ",         "ﾗｲﾊﾞﾙ",       "行動",         "情報",         "ｼｽﾃﾑ",          "ｹﾞｰﾑ機を設置",
     "難易度を変更", "ﾊｲｽｺｱﾁｬﾚﾝｼﾞ", "周辺地域",     "対戦の練習",   "周辺地域",      "ｹﾞｰﾑｲﾍﾞﾝﾄを開く",

@@ -42,9 +42,8 @@ constexpr Gesture kAssociationGestures[] = {
     {SPPROCTYPE_GOOD, EVENTCHARA_SEB_GOOD},
 };
 
-// The people's names are written in half-width kana, as the game's texts write katakana, which beside the
-// secretary's, the merchant's and the mascot's full-width names stood half as wide in the same place: the name plate
-// shows every name in full-width letters.
+// The built-in names are written in full-width kana; a name that the player typed in half-width kana would stand half
+// as wide beside them in the same place, so the name plate shows every name in full-width letters.
 void DrawName(Graphics& g, const String& name, int x = kNameX, int anchor = Graphics::ANCHOR_LEFT) {
     g.DrawString2(WideKana(LT(name)), x, kNameY, anchor, Graphics::BLACK);
 }

@@ -50,6 +50,7 @@ bool ButtonCloses(const SubForm& window) {
     return window.isConfirm_ && window.page_ == PAGE_GUEST_P2_TOP2;
 }
 
+// "Lv" and the experience plate's EXP stay Latin in the Japanese game: the profile writes "Lv" so in either language.
 void DrawLevel(Graphics& g, const GuestData& guest) {
     constexpr int kBarWidth = 25;
     DrawCommonImage(g, 131, 97, RESCOM_IMG_WND_LV);

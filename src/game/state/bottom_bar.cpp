@@ -104,7 +104,8 @@ void DrawTakings(Graphics& g, const BottomBar::Segment& segment, int y, const Ga
     if (medals) {
         Draw_medalValue(g, RightOf(segment) - 2, top, amount, digits, Graphics::ANCHOR_RIGHT);
     } else {
-        Draw_money(g, RightOf(segment) - (En() ? 2 : 3), top, amount, digits);
+        // Each comma in a column of its own, as in the top bar's money: in the gap it read as "13111G".
+        Draw_money(g, RightOf(segment) - (En() ? 2 : 3), top, amount, digits, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
     }
 }
 

@@ -931,6 +931,32 @@ TEST_F(PeopleWindows, ARankGoalsSlashStandsClearOfAGoalOfSixFigures) {
     EXPECT_GE(slashes, 2);
 }
 
+// The sums of the rank's goals and of the services' costs give each comma a column of its own, as the top bar's money
+// does: in the gap between two figures it read as nothing in the upright view, "128931G" and "1400000G".
+TEST_F(PeopleWindows, TheRankGoalsAndTheServicesCostsGiveEachCommaAColumn) {
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    const RectangleF screen(0, 0, static_cast<float>(engine::screen::Width()),
+                            static_cast<float>(engine::screen::Height()));
+    const std::vector<MediaDiagnostics::Mark> terms = RankUpMarksWithABestMonthOf(128'931);
+    const String name = LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_MONTHSELL].label);
+    const auto label = std::ranges::find_if(terms, [&](const MediaDiagnostics::Mark& mark) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == name;
+    });
+    ASSERT_NE(label, terms.end());
+    EXPECT_EQ(CountCommasInColumns(terms, {label->box.right, label->box.top, screen.right, label->box.bottom}, unit), 2)
+        << "128,931 / 200,000";
+    TopWindow()->Pop();
+    driver.Step(2);
+
+    lab::StageGame(driver, {.guests = 0});
+    const Ref<SubForm> services = Open(MakeRef<SubForm>(TYPE_APLAN_TOP_NEWVER));
+    // The window's square, clear of the top bar's money.
+    const float left = unit * static_cast<float>(services->GetBoxLeft());
+    const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE), screen.bottom);
+    EXPECT_GE(CountCommasInColumns(SettledFrameMarks(), square, unit), 3) << "the services' costs";
+}
+
 TEST_F(PeopleWindows, ThePlayPointsBecomeTheHighScore) {
     store.paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM] = 1;
     const int expected = store.Get_storePopular() / 2 + 100;

@@ -957,6 +957,40 @@ TEST_F(PeopleWindows, TheRankGoalsAndTheServicesCostsGiveEachCommaAColumn) {
     EXPECT_GE(CountCommasInColumns(SettledFrameMarks(), square, unit), 3) << "the services' costs";
 }
 
+// So do a guest's purse, on the profile and in the list of guests, and a clerk's salary on the clerk's profile:
+// "5275G" read as one run of figures.
+TEST_F(PeopleWindows, APursesAndASalarysCommasHaveAColumn) {
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    lab::StageGame(driver, {.guests = 0});
+    const Ref<GuestData> guest =
+        FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest() && GetPurse(row) >= 1000; });
+    Ref<GuestData> clerk;
+    for (const Ref<GuestData>& row : store.employClerkDataList_) {
+        if (row->GetSalary() >= 1000) clerk = row;
+    }
+    ASSERT_TRUE(clerk) << "a clerk on the staff earns 1,000 or more";
+    struct Case {
+        const char* what;
+        int kind;
+        Ref<GuestData> person;
+    };
+    for (const auto& [what, kind, person] :
+         {Case{"the profile's purse", TYPE_CHARA_INFO, guest}, Case{"the list's purses", TYPE_INFO_GUESTLIST, nullptr},
+          Case{"the clerk's salary", TYPE_CLERK_INFO2, clerk}}) {
+        const auto window = MakeRef<SubForm>(kind);
+        if (person) window->guestData_ = person;
+        Open(window);
+        // The window's square, clear of the top bar's money.
+        const float left = unit * static_cast<float>(window->GetBoxLeft());
+        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
+                                static_cast<float>(engine::screen::Height()));
+        EXPECT_GE(CountCommasInColumns(SettledFrameMarks(), square, unit), 1) << what;
+        window->Pop();
+        driver.Step(2);
+    }
+}
+
 TEST_F(PeopleWindows, ThePlayPointsBecomeTheHighScore) {
     store.paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM] = 1;
     const int expected = store.Get_storePopular() / 2 + 100;

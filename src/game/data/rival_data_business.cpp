@@ -130,6 +130,9 @@ void RivalData::Proc_updateMonth() {
     Proc_updatePopular();
 }
 
+// A rival's month is reckoned from the store's own sales per point of popularity over the months already closed, as
+// the rules set: a new game's first month has none closed when the rivals close theirs, so each sells nothing in it,
+// and until the next month's close their year stands at 0 beside the store's first takings. Kept so.
 void RivalData::Proc_decideMonthSale() {
     constexpr int kAbsentPercent = 40;
 

@@ -143,6 +143,8 @@ void Draw_clerkWorkInfo(Graphics& g, int ox, int oy, int workParamId, bool dispS
     const int icon = workParamId == 1 || workParamId == 2 ? workParamId - 1 : 2;
     if (layout.icon) Draw_icon(g, ox - 15, oy, ICON_CLERKPARAM, icon);
     if (layout.name) DrawLabel(g, GuestData::CLERKDATA_NAME[workParamId], ox, oy);
+    // In a clerk's window the star of the natural work stands on the top left corner of its work's icon, as a badge
+    // on it: the layout's rule places it so, and it is kept.
     if (layout.star && dispStar) DrawCommonImage(g, ox + layout.star->X, oy + layout.star->Y, RESCOM_IMG_WND_GSET_STAR);
     if (layout.meterWidth > 0) {
         Draw_icon(g, ox + layout.rank.X, oy + layout.rank.Y, ICON_RANK, rank);

@@ -55,6 +55,8 @@ int RightOf(const BottomBar::Segment& segment) {
 void DrawGuest(Graphics& g, const Layout& bar, int y, const Human& guest) {
     const int money = guest.Get_haveMoney();
     DrawString_colorAndFontSize(g, LT("所持金"), bar[1].x + 3, y + 7, Color(102, 0, 51), 10, Graphics::ANCHOR_LEFT);
+    // The commas keep to the gaps between the figures here: with a column each, a purse of five figures met the
+    // Japanese label before it on the narrower views.
     Draw_money(g, RightOf(bar[1]) - 3, y + 7, money, money < 1 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05);
     // The friends' label stands a row above the layout's place, still two rows below the strip's top edge: on the
     // narrowest view the count below shares its columns, and its outline lay over the label's last row.
@@ -104,7 +106,8 @@ void DrawTakings(Graphics& g, const BottomBar::Segment& segment, int y, const Ga
     if (medals) {
         Draw_medalValue(g, RightOf(segment) - 2, top, amount, digits, Graphics::ANCHOR_RIGHT);
     } else {
-        Draw_money(g, RightOf(segment) - (En() ? 2 : 3), top, amount, digits);
+        // Each comma in a column of its own, as in the top bar's money: in the gap it read as "13111G".
+        Draw_money(g, RightOf(segment) - (En() ? 2 : 3), top, amount, digits, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/app/translate.h"
 #include "game/data/guest_data.h"
@@ -352,8 +353,11 @@ void TournamentShow::DrawPlayers(Graphics& g, Point stage) const {
     const int screenLeft = -g.GetOriginX();
     // The balloon stands over the fighter; where that would cut it at the screen's edge, as by the outer cabinets on
     // an upright screen, or carry it across the stage's frame onto the floor, as on a wide one, it slides in just far
-    // enough to show whole inside both.
-    const int left = Max(screenLeft, stage.X), right = Min(screenLeft + view.GetGameWidth(), stage.X + kStageSize);
+    // enough to show whole inside both, a clear pixel inside the screen's edge: flush against it, its outline ran into
+    // the screen's border.
+    constexpr int kClear = GameScreen::kEdgeClear;
+    const int left = Max(screenLeft + kClear, stage.X);
+    const int right = Min(screenLeft + view.GetGameWidth() - kClear, stage.X + kStageSize);
     for (const ShowPlayer& player : playerList_[TEAM_OWN]) {
         const char* line = thanks && player.data == GetLeader() ? "ありがとう" : shout;
         const Point at = stage + player.GetPixel() + Point(0, -38);

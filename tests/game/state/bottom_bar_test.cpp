@@ -278,6 +278,28 @@ TEST_P(BottomBarTest, AGamesSettingAndTakingsKeepOffTheirLabelAndTheStripsEdges)
     }
 }
 
+// The takings give each comma a column of its own, as the top bar's money does, in the black and in the red: in the
+// gap between two figures it read as nothing, "13111G".
+TEST_P(BottomBarTest, TheTakingsGiveEachCommaAColumn) {
+    const Ref<GameMachine> machine = ShowTheFirstGamesStrip();
+    for (const int takings : {23456, -98765}) {
+        const Marks marks = ShowTakings(machine, takings);
+        const auto strip = std::ranges::find_if(marks, [](const auto& mark) { return Named(mark, "btmbar00"); });
+        ASSERT_NE(strip, marks.end());
+        const float pixel = (strip->box.bottom - strip->box.top) / BottomBar::HEIGHT;
+        // The takings' segment, between the caps of the strip's second piece.
+        std::vector<RectangleF> caps;
+        for (const auto& mark : marks) {
+            if (Named(mark, "btmbar00") && mark.box.top == strip->box.top && mark.box.Width() <= 1.5F * pixel)
+                caps.push_back(mark.box);
+        }
+        std::ranges::sort(caps, {}, &RectangleF::left);
+        ASSERT_EQ(caps.size(), 6U);
+        const RectangleF area(caps[2].right, strip->box.top, caps[3].left + pixel, strip->box.bottom);
+        EXPECT_EQ(CountCommasInColumns(marks, area, pixel), 1) << takings;
+    }
+}
+
 // A guest's count of friends stands below the corner of the friends' label: on the narrowest view the two share
 // columns, and the count's outline lay over the label's last row.
 TEST_P(BottomBarTest, TheFriendsCountKeepsOffItsLabel) {

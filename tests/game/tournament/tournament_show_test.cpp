@@ -1783,5 +1783,31 @@ TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWind
     EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TM_RESULT));
 }
 
+// The team's shout stands over each member, the one by the outermost cabinet too, whole on the screen and a clear pixel
+// inside its edge: upright, flush against the edge, its outline ran into the screen's border.
+class TournamentShoutTest : public TournamentShowTest, public testing::WithParamInterface<int> {
+protected:
+    TournamentShoutTest() : TournamentShowTest({.width = GetParam(), .height = 720}) {}
+};
+
+TEST_P(TournamentShoutTest, StandsAClearPixelInsideTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
+    TournamentManager::GetInstance().SetPlayerFukidashi(0, TournamentManager::PARAMFUKIDASHIID_03_ATKSP);
+    driver.Step(1);
+    const float width = static_cast<float>(GetParam());
+    const float unit = std::min(width / static_cast<float>(GameForm::VIEW_W), 720.0F / GameForm::VIEW_H);
+    float left = width, right = 0;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        if (mark.what.ToUtf8().find("balloon_body") == std::string::npos) continue;
+        left = std::min(left, mark.box.left);
+        right = std::max(right, mark.box.right);
+    }
+    ASSERT_GT(right, left) << "the shout is drawn";
+    EXPECT_GE(left, unit);
+    EXPECT_LE(right, width - unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TournamentShoutTest, testing::Values(480, 1280));
+
 }  // namespace
 }  // namespace brix::game

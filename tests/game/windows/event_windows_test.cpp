@@ -694,6 +694,21 @@ TEST_F(EventWindows, AStoreLeftOutOfTheAwardsGetsNoPrize) {
     EXPECT_EQ(App().GetMoney(), money);
 }
 
+// The staged store's year so far is in its books as the machines' takings, and the rivals in the town have sold
+// through it by their own rule: the year's rankings had shown the store's sales since the staging beside rivals at 0.
+TEST_F(EventWindows, TheStagedYearHasItsMonthsOfSalesForTheStoreAndItsRivals) {
+    const int months = App().GetMonth();
+    ASSERT_GT(months, 1);
+    EXPECT_GT(Store().Get_yearSales(), Store().Get_monthSales() * months / 2);
+    int found = 0;
+    for (const Ref<RivalData>& rival : App().rivalData_) {
+        if (rival->Is_userStoreData() || rival->state_ == RivalData::STATE_UNFINDED) continue;
+        ++found;
+        EXPECT_GT(rival->Get_storeSaleYear(), rival->Get_storeSaleMonth()) << rival->id_;
+    }
+    EXPECT_GT(found, 2);
+}
+
 // The plan shows the chosen game's machine beside its name, under the title bar; the tallest, upright in Japanese,
 // reached over the end of the title.
 struct PlanShape {

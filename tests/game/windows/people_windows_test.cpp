@@ -537,6 +537,47 @@ TEST_F(PeopleWindows, EveryWindowCountsAGuestsGoodFriendsAlike) {
     for (const Ref<GuestData>& clerk : store.employClerkDataList_) EXPECT_GT(clerk->GetGoodFriendNum(), 0);
 }
 
+// What a guest's friendships have added to the purse is named as the friends' bonus on the profile's friends page and
+// on the list of those close to the guest, in the room left beside the amount: under the purse's own word,
+// "Cash +4,000G" read as the purse, which the profile's first page shows as another sum.
+TEST_F(PeopleWindows, TheFriendsBonusIsNotNamedAsThePurse) {
+    lab::StageGame(driver, {.guests = 0});
+    const Ref<GuestData> regular = FindRow(app.guestData_, [](const GuestData& guest) {
+        return guest.Is_charaType_guest() && guest.playMoneyAdd_goodFriend_ >= 1000;
+    });
+    for (const bool list : {false, true}) {
+        SCOPED_TRACE(list ? "the list of those close" : "the profile's friends page");
+        const auto window = MakeRef<SubForm>(list ? TYPE_CHARA_INFO_GOODFRIEND_LIST : TYPE_CHARA_INFO);
+        window->guestData_ = regular;
+        Open(window);
+        if (!list) ClickKey(Canvas::KEY_UP);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto text = [&](const String& what) {
+            return std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+                return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == what;
+            });
+        };
+        const auto bonus = text(LT("ﾎﾞｰﾅｽ"));
+        ASSERT_NE(bonus, marks.end());
+        EXPECT_EQ(text(LT("所持金")), marks.end());
+        // At the size of the friends' word before it.
+        const auto friends = text(LT("仲良し"));
+        ASSERT_NE(friends, marks.end());
+        EXPECT_FLOAT_EQ(bonus->box.Height(), friends->box.Height());
+        // The amount's pieces start after the word.
+        int pieces = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            const bool inRow = mark.box.top < bonus->box.bottom && mark.box.bottom > bonus->box.top;
+            if (!inRow || mark.what.ToUtf8().find("[number") != 0 || mark.box.left < bonus->box.left) continue;
+            ++pieces;
+            EXPECT_GE(mark.box.left, bonus->box.right) << mark.what.ToUtf8();
+        }
+        EXPECT_GE(pieces, 6);
+        window->Pop();
+        driver.Step(2);
+    }
+}
+
 TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {
     const Ref<GuestData> applicant = GuestData::GetClerkList()[0];
     const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
@@ -888,6 +929,66 @@ TEST_F(PeopleWindows, ARankGoalsSlashStandsClearOfAGoalOfSixFigures) {
         EXPECT_FLOAT_EQ(mark.box.left, slash->box.left) << mark.box.top;
     }
     EXPECT_GE(slashes, 2);
+}
+
+// The sums of the rank's goals and of the services' costs give each comma a column of its own, as the top bar's money
+// does: in the gap between two figures it read as nothing in the upright view, "128931G" and "1400000G".
+TEST_F(PeopleWindows, TheRankGoalsAndTheServicesCostsGiveEachCommaAColumn) {
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    const RectangleF screen(0, 0, static_cast<float>(engine::screen::Width()),
+                            static_cast<float>(engine::screen::Height()));
+    const std::vector<MediaDiagnostics::Mark> terms = RankUpMarksWithABestMonthOf(128'931);
+    const String name = LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_MONTHSELL].label);
+    const auto label = std::ranges::find_if(terms, [&](const MediaDiagnostics::Mark& mark) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == name;
+    });
+    ASSERT_NE(label, terms.end());
+    EXPECT_EQ(CountCommasInColumns(terms, {label->box.right, label->box.top, screen.right, label->box.bottom}, unit), 2)
+        << "128,931 / 200,000";
+    TopWindow()->Pop();
+    driver.Step(2);
+
+    lab::StageGame(driver, {.guests = 0});
+    const Ref<SubForm> services = Open(MakeRef<SubForm>(TYPE_APLAN_TOP_NEWVER));
+    // The window's square, clear of the top bar's money.
+    const float left = unit * static_cast<float>(services->GetBoxLeft());
+    const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE), screen.bottom);
+    EXPECT_GE(CountCommasInColumns(SettledFrameMarks(), square, unit), 3) << "the services' costs";
+}
+
+// So do a guest's purse, on the profile and in the list of guests, and a clerk's salary on the clerk's profile:
+// "5275G" read as one run of figures.
+TEST_F(PeopleWindows, APursesAndASalarysCommasHaveAColumn) {
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    lab::StageGame(driver, {.guests = 0});
+    const Ref<GuestData> guest =
+        FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest() && GetPurse(row) >= 1000; });
+    Ref<GuestData> clerk;
+    for (const Ref<GuestData>& row : store.employClerkDataList_) {
+        if (row->GetSalary() >= 1000) clerk = row;
+    }
+    ASSERT_TRUE(clerk) << "a clerk on the staff earns 1,000 or more";
+    struct Case {
+        const char* what;
+        int kind;
+        Ref<GuestData> person;
+    };
+    for (const auto& [what, kind, person] :
+         {Case{"the profile's purse", TYPE_CHARA_INFO, guest}, Case{"the list's purses", TYPE_INFO_GUESTLIST, nullptr},
+          Case{"the clerk's salary", TYPE_CLERK_INFO2, clerk}}) {
+        const auto window = MakeRef<SubForm>(kind);
+        if (person) window->guestData_ = person;
+        Open(window);
+        // The window's square, clear of the top bar's money.
+        const float left = unit * static_cast<float>(window->GetBoxLeft());
+        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
+                                static_cast<float>(engine::screen::Height()));
+        EXPECT_GE(CountCommasInColumns(SettledFrameMarks(), square, unit), 1) << what;
+        window->Pop();
+        driver.Step(2);
+    }
 }
 
 TEST_F(PeopleWindows, ThePlayPointsBecomeTheHighScore) {

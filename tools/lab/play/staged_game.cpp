@@ -83,11 +83,19 @@ void StockUp() {
     Discover(App().rivalData_);
 }
 
+// The year up to the staged month, booked as the machines' takings, with the history that the rivals' sales are
+// reckoned from: each rival closes a month on the history before it, as in play, so that the year's rankings show
+// the year so far rather than the months played since the staging, beside rivals that had sold nothing.
 void FillTheBooks() {
     for (int month = 0; month <= kMonth; ++month) {
         App().save_->ints[SAVEI_MONTH] = month;
         const int sales = kMonthlySales + Random(kMonthlySales / 2);
-        Store().RecordAddMoney(RECORD_ID_ELSE, sales);
+        Store().RecordAddMoney(RECORD_ID_GAMEMACHINE, sales);
+        // The staged month itself closes in play.
+        if (month < kMonth) {
+            for (const auto& rival : App().rivalData_) rival->Proc_updateMonth_storeClose();
+            Store().Add_userStoreSaleInfo(Store().Get_storePopular(), sales);
+        }
         Store().RecordSubMoney(RECORD_ID_BUILD, sales / 3);
         Store().Count_guestNumAll(sales / 1000);
         Store().monthSellTop = std::max(Store().monthSellTop, sales);

@@ -117,7 +117,7 @@ void DrawCard(Graphics& g, const Ref<GuestData>& clerk, int frame) {
 
     DrawPortrait(g, clerk, 64, 89, 82, frame);
     DrawLabel(g, "給料", 25, 156);
-    Draw_money(g, 110, 157, clerk->GetSalary(), RESCOM_SEB_NUMBER05);
+    Draw_money(g, 110, 157, clerk->GetSalary(), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
     DrawHeartedLabel(g, 25, 176, kOwnGenderHeart, 110);
     clerk->Draw_goodFriendNum(g, 110, 177);
 

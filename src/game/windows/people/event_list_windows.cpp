@@ -189,7 +189,7 @@ void AddHostWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
     const GuestData& clerk = *rows_[window.select_];
     HostTableWindow::DrawCaptions(window, g);
     DrawLabel(g, "給料", 27, kFooterY);
-    Draw_money(g, 112, kFooterY + 1, clerk.GetSalary(), RESCOM_SEB_NUMBER05);
+    Draw_money(g, 112, kFooterY + 1, clerk.GetSalary(), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
     DrawHeartedLabel(g, 126, kFooterY, kOwnGenderHeart, 211);
     clerk.Draw_goodFriendNum(g, 211, kFooterY + 1);
 }

@@ -68,7 +68,8 @@ void DrawLevel(Graphics& g, const GuestData& guest) {
 // strip that follows the guest, whether the profile was opened from the floor or from the list of guests.
 void DrawPurse(Graphics& g, const GuestData& guest, const Ref<Human>& onFloor) {
     DrawLabel(g, "所持金", 26, 155);
-    Draw_money(g, 115, 156, GetPurse(guest, onFloor.Get()), RESCOM_SEB_NUMBER05);
+    Draw_money(g, 115, 156, GetPurse(guest, onFloor.Get()), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0,
+               kCommaColumn);
 
     const int labelWidth = DrawFittedString(g, LT("ﾒﾀﾞﾙ"), 26, 174, 38);
     DrawCommonImage(g, 28 + labelWidth, 175, RESCOM_IMG_MEDAL);

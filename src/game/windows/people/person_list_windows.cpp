@@ -112,7 +112,7 @@ int PersonListWindow::NameRoomBeside(const GuestData& person, int friendsX, int 
 // The person's own figures. The hosts of one event after another meet the same people, and often show alike.
 void PersonListWindow::DrawFriendsAndMoney(Graphics& g, const GuestData& person, int y) {
     person.Draw_goodFriendNum(g, kFriendsX, y + 4);
-    Draw_money(g, 210, y + 4, GetPurse(person), RESCOM_SEB_NUMBER05);
+    Draw_money(g, 210, y + 4, GetPurse(person), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
 }
 
 void PersonListWindow::DrawFooter(Graphics& g, const String& text) {

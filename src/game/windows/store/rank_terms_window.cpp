@@ -76,9 +76,11 @@ void PressButton(SubForm& window) {
     }
 }
 
+// The month's sums give each comma a column of its own, as the other sums of money do: in the gap between two
+// figures it read as nothing in the upright view, "128931G".
 void DrawTermValue(Graphics& g, int x, int y, int type, int value, int digits) {
     if (type == RankUpTerm::TERMTYPE_MONTHSELL) {
-        Draw_money(g, x, y, value, digits);
+        Draw_money(g, x, y, value, digits, kRight, 0, kCommaColumn);
     } else if (type == RankUpTerm::TERMTYPE_TOWNPOPULAR) {
         DrawNumImage(g, digits, value, x, y, 0, kRight);
     } else {
@@ -88,7 +90,7 @@ void DrawTermValue(Graphics& g, int x, int y, int type, int value, int digits) {
 
 // How far a term's value reaches to the left of its right edge, as its drawing lays it out.
 int GetTermValueWidth(int type, int value, int digits) {
-    if (type == RankUpTerm::TERMTYPE_MONTHSELL) return (GetFig(value) + 1) * kFixedDigitWidth;
+    if (type == RankUpTerm::TERMTYPE_MONTHSELL) return MoneyWidth(value, kCommaColumn);
     return GetFig(value) * GetDigitWidth(digits);
 }
 

@@ -81,7 +81,8 @@ void DrawCost(Graphics& g, int y, const ActivityData& service) {
     }
     const int digits = CanPay(service, false) ? RESCOM_SEB_NUMBER05 : RESCOM_SEB_NUMBER12;
     if (service.costType_ == COSTTYPE_MONEY) {
-        Draw_money(g, kX, y + 1, service.GetCost(), digits);
+        // Each comma in a column of its own, as in the other sums: "1,400,000G" read as one run of figures.
+        Draw_money(g, kX, y + 1, service.GetCost(), digits, kRight, 0, kCommaColumn);
     } else {
         Draw_heartNum(g, kX, y + 1, service.GetCost(), digits, kRight);
     }

@@ -31,6 +31,7 @@
 #include "game/windows/sub_form.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
+#include "support/comma_columns.h"
 #include "support/easel_test.h"
 
 namespace brix::game {
@@ -75,44 +76,6 @@ protected:
     }
 
     static int At(const std::vector<int>& picture, int x, int y) { return picture[y * kWidth + x]; }
-
-    // Checks that every comma among the sums' figures that `inSums` takes, one sum to a row, stands in a column of its own
-    // after the figure before it, and answers how many there were.
-    static int CheckCommaColumns(const std::vector<MediaDiagnostics::Mark>& marks,
-                          const std::function<bool(const MediaDiagnostics::Mark&)>& inSums) {
-        const float figure = kFixedDigitWidth * kZoom;
-        // The sums' pieces, row by row: a row is the pieces whose boxes' tops lie within a few pixels of its first's.
-        struct Piece {
-            RectangleF ink;
-            bool isFigure;
-            float top;
-        };
-        std::vector<std::vector<Piece>> rows;
-        for (const MediaDiagnostics::Mark& mark : marks) {
-            if (!inSums(mark) || mark.what.ToUtf8().find("[number") != 0) continue;
-            const Piece piece{mark.ink.value_or(mark.box), mark.box.right - mark.box.left == figure, mark.box.top};
-            // A figure drawn with its outline is told twice.
-            const auto same = [&](const Piece& other) { return other.ink == piece.ink; };
-            auto row = std::ranges::find_if(rows, [&](const auto& r) { return std::abs(r[0].top - piece.top) < 3 * kZoom; });
-            if (row == rows.end()) {
-                rows.push_back({piece});
-            } else if (std::ranges::none_of(*row, same)) {
-                row->push_back(piece);
-            }
-        }
-        int commas = 0;
-        for (std::vector<Piece>& row : rows) {
-            std::ranges::sort(row, {}, [](const Piece& piece) { return piece.ink.left; });
-            // A piece that is no figure between two figures is a comma.
-            for (std::size_t i = 1; i + 1 < row.size(); ++i) {
-                if (row[i].isFigure || !row[i - 1].isFigure || !row[i + 1].isFigure) continue;
-                ++commas;
-                EXPECT_GE(row[i].ink.left, row[i - 1].ink.right) << "the comma lies over the figure before it";
-                EXPECT_GE(row[i + 1].ink.left, row[i - 1].ink.right + 2 * kZoom) << "no column for the comma";
-            }
-        }
-        return commas;
-    }
 
     // Perceived lightness, in thousandths of a level.
     static int Lightness(int color) {
@@ -219,7 +182,7 @@ TEST_F(Drawing, AGroupedValuesCommaLiesOnlyAtTheFootOfItsGap) {
 // of face, in the columns around the cell's edge where the layout sets it, a run of face with outline on either side.
 TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
     constexpr int kRows = 16;
-    for (const int set : {RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE, RESCOM_SEB_NUMBER08,
+    for (const int set : {RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE, RESCOM_SEB_NUMBER08_BAR,
                           RESCOM_SEB_NUMBER_SMALL_PLAIN, RESCOM_SEB_NUMBER_SMALL_RED, RESCOM_SEB_NUMBER_BADGE}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 1000, kRows);
         const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
@@ -254,9 +217,10 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
         for (const int shift : {16, 8, 0}) sum += std::abs((a >> shift & 0xff) - (b >> shift & 0xff));
         return sum >= kApart;
     };
-    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11,
-                          RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
-                          RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE}) {
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER08_BAR, RESCOM_SEB_NUMBER09,
+                          RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST,
+                          RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01,
+                          RESCOM_SEB_NUMBER_LARGE}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 8000, kRows);
         const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
         int lowestFace = 0, lowestInk = 0;
@@ -264,7 +228,8 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
             if (digits[i] != Graphics::BLUE) lowestInk = i / kWidth;
             if (isFace(digits[i])) lowestFace = i / kWidth;
         }
-        const bool hangs = set == RESCOM_SEB_NUMBER01 || set == RESCOM_SEB_NUMBER_LARGE || set == RESCOM_SEB_NUMBER08;
+        const bool hangs =
+            set == RESCOM_SEB_NUMBER01 || set == RESCOM_SEB_NUMBER_LARGE || set == RESCOM_SEB_NUMBER08_BAR;
         bool readsOnPaleAndDark = true;
         int foot = 0, head = 0;
         for (int x = 0; x < 2 * w; ++x) {
@@ -316,9 +281,9 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
         for (const int shift : {16, 8, 0}) sum += std::abs((a >> shift & 0xff) - (b >> shift & 0xff));
         return sum >= kApart;
     };
-    for (const int set :
-         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16,
-          RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11,
+                          RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
+                          RESCOM_SEB_NUMBER_REPORT}) {
         for (const int value : {1000, 11000, 2400, 8000, 5200, 2300}) {
             const auto [w, digits, grouped, edge] = Grouped(set, value, kRows);
             const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
@@ -377,8 +342,9 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
 // and read as a speck of them. It reads as a comma in one colour, head and tail, well lighter than the outline.
 TEST_F(Drawing, AHeavySetsShortCommaIsOneColourStandingOutOfTheOutline) {
     constexpr int kRows = 16, kAboveOutline = 80 * 1000;
-    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16,
-                          RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12,
+                          RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
+                          RESCOM_SEB_NUMBER_REPORT}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 8000, kRows);
         std::set<int> comma;
         int pixels = 0;
@@ -739,7 +705,7 @@ TEST_F(Drawing, TheReportsSumsGiveEachCommaAColumnOfItsOwn) {
         Show([&](Graphics& g) { user.monthEnd_.Draw_endMonth(g); });
         const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
         MediaDiagnostics::KeepMarks(false);
-        const int commas = CheckCommaColumns(marks, [&](const Mark& mark) {
+        const int commas = test::CheckCommaColumns(marks, kFixedDigitWidth * kZoom, kZoom, 0, [&](const Mark& mark) {
             return std::abs(mark.box.left / kZoom - middle) < 90;
         });
         EXPECT_GE(commas, 2) << "the page's sums are drawn, commas and all";
@@ -773,7 +739,7 @@ TEST_F(Drawing, AnEventsPrizeMoneyGivesEachCommaAColumnOfItsOwn) {
     for (const int prize : {15000, 1234567}) {
         SCOPED_TRACE(prize);
         const auto [marks, centre] = draw(prize);
-        EXPECT_EQ(CheckCommaColumns(marks, inFrame), (GetFig(prize) - 1) / 3);
+        EXPECT_EQ(test::CheckCommaColumns(marks, kFixedDigitWidth * kZoom, kZoom, 0, inFrame), (GetFig(prize) - 1) / 3);
         EXPECT_NEAR(centre, middle, kZoom) << "centred under the icon";
     }
 }

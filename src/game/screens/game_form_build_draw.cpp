@@ -175,7 +175,8 @@ void GameForm::DrawPlacement(Graphics& g, Point at) {
 
     const int corner = SpCornerData::IsEstablish_spConner(game, cursor.X, cursor.Y);
     const int pair = Map::Get_build_cooperateInfo(game, cursor, GameMachine::Get_direct(direction));
-    if ((corner != kNone || pair != kNone) && ChBuild(cursor.X, cursor.Y)) DrawBonusMarks(g, at, corner, pair, !blinkOn);
+    if ((corner != kNone || pair != kNone) && ChBuild(cursor.X, cursor.Y))
+        DrawBonusMarks(g, at, corner, pair, !blinkOn);
     if (game->IsLocationTestGameData()) {
         DrawCommonSeb(g, at.X + 30, at.Y - 27, RESCOM_SEB_LOCATIONTEST_SIGNBOARD, RESCOM_IMG_LOCATIONTEST_SIGNBOARD, 0);
     }

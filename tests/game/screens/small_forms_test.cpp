@@ -143,10 +143,11 @@ TEST_P(RankingPicture, ItsLineKeepsClearOfItsStars) {
         SCOPED_TRACE(funds ? "funds" : "points");
         if (funds) ClickKey(Canvas::KEY_RIGHT);
         const std::vector<Mark> marks = SettledFrameMarks();
-        const auto scene = std::ranges::find_if(
-            marks, [](const Mark& mark) { return mark.what.ToUtf8().starts_with("[back_happy"); });
+        const auto scene =
+            std::ranges::find_if(marks, [](const Mark& mark) { return mark.what.ToUtf8().starts_with("[back_happy"); });
         ASSERT_NE(scene, marks.end());
-        const int unit = static_cast<int>((scene->box.right - scene->box.left) / static_cast<float>(picture->GetWidth()));
+        const int unit =
+            static_cast<int>((scene->box.right - scene->box.left) / static_cast<float>(picture->GetWidth()));
         const int left = static_cast<int>(scene->box.left), top = static_cast<int>(scene->box.top);
         const engine::Bitmap shot = lab::Driver::Screenshot();
         // The windows' dark ink of the line's letters, inside the picture's own dark rim.
@@ -169,7 +170,8 @@ TEST_P(RankingPicture, ItsLineKeepsClearOfItsStars) {
         for (const Point star : stars) {
             bool touches = false;
             for (int y = top + (star.Y - kReach) * unit; !touches && y < top + (star.Y + 1 + kReach) * unit; ++y) {
-                for (int x = left + (star.X - kReach) * unit; !touches && x < left + (star.X + 1 + kReach) * unit; ++x) {
+                for (int x = left + (star.X - kReach) * unit; !touches && x < left + (star.X + 1 + kReach) * unit;
+                     ++x) {
                     touches = isLetter(x, y);
                 }
             }

@@ -19,14 +19,14 @@
 #include "game/app/draw/window_drawing.h"
 #include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
+#include "game/app/reward_kind.h"
+#include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_constants.h"
 #include "game/state/month_end_pages.h"
 #include "game/state/month_end_report.h"
 #include "game/state/popularity_gauge.h"
 #include "game/state/user_data.h"
-#include "game/app/reward_kind.h"
-#include "game/app/window_kind.h"
 #include "game/windows/rewards/reward_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/common.h"
@@ -217,10 +217,10 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
         for (const int shift : {16, 8, 0}) sum += std::abs((a >> shift & 0xff) - (b >> shift & 0xff));
         return sum >= kApart;
     };
-    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER08_BAR, RESCOM_SEB_NUMBER09,
-                          RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST,
-                          RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01,
-                          RESCOM_SEB_NUMBER_LARGE}) {
+    for (const int set :
+         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER08_BAR, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11,
+          RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
+          RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 8000, kRows);
         const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
         int lowestFace = 0, lowestInk = 0;
@@ -281,9 +281,9 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
         for (const int shift : {16, 8, 0}) sum += std::abs((a >> shift & 0xff) - (b >> shift & 0xff));
         return sum >= kApart;
     };
-    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11,
-                          RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
-                          RESCOM_SEB_NUMBER_REPORT}) {
+    for (const int set :
+         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12,
+          RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
         for (const int value : {1000, 11000, 2400, 8000, 5200, 2300}) {
             const auto [w, digits, grouped, edge] = Grouped(set, value, kRows);
             const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
@@ -342,9 +342,9 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
 // and read as a speck of them. It reads as a comma in one colour, head and tail, well lighter than the outline.
 TEST_F(Drawing, AHeavySetsShortCommaIsOneColourStandingOutOfTheOutline) {
     constexpr int kRows = 16, kAboveOutline = 80 * 1000;
-    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12,
-                          RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
-                          RESCOM_SEB_NUMBER_REPORT}) {
+    for (const int set :
+         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16,
+          RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 8000, kRows);
         std::set<int> comma;
         int pixels = 0;

@@ -126,7 +126,7 @@ bool GameForm::CanRotate() const {
 // it is no refusal of what the player did, so the help line names no reason. Where a taken tile keeps its reason on
 // the help line while the cursor rests there, this one keeps "Placed": the prompt for the next machine would invite a
 // second build on it. Once the cursor moves on, "Placed" lasts its usual twenty steps, as every temporary help message
-// does. The preview still blinks at the cursor over the machine just placed, as it does on every tile.
+// does. Over the machine just placed the preview stays shown rather than blink.
 bool GameForm::ChBuild(int ax, int ay) {
     return ChBuild(ax, ay, GameData::buildMode, !IsJustBuilt({ax, ay}) && !IsStartTile({ax, ay}));
 }

@@ -16,6 +16,7 @@
 #include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
+#include "game/sim/mapchip.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 
@@ -161,8 +162,12 @@ void GameForm::DrawPlacement(Graphics& g, Point at) {
     const Point cursor = Camera::camera_address;
     const int direction = GameData::buildMapchipFrame;
     // The machine blinks at the cursor, on a free tile and a taken one alike, so for half of each blink only the
-    // cursor frame shows; turning it starts the blink again visible.
-    const bool shown = BlinksOn(stateCnt_, kMachineBlink);
+    // cursor frame shows; turning it starts the blink again visible. Over the machine just placed the preview is that
+    // machine itself, and in the blink's other half the cursor's fill lay over the foot of the machine standing there,
+    // as if half of it had gone: there the preview stays, while it faces as that machine does.
+    const bool blinkOn = BlinksOn(stateCnt_, kMachineBlink);
+    const Ref<GameMachine> placed = IsJustBuilt(cursor) ? Map::Get_mapchip(cursor)->GetGameMachine() : nullptr;
+    const bool shown = blinkOn || (placed && placed->mapchipFrame_ == direction);
 
     DrawCursor(g, at, kPlaceCursor);
     if (shown) DrawMachinePreview(g, at, *game->GetMapchipData(), direction);
@@ -170,7 +175,8 @@ void GameForm::DrawPlacement(Graphics& g, Point at) {
 
     const int corner = SpCornerData::IsEstablish_spConner(game, cursor.X, cursor.Y);
     const int pair = Map::Get_build_cooperateInfo(game, cursor, GameMachine::Get_direct(direction));
-    if ((corner != kNone || pair != kNone) && ChBuild(cursor.X, cursor.Y)) DrawBonusMarks(g, at, corner, pair, !shown);
+    if ((corner != kNone || pair != kNone) && ChBuild(cursor.X, cursor.Y))
+        DrawBonusMarks(g, at, corner, pair, !blinkOn);
     if (game->IsLocationTestGameData()) {
         DrawCommonSeb(g, at.X + 30, at.Y - 27, RESCOM_SEB_LOCATIONTEST_SIGNBOARD, RESCOM_IMG_LOCATIONTEST_SIGNBOARD, 0);
     }

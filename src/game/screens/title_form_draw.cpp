@@ -104,6 +104,8 @@ void TitleForm::Draw(Graphics& g) {
     }
     // The button stands 20 pixels in from the top right corner and its NEW badge 16 below it, as set; the title's
     // picture stands on the screen's bottom, so on an upright screen the logo board's frame rises to meet the badge.
+    // The logo's place is set too, centred at the top: on a screen little wider than the logo, as at 600 x 720, the
+    // button stands over the logo's last letter, and both are kept where they are set.
     const auto reboot = [] { FormManager::GetInstance().ChangeCurrentForm(AppData::GetInstance().frmBoot_); };
     LanguageForm::DrawButton(g, reboot, Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT);
 }

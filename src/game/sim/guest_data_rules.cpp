@@ -149,6 +149,7 @@ void GuestData::Draw_goodFriendNum(Graphics& g, int x, int y, bool withEffect) c
     constexpr int kFriendsForSparkle = 43;
 
     const int friends = GetGoodFriendNum();
+    // The badge marks a guest of five friends or more, as the layout sets it; a row of fewer shows its count alone.
     if (friends >= kFriendsForBadge) DrawCommonImage(g, GetFriendBadgeLeft(x), y, RESCOM_IMG_FRIEND_BADGE);
     Draw_count4(g, x, y, friends, friends == 0 ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER05);
     if (withEffect && friends >= kFriendsForSparkle) DrawCommonImage(g, x - 1, y - 1, RESCOM_IMG_FRIEND_COMPLETE);

@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "engine/bitmap.h"
 #include "engine/clock.h"
 #include "framework/forms/touch_event.h"
 #include "game/app/touch_ids.h"
@@ -268,6 +271,46 @@ TEST_F(BuildModeTest, PlacingThatStartsOnATakenTileAsksUntilOkIsPressedThere) {
     driver.Step(60);
     EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT) << "long after the usual twenty steps";
     EXPECT_EQ(Spent(), 0);
+}
+
+// Over the machine just placed the preview is that machine itself, and it stays shown through the blink: in the
+// blink's other half the cursor's fill lay over the foot of the machine standing there, as if half of it had gone.
+// Turned another way, the preview blinks again.
+TEST_F(BuildModeTest, ThePreviewOverTheMachineJustPlacedStaysShownUntilItIsTurned) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    const Point first = FreeTile();
+    SelectAt(first);
+    ASSERT_TRUE(MachineAt(first));
+    ASSERT_TRUE(Form().IsJustBuilt(first));
+    driver.Step(90);  // the dust of the building settles
+    ASSERT_TRUE(Form().IsJustBuilt(first));
+    // The pixels about the middle of the view, where the cursor's tile stands, at each step of a whole blink.
+    const auto blink = [&] {
+        std::vector<std::vector<engine::Color>> shots;
+        for (int step = 0; step < 16; ++step) {
+            driver.Step();
+            const engine::Bitmap shot = lab::Driver::Screenshot();
+            std::vector<engine::Color> middle;
+            for (int y = shot.height / 2 - 40; y < shot.height / 2 + 40; ++y) {
+                for (int x = shot.width / 2 - 60; x < shot.width / 2 + 60; ++x) middle.push_back(shot.At(x, y));
+            }
+            shots.push_back(std::move(middle));
+        }
+        return shots;
+    };
+    // How many of them differ from the first by more than a few pixels.
+    const auto changes = [](const std::vector<std::vector<engine::Color>>& shots) {
+        int changed = 0;
+        for (const auto& shot : shots) {
+            int pixels = 0;
+            for (std::size_t i = 0; i < shot.size(); ++i) pixels += shot[i] != shots[0][i];
+            changed += pixels > 200;
+        }
+        return changed;
+    };
+    EXPECT_EQ(changes(blink()), 0) << "the preview blinks over the machine just placed";
+    ClickKey(Canvas::KEY_SOFT1);
+    EXPECT_GT(changes(blink()), 0) << "turned another way, it blinks";
 }
 
 // Placing goes on after OK, so that the next machine can go down at once. The cursor still rests on the machine just

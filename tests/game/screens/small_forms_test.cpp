@@ -7,11 +7,14 @@
 #include "engine/bitmap.h"
 #include "framework/app/config.h"
 #include "framework/graphics/canvas.h"
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
 #include "game/screens/debug_form.h"
 #include "game/screens/print_form.h"
 #include "game/screens/rank_form.h"
+#include "ids/event.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -114,6 +117,71 @@ TEST_F(SmallForms, TheStatusBarAndTheDebugFormDrawAndPopWithoutComplaint) {
         EXPECT_FALSE(TopLeftIsWhite());
     }
 }
+
+class RankingPicture : public test::GameTestInLanguage {
+protected:
+    void SetUp() override { Boot(); }
+};
+
+// The line over the ranking's picture keeps clear of the picture's stars, its white ring two units from theirs, on
+// both pages.
+TEST_P(RankingPicture, ItsLineKeepsClearOfItsStars) {
+    using MediaDiagnostics::Mark;
+    const Ref<Image> picture = App().resEvent_->GetImage(RESEVENT_IMG_BACK_HAPPY);
+    // The stars are the picture's only pixels of the palette's white: the rays are white laid thin over the gold.
+    std::vector<Point> stars;
+    for (int y = 0; y < picture->GetHeight(); ++y) {
+        for (int x = 0; x < picture->GetWidth(); ++x) {
+            const engine::Color c = picture->GetPixel(x, y);
+            if (c.r >= 235 && c.g >= 235 && c.b >= 235 && c.a == 255) stars.push_back(Point(x, y));
+        }
+    }
+    ASSERT_FALSE(stars.empty());
+    FormManager::GetInstance().Push(MakeRef<RankForm>());
+    driver.Step(4);
+    for (const bool funds : {false, true}) {
+        SCOPED_TRACE(funds ? "funds" : "points");
+        if (funds) ClickKey(Canvas::KEY_RIGHT);
+        const std::vector<Mark> marks = SettledFrameMarks();
+        const auto scene =
+            std::ranges::find_if(marks, [](const Mark& mark) { return mark.what.ToUtf8().starts_with("[back_happy"); });
+        ASSERT_NE(scene, marks.end());
+        const int unit =
+            static_cast<int>((scene->box.right - scene->box.left) / static_cast<float>(picture->GetWidth()));
+        const int left = static_cast<int>(scene->box.left), top = static_cast<int>(scene->box.top);
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        // The windows' dark ink of the line's letters, inside the picture's own dark rim.
+        const auto isLetter = [&](int x, int y) {
+            const int inX = x - left, inY = y - top;
+            if (inX < unit || inY < unit || inX >= (picture->GetWidth() - 1) * unit ||
+                inY >= (picture->GetHeight() - 1) * unit) {
+                return false;
+            }
+            const engine::Color c = shot.At(x, y);
+            return c.r < 60 && c.g < 60 && c.b < 90;
+        };
+        int letters = 0;
+        for (int y = top; y < top + picture->GetHeight() * unit; ++y) {
+            for (int x = left; x < left + picture->GetWidth() * unit; ++x) letters += isLetter(x, y);
+        }
+        EXPECT_GT(letters, 300) << "the line is drawn";
+        // Letter ink within three units of a star's pixel: the letters' white ring and the star meet.
+        constexpr int kReach = 3;
+        for (const Point star : stars) {
+            bool touches = false;
+            for (int y = top + (star.Y - kReach) * unit; !touches && y < top + (star.Y + 1 + kReach) * unit; ++y) {
+                for (int x = left + (star.X - kReach) * unit; !touches && x < left + (star.X + 1 + kReach) * unit;
+                     ++x) {
+                    touches = isLetter(x, y);
+                }
+            }
+            EXPECT_FALSE(touches) << "star at " << star.X << ", " << star.Y;
+            if (touches) break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RankingPicture, testing::Values("en", "ja"));
 
 }  // namespace
 }  // namespace brix::game

@@ -136,6 +136,35 @@ TEST_F(EventWindows, AGameChosenForThePlanMovesItsHandOnToTheHosts) {
     EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_SELE_GUEST);
 }
 
+// A host new to game events wears the new mark over their figure inside the host row, clear of the row's top border,
+// rather than across it.
+TEST_F(EventWindows, ANewHostsMarkStandsInsideTheHostRow) {
+    using MediaDiagnostics::Mark;
+    const Vector<Ref<GuestData>> clerks = GetRegisteredPeople(GuestData::CHARATYPE_CLERK);
+    ASSERT_GE(clerks.Size(), 2);
+    for (const Ref<GuestData>& clerk : clerks) clerk->isJoinGameRoom_ = false;
+    Store().activityCapList_ = {clerks[0], clerks[1]};
+    OpenKind(TYPE_GAMEROOM2_TOP);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    std::vector<RectangleF> rows;
+    for (const Mark& mark : marks) {
+        if (mark.what.ToUtf8().starts_with("[plan_row")) rows.push_back(mark.box);
+    }
+    ASSERT_EQ(rows.size(), 2U);
+    std::ranges::sort(rows, {}, &RectangleF::top);
+    const RectangleF& hostRow = rows[1];
+    const float unit = (hostRow.right - hostRow.left) / 191;
+    int newMarks = 0;
+    for (const Mark& mark : marks) {
+        if (!mark.what.ToUtf8().starts_with("[wnd_new")) continue;
+        ++newMarks;
+        const RectangleF ink = mark.ink.value_or(mark.box);
+        EXPECT_GE(ink.top, hostRow.top + unit) << "across the row's top border";
+        EXPECT_LE(ink.bottom, hostRow.bottom - unit);
+    }
+    EXPECT_EQ(newMarks, 2);
+}
+
 TEST_F(EventWindows, TheStageTakesTheFirstJoinersOnceAndTheLeadHost) {
     const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
     const Vector<Ref<GuestData>> clerks = GetRegisteredPeople(GuestData::CHARATYPE_CLERK);

@@ -1812,11 +1812,12 @@ TEST_F(MachineListLooks, TheTicketShopStandsClearOfTheTopBarUpright) {
 }
 
 // A pack's price stands on the body of its plate, right of the hole at its point, and each of its commas has a
-// column of its own after the figure before it: laid in the gap between two figures, "2,500,000" read as one run of
-// figures. Prices beyond the store's means, in red figures, are set alike.
+// column of its own after the figure before it, a pixel clear of it: laid in the gap between two figures, "2,500,000"
+// read as one run of figures, and in a column of two the comma touched the foot of its 2. Prices beyond the store's
+// means, in red figures, are set alike.
 TEST_F(MachineWindows, TheTicketPricesStandOnTheirPlatesWithAColumnForEachComma) {
     constexpr float kUnit = 3;
-    constexpr float kHoleRight = 12 * kUnit, kBodyRight = 90 * kUnit, kFigureWidth = 8 * kUnit, kCommaRoom = 2 * kUnit;
+    constexpr float kHoleRight = 10 * kUnit, kBodyRight = 90 * kUnit, kFigureWidth = 8 * kUnit, kCommaRoom = 2 * kUnit;
     SetMoney(60000);
     OpenKind(TYPE_TICKET_SHOP);
     const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
@@ -1843,7 +1844,7 @@ TEST_F(MachineWindows, TheTicketPricesStandOnTheirPlatesWithAColumnForEachComma)
             const auto after = std::ranges::find_if(figures, [&](const RectangleF& f) { return f.left > comma.left; });
             ASSERT_TRUE(after != figures.begin() && after != figures.end()) << plates;
             const RectangleF& before = *(after - 1);
-            EXPECT_GE(comma.left, before.right) << plates << ": the comma lies over the figure before it";
+            EXPECT_GE(comma.left, before.right + kUnit) << plates << ": the comma touches the figure before it";
             EXPECT_GE(after->left, before.right + kCommaRoom) << plates << ": no column for the comma";
         }
     }

@@ -48,7 +48,8 @@ void DrawWord(Graphics& g, int x, int y, int image) {
 
 int DrawSignedMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, DigitFrame sign,
                     int commaRoom = 0) {
-    const int width = DigitsWidth(value, set) + commaRoom * ((GetFig(value) - 1) / 3) + 2 * kFixedDigitWidth;
+    // The sign takes one figure's step before the sum, laid out as Draw_money lays it, commas and mark.
+    const int width = kFixedDigitWidth + MoneyWidth(value, commaRoom);
     x -= AnchorShift(width, anchor);
     Draw_money(g, x + width, y, value, set, GraphicsConstants::ANCHOR_RIGHT, 0, commaRoom);
     DrawCommonFrame(g, x, y, set, sign);
@@ -84,8 +85,8 @@ void Draw_money(Graphics& g, int x, int y, std::int64_t value, int set, int anch
     DrawNumImageComma_mark(g, set, value, x, y, padding, commaRoom, anchor);
 }
 
-int Draw_plusMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor) {
-    return DrawSignedMoney(g, x, y, value, set, anchor, DIGIT_PLUS);
+int Draw_plusMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int commaRoom) {
+    return DrawSignedMoney(g, x, y, value, set, anchor, DIGIT_PLUS, commaRoom);
 }
 
 void Draw_minusMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int commaRoom) {

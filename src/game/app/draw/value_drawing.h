@@ -9,7 +9,7 @@ namespace brix::game {
 void Draw_money(Graphics& g, int x, int y, std::int64_t value, int set, int anchor = GraphicsConstants::ANCHOR_RIGHT,
                 int padding = 0, int commaRoom = 0);
 // Answers the width drawn.
-int Draw_plusMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor);
+int Draw_plusMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int commaRoom = 0);
 void Draw_minusMoney(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int commaRoom = 0);
 void Draw_parsent(Graphics& g, int x, int y, std::int64_t value, int set, int anchor);
 

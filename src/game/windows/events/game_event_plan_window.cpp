@@ -7,6 +7,7 @@
 #include "framework/media/draw_scopes.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
+#include "framework/media/seb.h"
 #include "game/app/app_data.h"
 #include "game/app/calendar.h"
 #include "game/app/draw/icons.h"
@@ -167,10 +168,15 @@ void DrawHostRow(const SubForm& window, Graphics& g) {
     DrawCommonFrame(g, 68, kTop + 14, RESCOM_SEB_NUMBER05, DIGIT_PEOPLE);
 
     const int pitch = hosts.Size() == GameData::GAMEROOM_JOINMAX ? 17 : 18;
+    // The new mark of a host new to events stands over their head inside the row, a row clear of its top border: at
+    // the row's top it lay across the border as if cut there.
+    constexpr int kMarkGap = 2;
+    const Rect ink = AppData::GetInstance().resPlazMora_->GetSeb(RESPLAZMORA_SEB_WND_NEW)->GetPixelRect();
+    const int markY = kTop + kMarkGap - ink.Y;
     for (int i = 0; i < hosts.Size(); ++i) {
         const int x = 98 + pitch * i;
         DrawPerson(g, x, kFeetY, hosts[i], FACING_LEFT, Pose::Walk, window.select_ == HOSTS ? window.frame_ : 0);
-        if (!hosts[i]->isJoinGameRoom_) Draw_newMark(g, x - 8, kTop, window.frame2_);
+        if (!hosts[i]->isJoinGameRoom_) Draw_newMark(g, x - 8, markY, window.frame2_);
         // Each host's cost stands at their feet, on the figure, where the row's layout has room for it.
         const MediaDiagnostics::FixedPlaceScope fixed;
         Draw_heartNumMini(g, x, kFeetY - 1, hosts[i]->Get_gameRoomCost(), Graphics::ANCHOR_CENTER);

@@ -89,7 +89,10 @@ void DrawReward(const SubForm& window, Graphics& g) {
     switch (window.getObjType_) {
         case ITEMGETTYPE_MONEY:
             Draw_icon(g, kIconPlace.X, kIconPlace.Y, kMoneyIcon.sheet, kMoneyIcon.index);
-            Draw_money(g, 125 + 4 * GetFig(value), 118, value, RESCOM_SEB_NUMBER05);
+            // Centred under the icon as the layout has it, a pixel right of the middle. Each comma has a column of
+            // its own: laid in the gap between two outlined figures it read as nothing, and "18,000G" as "18000G".
+            Draw_money(g, kMiddle + 1 + MoneyWidth(value, kCommaColumn) / 2, 118, value, RESCOM_SEB_NUMBER05,
+                       Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
             break;
         case ITEMGETTYPE_CLERK:
             DrawPerson(g, kMiddle, 131, app.guestData_[value], FACING_RIGHT, Pose::Walk, window.frame_);

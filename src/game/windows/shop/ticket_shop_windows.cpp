@@ -97,8 +97,12 @@ void TicketShopListElementRender(Graphics& g, int index, int x, int y, bool chos
     }
     g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_PRICE_PLATE), x + 129, y - 2);
     // The commas stand in a column of their own: squeezed into the gap between two digits, "2,500,000" read as one
-    // run of figures on the plate. The longest price still ends clear of the plate's point.
-    DrawNumImageComma_mark(g, GetPriceDigits(COSTTYPE_MONEY, price), price, x + 210, y + 9, 0, kCommaColumn, kRight);
+    // run of figures on the plate. The plate's figures are drawn large, and in the shared column a comma touched the
+    // foot of the 2 before it: here the column is one wider, a pixel clear of that figure. The longest price still
+    // ends clear of the plate's point.
+    constexpr int kPlateCommaColumn = kCommaColumn + 1;
+    DrawNumImageComma_mark(g, GetPriceDigits(COSTTYPE_MONEY, price), price, x + 210, y + 9, 0, kPlateCommaColumn,
+                           kRight);
 }
 
 // The shop's own popup, as its rule draws it: a flat box of the shop's teal with a white border and the count in

@@ -19,14 +19,19 @@
 #include "game/app/draw/window_drawing.h"
 #include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
+#include "game/app/reward_kind.h"
+#include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_constants.h"
 #include "game/state/month_end_pages.h"
 #include "game/state/month_end_report.h"
 #include "game/state/popularity_gauge.h"
 #include "game/state/user_data.h"
+#include "game/windows/rewards/reward_window.h"
+#include "game/windows/sub_form.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
+#include "support/comma_columns.h"
 #include "support/easel_test.h"
 
 namespace brix::game {
@@ -177,7 +182,7 @@ TEST_F(Drawing, AGroupedValuesCommaLiesOnlyAtTheFootOfItsGap) {
 // of face, in the columns around the cell's edge where the layout sets it, a run of face with outline on either side.
 TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
     constexpr int kRows = 16;
-    for (const int set : {RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE, RESCOM_SEB_NUMBER08,
+    for (const int set : {RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE, RESCOM_SEB_NUMBER08_BAR,
                           RESCOM_SEB_NUMBER_SMALL_PLAIN, RESCOM_SEB_NUMBER_SMALL_RED, RESCOM_SEB_NUMBER_BADGE}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 1000, kRows);
         const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
@@ -212,9 +217,10 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
         for (const int shift : {16, 8, 0}) sum += std::abs((a >> shift & 0xff) - (b >> shift & 0xff));
         return sum >= kApart;
     };
-    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11,
-                          RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
-                          RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE}) {
+    for (const int set :
+         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER08_BAR, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11,
+          RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
+          RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 8000, kRows);
         const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
         int lowestFace = 0, lowestInk = 0;
@@ -222,7 +228,8 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
             if (digits[i] != Graphics::BLUE) lowestInk = i / kWidth;
             if (isFace(digits[i])) lowestFace = i / kWidth;
         }
-        const bool hangs = set == RESCOM_SEB_NUMBER01 || set == RESCOM_SEB_NUMBER_LARGE || set == RESCOM_SEB_NUMBER08;
+        const bool hangs =
+            set == RESCOM_SEB_NUMBER01 || set == RESCOM_SEB_NUMBER_LARGE || set == RESCOM_SEB_NUMBER08_BAR;
         bool readsOnPaleAndDark = true;
         int foot = 0, head = 0;
         for (int x = 0; x < 2 * w; ++x) {
@@ -275,8 +282,8 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
         return sum >= kApart;
     };
     for (const int set :
-         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16,
-          RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
+         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12,
+          RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
         for (const int value : {1000, 11000, 2400, 8000, 5200, 2300}) {
             const auto [w, digits, grouped, edge] = Grouped(set, value, kRows);
             const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
@@ -335,8 +342,9 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
 // and read as a speck of them. It reads as a comma in one colour, head and tail, well lighter than the outline.
 TEST_F(Drawing, AHeavySetsShortCommaIsOneColourStandingOutOfTheOutline) {
     constexpr int kRows = 16, kAboveOutline = 80 * 1000;
-    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16,
-                          RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
+    for (const int set :
+         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16,
+          RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 8000, kRows);
         std::set<int> comma;
         int pixels = 0;
@@ -684,7 +692,6 @@ TEST_F(Drawing, TheReportsSumsGiveEachCommaAColumnOfItsOwn) {
     user.monthEnd_.endMonthIncomeRecordList_ = {{20430, 27510}};
     user.paramI_[PARAMI_ENDMONTH_SET_TOPVALUE] = 30000;
     user.monthEnd_.dayRivalSaleList_ = {{0, 0, 23260, 1234567}, {1, 0, 1234567, 23260}, {2, 0, 0, 0}};
-    const float figure = kFixedDigitWidth * kZoom;
     const float middle = static_cast<float>(GetGameSurface().GetGameWidth()) / 2;
     struct Page {
         int state, count;
@@ -698,41 +705,43 @@ TEST_F(Drawing, TheReportsSumsGiveEachCommaAColumnOfItsOwn) {
         Show([&](Graphics& g) { user.monthEnd_.Draw_endMonth(g); });
         const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
         MediaDiagnostics::KeepMarks(false);
-        // The sums' pieces, row by row: a row is the pieces whose boxes' tops lie within a few pixels of its first's.
-        struct Piece {
-            RectangleF ink;
-            bool isFigure;
-            float top;
-        };
-        std::vector<std::vector<Piece>> rows;
-        for (const Mark& mark : marks) {
-            const bool inReport = std::abs(mark.box.left / kZoom - middle) < 90;
-            if (!inReport || mark.what.ToUtf8().find("[number") != 0) continue;
-            const Piece piece{mark.ink.value_or(mark.box), mark.box.right - mark.box.left == figure, mark.box.top};
-            // A figure drawn with its outline is told twice.
-            const auto same = [&](const Piece& other) { return other.ink == piece.ink; };
-            auto row =
-                std::ranges::find_if(rows, [&](const auto& r) { return std::abs(r[0].top - piece.top) < 3 * kZoom; });
-            if (row == rows.end()) {
-                rows.push_back({piece});
-            } else if (std::ranges::none_of(*row, same)) {
-                row->push_back(piece);
-            }
-        }
-        int commas = 0;
-        for (std::vector<Piece>& row : rows) {
-            std::ranges::sort(row, {}, [](const Piece& piece) { return piece.ink.left; });
-            // A piece that is no figure between two figures is a comma.
-            for (std::size_t i = 1; i + 1 < row.size(); ++i) {
-                if (row[i].isFigure || !row[i - 1].isFigure || !row[i + 1].isFigure) continue;
-                ++commas;
-                EXPECT_GE(row[i].ink.left, row[i - 1].ink.right) << "the comma lies over the figure before it";
-                EXPECT_GE(row[i + 1].ink.left, row[i - 1].ink.right + 2 * kZoom) << "no column for the comma";
-            }
-        }
+        const int commas = test::CheckCommaColumns(marks, kFixedDigitWidth * kZoom, kZoom, 0, [&](const Mark& mark) {
+            return std::abs(mark.box.left / kZoom - middle) < 90;
+        });
         EXPECT_GE(commas, 2) << "the page's sums are drawn, commas and all";
     }
     user.paramI_[PARAMI_ENDMONTH_STATE] = ENDMONTHSTATE_NONE;
+}
+
+// Money won at an event, framed on its stage, gives each comma a column of its own, and stands centred as a sum of
+// no comma does.
+TEST_F(Drawing, AnEventsPrizeMoneyGivesEachCommaAColumnOfItsOwn) {
+    using MediaDiagnostics::Mark;
+    const auto inFrame = [](const Mark& mark) { return mark.box.top >= 110 * kZoom && mark.box.top < 130 * kZoom; };
+    // The sum's marks, and the middle of their span.
+    const auto draw = [&](int prize) {
+        SubForm window(TYPE_GET_OBJ);
+        window.getObjType_ = ITEMGETTYPE_MONEY;
+        window.getObjValue_ = prize;
+        MediaDiagnostics::KeepMarks(true);
+        Show([&](Graphics& g) { RewardWindow::DrawStage(window, g); });
+        std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+        MediaDiagnostics::KeepMarks(false);
+        float left = 1e9F, right = -1e9F;
+        for (const Mark& mark : marks) {
+            if (!inFrame(mark) || mark.what.ToUtf8().find("[number") != 0) continue;
+            left = std::min(left, mark.box.left);
+            right = std::max(right, mark.box.right);
+        }
+        return std::pair{marks, (left + right) / 2};
+    };
+    const float middle = draw(800).second;
+    for (const int prize : {15000, 1234567}) {
+        SCOPED_TRACE(prize);
+        const auto [marks, centre] = draw(prize);
+        EXPECT_EQ(test::CheckCommaColumns(marks, kFixedDigitWidth * kZoom, kZoom, 0, inFrame), (GetFig(prize) - 1) / 3);
+        EXPECT_NEAR(centre, middle, kZoom) << "centred under the icon";
+    }
 }
 
 // The month report's newest customer point rises while its page opens, from where a month of nobody sits, never under

@@ -158,14 +158,18 @@ std::string ValueGiven(int argc, char** argv, std::string_view option) {
     return values.empty() ? std::string() : std::move(values.back());
 }
 
-// The language that the game would start in: the last --lang that names one that the game speaks, else the system's.
-// A --lang given again with nothing or with another word ("--lang ja --lang=") leaves the one named before.
+// The language that the game would start in: the language kept in the data folder that --data-dir names (else the
+// default one) where it was chosen under the language that this start has, else that language: the last --lang that
+// names one that the game speaks, else the system's. A --lang given again with nothing or with another word ("--lang
+// ja --lang=") leaves the one named before.
 bool StartsInJapanese(int argc, char** argv) {
     const std::vector<std::string> values = ValuesGiven(argc, argv, "--lang");
     const auto spoken = std::ranges::find_if(values.rbegin(), values.rend(),
                                              [](const std::string& value) { return value == "ja" || value == "en"; });
-    if (spoken != values.rend()) return *spoken == "ja";
-    return engine::GetSystemLocale().language == "ja";
+    engine::OverrideSystemLanguage(spoken != values.rend() ? *spoken : "");
+    const bool japanese = game::StartsInJapanese(ValueGiven(argc, argv, "--data-dir"));
+    engine::OverrideSystemLanguage("");
+    return japanese;
 }
 
 // The first --lang that names no language of the game; empty where there is none, or where it is itself empty.
@@ -176,9 +180,8 @@ std::string FirstUnspokenLanguage(int argc, char** argv) {
     return unspoken != values.end() ? *unspoken : std::string();
 }
 
-// What is wrong with the command line, in the language that the game would have started in. The language chosen in
-// the game is not read yet, so this goes, as the box of a start that failed does, by --lang, else the system's. The
-// option names, the values typed and the words of --help stay as they are typed and shown.
+// What is wrong with the command line, in the language that the game would have started in, as the box of a start
+// that failed is. The option names, the values typed and the words of --help stay as they are typed and shown.
 std::string DescribeUsageError(const CLI::ParseError& error, int argc, char** argv) {
     std::string what = error.what();
     const std::string option = what.substr(0, what.find(':'));
@@ -240,8 +243,11 @@ int Play(const Options& options) {
         Config::endpoints.Load();
         return Run(options);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "brixolade: %s\n", error.what());
-        engine::ShowFailureBox("Brixolade", game::DescribeStartFailure(error));
+        // In the language that the game would have played in: the one kept in the data folder's preferences, else
+        // --lang, else the system's, as the game's own start would choose.
+        const bool japanese = game::StartsInJapanese(options.engine.dataFolder);
+        std::fprintf(stderr, "brixolade: %s\n", game::TellStartFailureOnALine(error, japanese).c_str());
+        engine::ShowFailureBox("Brixolade", game::DescribeStartFailure(error, japanese));
         return EXIT_FAILURE;
     }
 }

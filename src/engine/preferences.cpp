@@ -159,6 +159,18 @@ Preferences::Preferences(std::string path) : path_(std::move(path)) {
     }
 }
 
+std::unique_ptr<const Preferences> Preferences::Peek(const std::string& path) {
+    std::unique_ptr<Preferences> peeked(new Preferences());
+    peeked->path_ = path;
+    try {
+        if (!files::IsFile(path)) return peeked;
+        if (const std::optional<std::string> text = ReadAtMost(path)) peeked->Parse(*text);
+    } catch (const FileError&) {
+        peeked->values_.clear();
+    }
+    return peeked;
+}
+
 // Moved rather than copied, for it may fill much of the disk; what can be read in it is then written back.
 void Preferences::SetAsideWhole() {
     setAside_ = {FreeAsideName(path_), true};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ public:
     // after it, when that is taken) and the file is written again without them; a file far larger than any store is
     // set aside whole, and the lines that can be read in it are kept.
     explicit Preferences(std::string path);
+
+    // The lines of the file that can be read, with nothing set aside and nothing written: a look at the store of a
+    // folder that another copy holds, or that cannot be written. Empty where the file cannot be read.
+    static std::unique_ptr<const Preferences> Peek(const std::string& path);
 
     // What reading the file set aside, if anything.
     struct SetAside {
@@ -45,6 +50,8 @@ public:
     void Save();
 
 private:
+    Preferences() = default;
+
     using Value = std::variant<int, std::string>;
 
     // Reads the lines that it can and answers the others, each with a line end.

@@ -85,6 +85,26 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
     EXPECT_THAT(Run(""), oneLine("settings.toml:2"));
 }
 
+// The language that the player chose in the game, kept in the data folder, is the one that its refusals speak, on the
+// command line and at the start, while the system's language is the one that it was chosen under.
+TEST_F(CommandLine, ARefusalSpeaksTheLanguageChosenInTheGame) {
+    for (const char* folder : {"kept", ".local/share/brixolade"}) {
+        engine::files::MakeFolders(home / folder);
+        engine::files::WriteText(home / folder + "/preferences",
+                                 "s _language_pack *Japanese\ns _language_pack_locale en-US\n"
+                                 "i _language_pack_userchanged 1\n");
+    }
+    EXPECT_EQ(Run("--data-dir kept --fast"), "brixolade: 使えない引数です: --fast（--help を参照）\n2");
+    EXPECT_EQ(Run("--fast"), "brixolade: 使えない引数です: --fast（--help を参照）\n2");
+    EXPECT_EQ(Run("--lang en --fast"), "brixolade: 使えない引数です: --fast（--help を参照）\n2")
+        << "--lang holds until a language is chosen in the game";
+    const engine::files::FolderLock otherCopy(home / "kept");
+    EXPECT_THAT(Run("--data-dir kept"),
+                MatchesRegex("brixolade: ブリクソレードは、このデータフォルダですでに動いています。 .*/kept "
+                             "そちらを閉じるか、別のフォルダ（--data-dir）で起動してください。\n1"));
+    EXPECT_THAT(Run("--data-dir kept --lang ja"), StartsWith("brixolade: ブリクソレードは"));
+}
+
 // A Japanese player, by --lang or by the system's language, is told in Japanese; the options and what was typed stay
 // as they were typed, and arguments not expected are listed in the order typed, an empty one as "". An option with
 // "=" and nothing after it has no value: the argument after it is not taken in its place, nor is "--" or another option

@@ -6,9 +6,12 @@
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/installation.h"
+#include "engine/preferences.h"
 #include "engine/settings.h"
 #include "engine/system_info.h"
 #include "framework/app/settings_failure.h"
+#include "framework/i18n/language.h"
+#include "framework/i18n/language_preferences.h"
 #include "framework/io/file_failure.h"
 
 namespace brix::game {
@@ -51,8 +54,8 @@ std::size_t EscapeLength(const std::string& text, std::size_t at) {
 
 // Its beginning and its end, `shown` bytes of each, for a path or a value too long to be read in a box; standard
 // error has it whole. A cut falls between letters, never inside an escape.
-std::string Shortened(const std::string& path, std::size_t shown = 40) {
-    if (path.size() <= 2 * shown) return path;
+std::string Shortened(const std::string& path, bool whole, std::size_t shown = 40) {
+    if (whole || path.size() <= 2 * shown) return path;
     const auto letterStart = [&](std::size_t at) {
         while (at > 0 && (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80) --at;
         for (std::size_t begin = at - std::min<std::size_t>(at, 9); begin < at; ++begin) {
@@ -66,15 +69,15 @@ std::string Shortened(const std::string& path, std::size_t shown = 40) {
 // The file and its line on a line of their own, then what is wrong there in the player's language, each value
 // shortened to fit the box, which does not wrap; standard error has the settings' own line whole, with the reader's own
 // words.
-std::string DescribeRefusal(const engine::SettingsError& error, bool japanese) {
-    std::string place = Shortened(engine::ShowableText(error.Path()));
+std::string DescribeRefusal(const engine::SettingsError& error, bool japanese, bool whole) {
+    std::string place = Shortened(engine::ShowableText(error.Path()), whole);
     if (!place.empty() && error.Line() > 0) {
         const std::string line = std::to_string(error.Line());
         place += japanese ? "（" + line + " 行目）" : ", line " + line + ":";
     }
     // A value follows a sentence on its line, which leaves it half of a path's room.
     std::vector<std::string> details;
-    for (const std::string& detail : error.Details()) details.push_back(Shortened(detail, 20));
+    for (const std::string& detail : error.Details()) details.push_back(Shortened(detail, whole, 20));
     const auto kind = error.GetKind();
     std::string words = japanese ? SettingsFailure::Wording(kind) : engine::SettingsError::EnglishWords(kind);
     // In English a sentence of its own; one that begins with a setting's name keeps it as the file must spell it.
@@ -99,8 +102,46 @@ std::string DescribeNoWindow(const engine::WindowError& error, bool japanese) {
 
 }  // namespace
 
+bool StartsInJapanese(const std::string& dataFolder) {
+    const engine::SystemLocale locale = engine::GetSystemLocale();
+    const bool byLocale = locale.language == "ja";
+    std::string folder = dataFolder;
+    if (folder.empty()) {
+        try {
+            folder = engine::DefaultDataFolder();
+        } catch (const std::exception&) {
+            return byLocale;
+        }
+    }
+    const auto kept = engine::Preferences::Peek(folder + "/preferences");
+    const std::string pack = kept->GetString(Language::PREF_LANG_PACK);
+    if (pack != Language::VELTO_JAPANESE && pack != Language::VELTO_ENGLISH) return byLocale;
+    // The start keeps the pack that the player chose, or that matched the language, for as long as the language that
+    // it starts under is the one that it was chosen under; it chooses again by that language otherwise.
+    const bool chosen = kept->GetInt(Language::PREF_LANG_MATCH) != 0 || kept->GetInt(Language::PREF_USER_CHANGED) != 0;
+    const bool sameLanguage = kept->GetString(Language::PREF_LAST_LOCALE) == locale.language + "-" + locale.country;
+    return chosen && sameLanguage ? pack == Language::VELTO_JAPANESE : byLocale;
+}
+
 std::string DescribeStartFailure(const std::exception& error) {
-    const bool japanese = engine::GetSystemLocale().language == "ja";
+    return DescribeStartFailure(error, engine::GetSystemLocale().language == "ja");
+}
+
+std::string TellStartFailureOnALine(const std::exception& error, bool japanese) {
+    if (!japanese) return error.what();
+    // The box's lines and the gaps between its paragraphs become single spaces.
+    std::string line;
+    for (const char c : DescribeStartFailure(error, true, true)) {
+        if (c != '\n') {
+            line += c;
+        } else if (!line.ends_with(' ')) {
+            line += ' ';
+        }
+    }
+    return line;
+}
+
+std::string DescribeStartFailure(const std::exception& error, bool japanese, bool whole) {
     // The paths and the reasons are made showable one by one, so that the line breaks of the box stay.
     const std::string what = engine::ShowableText(error.what());
     const auto* folder = dynamic_cast<const engine::DataFolderError*>(&error);
@@ -118,11 +159,11 @@ std::string DescribeStartFailure(const std::exception& error) {
                           "Start the game with a folder (--data-dir).";
     }
     if (folder && folder->GetCause() == engine::DataFolderError::Cause::PathTooLong) {
-        return japanese
-                   ? "このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" + Shortened(folderShown) +
-                         "\n\nパスの短いフォルダ（--data-dir）で起動してください。"
-                   : "The game cannot save in this data folder, as its path is too long:\n" + Shortened(folderShown) +
-                         "\n\nStart the game with a folder whose path is shorter (--data-dir).";
+        return japanese ? "このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" +
+                              Shortened(folderShown, whole) + "\n\nパスの短いフォルダ（--data-dir）で起動してください。"
+                        : "The game cannot save in this data folder, as its path is too long:\n" +
+                              Shortened(folderShown, whole) +
+                              "\n\nStart the game with a folder whose path is shorter (--data-dir).";
     }
     if (folder) {
         return (japanese ? "このデータフォルダに書き込めないので、ゲームを保存できません。\n" + folderShown +
@@ -144,7 +185,7 @@ std::string DescribeStartFailure(const std::exception& error) {
     }
     const auto* refused = dynamic_cast<const engine::SettingsError*>(&error);
     return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
-           (refused ? DescribeRefusal(*refused, japanese) : what);
+           (refused ? DescribeRefusal(*refused, japanese, whole) : what);
 }
 
 }  // namespace brix::game

@@ -123,6 +123,10 @@ void MonthEndReport::Start_endMonth(int state) {
     ChangeEndMonthState(state);
 }
 
+// The front page's two figures are the machines' own book for the month, as the report's rules set them: Upkeep is
+// what the machines cost, their upkeep and the prizes restocked for them, and never the clerks' wages, which the
+// accounts keep under Staff. The upkeep notice sums wages and the machines' upkeep, so it reads more than this page,
+// and less by the restocked prizes, which have a notice of their own.
 void MonthEndReport::Add_incomeRecord() {
     const AppData& app = AppData::GetInstance();
     UserData& user = UserData::GetInstance();

@@ -34,6 +34,7 @@ namespace brix::game {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 // What the player reads when the engine cannot start on the folder, in each language.
 struct Told {
@@ -394,6 +395,68 @@ TEST_F(StartFailureWordsTest, TheSettingsRefusalsAreTheGamesOwnWords) {
         EXPECT_EQ(Language::LT(SettingsFailure::Wording(Kind(kind))).ToUtf8(),
                   engine::SettingsError::EnglishWords(Kind(kind)));
     }
+}
+
+// The refusal speaks the language that the game would have played in on the folder: the one kept there where it was
+// chosen under the language that this start has (--lang, else the system's), that language otherwise. A folder that
+// another copy holds is only read.
+TEST(StartFailure, TheRefusalSpeaksTheLanguageThatTheGameWouldHavePlayedIn) {
+    const struct {
+        const char* kept;
+        const char* startsUnder;
+        bool japanese;
+    } cases[] = {
+        {"", "ja", true},
+        {"", "en", false},
+        {"s _language_pack *Japanese\ns _language_pack_locale ja-JP\ni _language_pack_match 1\n", "ja", true},
+        {"s _language_pack *Japanese\ns _language_pack_locale en-US\ni _language_pack_userchanged 1\n", "en", true},
+        {"s _language_pack *English\ns _language_pack_locale ja-JP\ni _language_pack_userchanged 1\n", "ja", false},
+        // Chosen under another language, which the start drops for the one that it has now.
+        {"s _language_pack *Japanese\ns _language_pack_locale ja-JP\ni _language_pack_match 1\n", "en", false},
+        // Neither chosen nor matching: a mere fallback, chosen afresh.
+        {"s _language_pack *Japanese\ns _language_pack_locale en-US\ni _language_pack_match 0\n", "en", false},
+        {"\xFF damaged line\ns _language_pack *Japanese\ns _language_pack_locale en-US\n"
+         "i _language_pack_userchanged 1\n",
+         "en", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept + std::string(" under ") + c.startsUnder);
+        const test::TempFolder data;
+        if (*c.kept) engine::files::WriteText(data / "preferences", c.kept);
+        const engine::files::FolderLock otherCopy(data.Path());
+        engine::OverrideSystemLanguage(c.startsUnder);
+        EXPECT_EQ(StartsInJapanese(data.Path()), c.japanese);
+        engine::OverrideSystemLanguage("");
+        if (*c.kept) {
+            EXPECT_EQ(engine::files::ReadText(data / "preferences"), c.kept) << "the folder is only read";
+        }
+        EXPECT_FALSE(engine::files::IsFile(data / "preferences.damaged"));
+    }
+}
+
+// Standard error has the refusal on one line, in the player's language, its path whole.
+TEST(StartFailure, TheLineOnStandardErrorIsInThePlayersLanguage) {
+    const test::TempFolder home;
+    std::string data = home / "taken";
+    while (data.size() < 200) data += "/" + std::string(30, 'd');
+    engine::files::MakeFolders(data);
+    const engine::files::FolderLock otherCopy(data);
+    try {
+        engine::EngineOptions options;
+        options.dataFolder = data;
+        options.headless = true;
+        const engine::Engine engine(options);
+        FAIL() << "it started";
+    } catch (const std::exception& error) {
+        const std::string shown = engine::files::Resolve(data);
+        EXPECT_EQ(TellStartFailureOnALine(error, true),
+                  "ブリクソレードは、このデータフォルダですでに動いています。 " + shown +
+                      " そちらを閉じるか、別のフォルダ（--data-dir）で起動してください。");
+        EXPECT_EQ(TellStartFailureOnALine(error, false), error.what());
+    }
+    const engine::DataFolderError tooLong(engine::DataFolderError::Cause::PathTooLong, data, "too long");
+    EXPECT_THAT(TellStartFailureOnALine(tooLong, true), HasSubstr(" " + data + " "));
+    EXPECT_THAT(DescribeStartFailure(tooLong, true), Not(HasSubstr(data))) << "the box shows its two ends";
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ SettingLayout GetSettingLayout(DRAWPLACEID_SETTINGANDMETER place) {
     // narrowest view that is the screen's edge. The figure keeps its place, two columns clear of the label.
     if (place == DRAWPLACEID_SETTINGANDMETER::BTMBAR) return {0, En() ? 29 : 26, {8, 11}, true, 7};
     const int shift = En() ? -4 : 0;
-    if (MyConfig::DEBUG_DIFFICULT_ICON) return {shift - 2, 23, {37, 2}, true, 5};
+    // In a machine's window the marks stand one column left of the layout's, where the fifth lay over the right outline
+    // of the picture pane above and looked cut by it; the first still keeps a column clear of the icon.
+    if (MyConfig::DEBUG_DIFFICULT_ICON) return {shift - 2, 23, {36, 2}, true, 5};
     return {shift, 26, {34, -1}, false, 5};
 }
 

@@ -166,13 +166,15 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
 // the landscape one (an 800 x 720 window, say) have it over the window's foot, as nowhere is clear of it.
 Point TitleForm::SaveMenuPlace() const {
     constexpr int kMenuRows = 3;  // Continue, Start Over and Delete.
-    constexpr int kGap = 4;
+    // Beside the slots' window the gap holds the hand that points at the menu's row, a column clear of the window's
+    // frame, over which it stood.
+    const int sideGap = TextMenuWindow::GetHandReach() + 1;
     constexpr int kMenuOutlineTop = 1;  // The menu's outline starts a pixel under its top.
     const int width = view_->GetGameWidth();
     const int height = view_->GetGameHeight();
     const int top = (height - kWindowAreaHeight) / 2;
     const Rect slots = GetWindowFrame(kSlotsWidth, kSlotsHeight, top, kSlotsTitleOffset);
-    const int left = width / 2 - kSlotsWidth / 2 - kGap - TextMenuWindow::GetWidth();
+    const int left = width / 2 - kSlotsWidth / 2 - sideGap - TextMenuWindow::GetWidth();
     const bool clearUnder = TextMenuWindow::GetLiftedTop(kMenuRows) + kMenuOutlineTop >= slots.Y + slots.Height;
     if (clearUnder || left < 0) return {width / 2 + 16, height};
     const int rowMiddle = top + selectSaveType_ * kRowPitch + 105;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/files.h"
 #include "engine/url_opener.h"
@@ -599,7 +600,8 @@ protected:
         : TitleTest({.width = std::get<0>(GetParam()), .height = 720, .language = std::get<1>(GetParam())}) {}
 };
 
-// The save menu covers no frame of the slots' window and shows whole on the screen, in either shape and language.
+// The save menu, and the hand that points at its row, cover no frame of the slots' window, and the menu shows whole on
+// the screen, in either shape and language. Beside the window the hand stood over its left frame.
 class TitleSaveMenu : public TitleAtAShape {};
 
 TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
@@ -608,9 +610,14 @@ TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
     ChooseFirstSlot();
     driver.Step(4);
     std::vector<Mark> frames;
+    std::optional<RectangleF> hand;
     for (const Mark& mark : SettledFrameMarks()) {
         if (mark.kind == Mark::Kind::Frame && !mark.scenery) frames.push_back(mark);
+        if (mark.kind == Mark::Kind::Art && mark.what.ToUtf8().starts_with("[finger")) {
+            hand = mark.ink.value_or(mark.box);
+        }
     }
+    ASSERT_TRUE(hand);
     ASSERT_GE(frames.size(), 2u);
     const RectangleF menu = frames.back().box;
     EXPECT_GE(menu.left, 0);
@@ -623,6 +630,10 @@ TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
             menu.right <= box.left || box.right <= menu.left || menu.bottom <= box.top || box.bottom <= menu.top;
         EXPECT_TRUE(apart) << "menu " << menu.left << "," << menu.top << "-" << menu.right << "," << menu.bottom
                            << " over frame " << box.left << "," << box.top << "-" << box.right << "," << box.bottom;
+        const bool handApart =
+            hand->right <= box.left || box.right <= hand->left || hand->bottom <= box.top || box.bottom <= hand->top;
+        EXPECT_TRUE(handApart) << "hand " << hand->left << "," << hand->top << "-" << hand->right << "," << hand->bottom
+                               << " over frame " << box.left << "," << box.top << "-" << box.right << "," << box.bottom;
     }
 }
 

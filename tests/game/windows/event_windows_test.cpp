@@ -409,9 +409,9 @@ TEST_F(EventWindows, AServiceIsPaidAndStartedOnlyByItsFirstButton) {
     EXPECT_EQ(Hearts(), 0);
 }
 
-// A question whose yes pays, hires, enters a rival's tournament or goes on into a new event's plan starts on its no:
-// Enter alone, pressed once the question has shown for longer than a reader's pace, closes it and does nothing; Left,
-// then Enter, does it. A cup's entry and a contest's, which cost nothing, start on their yes.
+// A question whose yes pays, hires, enters a rival's tournament, takes the season's one contest or goes on into a new
+// event's plan starts on its no: Enter alone, pressed once the question has shown for longer than a reader's pace,
+// closes it and does nothing; Left, then Enter, does it. A cup's entry, which costs nothing, starts on its yes.
 TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
     const Ref<ActivityData> service = App().activityData_[0];
     service->costType_ = 0;  // money
@@ -459,11 +459,11 @@ TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
         {"a contest's page",
          [&] {
              contest = AnnounceContest(Store().GetGameRoomGameData());
-             asker = MakeRef<SubForm>(TYPE_HIGHSCORE_CHALLENGE_P2, contest->Get_season());
-             asker->highScoreRankingData_ = contest;
-             return Open(asker);
+             OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, contest->Get_season());
+             ConfirmUntil(TYPE_HIGHSCORE_CHALLENGE_P2);
+             return TopWindow();
          },
-         [&] { return Contest::Get_challenge_highScoreRankingData() == contest; }, false},
+         [&] { return Contest::Get_challenge_highScoreRankingData() == contest; }, true},
         {"the fighters of a free entry", [&] { return askToEnterWith(ENTRY_HELD_TOURNAMENT); },
          [&] { return !IsOpen(asker); }, false},
         {"holding another game event",
@@ -521,6 +521,7 @@ TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
         OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, season)->value2_ = viewOnly;
         ConfirmUntil(TYPE_HIGHSCORE_CHALLENGE_P2);
         lab::Skim(driver, 5);
+        ClickKey(kLeft);
         Confirm();
         return Contest::Get_challenge_highScoreRankingData() == contest;
     };
@@ -530,8 +531,8 @@ TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
     EXPECT_EQ(Store().timeBar_.Count(TIMEBAR_TYPE_HIGHSCORE_CHALLENGE), 1);
 }
 
-// A contest's page starts on its entry. Enter pressed on from the row of the list that opened it, quickly or at a
-// reader's pace, enters nothing within that pace; after a rest it enters.
+// Left moves a contest's page to its entry at once. Enter pressed on from the row of the list that opened it, quickly
+// or at a reader's pace, enters nothing within that pace; after a rest it enters.
 TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
     const auto enter = [&] {
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
@@ -546,6 +547,7 @@ TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
         OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, contest->Get_season());
         enter();
         ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_P2);
+        ClickKey(kLeft);
         for (int i = 0; (i + 1) * (framesBetween + 1) * 50 < SubForm::TALK_PACE_MILLIS; ++i) {  // a frame lasts 50 ms
             lab::Skim(driver, framesBetween);
             enter();
@@ -569,6 +571,7 @@ TEST_F(EventWindows, SteadyEntersOnAContestsPageEnterOnceItHasShownAReadersPace)
     };
     enter();
     ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_HIGHSCORE_CHALLENGE_P2; }, 5));
+    ClickKey(kLeft);
     const std::int64_t shownFor =
         PressEnterEverySecondUntil([&] { return Contest::Get_challenge_highScoreRankingData() == contest; });
     EXPECT_GE(shownFor, SubForm::TALK_PACE_MILLIS);

@@ -1004,6 +1004,24 @@ TEST_F(MachineWindows, TheMerchantsMarkForNewGamesBelowStandsInNoRow) {
 
 // The picture of a machine on offer is cut to its cell; a cabinet taller than the room above its tile is lowered,
 // so that its top stands below the cell's top line, which it met and seemed to reach over.
+// The setting's five marks stand on the foot of the machine's picture pane, the last inside the pane's right outline,
+// which it lay over and seemed cut by.
+TEST_F(MachineWindows, TheSettingsMarksStandInsideThePicturePane) {
+    constexpr int kPaneOutline = 109;  // the right column of the pane from 30, 80 wide
+    const Ref<GameMachine> machine = FirstGame();
+    ASSERT_TRUE(machine);
+    OpenOn(TYPE_TENANT_INFO_NEWVER, machine);
+    std::vector<RectangleF> marks;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        if (mark.kind == MediaDiagnostics::Mark::Kind::Art &&
+            mark.what.ToUtf8().find("[wnd_gset_difficult01") != std::string::npos) {
+            marks.push_back(mark.ink.value_or(mark.box));
+        }
+    }
+    ASSERT_EQ(marks.size(), 5u);
+    for (const RectangleF& mark : marks) EXPECT_LE(mark.right, At(kPaneOutline, 0).x) << mark.left;
+}
+
 TEST_F(MachineWindows, TheMerchantsMachinePicturesStandBelowTheirCellsTopLine) {
     constexpr int kPictureLeft = 22, kPictureRight = 111, kListTop = 91, kPitch = 33, kUnit = 3;
     OpenKind(TYPE_SHOPPING_GAME);

@@ -38,6 +38,11 @@ int TextMenuWindow::GetWidth() {
     return Jp() ? 84 : 90;
 }
 
+int TextMenuWindow::GetHandReach() {
+    constexpr int kHandInset = 2;  // the hand starts this far inside the menu's right edge
+    return AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_FINGER_L)->GetSprite(0, 0).W() - kHandInset;
+}
+
 int TextMenuWindow::GetLiftedTop(int rows) {
     const GameView& view = GameView::GetInstance();
     return view.GetGameHeight() - view.GetBezellessSafeArea().Bottom - rows * kRowHeight - kFootGap;
@@ -74,8 +79,7 @@ void TextMenuWindow::Draw(SubForm& window, Graphics& g) {
     if (window.frame_ >= kOpeningFrames) DrawMenuFrame(g, x, y, width, height);
     if (window.IsTop()) {
         const int handY = y + kRowHeight * window.select_ + kRowHeight / 2;
-        const int handWidth = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_FINGER_L)->GetSprite(0, 0).W();
-        if (g.GetOriginX() + x + width - 2 + handWidth <= view.GetGameWidth()) {
+        if (g.GetOriginX() + x + width + GetHandReach() <= view.GetGameWidth()) {
             DrawHandLeft(g, x + width - 2, handY);
         } else {
             DrawHandRight(g, x - 10, handY);

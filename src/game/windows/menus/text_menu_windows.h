@@ -19,6 +19,8 @@ public:
     static constexpr int ROW_HEIGHT = 26;
     // The top of a menu of `rows` rows that the view's foot lifts into view.
     static int GetLiftedTop(int rows);
+    // How far the hand that points at the chosen row reaches past the menu's right edge, where there is room for it.
+    static int GetHandReach();
 
 protected:
     TextMenuWindow(std::initializer_list<MenuId> menus) : menus_(menus) {}

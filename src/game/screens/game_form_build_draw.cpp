@@ -161,7 +161,9 @@ void GameForm::DrawPlacement(Graphics& g, Point at) {
     const Point cursor = Camera::camera_address;
     const int direction = GameData::buildMapchipFrame;
     // The machine blinks at the cursor, on a free tile and a taken one alike, so for half of each blink only the
-    // cursor frame shows; turning it starts the blink again visible.
+    // cursor frame shows; turning it starts the blink again visible. It is drawn after the marks and balloons over
+    // the machines, as the game sets it, and so over them: on the tile just built, over that machine's own corner
+    // sign too, until the cursor moves on.
     const bool shown = BlinksOn(stateCnt_, kMachineBlink);
 
     DrawCursor(g, at, kPlaceCursor);

@@ -164,7 +164,9 @@ void GameForm::DrawPlacement(Graphics& g, Point at) {
     // The machine blinks at the cursor, on a free tile and a taken one alike, so for half of each blink only the
     // cursor frame shows; turning it starts the blink again visible. Over the machine just placed the preview is that
     // machine itself, and in the blink's other half the cursor's fill lay over the foot of the machine standing there,
-    // as if half of it had gone: there the preview stays, while it faces as that machine does.
+    // as if half of it had gone: there the preview stays, while it faces as that machine does. It is drawn after the
+    // marks and balloons over the machines, as the game sets it, and so over them: on the tile just built, over that
+    // machine's own corner sign too, until the cursor moves on.
     const bool blinkOn = BlinksOn(stateCnt_, kMachineBlink);
     const Ref<GameMachine> placed = IsJustBuilt(cursor) ? Map::Get_mapchip(cursor)->GetGameMachine() : nullptr;
     const bool shown = blinkOn || (placed && placed->mapchipFrame_ == direction);

@@ -250,6 +250,7 @@ std::vector<int> AsidesToTry(const Rect& room, const LabelOwner& owner) {
             asides.push_back(claim.room.X + claim.room.Width + kClearAcross - standing.X);
         }
     }
+    // A quarter of a tile's width: a tile is twice as wide on the floor as it is high.
     constexpr int kMostAside = kTileReach / 2;
     std::erase_if(asides, [&](int aside) { return aside == 0 || std::abs(aside) > kMostAside; });
     std::ranges::sort(asides,

@@ -259,6 +259,8 @@ void Human::Draw_human(Graphics& g, int x, int y, int /*layer*/, bool isSubForm)
     // So the entrance's arch and its sign hide the plate of a guest who stands behind them, and a guest in front of
     // the other door's arch shows his plate over its sign: the depth of the arch against the guest's, not the door,
     // decides which. The plates are not lifted over the floor, which would lay them over every figure in front too.
+    // What the machines draw over the whole floor once it is laid, a crane's box with its claw and prizes among them,
+    // covers the plates and a guest's level-up mark where it stands over them, as over anything on the floor.
     if (!isSubForm) {
         // They float over the floor to be read: nothing that the screen lays over the floor may hide them.
         const MediaDiagnostics::AloftScope aloft;

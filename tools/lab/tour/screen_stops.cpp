@@ -330,11 +330,21 @@ void VisitSpeedUp(Visit& visit) {
 
 // One kind of machine can level up: its players' experience plates start above the marks, and its takings rise.
 void VisitFloorLabels(Visit& visit) {
-    const Ref<GameMachine> first = MachinePlayed(GameData::PLAYHOW_GAMEPLAY);
+    // The first game that has a player; in a quiet store the first game of all may wait long for one.
+    Ref<GameMachine> first;
+    const auto played = [&] {
+        for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+            if (machine->Get_gameData()->playHow_ == GameData::PLAYHOW_GAMEPLAY && machine->GetTopHuman()) {
+                first = machine;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!visit.driver.StepUntil(played, 6000)) GiveUp("seat a player at any game");
     const Ref<GameData> row = first->Get_gameData();
     const Point centre = first->GetCenterSpos();
     GameForm::SetCameraPosition(centre.X, centre.Y);
-    if (!visit.driver.StepUntil([&] { return bool(first->GetTopHuman()); })) GiveUp("a player at the machine");
     row->Add_exp(row->Get_needLvUpExp());
     for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
         if (const Ref<Human> player = machine->GetTopHuman(); player && player->exp_.state == ExpDisplay::kIdle) {

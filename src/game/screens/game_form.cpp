@@ -380,6 +380,18 @@ void GameForm::AnswerKeysMeantForIt() {
     });
 }
 
+// The corners answer as the floor was seen too: the glide to the first guest, set going as that guest's talk comes up,
+// takes the floor's Save and Menu away at once, but a click on the Menu the player saw opens the menu, as m does.
+String GameForm::GetSeenSoftLabel(int position) const {
+    if (seenState_ != STATE_MAIN || state_ == STATE_MAIN) return MyFormBase::GetSeenSoftLabel(position);
+    const SoftLabelPair labels = softLabels_[STATE_MAIN];
+    switch (position) {
+        case Canvas::SOFT_KEY_1: return game::softLabels_[labels.left];
+        case Canvas::SOFT_KEY_2: return game::softLabels_[labels.right];
+        default: return MyFormBase::GetSeenSoftLabel(position);
+    }
+}
+
 // A window that comes up by itself over the floor hides the side menu at once, and its first picture takes no press: a
 // click on a side menu button that went down as it came up, while the keys are still the floor's, found nothing under
 // it and was lost, though the player clicked on the button they saw. It opens the menu at its category over the

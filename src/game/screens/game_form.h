@@ -86,6 +86,7 @@ public:
     bool OnTouchEvent(const TouchEvent& e) override;
     bool ProcessBackKey() override;
     void AnswerKeysMeantForIt() override;
+    String GetSeenSoftLabel(int position) const override;
     String ToString() const override;
 
     int GetState() const override { return state_; }

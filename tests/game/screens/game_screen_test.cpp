@@ -2529,19 +2529,17 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
     }
 
     // The first guest's talk sets the view gliding to that guest as it comes up, and the glide has no corners and no
-    // side menu; but the player saw the floor's. So a click on the side menu, or m, as the talk comes up opens the
-    // menu over it, and the glide waits under both: once the menu is closed and the talk read, the view reaches the
-    // guest, who gives the lesson. A click on the floor then opens nothing.
+    // side menu; but the player saw the floor's. So a click on the side menu, m, or a click on the Menu corner as the
+    // talk comes up opens the menu over it, and the glide waits under both: once the menu is closed and the talk read,
+    // the view reaches the guest, who gives the lesson. A click on the floor then opens nothing.
     const auto aGuestIsIn = [] {
         return std::ranges::any_of(App().humans_,
                                    [](const Ref<Human>& h) { return h->Is_charaType_guest() && h->Is_inStore(); });
     };
     const std::function<void()> presses[] = {[&] { driver.Click(*button); }, [&] { driver.Press('m'); },
-                                             [&] {
-                                                 driver.Click({640, 400});
-                                             }};
+                                             [&] { ClickMenuHolding(0, 0); }, [&] { driver.Click({640, 400}); }};
     for (std::size_t way = 0; way < std::size(presses); ++way) {
-        const bool opens = way != 2;
+        const bool opens = way != 3;
         ASSERT_TRUE(driver.StepUntil(aGuestIsIn)) << way;
         App().eventNum_[EVENT_INIT_GUEST1] = App().eventNum_[EVENT_INIT_GUEST2] = 0;
         // Away from the guest whom the last glide reached, so that the view glides again.

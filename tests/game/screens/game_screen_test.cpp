@@ -34,6 +34,7 @@
 #include "game/app/touch_ids.h"
 #include "game/app/translate.h"
 #include "game/app/window_request.h"
+#include "game/data/extend_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
@@ -2562,6 +2563,34 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
         DismissWindows();
         EXPECT_TRUE(driver.StepUntil([] { return Form().state_ == GameScreen::STATE_MAIN; })) << way;
         EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_GUEST2)) << way;
+        DismissWindows();
+        driver.Step(3);
+    }
+}
+
+// The store's growth starts with the secretary's talk, and the floor goes over to the building work as it comes up. A
+// press on the floor's menu then, m, a click on the side menu or on the Menu corner, opens nothing: the menu over the
+// work would let placement start in the middle of it. The work goes on to its end once the talk is read.
+TEST_F(GameScreenTest, NoMenuOpensAsTheTalkOfTheStoresGrowthComesUp) {
+    const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 2));
+    ASSERT_TRUE(button);
+    const std::function<void()> presses[] = {[&] { driver.Click(*button); }, [&] { driver.Press('m'); },
+                                             [&] { ClickMenuHolding(0, 0); }};
+    const Ref<ExtendData> growth = App().extendData_[0];
+    for (std::size_t way = 0; way < std::size(presses); ++way) {
+        FormManagerBase::RunByItself([&] {
+            App().ExecEvent(EVENT_ACTIVITY_EXTEND_FINISH);
+            UserData::ch_extension_direct = growth->directInfo_;
+            UserData::ch_extension_dis = growth->extendW_;
+            Form().ChangeState(GameScreen::STATE_EXTENSION);
+        });
+        driver.Step();
+        ASSERT_EQ(TopKind(), TYPE_TALK) << way;
+        presses[way]();
+        StepFrames(4, 16);
+        EXPECT_NE(TopWindow(), Form().menu_) << way;
+        DismissWindows();
+        EXPECT_TRUE(driver.StepUntil([] { return Form().state_ == GameScreen::STATE_MAIN; }, 400)) << way;
         DismissWindows();
         driver.Step(3);
     }

@@ -2538,7 +2538,10 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
                                    [](const Ref<Human>& h) { return h->Is_charaType_guest() && h->Is_inStore(); });
     };
     const std::function<void()> presses[] = {[&] { driver.Click(*button); }, [&] { driver.Press('m'); },
-                                             [&] { ClickMenuHolding(0, 0); }, [&] { driver.Click({640, 400}); }};
+                                             [&] { ClickMenuHolding(0, 0); },
+                                             [&] {
+                                                 driver.Click({640, 400});
+                                             }};
     for (std::size_t way = 0; way < std::size(presses); ++way) {
         const bool opens = way != 3;
         ASSERT_TRUE(driver.StepUntil(aGuestIsIn)) << way;

@@ -43,6 +43,15 @@ void FormBase::SetFrameRate(int frameRate, int updateFrameRate, bool frameSkip) 
     frameSkip_ = frameSkip;
 }
 
+String FormBase::GetSeenSoftLabel(int position) const {
+    switch (position) {
+        case Canvas::SOFT_KEY_1: return leftSoftLabel_;
+        case Canvas::SOFT_KEY_2: return rightSoftLabel_;
+        case Canvas::SOFT_KEY_3: return softLabel3_;
+        default: return softLabel4_;
+    }
+}
+
 void FormBase::SetSoftLabel(const String& left, const String& right, const String& soft3, const String& soft4) {
     FormManagerBase::EditStack([&] {
         if (!CheckUsable()) return;

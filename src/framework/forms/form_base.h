@@ -104,6 +104,9 @@ public:
     const String& GetRightSoftLabel() const { return rightSoftLabel_; }
     const String& GetSoftLabel3() const { return softLabel3_; }
     const String& GetSoftLabel4() const { return softLabel4_; }
+    // The soft key labels that answer for this form while the keys are passed on to it from a form that came up over
+    // it by itself: those it set, unless it changed them after it was last seen.
+    virtual String GetSeenSoftLabel(int position) const;
 
     // --- Joystick buttons, as engine key codes ---
 

@@ -37,9 +37,6 @@ inline constexpr int ID_TOUCH_BUTTON = 29;
 inline constexpr int ID_SLIST_2LINE = 30;
 inline constexpr int ID_VSCROLLBAR_2LINE = 31;
 inline constexpr int ID_VSCROLLBTN_2LINE = 32;
-// A window's face between its rows and buttons: it takes a tap there and does nothing with it, so that the tap does not
-// go on to a tap anywhere on the view that goes back.
-inline constexpr int ID_PANEL = 33;
 
 inline constexpr int VALUE_KEY = 0x10000;
 inline constexpr int VALUE_SELECT = 0x20000;

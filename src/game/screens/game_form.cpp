@@ -370,14 +370,32 @@ GameForm::Step GameForm::AnswerKeys(const std::function<bool(int)>& pushed) {
 // They are answered as the floor was seen, not as the window's coming has left it: the first guest's talk sets the view
 // gliding to that guest as it comes up, and the glide shows no corners and no side menu, but the player pressed for the
 // menu that they saw.
+// Only the glide to a person is passed over so: the store's growth, which the secretary's talk starts as it comes up,
+// takes no menu over its building work, as before.
+bool GameForm::KeepsTheFloorSeen() const {
+    return seenState_ == STATE_MAIN && (state_ == STATE_MAIN || state_ == STATE_CHASE_CHARA);
+}
+
 void GameForm::AnswerKeysMeantForIt() {
-    if (seenState_ != STATE_MAIN || TakeSideMenuPressUnderAWindowComeUp()) return;
+    if (!KeepsTheFloorSeen() || TakeSideMenuPressUnderAWindowComeUp()) return;
     const SoftLabelPair labels = softLabels_[STATE_MAIN];
     AnswerKeys([&](int label) {
         return (labels.left == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT1)) ||
                (labels.right == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT2)) ||
                (label == SOFT_MENU && canvas_->TakeUnlabelledMenuKey());
     });
+}
+
+// The corners answer as the floor was seen too: the glide to the first guest, set going as that guest's talk comes up,
+// takes the floor's Save and Menu away at once, but a click on the Menu the player saw opens the menu, as m does.
+String GameForm::GetSeenSoftLabel(int position) const {
+    if (!KeepsTheFloorSeen() || state_ == STATE_MAIN) return MyFormBase::GetSeenSoftLabel(position);
+    const SoftLabelPair labels = softLabels_[STATE_MAIN];
+    switch (position) {
+        case Canvas::SOFT_KEY_1: return game::softLabels_[labels.left];
+        case Canvas::SOFT_KEY_2: return game::softLabels_[labels.right];
+        default: return MyFormBase::GetSeenSoftLabel(position);
+    }
 }
 
 // A window that comes up by itself over the floor hides the side menu at once, and its first picture takes no press: a

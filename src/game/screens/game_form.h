@@ -86,6 +86,7 @@ public:
     bool OnTouchEvent(const TouchEvent& e) override;
     bool ProcessBackKey() override;
     void AnswerKeysMeantForIt() override;
+    String GetSeenSoftLabel(int position) const override;
     String ToString() const override;
 
     int GetState() const override { return state_; }
@@ -261,6 +262,8 @@ private:
     int pressesSeenBySideMenu_ = 0;
     // The state of the last picture that showed the floor on top: what the player saw of it.
     int seenState_ = STATE_MAIN;
+    // Whether the keys that a window come up by itself passes on are answered as on the floor the player saw.
+    bool KeepsTheFloorSeen() const;
     // True when a press went down on a side menu button that stood there as a window came up by itself over it.
     bool TakeSideMenuPressUnderAWindowComeUp();
     // Set through a step of the shop that the player's press holds talks back in.

@@ -129,7 +129,8 @@ String GamePad::GetLabel(int id) const {
 // second: until then the keys, the soft keys among them, are still those of the form under it that the player saw,
 // which answers them (m or right Shift opens the floor's menu so). The pad's soft keys follow that form too, or a
 // click on the Menu that the player saw and aimed at would land on the new window's blank corner and be lost, and
-// the clicks meant for the menu's rows would land on whatever lies where they would have stood.
+// the clicks meant for the menu's rows would land on whatever lies where they would have stood. They are the labels
+// that form showed when last seen, which it tells (`GetSeenSoftLabel`).
 // In the frame after a window that the player saw has gone, before what it leaves can have been seen, a key pressed
 // was meant for the window that went and does nothing, and the keys show no label, whatever lies under: otherwise a
 // talk closing onto the floor would show the floor's Menu in that frame, as would the first picture of a talk that
@@ -139,12 +140,7 @@ String GamePad::GetSoftLabel(int position) {
     const Ref<FormBase> seen = forms && forms->PassesKeysOn() ? forms->FindFormKeysAreMeantFor() : nullptr;
     if (FormManagerBase::HasSeenTopGone()) return nullptr;
     if (!seen) return Canvas::GetInstance().GetSoftLabel(position);
-    switch (position) {
-        case Canvas::SOFT_KEY_1: return seen->GetLeftSoftLabel();
-        case Canvas::SOFT_KEY_2: return seen->GetRightSoftLabel();
-        case Canvas::SOFT_KEY_3: return seen->GetSoftLabel3();
-        default: return seen->GetSoftLabel4();
-    }
+    return seen->GetSeenSoftLabel(position);
 }
 
 // The button takes the place and size of the button `shape`.

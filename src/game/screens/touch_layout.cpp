@@ -12,7 +12,7 @@ namespace {
 using Components = std::vector<Ref<TouchComponent>>;
 
 constexpr auto TOUCHPARAMS = [] {
-    Table<TouchParams, ID_PANEL + 1> params{};
+    Table<TouchParams, ID_VSCROLLBTN_2LINE + 1> params{};
     params.Fill({{}, true, true});
     params[ID_TITLEMENU].margin = {20, 20, 45, 30};
     // A page arrow takes a tap anywhere on its half of the title bar and well above it, as the margins are set.
@@ -24,7 +24,7 @@ constexpr auto TOUCHPARAMS = [] {
     params[ID_MAINMENU].margin = params[ID_SUBMENU].margin = {40, 40, 10, 10};
     params[ID_LIST].margin = {240, 240, 10, 10};
     params[ID_SLIST].margin = {80, -10, 3, 3};
-    for (const int kind : {ID_KEYCLICK, ID_UNMARKER, ID_CAMERA, ID_PANEL}) params[kind].collides = false;
+    for (const int kind : {ID_KEYCLICK, ID_UNMARKER, ID_CAMERA}) params[kind].collides = false;
     for (const int kind : {ID_VSCROLLBTN, ID_VSCROLLBTN_2LINE, ID_TRACKBAR}) params[kind] = {{}, false, false};
     for (const int kind : {ID_VSCROLLBAR, ID_VSCROLLBAR2, ID_VSCROLLBAR3, ID_VSCROLLBAR_2LINE}) {
         params[kind] = {{20, 40, 0, 0}, false, true};

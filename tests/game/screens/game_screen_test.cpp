@@ -34,6 +34,7 @@
 #include "game/app/touch_ids.h"
 #include "game/app/translate.h"
 #include "game/app/window_request.h"
+#include "game/data/extend_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
@@ -2539,19 +2540,20 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
     }
 
     // The first guest's talk sets the view gliding to that guest as it comes up, and the glide has no corners and no
-    // side menu; but the player saw the floor's. So a click on the side menu, or m, as the talk comes up opens the
-    // menu over it, and the glide waits under both: once the menu is closed and the talk read, the view reaches the
-    // guest, who gives the lesson. A click on the floor then opens nothing.
+    // side menu; but the player saw the floor's. So a click on the side menu, m, or a click on the Menu corner as the
+    // talk comes up opens the menu over it, and the glide waits under both: once the menu is closed and the talk read,
+    // the view reaches the guest, who gives the lesson. A click on the floor then opens nothing.
     const auto aGuestIsIn = [] {
         return std::ranges::any_of(App().humans_,
                                    [](const Ref<Human>& h) { return h->Is_charaType_guest() && h->Is_inStore(); });
     };
     const std::function<void()> presses[] = {[&] { driver.Click(*button); }, [&] { driver.Press('m'); },
+                                             [&] { ClickMenuHolding(0, 0); },
                                              [&] {
                                                  driver.Click({640, 400});
                                              }};
     for (std::size_t way = 0; way < std::size(presses); ++way) {
-        const bool opens = way != 2;
+        const bool opens = way != 3;
         ASSERT_TRUE(driver.StepUntil(aGuestIsIn)) << way;
         App().eventNum_[EVENT_INIT_GUEST1] = App().eventNum_[EVENT_INIT_GUEST2] = 0;
         // Away from the guest whom the last glide reached, so that the view glides again.
@@ -2574,6 +2576,34 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
         DismissWindows();
         EXPECT_TRUE(driver.StepUntil([] { return Form().state_ == GameScreen::STATE_MAIN; })) << way;
         EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_GUEST2)) << way;
+        DismissWindows();
+        driver.Step(3);
+    }
+}
+
+// The store's growth starts with the secretary's talk, and the floor goes over to the building work as it comes up. A
+// press on the floor's menu then, m, a click on the side menu or on the Menu corner, opens nothing: the menu over the
+// work would let placement start in the middle of it. The work goes on to its end once the talk is read.
+TEST_F(GameScreenTest, NoMenuOpensAsTheTalkOfTheStoresGrowthComesUp) {
+    const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 2));
+    ASSERT_TRUE(button);
+    const std::function<void()> presses[] = {[&] { driver.Click(*button); }, [&] { driver.Press('m'); },
+                                             [&] { ClickMenuHolding(0, 0); }};
+    const Ref<ExtendData> growth = App().extendData_[0];
+    for (std::size_t way = 0; way < std::size(presses); ++way) {
+        FormManagerBase::RunByItself([&] {
+            App().ExecEvent(EVENT_ACTIVITY_EXTEND_FINISH);
+            UserData::ch_extension_direct = growth->directInfo_;
+            UserData::ch_extension_dis = growth->extendW_;
+            Form().ChangeState(GameScreen::STATE_EXTENSION);
+        });
+        driver.Step();
+        ASSERT_EQ(TopKind(), TYPE_TALK) << way;
+        presses[way]();
+        StepFrames(4, 16);
+        EXPECT_NE(TopWindow(), Form().menu_) << way;
+        DismissWindows();
+        EXPECT_TRUE(driver.StepUntil([] { return Form().state_ == GameScreen::STATE_MAIN; }, 400)) << way;
         DismissWindows();
         driver.Step(3);
     }

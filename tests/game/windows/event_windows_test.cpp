@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/keys.h"
 #include "framework/graphics/canvas.h"
@@ -332,6 +333,51 @@ TEST_F(EventWindows, TheListsAfterTheShowTurnToTheirSecondPageAndGoOnFromIt) {
     Confirm();
     ReadTalks();
     EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_FRIEND);
+}
+
+// A click that closes a talk is followed by the next at the same spot, and the friendship list that the talk after the
+// gifts leaves takes no click there while they keep coming: its chosen row goes on at one click. Turning to the second
+// page is the player's own look at the list, and the rows there take a click at once: one chooses a row, the next goes
+// on from it.
+TEST_F(EventWindows, TheFriendshipListsSecondPageTakesARowClickAtTheTalksSpot) {
+    Store().activityCapList_.Clear();
+    SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
+    OpenKind(TYPE_GAMEROOM2_FINISH);
+    ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
+    driver.Step(2);
+    const std::optional<engine::Vec2> secondRow = driver.FindArea(ID_LIST, VALUE_SELECT | 1);
+    ASSERT_TRUE(secondRow);
+    lab::DiscardWindows(driver);
+    driver.Step(2);
+
+    // A click every 1.2 s, all at the second row's spot.
+    const auto clickThere = [&] {
+        driver.Click(*secondRow);
+        for (int frame = 0; frame < 6; ++frame) {
+            engine::Clock::Advance(200);
+            driver.Step();
+        }
+    };
+    OpenKind(TYPE_GAMEROOM2_FINISH);
+    bool talked = false;
+    for (int clicks = 0; clicks < 100 && TopKind() != TYPE_GAMEROOM2_FINISH_FRIEND; ++clicks) {
+        talked = talked || (TopKind() == TYPE_TALK && FindWindow(TYPE_GAMEROOM2_FINISH_FRIEND));
+        clickThere();
+    }
+    ASSERT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_FRIEND);
+    ASSERT_TRUE(talked);
+    const Ref<SubForm> friends = TopWindow();
+    clickThere();
+    EXPECT_EQ(TopWindow(), friends);
+    EXPECT_EQ(friends->select_, 0);
+    ASSERT_TRUE(driver.ClickArea(ID_DLGPAGE, KEYID_RIGHT));
+    driver.Step(2);
+    ASSERT_EQ(friends->page_, 1);
+    clickThere();
+    EXPECT_EQ(TopWindow(), friends);
+    EXPECT_EQ(friends->select_, 1);
+    clickThere();
+    EXPECT_FALSE(IsOpen(friends));
 }
 
 // The save made as the window closes holds no windows. An event closed before its show has given its results is held

@@ -601,49 +601,41 @@ TEST_F(ListScrolling, TheWheelOverTheBlankOfTheEntriesPaneMovesNoCategory) {
     }
 }
 
-// A click on the panel's blank, where a short category's next entry would stand, leaves the menu as it was, on either
-// page and in either shape; one beside the panel, on the floor, closes it.
-TEST_F(ListScrolling, AClickOnTheBlankOfTheMenusPanelKeepsItOpen) {
+// A click on the panel's blank, where a short category's next entry would stand, is on none of the menu's buttons and
+// goes back as a click beside the panel does, on either page and in either shape: from the entries to the categories,
+// and from there to the floor.
+TEST_F(ListScrolling, AClickOnTheBlankOfTheMenusPanelGoesBack) {
     constexpr int kRivals = 2;
     constexpr int kEntryPitch = 41;
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
         for (const bool onEntries : {false, true}) {
+            const auto at = testing::Message() << width << (onEntries ? ", entries" : ", categories");
             driver.Press('m');
             driver.Step(3);
             const Ref<SubForm> menu = TopWindow();
-            ASSERT_EQ(menu->type_, TYPE_MAIN_MENU);
+            ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
             for (int down = 0; down < kRivals; ++down) Press({kDown});
             if (onEntries) Press({kRight});
             int last = -1;
             while (lab::Driver::FindArea(ID_LIST, VALUE_SELECT2 | (last + 1))) ++last;
-            ASSERT_GE(last, 0);
+            ASSERT_GE(last, 0) << at;
             const GameView& view = GameView::GetInstance();
             const Ref<TouchComponent> lastRow = view.GetComponent(ID_LIST, VALUE_SELECT2 | last);
             const float unit = view.GetScaleRatio() / 100;
-            const auto at = [&](float x, float y) {
-                return engine::Vec2{static_cast<float>(view.GetX()) + x * unit,
-                                    static_cast<float>(view.GetY()) + y * unit};
-            };
-            const float blankY = static_cast<float>(lastRow->y + 2 * kEntryPitch);
-            driver.Click(at(static_cast<float>(lastRow->x + lastRow->width / 2), blankY));
+            const engine::Vec2 blank{
+                static_cast<float>(view.GetX()) + static_cast<float>(lastRow->x + lastRow->width / 2) * unit,
+                static_cast<float>(view.GetY()) + static_cast<float>(lastRow->y + 2 * kEntryPitch) * unit};
+            driver.Click(blank);
             driver.Step(3);
-            EXPECT_EQ(FormManager::GetInstance().GetTopForm(), menu) << width << (onEntries ? ", entries" : "");
-            EXPECT_EQ(menu->page_, onEntries ? MainMenuWindow::ENTRIES : MainMenuWindow::CATEGORIES) << width;
-            EXPECT_EQ(menu->select_, kRivals) << width;
-            // The floor just below the panel is outside the menu: a click there goes back.
-            const Ref<TouchComponent> panel = view.GetComponent(ID_PANEL, 0);
-            ASSERT_TRUE(panel);
-            const engine::Vec2 below =
-                at(static_cast<float>(panel->x + panel->width / 2), static_cast<float>(panel->y + panel->height + 8));
-            for (int clicks = onEntries ? 2 : 1; clicks > 0; --clicks) {
-                driver.Click(below);
+            if (onEntries) {
+                ASSERT_EQ(FormManager::GetInstance().GetTopForm(), menu) << at;
+                EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES) << at;
+                EXPECT_EQ(menu->select_, kRivals) << at;
+                driver.Click(blank);
                 driver.Step(3);
-                if (clicks == 2) {
-                    EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES) << width;
-                }
             }
-            EXPECT_FALSE(IsOpen(menu)) << width;
+            EXPECT_FALSE(IsOpen(menu)) << at;
             Close();
         }
     }

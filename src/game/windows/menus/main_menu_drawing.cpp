@@ -131,7 +131,8 @@ void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
     for (int i = 0; i < menuList_.Size(); ++i) DrawCategory(window, g, centre, i);
     DrawEntries(window, g, centre);
     NoteEntriesPane(g, centre);
-    // A tap outside the panel is Back, as the menu's rule sets. On a wide view the side menu's buttons lie outside it,
+    // A tap on none of its buttons is Back, as the menu's rule sets: beside the panel, and on the panel's blank too,
+    // such as below a short category's last entry. On a wide view the side menu's buttons lie outside it,
     // so of quick clicks on one of them the first opens the menu and the next that comes once the menu is seen closes
     // it again; one that comes sooner, while the menu is still unseen, acts on nothing.
     AddTapToGoBack();
@@ -170,9 +171,6 @@ void MainMenuWindow::DrawPanel(Graphics& g, Point centre) {
         drawBand(left + panel->GetWidth(), viewWidth + 1);
     }
     g.DrawImage(panel, left, top);
-    // The panel is the menu: a tap on its blank, beside a short category's entries, say, is no tap outside it, and
-    // does nothing. Laid before the rows, which are hit first.
-    GameView::GetInstance().AddTouch(g, ID_PANEL, left, top, panel->GetWidth(), panel->GetHeight());
 }
 
 void MainMenuWindow::DrawRepute(Graphics& g, Point centre, int frame) {

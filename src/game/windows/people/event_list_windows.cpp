@@ -226,10 +226,23 @@ auto ParticipantListWindow::ListPeople(SubForm& window) -> People {
 // soft keys, and the pad's corner keys stand blank under them on both pages. Kept so. Escape and Backspace, which go
 // back elsewhere, move on here, as a confirm does, so that a desktop player is not held in the window; the blank
 // corner's own key does nothing.
+// The list that a talk leaves takes no click at the spot that closed the talk while the clicks keep coming there, for
+// its chosen row goes on at one click. A turn of the page, by the title's arrows or Left and Right, is no click going
+// on from the talk but the player's look at the list: the rows of the page turned to take a click at once, and one
+// that only chooses a row is no longer lost.
 bool ParticipantListWindow::Update(SubForm& window) {
-    if (!IsBackKeyPressed()) return PersonListWindow::Update(window);
-    Choose(window, nullptr);
-    return true;
+    if (IsBackKeyPressed()) {
+        Choose(window, nullptr);
+        return true;
+    }
+    const int page = window.page_;
+    const bool result = PersonListWindow::Update(window);
+    if (window.page_ != page && window.talkClickSpot_) {
+        window.talkClickSpot_.reset();
+        window.touchInvalidTime_ = 0;
+        window.touchGuardRenewedByPresses_ = false;
+    }
+    return result;
 }
 
 // A confirm hands on and closes from either page: the two pages are two views of the same people (what each gained,

@@ -169,6 +169,8 @@ TEST(Tables, RowsThatBreakARuleOfTheGameAreRefused) {
         {"guest walker like=person", "guest walker like=person name=\"ｳﾒばあ\",\"Ume\"", "full-width kana"},
         {"fighter fighter_0 like=boxer", "fighter fighter_0 like=boxer name=\"ﾎﾞｸｻｰ\",\"Boxer\"", "full-width kana"},
         {"opponent_names=\"敵\"", "opponent_names=\"ﾃｷ\"", "full-width kana"},
+        {"name=\"店\"", "name=\"ﾐｾ\"", "full-width kana"},
+        {"name=\"杯\"", "name=\"ｶｯﾌﾟ\"", "full-width kana"},
     };
     ASSERT_EQ(ErrorOf([] { CheckRules(ReadRows(SampleGame())); }), "no error");
     for (const Case& c : cases) {

@@ -121,8 +121,8 @@ bool HasHalfWidthKana(std::string_view text) {
     return false;
 }
 
-// The windows and talks set a person's name among texts of full-width letters and at their size, where half-width kana
-// stand a size smaller.
+// The windows and talks set a name, a person's, a shop's or a tournament's, among texts of full-width letters and at
+// their size, where half-width kana stand a size smaller.
 void RequireFullWidthName(const Value& name) {
     for (const BilingualText& text : name.texts)
         Require(!HasHalfWidthKana(text.japanese), text.where, "a name in full-width kana, as the texts around it");
@@ -182,6 +182,7 @@ void CheckRankGoals(const Rows& ranks) {
 
 void CheckRivals(const Rows& rivals, const Rows& townChips) {
     for (const Row& rival : rivals) {
+        RequireFullWidthName(rival["name"]);
         if (rival["flags"].Has("mystore")) {
             Require(rival["flags"].Has("init"), rival.where, "the player's store must be there from the start");
         } else {
@@ -252,7 +253,10 @@ void CheckGameRules(const Catalogue& catalogue) {
     CheckRankGoals(rows("rank_up"));
     CheckRivals(rows("rival"), rows("town_chip"));
     CheckFighters(rows("fighter"), rows("action"));
-    for (const Row& tournament : rows("tournament")) RequireFullWidthName(tournament["opponent_names"]);
+    for (const Row& tournament : rows("tournament")) {
+        RequireFullWidthName(tournament["name"]);
+        RequireFullWidthName(tournament["opponent_names"]);
+    }
 }
 
 }  // namespace brix::content

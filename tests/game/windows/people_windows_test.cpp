@@ -21,11 +21,13 @@
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rank_up_term.h"
+#include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/sp_corner_data.h"
 #include "game/data/store_accounts.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
@@ -36,6 +38,7 @@
 #include "game/windows/people/person_widgets.h"
 #include "game/windows/store/rank_up_windows.h"
 #include "game/windows/store/service_list.h"
+#include "game/windows/store/store_info_window.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/store_tables.h"
 #include "ids/events.h"
@@ -986,6 +989,52 @@ TEST_F(PeopleWindows, APursesAndASalarysCommasHaveAColumn) {
         const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
                                 static_cast<float>(engine::screen::Height()));
         EXPECT_GE(CountCommasInColumns(SettledFrameMarks(), square, unit), 1) << what;
+        window->Pop();
+        driver.Step(2);
+    }
+}
+
+// So do the year's sales in the tables of stores and on a host's entry window, a machine's year in the list of
+// machines and on its own window, and a game's price in the shop: "2597790G" read as one run of figures.
+TEST_F(PeopleWindows, TheTablesOfSalesAndTheShopsPricesGiveEachCommaAColumn) {
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    lab::StageGame(driver, {.guests = 0});
+    store.OnEventFlg(EVENTFLG_MENU_RIVAL);
+    for (const Ref<GameMachine>& machine : store.gameMachineList_) machine->RecordAddValue(12'345, app.GetMonth());
+    for (const Ref<GameData>& game : app.gameData_) {
+        if (game->IsSoldAtRank(store.nowRank_)) game->state_ = GameData::STATE_UNFINDED;
+    }
+    const Ref<GameMachine> played = FindRow(store.gameMachineList_, [](const GameMachine& machine) {
+        const Ref<GameData> game = machine.Get_gameData();
+        return game->IsPlayed() && game->playHow_ == GameData::PLAYHOW_GAMEPLAY;
+    });
+    const Ref<RivalData> host = RivalData::data_firstTournament;
+    ASSERT_GE(host->Get_storeSaleYear(), 1000);
+    struct Case {
+        const char* what;
+        int kind, page, commas;
+    };
+    for (const auto& [what, kind, page, commas] :
+         {Case{"the year awards' table", TYPE_YEAR_AWARDS_RESULT, 0, 2},
+          Case{"the store info's ranking", TYPE_INFO_TOWN, StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING, 2},
+          Case{"the list of machines", TYPE_INFO_GAMEMACHINE_NEW, 0, 2},
+          Case{"a machine's own window", TYPE_TENANT_INFO_NEWVER, 0, 1},
+          Case{"a host's entry window", TYPE_TM_P2_RIVAL, 0, 1}, Case{"the shop's games", TYPE_SHOPPING_GAME, 0, 2}}) {
+        SCOPED_TRACE(what);
+        const auto window = MakeRef<SubForm>(kind);
+        window->page_ = page;
+        window->gameMachine_ = played;
+        window->gameData_ = played->Get_gameData();
+        window->machineList_ = store.gameMachineList_;
+        window->rivalData_ = host;
+        window->tmData_ = host->Get_tournamentData();
+        Open(window);
+        // The window's square, clear of the top bar's money.
+        const float left = unit * static_cast<float>(window->GetBoxLeft());
+        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
+                                static_cast<float>(engine::screen::Height()));
+        EXPECT_GE(CountCommasInColumns(SettledFrameMarks(), square, unit), commas);
         window->Pop();
         driver.Step(2);
     }

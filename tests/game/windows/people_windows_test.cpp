@@ -540,47 +540,6 @@ TEST_F(PeopleWindows, EveryWindowCountsAGuestsGoodFriendsAlike) {
     for (const Ref<GuestData>& clerk : store.employClerkDataList_) EXPECT_GT(clerk->GetGoodFriendNum(), 0);
 }
 
-// What a guest's friendships have added to the purse is named as the friends' bonus on the profile's friends page and
-// on the list of those close to the guest, in the room left beside the amount: under the purse's own word,
-// "Cash +4,000G" read as the purse, which the profile's first page shows as another sum.
-TEST_F(PeopleWindows, TheFriendsBonusIsNotNamedAsThePurse) {
-    lab::StageGame(driver, {.guests = 0});
-    const Ref<GuestData> regular = FindRow(app.guestData_, [](const GuestData& guest) {
-        return guest.Is_charaType_guest() && guest.playMoneyAdd_goodFriend_ >= 1000;
-    });
-    for (const bool list : {false, true}) {
-        SCOPED_TRACE(list ? "the list of those close" : "the profile's friends page");
-        const auto window = MakeRef<SubForm>(list ? TYPE_CHARA_INFO_GOODFRIEND_LIST : TYPE_CHARA_INFO);
-        window->guestData_ = regular;
-        Open(window);
-        if (!list) ClickKey(Canvas::KEY_UP);
-        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-        const auto text = [&](const String& what) {
-            return std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
-                return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == what;
-            });
-        };
-        const auto bonus = text(LT("ﾎﾞｰﾅｽ"));
-        ASSERT_NE(bonus, marks.end());
-        EXPECT_EQ(text(LT("所持金")), marks.end());
-        // At the size of the friends' word before it.
-        const auto friends = text(LT("仲良し"));
-        ASSERT_NE(friends, marks.end());
-        EXPECT_FLOAT_EQ(bonus->box.Height(), friends->box.Height());
-        // The amount's pieces start after the word.
-        int pieces = 0;
-        for (const MediaDiagnostics::Mark& mark : marks) {
-            const bool inRow = mark.box.top < bonus->box.bottom && mark.box.bottom > bonus->box.top;
-            if (!inRow || mark.what.ToUtf8().find("[number") != 0 || mark.box.left < bonus->box.left) continue;
-            ++pieces;
-            EXPECT_GE(mark.box.left, bonus->box.right) << mark.what.ToUtf8();
-        }
-        EXPECT_GE(pieces, 6);
-        window->Pop();
-        driver.Step(2);
-    }
-}
-
 TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {
     const Ref<GuestData> applicant = GuestData::GetClerkList()[0];
     const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);

@@ -192,10 +192,12 @@ void GameForm::DrawBuildOverlay(Graphics& g) {
         Draw_helpMessage(g, GameData::tbmode_helpMsg, bottom - 21);
     }
     if (GameData::tbmode_helpMsgId != kNone) {
-        // Drawn in the windows' money digits, as the shop's prices are.
+        // Drawn in the windows' money digits, as the shop's prices are, each comma in a column of its own: in the gap
+        // between two figures it read as nothing, "3900".
         const int price = Get_buildCost(false);
         Draw_money(g, VIEW_W - view_->GetSideSoftWidth() - 35, bottom - 15, price,
-                   App().ChPayMoney(price) ? RESCOM_SEB_NUMBER05 : RESCOM_SEB_NUMBER12);
+                   App().ChPayMoney(price) ? RESCOM_SEB_NUMBER05 : RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT, 0,
+                   kCommaColumn);
     }
     Draw_buildObj_notScale(g);
 }

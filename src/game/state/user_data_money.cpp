@@ -153,9 +153,9 @@ Table<int, 3> UserData::Get_monthUpKeep() const {
 
 // The notice sums the whole bill, the clerks' wages with the machines' upkeep (the services' share is never booked,
 // so it stays 0); the month's report charts only the machines' own record, which also takes the restocked prizes.
-// Both figures are the game's own, so the two windows may show different amounts. The notice names both parts of its
-// sum, the clerks' wages (給料, their windows' word) and the upkeep (維持費), so that it does not read as the report's
-// Upkeep alone. The payroll holds the manager
+// Both figures are the game's own, so the two windows may show different amounts. The Japanese notice's words are the
+// game's own and call the whole bill 維持費, the report's word for the machines' share; the English one names both
+// parts of its sum, wages and upkeep, so that it does not read as the report's Upkeep. The payroll holds the manager
 // and the clerk who start on the staff, so a store that has hired no one still pays their two salaries.
 void UserData::Pay_upKeep() {
     const auto bill = std::exchange(upKeep_, {});

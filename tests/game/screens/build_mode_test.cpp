@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/bitmap.h"
 #include "engine/clock.h"
+#include "engine/screen.h"
 #include "framework/forms/touch_event.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
@@ -138,6 +140,22 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
     ClickKey(Canvas::KEY_SOFT2);
     EXPECT_EQ(Form().state_, GameForm::STATE_MAIN);
     EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+// The price of what is being placed, at the end of the hint line, gives each comma a column of its own: in the gap
+// between two figures it read as nothing, "3900".
+TEST_F(BuildModeTest, ThePlacingPriceGivesEachCommaAColumn) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_BUILDABLE);
+    GameData::buildGameData = FindRow(App().gameData_, [](const GameData& game) {
+        return (game.flag_ & GameData::FLAG_BUILDABLE) && game.Get_buildCost() >= 1000;
+    });
+    driver.Step(2);
+    ASSERT_GE(Form().Get_buildCost(false), 1000);
+    const float width = static_cast<float>(engine::screen::Width());
+    const float height = static_cast<float>(engine::screen::Height());
+    const float unit = std::min(width / static_cast<float>(GameForm::VIEW_W), height / GameForm::VIEW_H);
+    // The strip at the foot of the view, below the floor's machines.
+    EXPECT_EQ(CountCommasInColumns(SettledFrameMarks(), {0, height * 3 / 4, width, height}, unit), 1);
 }
 
 // Rotate and OK stand side by side with a narrow gap: a click in it takes neither button, nor the floor under it, and

@@ -495,8 +495,8 @@ TEST_F(StoreTest, TwoRivalsHoldOneCupAMonthAndTheOtherCarriesTheBonus) {
 }
 
 // The notice of the month's bill adds the wages to the machines' upkeep, while the report's Upkeep is the machines'
-// alone: each notice had called the whole sum upkeep, so that it and the report seemed to disagree. Both now name
-// the two parts of the sum, wages and upkeep, in the clerks' and the report's own words.
+// alone: the English notice had called the whole sum upkeep, so that it and the report seemed to disagree. The
+// Japanese notice keeps the game's own words, which call the whole bill 維持費.
 class BillsNotice : public test::GameTestInLanguage {};
 
 TEST_P(BillsNotice, SaysThatItHoldsTheWages) {
@@ -516,7 +516,7 @@ TEST_P(BillsNotice, SaysThatItHoldsTheWages) {
     }
     const bool english = std::string(GetParam()) == "en";
     EXPECT_NE(notice.find(CommaSeparate(bill).ToUtf8() + (english ? "G" : "円")), std::string::npos) << notice;
-    EXPECT_NE(notice.find(english ? "wages and upkeep" : "給料と維持費"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(english ? "wages and upkeep" : "維持費"), std::string::npos) << notice;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BillsNotice, testing::Values("en", "ja"));

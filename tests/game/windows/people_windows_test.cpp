@@ -21,11 +21,13 @@
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rank_up_term.h"
+#include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/sp_corner_data.h"
 #include "game/data/store_accounts.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
@@ -36,6 +38,7 @@
 #include "game/windows/people/person_widgets.h"
 #include "game/windows/store/rank_up_windows.h"
 #include "game/windows/store/service_list.h"
+#include "game/windows/store/store_info_window.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/store_tables.h"
 #include "ids/events.h"
@@ -537,47 +540,6 @@ TEST_F(PeopleWindows, EveryWindowCountsAGuestsGoodFriendsAlike) {
     for (const Ref<GuestData>& clerk : store.employClerkDataList_) EXPECT_GT(clerk->GetGoodFriendNum(), 0);
 }
 
-// What a guest's friendships have added to the purse is named as the friends' bonus on the profile's friends page and
-// on the list of those close to the guest, in the room left beside the amount: under the purse's own word,
-// "Cash +4,000G" read as the purse, which the profile's first page shows as another sum.
-TEST_F(PeopleWindows, TheFriendsBonusIsNotNamedAsThePurse) {
-    lab::StageGame(driver, {.guests = 0});
-    const Ref<GuestData> regular = FindRow(app.guestData_, [](const GuestData& guest) {
-        return guest.Is_charaType_guest() && guest.playMoneyAdd_goodFriend_ >= 1000;
-    });
-    for (const bool list : {false, true}) {
-        SCOPED_TRACE(list ? "the list of those close" : "the profile's friends page");
-        const auto window = MakeRef<SubForm>(list ? TYPE_CHARA_INFO_GOODFRIEND_LIST : TYPE_CHARA_INFO);
-        window->guestData_ = regular;
-        Open(window);
-        if (!list) ClickKey(Canvas::KEY_UP);
-        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-        const auto text = [&](const String& what) {
-            return std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
-                return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == what;
-            });
-        };
-        const auto bonus = text(LT("ﾎﾞｰﾅｽ"));
-        ASSERT_NE(bonus, marks.end());
-        EXPECT_EQ(text(LT("所持金")), marks.end());
-        // At the size of the friends' word before it.
-        const auto friends = text(LT("仲良し"));
-        ASSERT_NE(friends, marks.end());
-        EXPECT_FLOAT_EQ(bonus->box.Height(), friends->box.Height());
-        // The amount's pieces start after the word.
-        int pieces = 0;
-        for (const MediaDiagnostics::Mark& mark : marks) {
-            const bool inRow = mark.box.top < bonus->box.bottom && mark.box.bottom > bonus->box.top;
-            if (!inRow || mark.what.ToUtf8().find("[number") != 0 || mark.box.left < bonus->box.left) continue;
-            ++pieces;
-            EXPECT_GE(mark.box.left, bonus->box.right) << mark.what.ToUtf8();
-        }
-        EXPECT_GE(pieces, 6);
-        window->Pop();
-        driver.Step(2);
-    }
-}
-
 TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {
     const Ref<GuestData> applicant = GuestData::GetClerkList()[0];
     const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
@@ -986,6 +948,52 @@ TEST_F(PeopleWindows, APursesAndASalarysCommasHaveAColumn) {
         const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
                                 static_cast<float>(engine::screen::Height()));
         EXPECT_GE(CountCommasInColumns(SettledFrameMarks(), square, unit), 1) << what;
+        window->Pop();
+        driver.Step(2);
+    }
+}
+
+// So do the year's sales in the tables of stores and on a host's entry window, a machine's year in the list of
+// machines and on its own window, and a game's price in the shop: "2597790G" read as one run of figures.
+TEST_F(PeopleWindows, TheTablesOfSalesAndTheShopsPricesGiveEachCommaAColumn) {
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    lab::StageGame(driver, {.guests = 0});
+    store.OnEventFlg(EVENTFLG_MENU_RIVAL);
+    for (const Ref<GameMachine>& machine : store.gameMachineList_) machine->RecordAddValue(12'345, app.GetMonth());
+    for (const Ref<GameData>& game : app.gameData_) {
+        if (game->IsSoldAtRank(store.nowRank_)) game->state_ = GameData::STATE_UNFINDED;
+    }
+    const Ref<GameMachine> played = FindRow(store.gameMachineList_, [](const GameMachine& machine) {
+        const Ref<GameData> game = machine.Get_gameData();
+        return game->IsPlayed() && game->playHow_ == GameData::PLAYHOW_GAMEPLAY;
+    });
+    const Ref<RivalData> host = RivalData::data_firstTournament;
+    ASSERT_GE(host->Get_storeSaleYear(), 1000);
+    struct Case {
+        const char* what;
+        int kind, page, commas;
+    };
+    for (const auto& [what, kind, page, commas] :
+         {Case{"the year awards' table", TYPE_YEAR_AWARDS_RESULT, 0, 2},
+          Case{"the store info's ranking", TYPE_INFO_TOWN, StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING, 2},
+          Case{"the list of machines", TYPE_INFO_GAMEMACHINE_NEW, 0, 2},
+          Case{"a machine's own window", TYPE_TENANT_INFO_NEWVER, 0, 1},
+          Case{"a host's entry window", TYPE_TM_P2_RIVAL, 0, 1}, Case{"the shop's games", TYPE_SHOPPING_GAME, 0, 2}}) {
+        SCOPED_TRACE(what);
+        const auto window = MakeRef<SubForm>(kind);
+        window->page_ = page;
+        window->gameMachine_ = played;
+        window->gameData_ = played->Get_gameData();
+        window->machineList_ = store.gameMachineList_;
+        window->rivalData_ = host;
+        window->tmData_ = host->Get_tournamentData();
+        Open(window);
+        // The window's square, clear of the top bar's money.
+        const float left = unit * static_cast<float>(window->GetBoxLeft());
+        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
+                                static_cast<float>(engine::screen::Height()));
+        EXPECT_GE(CountCommasInColumns(SettledFrameMarks(), square, unit), commas);
         window->Pop();
         driver.Step(2);
     }

@@ -53,6 +53,10 @@ void DrawStandingsTable(const SubForm& window, Graphics& g, const String& title,
     DrawVerticalScroll2(g, 221, 79, 4, 123, first, count - 1, kVisibleRows);
 }
 
+void Draw_yearSales(Graphics& g, int x, int y, int sales) {
+    Draw_money(g, x, y, sales, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
+}
+
 void DrawStoreStandings(const SubForm& window, Graphics& g, const String& title, const String& caption,
                         const Vector<Standing>& standings, const StandingsStyle& style) {
     constexpr int kNameX = 63;

@@ -32,6 +32,9 @@ struct StandingsStyle {
     // The score ends at x.
     std::function<void(int x, int y, int score)> drawScore;
 };
+// A store's sales of the year in a table of stores, ending at x, each comma in a column of its own: laid in the gap
+// between two figures it read as nothing, "2597790G".
+void Draw_yearSales(Graphics& g, int x, int y, int sales);
 // A whole window of stores under a translated caption, with its OK button.
 void DrawStoreStandings(const SubForm& window, Graphics& g, const String& title, const String& caption,
                         const Vector<Standing>& standings, const StandingsStyle& style);

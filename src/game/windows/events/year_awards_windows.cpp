@@ -207,7 +207,7 @@ void YearAwardsWindow::DrawNamePlate(Graphics& g, int stage) const {
     const RivalData& store = stage == YEARAWARDS_ANIME_IDX_03_SHUFFLE ? *rouletteStore_ : *winner_.store;
     Draw_icon(g, 39, 74, ICON_AREA, store.id_);
     DrawString_colorAndFontSize(g, store.Get_name(), 59, 78, SC_WINDOW_WHITE, En() ? 9 : 10, Graphics::ANCHOR_LEFT);
-    Draw_money(g, 198, 78, store.Get_storeSaleYear(), RESCOM_SEB_NUMBER05);
+    Draw_money(g, 198, 78, store.Get_storeSaleYear(), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
 }
 
 void YearAwardsWindow::DrawCrowd(Graphics& g, const StagedAnimation& anime, int presenterBalloonLeft) const {
@@ -261,7 +261,7 @@ bool YearAwardsTableWindow::Update(SubForm& window) {
 }
 
 void YearAwardsTableWindow::Draw(SubForm& window, Graphics& g) {
-    const auto drawSales = [&](int x, int y, int sales) { Draw_money(g, x, y, sales, RESCOM_SEB_NUMBER05); };
+    const auto drawSales = [&](int x, int y, int sales) { Draw_yearSales(g, x, y, sales); };
     DrawStoreStandings(window, g, LT(kTitle), LT("1年間おつかれさま!"), standings_, {62, 10, drawSales});
 }
 

@@ -99,7 +99,8 @@ void DrawFacility(const SubForm& window, Graphics& g) {
                         game.playHow_ == GameData::PLAYHOW_TALK;
     if (!isFree) {
         DrawLabel(g, "料金", 84, 149);
-        Draw_money(g, 158, 150, GetShownParam(window, GameData::PARAM_PRICE), RESCOM_SEB_NUMBER08);
+        Draw_money(g, 158, 150, GetShownParam(window, GameData::PARAM_PRICE), RESCOM_SEB_NUMBER08,
+                   Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
     }
     GameData::Draw_explain(g, 172, window.gameMachine_, window.gameData_);
 }

@@ -83,13 +83,10 @@ void DrawHeartedLabel(Graphics& g, int x, int y, int heart, int countX) {
 void DrawFriendTotals(Graphics& g, int y, const GuestData& person, int friendCount) {
     DrawLabel(g, "仲良し", 27, y);
     g.DrawString2(LT("<co=0065FF><0></co>人", friendCount), 92, y + 1, Graphics::ANCHOR_RIGHT, SC_WINDOW_BLACK);
-    // What the friendships have added to the purse, as a plus amount. It is named as a bonus, beside the friends that
-    // bring it, not by the purse's own word: under that word it read as the purse, which the profile's first page and
-    // the strip show, and the two figures seemed to disagree. The word takes the room that the amount leaves it.
-    constexpr int kLabelX = 105, kAmountRight = 211, kGap = 3;
-    const int amount = Draw_plusMoney(g, kAmountRight, y + 1, person.playMoneyAdd_goodFriend_, RESCOM_SEB_NUMBER08,
-                                      Graphics::ANCHOR_RIGHT);
-    DrawFittedString(g, LT("ﾎﾞｰﾅｽ"), kLabelX, y, kAmountRight - amount - kGap - kLabelX);
+    // Under the word for the purse, what the friendships have added to it, as a plus amount: the purse itself is on the
+    // profile's first page and the strip. The word is the layout's own and is kept; the README says what the amount is.
+    DrawLabel(g, "所持金", 105, y);
+    Draw_plusMoney(g, 211, y + 1, person.playMoneyAdd_goodFriend_, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT);
 }
 
 int GetPurse(const GuestData& guest, const Human* person) {

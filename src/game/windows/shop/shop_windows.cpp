@@ -159,7 +159,8 @@ void DrawGameOffer(const SubForm& window, Graphics& g, int y, const GameData& ga
     if (IsUnseen(game)) DrawNewMarkOverGlow(window, g, kPictureX + 2, y + 3);
     Draw_icon(g, 114, y + 2, ICON_GENRE, game.icon_);
     DrawFittedString(g, LT(game.name_), 132, y + 4, 79);
-    Draw_money(g, kPriceRight, y + kPriceTop, game.buyCost_, GetPriceDigits(COSTTYPE_MONEY, game.buyCost_));
+    Draw_money(g, kPriceRight, y + kPriceTop, game.buyCost_, GetPriceDigits(COSTTYPE_MONEY, game.buyCost_),
+               Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
 }
 
 }  // namespace

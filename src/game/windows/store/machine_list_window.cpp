@@ -80,7 +80,8 @@ void DrawResult(Graphics& g, int x, int y, const GameMachine& machine, int page)
         Draw_count_objNum(g, x, y, machine.yearPrize_, RESCOM_SEB_NUMBER05, kRight);
     } else {
         const int income = machine.GetRecordIncome(false);
-        Draw_money(g, x, y, std::abs(income), income < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05);
+        Draw_money(g, x, y, std::abs(income), income < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05, kRight, 0,
+                   kCommaColumn);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "game/pictures/portraits.h"
 #include "game/screens/game_view.h"
 #include "game/state/user_data.h"
+#include "game/windows/events/standings.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/store_tables.h"
 #include "game/windows/widgets/announcement.h"
@@ -230,8 +231,7 @@ void StoreInfoWindow::DrawSalesRanking(SubForm& window, Graphics& g) const {
     DrawFittedString(g, LT("年間売上"), 195, kHeaderY, 64, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
     DrawCentredLine(g, LT("年間売上ﾗﾝｷﾝｸﾞの順位です"), kFooterY);
     if (!UserData::GetInstance().ChEventFlg(EVENTFLG_MENU_RIVAL)) return DrawNotTakingPart(g);
-    DrawStandings(window, g, bySales_,
-                  [&](int x, int y, int sales) { Draw_money(g, x, y, sales, RESCOM_SEB_NUMBER05); });
+    DrawStandings(window, g, bySales_, [&](int x, int y, int sales) { Draw_yearSales(g, x, y, sales); });
 }
 
 void StoreInfoWindow::DrawScoreRanking(SubForm& window, Graphics& g) const {

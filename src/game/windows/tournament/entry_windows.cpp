@@ -147,7 +147,7 @@ void DrawStoreFigures(Graphics& g, const RivalData& host) {
     label("人気", 68);
     label("売上", 85);
     DrawNumImageComma(g, RESCOM_SEB_NUMBER08, host.Get_storePopular(), 212, 69, 0, 2, kRight);
-    Draw_money(g, 212, 86, host.Get_storeSaleYear(), RESCOM_SEB_NUMBER08);
+    Draw_money(g, 212, 86, host.Get_storeSaleYear(), RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
 }
 
 void DrawRecord(Graphics& g, const RivalData& host) {

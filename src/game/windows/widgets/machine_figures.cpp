@@ -108,13 +108,13 @@ void DrawParamLabel(Graphics& g, int x, int y, const GameData& game, int param, 
 
 void DrawParamValue(Graphics& g, int x, int y, const GameData& game, int param, int value) {
     if (param == GameData::PARAM_UPKEEP) {
-        Draw_money(g, x, y, value, RESCOM_SEB_NUMBER12);
+        Draw_money(g, x, y, value, RESCOM_SEB_NUMBER12, kRight, 0, kCommaColumn);
     } else if (param != GameData::PARAM_PRICE) {
         DrawNumImage(g, RESCOM_SEB_NUMBER08, value, x, y, 0, kRight);
     } else if (game.playHow_ == GameData::PLAYHOW_MEDAL) {
         Draw_medalValue(g, x, y, value, RESCOM_SEB_NUMBER08, kRight);
     } else {
-        Draw_money(g, x, y, value, RESCOM_SEB_NUMBER08);
+        Draw_money(g, x, y, value, RESCOM_SEB_NUMBER08, kRight, 0, kCommaColumn);
     }
 }
 
@@ -131,7 +131,7 @@ void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& g
     if (isMedal) {
         Draw_medalValue(g, dx2, dy, std::abs(result), digits, kRight);
     } else {
-        Draw_money(g, dx2, dy, std::abs(result), digits);
+        Draw_money(g, dx2, dy, std::abs(result), digits, kRight, 0, kCommaColumn);
     }
 }
 

@@ -316,7 +316,7 @@ void Draw_rivalInfo(Graphics& g, const RivalData& store, int frame) {
     Draw_icon(g, 93, y + 206, ICON_STOREPOPULAR, 0);
     DrawNumImageComma(g, kDigits, store.Get_storePopular(), kValueRight, y + 206, 0, 2, Graphics::ANCHOR_RIGHT);
     DrawLabel(g, "売上", 93, y + 224);
-    Draw_money(g, kValueRight, y + 224, store.Get_storeSaleYear(), kDigits);
+    Draw_money(g, kValueRight, y + 224, store.Get_storeSaleYear(), kDigits, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
 }
 
 void AddCameraTouch(Graphics& g) {

@@ -397,14 +397,15 @@ bool KeepsTheBeat(std::int64_t& lastAt, std::int64_t beat, std::int64_t pressedA
 }
 
 // The windows that buy or use an item at a confirm key hold the keys for a reader's pace from when they showed, and the
-// window that a talk leaves follows the talk's beat while it is quicker than that (`HoldWindowConfirmKeys`), but a
-// talk read on at a steady beat a little slower, Enter every second and a half, went on through the merchant's doors,
-// his list of items and an item's quantity, and bought one at each round, each window held just too briefly to meet
-// the next press. What tells such presses from a player's look is their beat, as on the floor: the confirm keys that
-// read a talk on, up to kLongestRunBeatMillis apart, go on through the windows that it leaves at that beat (a quarter
-// more for a hand's unevenness, and never less than a reader's pace), and while they keep it, a window that spends at
-// such a key with no question turns each away with the buzzer. A rest longer than the beat, or any other key, an arrow
-// or Back, ends the run: what follows is the player's.
+// window that a talk leaves follows the talk's beat (`HoldWindowConfirmKeys`) until the player leaves it. A talk read
+// on at a steady beat slower than that pace, Enter every second and a half, went on through the merchant's doors, his
+// list of items and an item's quantity, and bought one at each round, each window held just too briefly to meet the
+// next press; the doors now turn those presses away, but a door opened by a click, which is no key, leaves the
+// Enters going on at the beat into the list. What tells such presses from a player's look is their beat, as on the
+// floor: the confirm keys that read a talk on, up to kLongestRunBeatMillis apart, go on through the windows that it
+// leaves at that beat (a quarter more for a hand's unevenness, and never less than a reader's pace), and while they
+// keep it, a window that spends at such a key with no question turns each away with the buzzer. A rest longer than the
+// beat, or any other key, an arrow or Back, ends the run: what follows is the player's.
 // The slowest beat so followed is that of a talk read at two and a half seconds a page, which a hand stretches to 2.7 s
 // on a busy machine: Enter kept at that beat went on through the merchant's doors, his list and an item's quantity,
 // each window held for its second and a half and no longer, and bought a bear at each round. The hand's slack stops at
@@ -572,9 +573,10 @@ void StartHoldingFloorConfirmKeys(const Ref<FormBase>& floor, TopFormSeen& last)
 }
 
 // The pace of the confirm keys that read the talk on, from the last of them and the confirm key before it, which the
-// floor or window that it uncovers follows (`KeepsTheTalksPace`); none where they came further apart than a reader's
-// pace. The key before may have been pressed anywhere: a talk of one page that comes up among presses kept up on the
-// floor, or through the talk before it, is read on by one of them, and the one before it gives the run's pace.
+// floor or window that it uncovers follows (`KeepsTheTalksPace`); none where they came further apart than
+// kLongestRunBeatMillis. The key before may have been pressed anywhere: a talk of one page that comes up among presses
+// kept up on the floor, or through the talk before it, is read on by one of them, and the one before it gives the run's
+// pace.
 void FollowTheTalksPace(TopFormSeen& last) {
     FollowThePaceOf(last, last.talkConfirmedBefore, last.talkConfirmedAt);
 }

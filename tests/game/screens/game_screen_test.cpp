@@ -3731,6 +3731,93 @@ TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
     }
 }
 
+// A machine opened from the floor the first time comes with a talk, and its window starts on Use an Item and the list
+// it opens on its first item, which Enter uses at once. z kept up through that talk at a slower beat, every two or
+// two and a half seconds, went on into the window, the list and the item, and used the cloth, unseen. The window that
+// the talk leaves turns away the presses that keep its beat, and z after a look of three seconds opens the list.
+TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    const auto items = [] {
+        int have = 0;
+        for (const Ref<ItemData>& item : App().itemData_) have += item->haveNum_;
+        return have;
+    };
+    ASSERT_GT(items(), 0);
+    const auto z = [&](int frames) {
+        driver.Step(frames);
+        driver.Press('z');
+        driver.Step();
+    };
+    for (const int framesBetween : {40, 50}) {
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        const int have = items();
+        App().eventNum_[EVENT_INIT_WIN_SETUP] = 0;
+        App().humans_.Clear();
+        const Point at = machine->GetCenterSpos();
+        GameForm::SetCameraPosition(at.X, at.Y);
+        Camera::GetInstance().cursorCnt_ = 0;
+        driver.Step(3);
+        ASSERT_EQ(Camera::GetInstance().subGameMachine_, machine);
+        z(0);
+        ASSERT_EQ(TopKind(), TYPE_TALK);
+        for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) z(framesBetween);
+        ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
+        for (int i = 0; i < 4; ++i) {
+            z(framesBetween);
+            EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER) << "z " << i << " past the talk";
+        }
+        EXPECT_EQ(items(), have);
+        z(60);
+        driver.Step(3);
+        EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT) << "z after a look";
+        EXPECT_EQ(items(), have);
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+}
+
+// A click on one of the merchant's doors is no key, and leaves the beat of the Enters that read his greeting on
+// running: the list of items that the click opens holds Enter for a reader's pace from the click, and no longer, so
+// Enter kept at the greeting's beat, every 1.7 or 2.5 s, went on past that hold into the list and then the quantity,
+// and bought a bear. The list turns each such Enter away with the buzzer; Enter after a look of three seconds is
+// taken.
+TEST_F(GameScreenTest, EnterAtTheGreetingsBeatBuysNothingPastAClickedDoor) {
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
+    // Whether Enter, pressed after `frames` of 50 ms, sounded the buzzer.
+    const auto enter = [&](int frames) {
+        driver.Step(frames);
+        SoundPlayer::GetInstance().Stop(buzzer);
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+        return buzzer->GetState() == SoundBase::PLAYING;
+    };
+    for (const int framesBetween : {34, 50}) {
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+        App().save_->lngs[SAVEL_MONEY] = 50000;
+        ASSERT_TRUE(OpenActionWithItsTalk(2));  // Shop
+        for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) enter(framesBetween);
+        ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+        driver.Step(10);
+        ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT | 0));  // Buy items
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_SHOPPING_ITEMSELECT; }, 10));
+        driver.Step(framesBetween - 15);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(enter(i == 0 ? 0 : framesBetween)) << "Enter " << i << " past the click";
+            driver.Step(3);
+            EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT) << "Enter " << i << " past the click";
+        }
+        EXPECT_EQ(App().GetMoney(), 50000);
+        EXPECT_FALSE(enter(60));
+        driver.Step(5);
+        EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2) << "Enter after a look";
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+}
+
 }  // namespace
 
 }  // namespace brix::game

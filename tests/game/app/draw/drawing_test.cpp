@@ -705,9 +705,8 @@ TEST_F(Drawing, TheReportsSumsGiveEachCommaAColumnOfItsOwn) {
         Show([&](Graphics& g) { user.monthEnd_.Draw_endMonth(g); });
         const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
         MediaDiagnostics::KeepMarks(false);
-        const int commas = test::CheckCommaColumns(marks, kFixedDigitWidth * kZoom, kZoom, 0, [&](const Mark& mark) {
-            return std::abs(mark.box.left / kZoom - middle) < 90;
-        });
+        const int commas = test::CountCommasInColumns(
+            marks, kZoom, [&](const Mark& mark) { return std::abs(mark.box.left / kZoom - middle) < 90; });
         EXPECT_GE(commas, 2) << "the page's sums are drawn, commas and all";
     }
     user.paramI_[PARAMI_ENDMONTH_STATE] = ENDMONTHSTATE_NONE;
@@ -739,7 +738,7 @@ TEST_F(Drawing, AnEventsPrizeMoneyGivesEachCommaAColumnOfItsOwn) {
     for (const int prize : {15000, 1234567}) {
         SCOPED_TRACE(prize);
         const auto [marks, centre] = draw(prize);
-        EXPECT_EQ(test::CheckCommaColumns(marks, kFixedDigitWidth * kZoom, kZoom, 0, inFrame), (GetFig(prize) - 1) / 3);
+        EXPECT_EQ(test::CountCommasInColumns(marks, kZoom, inFrame), (GetFig(prize) - 1) / 3);
         EXPECT_NEAR(centre, middle, kZoom) << "centred under the icon";
     }
 }

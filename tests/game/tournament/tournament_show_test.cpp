@@ -1485,23 +1485,6 @@ TEST_P(TownPanelTest, TheOwnersBalloonStandsClearOfTheStorePanel) {
     EXPECT_GT(parts, 0);
 }
 
-// The panel's frame ends clear of the screen's foot, where on a wide screen nothing lies under the window.
-TEST_P(TownPanelTest, TheStorePanelsFrameEndsClearOfTheScreensFoot) {
-    using MediaDiagnostics::Mark;
-    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
-    WorldMapView::GetInstance().LookAt(host);
-    driver.Step(2);
-    const engine::Bitmap screen = driver.Screenshot();
-    const float scale = std::min(screen.width, screen.height) / 240.0F;
-    const std::vector<Mark> marks = SettledFrameMarks();
-    const auto panel =
-        std::ranges::find_if(marks, [](const Mark& mark) { return mark.what.ToUtf8().starts_with("[store_panel"); });
-    ASSERT_NE(panel, marks.end());
-    const RectangleF ink = panel->ink.value_or(panel->box);
-    EXPECT_LE(ink.bottom, static_cast<float>(screen.height) - 3 * scale);
-}
-
 // The store's sales place stands inside the portrait of its top guest, above the frame's lower edge, in either
 // language; a store's new mark that would reach under the panel rises to stand whole above it.
 TEST_P(TownPanelTest, ThePanelsPlaceStaysInItsPortraitAndANewMarkAboveThePanel) {

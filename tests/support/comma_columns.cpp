@@ -21,7 +21,7 @@ int CountCommasInColumns(const std::vector<MediaDiagnostics::Mark>& marks, float
     // The sums' pieces, row by row: a row is the pieces whose boxes' tops lie within a few pixels of its first's.
     std::vector<std::vector<Piece>> rows;
     for (const MediaDiagnostics::Mark& mark : marks) {
-        if (mark.scenery || mark.what.ToUtf8().find("[number") != 0 || !inSums(mark)) continue;
+        if (mark.what.ToUtf8().find("[number") != 0 || !inSums(mark)) continue;
         const Piece piece{mark.box, mark.ink.value_or(mark.box), std::abs(mark.box.Width() - figure) < 0.01F};
         auto row = std::ranges::find_if(
             rows, [&](const std::vector<Piece>& r) { return std::abs(r[0].box.top - piece.box.top) < 3 * unit; });
@@ -51,7 +51,8 @@ int CountCommasInColumns(const std::vector<MediaDiagnostics::Mark>& marks, float
 int CountCommasInColumns(const std::vector<MediaDiagnostics::Mark>& marks, const RectangleF& area, float unit) {
     return CountCommasInColumns(marks, unit, [&](const MediaDiagnostics::Mark& mark) {
         const float middle = (mark.box.top + mark.box.bottom) / 2;
-        return mark.box.left >= area.left && mark.box.right <= area.right && middle >= area.top && middle < area.bottom;
+        return !mark.scenery && mark.box.left >= area.left && mark.box.right <= area.right && middle >= area.top &&
+               middle < area.bottom;
     });
 }
 

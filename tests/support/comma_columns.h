@@ -14,8 +14,8 @@ namespace brix::test {
 int CountCommasInColumns(const std::vector<MediaDiagnostics::Mark>& marks, float unit,
                          const std::function<bool(const MediaDiagnostics::Mark&)>& inSums);
 
-// The same for the sums drawn in `area`: the pieces that lie within it from side to side, their middle within it from
-// top to bottom.
+// The same for the sums drawn over the floor in `area`: the pieces that lie within it from side to side, their middle
+// within it from top to bottom; the floor's own sums under it are none of them.
 int CountCommasInColumns(const std::vector<MediaDiagnostics::Mark>& marks, const RectangleF& area, float unit);
 
 }  // namespace brix::test

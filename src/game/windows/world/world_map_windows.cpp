@@ -309,7 +309,9 @@ void Draw_rivalInfo(Graphics& g, const RivalData& store, int frame) {
     Draw_icon(g, 93, y + 206, ICON_STOREPOPULAR, 0);
     DrawNumImageComma(g, kDigits, store.Get_storePopular(), kValueRight, y + 206, 0, 2, Graphics::ANCHOR_RIGHT);
     DrawLabel(g, "売上", 93, y + 224);
-    Draw_money(g, kValueRight, y + 224, store.Get_storeSaleYear(), kDigits);
+    // The sales' commas have a column of their own, as the popularity's above them: in the gap between two figures a
+    // comma read as a tick under their outlines, "2,575,750G" as "2575750G".
+    Draw_money(g, kValueRight, y + 224, store.Get_storeSaleYear(), kDigits, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
 }
 
 void AddCameraTouch(Graphics& g) {

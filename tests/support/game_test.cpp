@@ -171,43 +171,6 @@ std::vector<std::string> GameTest::TextsCutByLaterFrames(const std::vector<Media
     return cut;
 }
 
-int GameTest::CountCommasInColumns(const std::vector<MediaDiagnostics::Mark>& marks, const RectangleF& area,
-                                   float unit) {
-    // A figure's piece is cropped to the set's step of 8, so that the figures of a run stand a step apart, box to
-    // box; a comma's keeps the whole cell.
-    const float figure = 8 * unit;
-    struct Piece {
-        RectangleF box, ink;
-        bool isFigure;
-    };
-    std::vector<Piece> pieces;
-    for (const MediaDiagnostics::Mark& mark : marks) {
-        const float middle = (mark.box.top + mark.box.bottom) / 2;
-        const bool inArea =
-            mark.box.left >= area.left && mark.box.right <= area.right && middle >= area.top && middle < area.bottom;
-        if (!inArea || mark.scenery || mark.what.ToUtf8().find("[number") != 0) continue;
-        const Piece piece{mark.box, mark.ink.value_or(mark.box), std::abs(mark.box.Width() - figure) < 0.01f};
-        // A figure drawn with its outline is told twice.
-        if (std::ranges::none_of(pieces, [&](const Piece& other) { return other.box == piece.box; }))
-            pieces.push_back(piece);
-    }
-    // Row by row, each from its left: the figures of a row stand at one height.
-    std::ranges::sort(pieces, {}, [](const Piece& piece) { return std::pair(piece.box.top, piece.box.left); });
-    const auto figureInRow = [&](std::size_t at, const Piece& comma) {
-        return pieces[at].isFigure && pieces[at].box.bottom > comma.box.top && pieces[at].box.top < comma.box.bottom;
-    };
-    int commas = 0;
-    for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
-        // The money's mark is no figure either, but its ink is as wide as one's.
-        const bool isComma = !pieces[i].isFigure && pieces[i].ink.Width() < 5 * unit;
-        if (!isComma || !figureInRow(i - 1, pieces[i]) || !figureInRow(i + 1, pieces[i])) continue;
-        ++commas;
-        EXPECT_GE(pieces[i].ink.left, pieces[i - 1].ink.right) << "the comma lies over the figure before it";
-        EXPECT_GE(pieces[i + 1].box.left, pieces[i - 1].box.right + 2 * unit) << "no column for the comma";
-    }
-    return commas;
-}
-
 void GameTest::ExpectGaugesWholeOrHidden(const std::vector<MediaDiagnostics::Mark>& marks) {
     using MediaDiagnostics::Mark;
     const auto area = [](const RectangleF& r) {

@@ -65,11 +65,6 @@ protected:
     // under a picture or frame of a form laid over the floor; a piece wholly under one, or not drawn, is no fault, nor
     // the top bar's rim under a window's edge.
     static void ExpectGaugesWholeOrHidden(const std::vector<MediaDiagnostics::Mark>& marks);
-    // The commas among the figures drawn in `area`, each of which must stand clear of the figure before it, the figure
-    // after it two of the view's pixels (`unit` screen pixels each) further on than figures stand without one: in the
-    // gap between two figures a comma reads as a tick under their outlines. Answers how many there are.
-    static int CountCommasInColumns(const std::vector<MediaDiagnostics::Mark>& marks, const RectangleF& area,
-                                    float unit);
 
     // The lab's names of the keys, for the tests of windows.
     static constexpr int kUp = lab::kUp;

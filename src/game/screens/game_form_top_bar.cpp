@@ -98,13 +98,12 @@ void DrawClockAndDate(Graphics& g, int right) {
 // it: laid in the gap between two figures, it showed at the bar's size as a thin tick under their outlines, and
 // "1,238,240G" read as "1238240G". A nine-figure sum still ends clear of the bar's coin.
 // That rule ends it 1 pixel from the bar's right end, so that on an upright screen "円" ends a pixel or two short of
-// the screen's edge: kept as it sets it. The gold figures are the windows' money digits but for their comma, which
-// hangs below them ringed in their outline: on the bar's dark row a comma that stops at the figures' foot reads as a
-// speck at their feet.
+// the screen's edge: kept as it sets it. The figures are the windows' gold money digits, as the rule sets, their
+// short orange comma reading on the bar's dark row as on the windows' paper.
 void DrawFunds(Graphics& g, int right) {
     const std::int64_t money = App().GetMoney();
     if (money >= 0) {
-        Draw_money(g, right - 1, 17, money, RESCOM_SEB_NUMBER08_BAR, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
+        Draw_money(g, right - 1, 17, money, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
     } else {
         Draw_minusMoney(g, right - 1, 17, -money, RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT, kCommaColumn);
     }

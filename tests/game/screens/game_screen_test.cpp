@@ -3530,7 +3530,7 @@ TEST_F(GameScreenTest, TheMenusBandLeavesTheBarsClockAndMoneyAboveIt) {
         above.insert(name.substr(0, name.find(']') + 1));
     }
     // The date's, the clock's and the money's figures.
-    EXPECT_EQ(above, (std::set<std::string>{"[number08_bar.png]", "[number09.png]", "[number23.png]"}));
+    EXPECT_EQ(above, (std::set<std::string>{"[number08.png]", "[number09.png]", "[number23.png]"}));
     EXPECT_TRUE(std::ranges::any_of(marks, [&](const Mark& mark) {
         return mark.what.ToUtf8().starts_with("[top_bar.png]") && mark.shown.bottom == bandTop;
     }));

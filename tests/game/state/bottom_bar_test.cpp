@@ -12,6 +12,7 @@
 #include "game/sim/human.h"
 #include "game/state/bottom_bar.h"
 #include "game/state/user_data.h"
+#include "support/comma_columns.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -296,7 +297,7 @@ TEST_P(BottomBarTest, TheTakingsGiveEachCommaAColumn) {
         std::ranges::sort(caps, {}, &RectangleF::left);
         ASSERT_EQ(caps.size(), 6U);
         const RectangleF area(caps[2].right, strip->box.top, caps[3].left + pixel, strip->box.bottom);
-        EXPECT_EQ(CountCommasInColumns(marks, area, pixel), 1) << takings;
+        EXPECT_EQ(test::CountCommasInColumns(marks, area, pixel), 1) << takings;
     }
 }
 

@@ -51,6 +51,7 @@
 #include "ids/worldMap.h"
 #include "lab/play/controls.h"
 #include "lab/play/shorthands.h"
+#include "support/comma_columns.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -1485,21 +1486,25 @@ TEST_P(TownPanelTest, TheOwnersBalloonStandsClearOfTheStorePanel) {
     EXPECT_GT(parts, 0);
 }
 
-// The panel's frame ends clear of the screen's foot, where on a wide screen nothing lies under the window.
-TEST_P(TownPanelTest, TheStorePanelsFrameEndsClearOfTheScreensFoot) {
-    using MediaDiagnostics::Mark;
+// The store's yearly sales on the panel give each comma a column of its own, as its popularity does.
+TEST_P(TownPanelTest, ThePanelsSalesGiveEachCommaAColumn) {
+    host->paramI_[RivalData::PARAMI_STORESALE_YEAR] = 2'575'750;
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
     WorldMapView::GetInstance().LookAt(host);
     driver.Step(2);
-    const engine::Bitmap screen = driver.Screenshot();
-    const float scale = std::min(screen.width, screen.height) / 240.0F;
-    const std::vector<Mark> marks = SettledFrameMarks();
-    const auto panel =
-        std::ranges::find_if(marks, [](const Mark& mark) { return mark.what.ToUtf8().starts_with("[store_panel"); });
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const auto panel = std::ranges::find_if(
+        marks, [](const MediaDiagnostics::Mark& mark) { return mark.what.ToUtf8().starts_with("[store_panel"); });
     ASSERT_NE(panel, marks.end());
-    const RectangleF ink = panel->ink.value_or(panel->box);
-    EXPECT_LE(ink.bottom, static_cast<float>(screen.height) - 3 * scale);
+    const engine::Bitmap screen = driver.Screenshot();
+    const float unit = static_cast<float>(std::min(screen.width, screen.height)) / 240.0F;
+    // The map's window draws as scenery, the panel and all.
+    const auto onPanel = [&](const MediaDiagnostics::Mark& mark) {
+        return mark.box.left >= panel->box.left && mark.box.right <= panel->box.right &&
+               mark.box.top >= panel->box.top && mark.box.bottom <= panel->box.bottom;
+    };
+    EXPECT_EQ(test::CountCommasInColumns(marks, unit, onPanel), 2) << "2,575,750";
 }
 
 // The store's sales place stands inside the portrait of its top guest, above the frame's lower edge, in either

@@ -43,6 +43,7 @@
 #include "game/windows/tables/store_tables.h"
 #include "ids/events.h"
 #include "lab/play/staged_game.h"
+#include "support/comma_columns.h"
 #include "support/easel_test.h"
 #include "support/game_test.h"
 
@@ -906,7 +907,8 @@ TEST_F(PeopleWindows, TheRankGoalsAndTheServicesCostsGiveEachCommaAColumn) {
         return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == name;
     });
     ASSERT_NE(label, terms.end());
-    EXPECT_EQ(CountCommasInColumns(terms, {label->box.right, label->box.top, screen.right, label->box.bottom}, unit), 2)
+    EXPECT_EQ(
+        test::CountCommasInColumns(terms, {label->box.right, label->box.top, screen.right, label->box.bottom}, unit), 2)
         << "128,931 / 200,000";
     TopWindow()->Pop();
     driver.Step(2);
@@ -916,7 +918,7 @@ TEST_F(PeopleWindows, TheRankGoalsAndTheServicesCostsGiveEachCommaAColumn) {
     // The window's square, clear of the top bar's money.
     const float left = unit * static_cast<float>(services->GetBoxLeft());
     const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE), screen.bottom);
-    EXPECT_GE(CountCommasInColumns(SettledFrameMarks(), square, unit), 3) << "the services' costs";
+    EXPECT_GE(test::CountCommasInColumns(SettledFrameMarks(), square, unit), 3) << "the services' costs";
 }
 
 // So do a guest's purse, on the profile and in the list of guests, and a clerk's salary on the clerk's profile:
@@ -947,7 +949,7 @@ TEST_F(PeopleWindows, APursesAndASalarysCommasHaveAColumn) {
         const float left = unit * static_cast<float>(window->GetBoxLeft());
         const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
                                 static_cast<float>(engine::screen::Height()));
-        EXPECT_GE(CountCommasInColumns(SettledFrameMarks(), square, unit), 1) << what;
+        EXPECT_GE(test::CountCommasInColumns(SettledFrameMarks(), square, unit), 1) << what;
         window->Pop();
         driver.Step(2);
     }

@@ -270,16 +270,9 @@ void DrawStoreButton(Graphics& g, const Ref<RivalData>& store) {
         {.kind = GameForm::BUTTON_LABEL, .label = label, .width = kWidth + extra, .image = RESPLAZMORA_IMG_BUTTON00});
 }
 
+// The panel stands at the window's foot, raised by the bottom inset, as the layout sets it: where nothing lies under
+// the window, as on a wide screen, its frame's last row is the screen's last, drawn whole. That place is kept.
 constexpr int kPanelLeft = 17, kPanelTop = 180;
-
-// The panel stands at the window's foot, raised by the bottom inset as the layout has it. Where nothing lies under the
-// window, as on a wide screen, that foot is the screen's own edge, and our panel's frame, drawn to its picture's
-// last rows, ended flush with it, as if cut: the panel and everything on it stand three rows higher, clear of it.
-constexpr int kPanelFootRoom = 3;
-
-int GetPanelLift() {
-    return GetBottomInset() + kPanelFootRoom;
-}
 
 Ref<Image> GetStorePanel() {
     return AppData::GetInstance().resWorldMap_->GetImage(RESWM_IMG_STORE_PANEL);
@@ -289,13 +282,13 @@ Ref<Image> GetStorePanel() {
 bool IsOnStorePanel(int x, int y) {
     const Ref<Image> panel = GetStorePanel();
     const Point box = GetCentredBox();
-    const int left = box.X + kPanelLeft, top = box.Y + kPanelTop - GetPanelLift();
+    const int left = box.X + kPanelLeft, top = box.Y + kPanelTop - GetBottomInset();
     return x >= left && y >= top && x < left + panel->GetWidth() && y < top + panel->GetHeight();
 }
 
 void Draw_rivalInfo(Graphics& g, const RivalData& store, int frame) {
     constexpr int kDigits = RESCOM_SEB_NUMBER08, kValueRight = 93 + 109, kIconWidth = 18;
-    const int y = -GetPanelLift();
+    const int y = -GetBottomInset();
     const Ref<Image> panel = GetStorePanel();
     g.DrawImage(panel, kPanelLeft, y + kPanelTop);
     // The layout sets the sales place at 227 under the guest at 225, where our digits and their word, as tall as the
@@ -316,6 +309,8 @@ void Draw_rivalInfo(Graphics& g, const RivalData& store, int frame) {
     Draw_icon(g, 93, y + 206, ICON_STOREPOPULAR, 0);
     DrawNumImageComma(g, kDigits, store.Get_storePopular(), kValueRight, y + 206, 0, 2, Graphics::ANCHOR_RIGHT);
     DrawLabel(g, "売上", 93, y + 224);
+    // The sales' commas have a column of their own, as the popularity's above them: in the gap between two figures a
+    // comma read as a tick under their outlines, "2,575,750G" as "2575750G".
     Draw_money(g, kValueRight, y + 224, store.Get_storeSaleYear(), kDigits, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
 }
 
@@ -499,7 +494,7 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
     std::optional<Rect> panel;
     if (panelShown) {
         const Ref<Image> picture = GetStorePanel();
-        panel = Rect(kPanelLeft, kPanelTop - GetPanelLift(), picture->GetWidth(), picture->GetHeight());
+        panel = Rect(kPanelLeft, kPanelTop - GetBottomInset(), picture->GetWidth(), picture->GetHeight());
     }
     for (const Ref<RivalData>& store : stores_) {
         if (store->new_)

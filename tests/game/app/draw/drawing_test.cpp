@@ -182,8 +182,8 @@ TEST_F(Drawing, AGroupedValuesCommaLiesOnlyAtTheFootOfItsGap) {
 // of face, in the columns around the cell's edge where the layout sets it, a run of face with outline on either side.
 TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
     constexpr int kRows = 16;
-    for (const int set : {RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE, RESCOM_SEB_NUMBER08_BAR,
-                          RESCOM_SEB_NUMBER_SMALL_PLAIN, RESCOM_SEB_NUMBER_SMALL_RED, RESCOM_SEB_NUMBER_BADGE}) {
+    for (const int set : {RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE, RESCOM_SEB_NUMBER_SMALL_PLAIN,
+                          RESCOM_SEB_NUMBER_SMALL_RED, RESCOM_SEB_NUMBER_BADGE}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 1000, kRows);
         const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
         int lowest = 0;
@@ -217,10 +217,9 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
         for (const int shift : {16, 8, 0}) sum += std::abs((a >> shift & 0xff) - (b >> shift & 0xff));
         return sum >= kApart;
     };
-    for (const int set :
-         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER08_BAR, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11,
-          RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
-          RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE}) {
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11,
+                          RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
+                          RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 8000, kRows);
         const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
         int lowestFace = 0, lowestInk = 0;
@@ -228,8 +227,7 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
             if (digits[i] != Graphics::BLUE) lowestInk = i / kWidth;
             if (isFace(digits[i])) lowestFace = i / kWidth;
         }
-        const bool hangs =
-            set == RESCOM_SEB_NUMBER01 || set == RESCOM_SEB_NUMBER_LARGE || set == RESCOM_SEB_NUMBER08_BAR;
+        const bool hangs = set == RESCOM_SEB_NUMBER01 || set == RESCOM_SEB_NUMBER_LARGE;
         bool readsOnPaleAndDark = true;
         int foot = 0, head = 0;
         for (int x = 0; x < 2 * w; ++x) {
@@ -705,9 +703,8 @@ TEST_F(Drawing, TheReportsSumsGiveEachCommaAColumnOfItsOwn) {
         Show([&](Graphics& g) { user.monthEnd_.Draw_endMonth(g); });
         const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
         MediaDiagnostics::KeepMarks(false);
-        const int commas = test::CheckCommaColumns(marks, kFixedDigitWidth * kZoom, kZoom, 0, [&](const Mark& mark) {
-            return std::abs(mark.box.left / kZoom - middle) < 90;
-        });
+        const int commas = test::CountCommasInColumns(
+            marks, kZoom, [&](const Mark& mark) { return std::abs(mark.box.left / kZoom - middle) < 90; });
         EXPECT_GE(commas, 2) << "the page's sums are drawn, commas and all";
     }
     user.paramI_[PARAMI_ENDMONTH_STATE] = ENDMONTHSTATE_NONE;
@@ -739,7 +736,7 @@ TEST_F(Drawing, AnEventsPrizeMoneyGivesEachCommaAColumnOfItsOwn) {
     for (const int prize : {15000, 1234567}) {
         SCOPED_TRACE(prize);
         const auto [marks, centre] = draw(prize);
-        EXPECT_EQ(test::CheckCommaColumns(marks, kFixedDigitWidth * kZoom, kZoom, 0, inFrame), (GetFig(prize) - 1) / 3);
+        EXPECT_EQ(test::CountCommasInColumns(marks, kZoom, inFrame), (GetFig(prize) - 1) / 3);
         EXPECT_NEAR(centre, middle, kZoom) << "centred under the icon";
     }
 }

@@ -22,6 +22,7 @@
 #include "game/sim/mapchip.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
+#include "support/comma_columns.h"
 #include "support/game_test.h"
 #include "support/paced_clicks.h"
 
@@ -155,7 +156,7 @@ TEST_F(BuildModeTest, ThePlacingPriceGivesEachCommaAColumn) {
     const float height = static_cast<float>(engine::screen::Height());
     const float unit = std::min(width / static_cast<float>(GameForm::VIEW_W), height / GameForm::VIEW_H);
     // The strip at the foot of the view, below the floor's machines.
-    EXPECT_EQ(CountCommasInColumns(SettledFrameMarks(), {0, height * 3 / 4, width, height}, unit), 1);
+    EXPECT_EQ(test::CountCommasInColumns(SettledFrameMarks(), {0, height * 3 / 4, width, height}, unit), 1);
 }
 
 // Rotate and OK stand side by side with a narrow gap: a click in it takes neither button, nor the floor under it, and

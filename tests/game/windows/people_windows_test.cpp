@@ -995,7 +995,7 @@ TEST_F(PeopleWindows, TheTablesOfSalesAndTheShopsPricesGiveEachCommaAColumn) {
         const float left = unit * static_cast<float>(window->GetBoxLeft());
         const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
                                 static_cast<float>(engine::screen::Height()));
-        EXPECT_GE(CountCommasInColumns(SettledFrameMarks(), square, unit), commas);
+        EXPECT_GE(test::CountCommasInColumns(SettledFrameMarks(), square, unit), commas);
         window->Pop();
         driver.Step(2);
     }

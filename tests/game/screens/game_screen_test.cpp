@@ -105,16 +105,18 @@ protected:
     }
     static bool IsOpenFor(const Ref<Human>& guest) { return TopWindow() && TopWindow()->chara_ == guest; }
 
-    // Presses z after `frames` of 50 ms, and says whether the buzzer sounded at it.
-    bool ZBuzzesAfter(int frames) {
+    // Presses the key `code` after `frames` of 50 ms and a frame more, and says whether the buzzer sounded at it.
+    bool KeyBuzzesAfter(int code, int frames) {
         const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
-        driver.Step(frames - 1);
+        driver.Step(frames);
         SoundPlayer::GetInstance().Stop(buzzer);
-        driver.Send(engine::KeyInput{.code = 'z', .down = true});
-        driver.Send(engine::KeyInput{.code = 'z', .down = false});
+        driver.Send(engine::KeyInput{.code = code, .down = true});
+        driver.Send(engine::KeyInput{.code = code, .down = false});
         driver.Step();
         return buzzer->GetState() == SoundBase::PLAYING;
     }
+    // Presses z after `frames` of 50 ms, and says whether the buzzer sounded at it.
+    bool ZBuzzesAfter(int frames) { return KeyBuzzesAfter('z', frames - 1); }
 
     // Clicks `spot`, in the game's picture at 1280x720, on the month's report, and checks that it opened the machines'
     // list without hurrying the page on as well, or, where it `opens` nothing, that it was the page's tap, which brings
@@ -1395,7 +1397,6 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
 // on into the moment after the close, every 0.9 s. A player who stops to look for longer than the beat, two seconds
 // after the quicker ones, three after the slower, takes the row at the first Enter, and nothing has been paid.
 TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
-    const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
     const auto services = [&] {
         App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
         return OpenActionWithItsTalk(1);
@@ -1428,14 +1429,7 @@ TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
             App().save_->lngs[SAVEL_MONEY] = 50000;
             ASSERT_TRUE(w.open());
             // Whether Enter, pressed after `frames` of 50 ms, sounded the buzzer.
-            const auto enter = [&](int frames) {
-                driver.Step(frames);
-                SoundPlayer::GetInstance().Stop(buzzer);
-                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-                driver.Step();
-                return buzzer->GetState() == SoundBase::PLAYING;
-            };
+            const auto enter = [&](int frames) { return KeyBuzzesAfter(engine::key::RETURN, frames); };
             for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) enter(readEvery);
             ASSERT_EQ(TopKind(), w.held);
             for (int i = 0; i < 6; ++i) {
@@ -3783,16 +3777,8 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
 // taken.
 TEST_F(GameScreenTest, EnterAtTheGreetingsBeatBuysNothingPastAClickedDoor) {
     Store().OnEventFlg(EVENTFLG_MENU_SHOP);
-    const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
     // Whether Enter, pressed after `frames` of 50 ms, sounded the buzzer.
-    const auto enter = [&](int frames) {
-        driver.Step(frames);
-        SoundPlayer::GetInstance().Stop(buzzer);
-        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-        driver.Step();
-        return buzzer->GetState() == SoundBase::PLAYING;
-    };
+    const auto enter = [&](int frames) { return KeyBuzzesAfter(engine::key::RETURN, frames); };
     for (const int framesBetween : {34, 50}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;

@@ -174,8 +174,9 @@ bool CameUpAmongThePresses(const Ref<FormBase>& top, const TopFormSeen& last) {
 // Enter from the "Not now" it starts on, and the list of items to use on a machine uses its highlighted row at Enter,
 // so presses going on from the row that opened them would pay or use one unseen; the question that holds a game event
 // has its "Yes" under the plan's Hold button, so a second click there would pay the hearts before the question is
-// read. A contest's page starts on its entry, which takes the season's one contest for that game and clears its high
-// score, so Enter pressed on from the row of the contests' list that opened it would enter unseen. The question that
+// read. A contest's page enters at "Challenge", one Left and Enter from the "Not now" it starts on, and entering takes
+// the season's one contest for that game and clears its high score, so Left and Enter pressed on quickly from the row
+// of the contests' list that opened it would enter unseen. The question that
 // hires an applicant, who is paid each month, starts on "No", but a click on its "Yes" going on from the applicants
 // would hire the one shown before the question is read. `typeUnder` is the window that the new one opened over.
 // The contests' list that the season's talk leaves opens a page at Enter and spends nothing, so it is held as any

@@ -11,6 +11,9 @@
 #include "engine/input.h"
 #include "engine/keys.h"
 #include "framework/graphics/canvas.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/sound_base.h"
+#include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/effect_ids.h"
 #include "game/app/draw/number_drawing.h"
@@ -36,6 +39,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/tournament/entry_windows.h"
 #include "game/windows/window_effects.h"
+#include "ids/sound.h"
 #include "lab/play/controls.h"
 #include "lab/play/looks.h"
 #include "lab/play/staged_game.h"
@@ -706,6 +710,56 @@ TEST_F(EventWindows, TheSeasonsContestsGoBackByTheKeysAsByTheirBack) {
         press(engine::key::RETURN);
         lab::Skim(driver, 5);
         EXPECT_EQ(TopWindow(), list);
+    }
+}
+
+// The season's contests come up under the talk that announces them. Enter pressed on at the beat at which the talk
+// was read, every 2.2 s or, slower than any beat that the windows follow, every 3.2 s, goes through the list and its
+// pages and enters nothing, however long it goes on. A player who reads the talk so, looks at the list, and then at
+// the page, has each press taken: Enter opens the page, and Left and Enter enter.
+TEST_F(EventWindows, EntersKeptAtTheSeasonsTalksBeatEnterNoContest) {
+    const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
+    // Whether a key pressed after `frames` of 50 ms sounded the buzzer.
+    const auto press = [&](int code, int frames) {
+        lab::Skim(driver, frames);
+        SoundPlayer::GetInstance().Stop(buzzer);
+        driver.Send(engine::KeyInput{.code = code, .down = true});
+        driver.Send(engine::KeyInput{.code = code, .down = false});
+        driver.Step();
+        return buzzer->GetState() == SoundBase::PLAYING;
+    };
+    constexpr int kLook = 64;  // 3.2 s, past any beat that the windows follow
+    for (const int beat : {44, 64}) {
+        for (const bool looks : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "Enter every " << beat * 50 << " ms" << (looks ? ", then a look" : ""));
+            lab::DiscardWindows(driver);
+            Store().timeBar_.timeBarList_.Clear();
+            Contest::Reset_challenge_highScoreRankingData();
+            Store().nowRank_ = std::max(Store().nowRank_, 1);
+            App().save_->ints[SAVEI_MONTH] = 7;  // August, whose end brings the autumn
+            GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 1);
+            for (int i = 0; i < 60 && TopKind() != TYPE_HIGHSCORE_CHALLENGE_TOP; ++i) press(engine::key::RETURN, beat);
+            ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_TOP);
+            const Ref<SubForm> list = TopWindow();
+            const Ref<Contest> contest = Store().highScoreRankingDataList_[0];
+            contest->paramI_[Contest::PARAMI_SEASON] = list->value1_;
+            contest->paramI_[Contest::PARAMI_GAMEDATAID] = Store().GetGameRoomGameData()->id_;
+            list->select_ = 0;
+            if (!looks) {
+                for (int i = 0; i < 12; ++i) {
+                    press(engine::key::RETURN, beat);
+                    EXPECT_FALSE(Contest::Get_challenge_highScoreRankingData()) << "Enter " << i;
+                }
+                continue;
+            }
+            EXPECT_FALSE(press(engine::key::RETURN, kLook));
+            driver.Step(2);
+            ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_P2);
+            EXPECT_FALSE(press(engine::key::LEFT, kLook));
+            EXPECT_FALSE(press(engine::key::RETURN, 2));
+            driver.Step(2);
+            EXPECT_EQ(Contest::Get_challenge_highScoreRankingData(), contest);
+        }
     }
 }
 

@@ -1002,8 +1002,6 @@ TEST_F(MachineWindows, TheMerchantsMarkForNewGamesBelowStandsInNoRow) {
     EXPECT_EQ(beyond, 1);
 }
 
-// The picture of a machine on offer is cut to its cell; a cabinet taller than the room above its tile is lowered,
-// so that its top stands below the cell's top line, which it met and seemed to reach over.
 // The setting's five marks stand on the foot of the machine's picture pane, the last inside the pane's right outline,
 // which it lay over and seemed cut by.
 TEST_F(MachineWindows, TheSettingsMarksStandInsideThePicturePane) {
@@ -1022,6 +1020,8 @@ TEST_F(MachineWindows, TheSettingsMarksStandInsideThePicturePane) {
     for (const RectangleF& mark : marks) EXPECT_LE(mark.right, At(kPaneOutline, 0).x) << mark.left;
 }
 
+// The picture of a machine on offer is cut to its cell; a cabinet taller than the room above its tile is lowered,
+// so that its top stands below the cell's top line, which it met and seemed to reach over.
 TEST_F(MachineWindows, TheMerchantsMachinePicturesStandBelowTheirCellsTopLine) {
     constexpr int kPictureLeft = 22, kPictureRight = 111, kListTop = 91, kPitch = 33, kUnit = 3;
     OpenKind(TYPE_SHOPPING_GAME);

@@ -138,31 +138,39 @@ void Draw_incomeWindow(Graphics& g, bool wholeYear) {
     DrawCentredLine(g, LT(wholeYear ? "年間の収支情報です" : "月間の収支情報です"), kFooterY);
 }
 
-void DrawStore(Graphics& g, int y, int place, const Standing& standing) {
+// The store's name and face end before `resultLeft`, where its sales or score begin.
+void DrawStore(Graphics& g, int y, int place, const Standing& standing, int resultLeft) {
     constexpr int kNameX = 64;
+    constexpr int kFaceWidth = 16;
     const RivalData& store = *standing.store;
     Draw_orderValue(g, 44, y + 5, place, RESCOM_SEB_NUMBER05, kRight, 0);
     // A pixel clear of the place, whose outline reaches the end of its digits' cells.
     Draw_icon(g, 47, y + 2, ICON_CHARA, store.Get_topGuestData()->id_);
+    // A long name, written whole in full-width letters, and a sum of millions with its commas' columns, met: the name
+    // is fitted to the room that leaves its face a pixel clear of the sum.
+    const int room = Min(76, resultLeft - 1 - kFaceWidth - 2 - kNameX);
     const int nameWidth =
-        DrawFittedString(g, store.Get_name(), kNameX, y + 4, 76, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
+        DrawFittedString(g, store.Get_name(), kNameX, y + 4, room, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
     const bool booming = store.Is_userStoreData() && UserData::GetInstance().Is_boom();
     // Two pixels after the name, as the other lists set a face after a name: at one, the name's last letter meets it.
     Draw_icon(g, kNameX + nameWidth + 2, y + 2, ICON_NICO,
               booming ? UserData::GetInstance().GetReputeIcon() : GameData::Get_reputeIconIndex(standing.repute));
 }
 
-// `drawResult` draws a store's sales or score, ending at x.
+// `drawResult` draws a store's sales or score, ending at x; `resultWidth`, where given, tells how wide it lays it.
 void DrawStandings(const SubForm& window, Graphics& g, const Vector<Standing>& standings,
-                   const std::function<void(int x, int y, int result)>& drawResult) {
+                   const std::function<void(int x, int y, int result)>& drawResult,
+                   const std::function<int(int result)>& resultWidth = nullptr) {
+    constexpr int kResultRight = 220;
     const int first = window.scrollValue_;
     for (int i = first; i < Min(standings.Size(), first + kRankingRows); ++i) {
         const int y = 89 + 22 * (i - first);
         if (standings[i].store->Is_userStoreData()) g.FillRect(16, y, 206, 21, SC_WINDOW_SELECT);
         GameView::GetInstance().AddTouch(g, standings.Size() > kRankingRows ? ID_SLIST : ID_LIST, 16, y, 206, 21,
                                          VALUE_SELECT | i);
-        DrawStore(g, y, i + 1, standings[i]);
-        drawResult(220, y + 5, standings[i].result);
+        const int width = resultWidth ? resultWidth(standings[i].result) : 0;
+        DrawStore(g, y, i + 1, standings[i], kResultRight - width);
+        drawResult(kResultRight, y + 5, standings[i].result);
     }
     DrawVerticalScroll2(g, 229, 80, 4, 121, first, standings.Size() - 1, kRankingRows);
 }
@@ -231,7 +239,9 @@ void StoreInfoWindow::DrawSalesRanking(SubForm& window, Graphics& g) const {
     DrawFittedString(g, LT("年間売上"), 195, kHeaderY, 64, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
     DrawCentredLine(g, LT("年間売上ﾗﾝｷﾝｸﾞの順位です"), kFooterY);
     if (!UserData::GetInstance().ChEventFlg(EVENTFLG_MENU_RIVAL)) return DrawNotTakingPart(g);
-    DrawStandings(window, g, bySales_, [&](int x, int y, int sales) { Draw_yearSales(g, x, y, sales); });
+    DrawStandings(
+        window, g, bySales_, [&](int x, int y, int sales) { Draw_yearSales(g, x, y, sales); },
+        [](int sales) { return MoneyWidth(sales, kCommaColumn); });
 }
 
 void StoreInfoWindow::DrawScoreRanking(SubForm& window, Graphics& g) const {

@@ -1,12 +1,16 @@
 #include "lab/soak/player.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
 
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/soft_label.h"
 #include "game/screens/game_form.h"
 #include "lab/play/controls.h"
+#include "lab/play/looks.h"
 #include "lab/play/shorthands.h"
 
 namespace brix::lab {
@@ -42,8 +46,24 @@ void Player::Play() {
     }
     if (paintsWindows && TopWindow() && TopWindow()->type_ != TYPE_TM &&
         framesOnTop_ % kFramesPerPicture == kFramesPerAnswer - 1)
-        return driver_.Step();
+        return PaintAndLook();
     Skim(driver_);
+}
+
+// Names what is wrong with the painted window and the floor under it, as the tour names it for its screens.
+void Player::PaintAndLook() {
+    MediaDiagnostics::TakeMarks();
+    driver_.Step();
+    ++paints_;
+    const looks::Findings findings = looks::InspectPainted();
+    const auto note = [&](const char* label, const std::vector<std::string>& found) {
+        const std::set<std::string> distinct(found.begin(), found.end());
+        for (const std::string& subject : distinct) std::printf("paint %d: %s: %s\n", paints_, label, subject.c_str());
+    };
+    note("overlap", findings.overlaps);
+    note("offscreen", findings.offscreen);
+    note("foreign", findings.foreign);
+    note("clipped", findings.clipped);
 }
 
 // Closing a window may ask whether the player is sure, so every question gets a yes.

@@ -1,8 +1,6 @@
 #include "lab/soak/player.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <set>
 #include <string>
 
 #include "game/app/form_id.h"
@@ -55,15 +53,7 @@ void Player::PaintAndLook() {
     MediaDiagnostics::TakeMarks();
     driver_.Step();
     ++paints_;
-    const looks::Findings findings = looks::InspectPainted();
-    const auto note = [&](const char* label, const std::vector<std::string>& found) {
-        const std::set<std::string> distinct(found.begin(), found.end());
-        for (const std::string& subject : distinct) std::printf("paint %d: %s: %s\n", paints_, label, subject.c_str());
-    };
-    note("overlap", findings.overlaps);
-    note("offscreen", findings.offscreen);
-    note("foreign", findings.foreign);
-    note("clipped", findings.clipped);
+    looks::Print("paint " + std::to_string(paints_), looks::InspectPainted());
 }
 
 // Closing a window may ask whether the player is sure, so every question gets a yes.

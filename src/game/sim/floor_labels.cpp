@@ -232,6 +232,20 @@ Rect Aside(const Rect& room, int aside) {
     return Rect(room.X + aside, room.Y, room.Width, room.Height);
 }
 
+// The step aside that a label keeps as its owner walks or the view scrolls: no further than leaves it a clear pixel
+// inside the view's sides and, where the game's own place for it is clear of what the screen lays over the floor, clear
+// of that too, as where it chose the step. Carried across the edge by it, it would be cut there, where the game slides
+// the label in whole.
+int AsideInSight(const Rect& set, int aside) {
+    const bool startsClear = GameScreen::KeepClear(set) == Point();
+    const auto fits = [&](int step) {
+        const Rect moved = Aside(set, step);
+        return GameScreen::IsInsideTheSides(moved) && (!startsClear || GameScreen::KeepClear(moved) == Point());
+    };
+    while (aside != 0 && !fits(aside)) aside += aside > 0 ? -1 : 1;
+    return aside;
+}
+
 // A figure that rises beside a neighbour's mark, the clear or game-over mark of the machine beside or in front of its
 // own, a level-up mark or another's label, often meets it only at its end, a few pixels of the mark's corner under
 // its last digits, where neither a tile's height up nor down is free. It stands aside instead, the least way that
@@ -696,6 +710,8 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& set, const Label
         lift.startedOverAMark = marks != OverMarks::kKeepsToItsPlace &&
                                 MeetsAMarkThatCameUp(Raised(room, lift.chosen + overMarksNow), marks);
     }
+    lift.aside = AsideInSight(set, lift.aside);
+    room = Aside(set, lift.aside);
     int standing = lift.chosen;
     if (marks == OverMarks::kClears) standing += GetLiftOverMarks(Raised(room, standing));
     // One that stood in over another when it found no room stays so, as it started.

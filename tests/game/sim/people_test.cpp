@@ -559,6 +559,42 @@ TEST_F(People, ALabelThatStandsAsideIsDrawnWhereItsRoomStands) {
     }
 }
 
+// A plate that stood aside, and whose guest then walks to the view's side, keeps inside the view as it slides in from
+// the side: its step aside gives way to the edge rather than carry it across.
+TEST_F(People, APlateThatStoodAsideKeepsInsideTheViewAtItsSide) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    // The menu's column away, long since, so that a guest at the left edge is in sight.
+    UserData::GetInstance().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_HIDE;
+    UserData::GetInstance().miniMenu_[MINIMENU_STATECNT] = 10;
+    const int width = GameScreen::GAME_VIEW_W;
+    constexpr int kAside = 7;
+    for (const int aside : {kAside, -kAside}) {
+        SCOPED_TRACE(aside);
+        for (const int ox : {2, width - 2}) {
+            guest->exp_ = {.state = ExpDisplay::kCounting, .stock = 7};
+            guest->exp_.lift = {.chosen = 0, .aside = aside};
+            MediaDiagnostics::KeepMarks(true);
+            Graphics g;
+            BeginFloorLabels();
+            BeginFloorLabels();
+            Draw_exp(g, ox, 200, *guest);
+            float left = 1e9F;
+            float right = -1e9F;
+            for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+                left = std::min(left, mark.box.left);
+                right = std::max(right, mark.box.right);
+            }
+            MediaDiagnostics::KeepMarks(false);
+            const std::vector<Rect> rooms = GetPaintedFloorLabels();
+            ASSERT_EQ(rooms.size(), 1U) << ox;
+            EXPECT_TRUE(GameScreen::IsInsideTheSides(rooms[0])) << "at " << ox << ", its room";
+            EXPECT_GE(left, static_cast<float>(rooms[0].X)) << "at " << ox << ", drawn in its room";
+            EXPECT_LE(right, static_cast<float>(rooms[0].X + rooms[0].Width)) << "at " << ox << ", drawn in its room";
+        }
+    }
+}
+
 // A level reached on the counted points tells of itself; at the top level the points are taken and the level stays, and
 // no mark or notice tells of a level and a budget that did not rise.
 TEST_F(People, ACountThatReachesTheNextLevelTellsOfItOnlyBelowTheTop) {

@@ -23,7 +23,8 @@ struct LabelLift {
     int stepTo = 0;
     bool startedOverAMark = false;
     // How far the label stands aside from where the game starts it, to the right where above zero: a rising figure
-    // off a neighbour's mark, or any label held down by the view's top or a bar; chosen with its lift, and kept.
+    // off a neighbour's mark, or any label held down by the view's top or a bar; chosen with its lift, and kept, less
+    // what the view's side takes back where its owner comes to stand by it.
     int aside = 0;
 };
 

@@ -29,6 +29,7 @@
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
+#include "game/state/shop_help_line.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/narration/talk_window.h"
@@ -996,6 +997,49 @@ TEST_F(PeopleWindows, TheTablesOfSalesAndTheShopsPricesGiveEachCommaAColumn) {
         const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
                                 static_cast<float>(engine::screen::Height()));
         EXPECT_GE(test::CountCommasInColumns(SettledFrameMarks(), square, unit), commas);
+        window->Pop();
+        driver.Step(2);
+    }
+}
+
+// So do the item shop's prices: a part's in the list, the total of the quantity window, and the totals of a purchase
+// and a sale in the thanks line at the list's foot, where "11000G" read as one run of figures.
+TEST_F(PeopleWindows, TheItemShopsPricesGiveEachCommaAColumn) {
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    lab::StageGame(driver, {.guests = 0});
+    const Vector<Ref<ItemData>> offer = ItemData::GetShopItemList();
+    int dear = 0;
+    while (dear < offer.Size() && offer[dear]->GetPrice() < 1000) ++dear;
+    ASSERT_LT(dear, offer.Size()) << "the shop offers an item of 1,000 or more";
+    const Ref<ItemData> item = offer[dear];
+    const auto commasIn = [&](const Ref<SubForm>& window) {
+        const float left = unit * static_cast<float>(window->GetBoxLeft());
+        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
+                                static_cast<float>(engine::screen::Height()));
+        return test::CountCommasInColumns(SettledFrameMarks(), square, unit);
+    };
+    struct Case {
+        const char* what;
+        int kind, mode;
+        bool thanks;
+    };
+    for (const auto& [what, kind, mode, thanks] :
+         {Case{"the list's price", TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY, false},
+          Case{"the quantity's total", TYPE_SHOPPING_ITEMSELECT2, ItemData::PRICEMODE_BUY, false},
+          Case{"a purchase's thanks", TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY, true},
+          Case{"a sale's thanks", TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_SELL, true}}) {
+        SCOPED_TRACE(what);
+        item->haveNum_ = 1;
+        const auto window = MakeRef<SubForm>(kind, mode);
+        window->itemData_ = item;
+        Open(window);
+        if (kind == TYPE_SHOPPING_ITEMSELECT && !thanks) {
+            window->select_ = window->scrollValue_ = dear;
+        }
+        // Four of the dearest item's price, which a sale pays a quarter of.
+        if (thanks) shopHelpLine.SetHelpMsg("まいどあり!", item->id_, item->GetPrice(mode), 4);
+        EXPECT_GE(commasIn(window), 1);
         window->Pop();
         driver.Step(2);
     }

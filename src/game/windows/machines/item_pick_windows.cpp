@@ -250,7 +250,7 @@ void PrizesWonWindow::Draw(SubForm& window, Graphics& g) {
     g.DrawString2(Concat(LT("獲得"), ' ', LT("<co=0065FF><0></co>種", Concat(kinds))), 30, kFooterY, kLeft,
                   SC_WINDOW_BLACK);
     // What the prizes won add to the guest's purse, as a plus amount under the purse's word, not the purse itself.
-    const int width = Draw_plusMoney(g, 208, kFooterY + 1, money, RESCOM_SEB_NUMBER08, kRight);
+    const int width = Draw_plusMoney(g, 208, kFooterY + 1, money, RESCOM_SEB_NUMBER08, kRight, kCommaColumn);
     DrawLabel(g, "所持金", 204 - width, kFooterY, SC_WINDOW_BLACK, kRight);
 }
 

@@ -154,7 +154,7 @@ void DrawThanks(const SubForm& window, Graphics& g) {
     item.Draw_icon(g, 113, 199);
     Draw_multiValue(g, 131, 202, deal.shopMode_helpMsg_num, RESCOM_SEB_NUMBER05, kLeft, 2, DIGIT_TIMES);
     if (IsSelling(window)) {
-        Draw_plusMoney(g, 219, 202, total, RESCOM_SEB_NUMBER08, kRight);
+        Draw_plusMoney(g, 219, 202, total, RESCOM_SEB_NUMBER08, kRight, kCommaColumn);
     } else {
         item.Draw_costValue(g, 219, 202, total, RESCOM_SEB_NUMBER12, kRight, true);
     }

@@ -19,6 +19,7 @@
 #include "game/data/event_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/high_score_ranking_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rank_up_term.h"
 #include "game/data/rival_data.h"
@@ -1040,6 +1041,42 @@ TEST_F(PeopleWindows, TheItemShopsPricesGiveEachCommaAColumn) {
         // Four of the dearest item's price, which a sale pays a quarter of.
         if (thanks) shopHelpLine.SetHelpMsg("まいどあり!", item->id_, item->GetPrice(mode), 4);
         EXPECT_GE(commasIn(window), 1);
+        window->Pop();
+        driver.Step(2);
+    }
+}
+
+// So do what the friendships have added to a guest's purse, under the list of the guest's friends, and a score
+// challenge's first prize: "10000G" read as one run of figures.
+TEST_F(PeopleWindows, AFriendsBonusAndAContestsFirstPrizeGiveEachCommaAColumn) {
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    lab::StageGame(driver, {.guests = 0});
+    const Ref<GuestData> guest = FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
+    ASSERT_TRUE(guest);
+    guest->playMoneyAdd_goodFriend_ = 1'200;
+    store.highScoreRankingDataList_.Clear();
+    HighScoreRankingData::Create_highScoreRankingData(0);
+    HighScoreRankingData::Create_highScoreRankingData(1);
+    const Vector<Ref<HighScoreRankingData>>& contests = store.highScoreRankingDataList_;
+    const auto contest = std::ranges::find_if(contests, [](const Ref<HighScoreRankingData>& row) {
+        bool dear = false;
+        for (const ScriptLine& line : row->execsScript_)
+            dear = dear || (line[1] == ITEMGETTYPE_MONEY && line[2] >= 1000);
+        return dear;
+    });
+    ASSERT_NE(contest, contests.end()) << "a contest with a first prize of 1,000 or more";
+    for (const auto& [what, kind] : {std::pair{"the friends' bonus", TYPE_CHARA_INFO_GOODFRIEND_LIST},
+                                     std::pair{"the first prize", TYPE_HIGHSCORE_CHALLENGE_P2}}) {
+        SCOPED_TRACE(what);
+        const auto window = MakeRef<SubForm>(kind, (*contest)->Get_season());
+        window->guestData_ = guest;
+        window->highScoreRankingData_ = *contest;
+        Open(window);
+        const float left = unit * static_cast<float>(window->GetBoxLeft());
+        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
+                                static_cast<float>(engine::screen::Height()));
+        EXPECT_GE(test::CountCommasInColumns(SettledFrameMarks(), square, unit), 1);
         window->Pop();
         driver.Step(2);
     }

@@ -1044,6 +1044,32 @@ TEST_F(PeopleWindows, TheItemShopsPricesGiveEachCommaAColumn) {
         window->Pop();
         driver.Step(2);
     }
+    // Ten at the dearest part's price, whose total of six figures reached over the count before it: the count ends
+    // clear of it.
+    for (const int mode : {ItemData::PRICEMODE_BUY, ItemData::PRICEMODE_SELL}) {
+        SCOPED_TRACE(mode);
+        const auto window = Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, mode));
+        shopHelpLine.SetHelpMsg("まいどあり!", item->id_, 24'000, 10);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        // The count's figures are the ordinary ones at the list's foot, the total's the red or gold ones after them;
+        // the window's square fills the screen's height.
+        const float foot = unit * 195;
+        float countRight = 0, totalLeft = static_cast<float>(engine::screen::Width());
+        for (const auto& mark : marks) {
+            const std::string what = mark.what.ToUtf8();
+            if (!what.starts_with("[number") || mark.box.top < foot) continue;
+            const RectangleF ink = mark.ink.value_or(mark.box);
+            if (what.starts_with("[number05")) {
+                countRight = std::max(countRight, ink.right);
+            } else {
+                totalLeft = std::min(totalLeft, ink.left);
+            }
+        }
+        EXPECT_GT(countRight, 0);
+        EXPECT_GE(totalLeft - countRight, unit);
+        window->Pop();
+        driver.Step(2);
+    }
 }
 
 // So do what the friendships have added to a guest's purse, under the list of the guest's friends, and a score

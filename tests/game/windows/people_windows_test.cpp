@@ -1072,15 +1072,19 @@ TEST_F(PeopleWindows, TheItemShopsPricesGiveEachCommaAColumn) {
     }
 }
 
-// So do what the friendships have added to a guest's purse, under the list of the guest's friends, and a score
-// challenge's first prize: "10000G" read as one run of figures.
-TEST_F(PeopleWindows, AFriendsBonusAndAContestsFirstPrizeGiveEachCommaAColumn) {
+// So do what the friendships and the crane prizes won have added to a guest's purse, under the list of the guest's
+// friends and that of the prizes, and a score challenge's first prize: "10000G" read as one run of figures.
+TEST_F(PeopleWindows, AGuestsBonusesAndAContestsFirstPrizeGiveEachCommaAColumn) {
     const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
                        static_cast<float>(SubForm::BOX_SIZE);
     lab::StageGame(driver, {.guests = 0});
     const Ref<GuestData> guest = FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
     ASSERT_TRUE(guest);
     guest->playMoneyAdd_goodFriend_ = 1'200;
+    for (const Ref<ItemData>& item : app.itemData_) {
+        if (item->ufoItemType_ != ItemData::UFOITEMTYPE_NONE) guest->ufoGetItem_[item->id_] = true;
+    }
+    ASSERT_GE(guest->GetUfoGetParam()[1], 1000) << "every crane prize won adds four figures";
     store.highScoreRankingDataList_.Clear();
     HighScoreRankingData::Create_highScoreRankingData(0);
     HighScoreRankingData::Create_highScoreRankingData(1);
@@ -1093,6 +1097,7 @@ TEST_F(PeopleWindows, AFriendsBonusAndAContestsFirstPrizeGiveEachCommaAColumn) {
     });
     ASSERT_NE(contest, contests.end()) << "a contest with a first prize of 1,000 or more";
     for (const auto& [what, kind] : {std::pair{"the friends' bonus", TYPE_CHARA_INFO_GOODFRIEND_LIST},
+                                     std::pair{"the prizes' bonus", TYPE_CHARA_INFO_ITEMSELECT_UFO},
                                      std::pair{"the first prize", TYPE_HIGHSCORE_CHALLENGE_P2}}) {
         SCOPED_TRACE(what);
         const auto window = MakeRef<SubForm>(kind, (*contest)->Get_season());

@@ -1113,6 +1113,39 @@ TEST_F(PeopleWindows, AGuestsBonusesAndAContestsFirstPrizeGiveEachCommaAColumn) 
     }
 }
 
+// With every crane prize won, the count of kinds at the foot of the list of prizes ends clear of the purse's word
+// before their bonus of four figures: "Earned 30 in total" ran into "Cash".
+TEST_F(PeopleWindows, TheCountOfPrizesWonEndsClearOfThePursesWord) {
+    using MediaDiagnostics::Mark;
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    lab::StageGame(driver, {.guests = 0});
+    const Ref<GuestData> guest = FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
+    ASSERT_TRUE(guest);
+    for (const Ref<ItemData>& item : app.itemData_) {
+        if (item->ufoItemType_ != ItemData::UFOITEMTYPE_NONE) guest->ufoGetItem_[item->id_] = true;
+    }
+    const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO_ITEMSELECT_UFO);
+    window->guestData_ = guest;
+    Open(window);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    const String word = LT("所持金");
+    const auto label = std::ranges::find_if(
+        marks, [&](const Mark& mark) { return mark.kind == Mark::Kind::Text && mark.what == word; });
+    ASSERT_NE(label, marks.end());
+    const RectangleF labelInk = label->ink.value_or(label->box);
+    int before = 0;
+    for (const Mark& mark : marks) {
+        if (mark.kind != Mark::Kind::Text || &mark == &*label || std::abs(mark.box.top - label->box.top) > 3 * unit ||
+            mark.box.left >= labelInk.left) {
+            continue;
+        }
+        ++before;
+        EXPECT_GE(labelInk.left - mark.ink.value_or(mark.box).right, unit) << mark.what.ToUtf8();
+    }
+    EXPECT_GE(before, 1);
+}
+
 TEST_F(PeopleWindows, ThePlayPointsBecomeTheHighScore) {
     store.paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM] = 1;
     const int expected = store.Get_storePopular() / 2 + 100;

@@ -109,6 +109,10 @@ void DrawSpeech(Graphics& g, int stage, const RivalData& winner) {
     }
 }
 
+bool IsSpace(char16_t letter) {
+    return letter == u' ' || letter == u'\u3000';
+}
+
 }  // namespace
 
 void YearAwardsWindow::Init(SubForm& window) {
@@ -210,10 +214,6 @@ void YearAwardsWindow::DrawNamePlate(Graphics& g, int stage) const {
     const int sales = store.Get_storeSaleYear();
     DrawPlateName(g, store.Get_name(), kSalesRight - MoneyWidth(sales, kCommaColumn));
     Draw_money(g, kSalesRight, 78, sales, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
-}
-
-bool IsSpace(char16_t letter) {
-    return letter == u' ' || letter == u'\u3000';
 }
 
 // The name at its size where it fits before the sales, else smaller; a name too long for one line at the smallest

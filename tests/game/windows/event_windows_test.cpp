@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/keys.h"
+#include "engine/screen.h"
 #include "framework/graphics/canvas.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
@@ -1070,6 +1072,56 @@ TEST_P(AwardsBalloons, StandClearOfEachOther) {
         }
     }
     EXPECT_GT(seen, 10);
+}
+
+// The winner's name on the plate ends clear of its sales, as long as the naming window lets the player's store be
+// named, in full-width letters and narrow, against sales of eight figures: it ran up to them and over them.
+TEST_P(AwardsBalloons, TheWinnersLongNameOnThePlateEndsClearOfItsSales) {
+    using MediaDiagnostics::Mark;
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    for (const Ref<RivalData>& store : App().rivalData_) store->paramI_[RivalData::PARAMI_STORESALE_YEAR] = 100;
+    const Ref<RivalData> mine = RivalData::data_myStore;
+    mine->paramI_[RivalData::PARAMI_STORESALE_YEAR] = 12'345'678;
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    for (const char* name : {"ゲームセンターワンダーランド", "Big Wonderland", "WWWWWWWWWWWWWW", "Sunny Arcade"}) {
+        SCOPED_TRACE(name);
+        App().save_->strs[SAVES_NAME] = name;
+        lab::DiscardWindows(driver);
+        const Ref<SubForm> show = Open(MakeRef<SubForm>(TYPE_YEAR_AWARDS));
+        show->anime_ = {.stage = YearAwardsWindow::YEARAWARDS_ANIME_IDX_05_STR3, .count = 0};
+        const std::vector<Mark> marks = SettledFrameMarks();
+        // The plate is drawn in three pieces.
+        std::optional<RectangleF> plate;
+        for (const Mark& mark : marks) {
+            if (!mark.what.ToUtf8().starts_with("[awards_nameplate")) continue;
+            plate = plate ? RectangleF(std::min(plate->left, mark.box.left), plate->top,
+                                       std::max(plate->right, mark.box.right), plate->bottom)
+                          : mark.box;
+        }
+        ASSERT_TRUE(plate);
+        float salesLeft = plate->right;
+        int lines = 0;
+        for (const Mark& mark : marks) {
+            const bool onPlate = mark.box.top >= plate->top && mark.box.bottom <= plate->bottom + unit &&
+                                 mark.box.left >= plate->left && mark.box.right <= plate->right;
+            if (onPlate && mark.what.ToUtf8().starts_with("[number")) {
+                salesLeft = std::min(salesLeft, mark.ink.value_or(mark.box).left);
+            }
+        }
+        for (const Mark& mark : marks) {
+            if (mark.kind != Mark::Kind::Text || mark.box.top < plate->top || mark.box.top >= plate->bottom ||
+                mark.box.left < plate->left || mark.box.left >= salesLeft) {
+                continue;
+            }
+            ++lines;
+            const RectangleF ink = mark.ink.value_or(mark.box);
+            EXPECT_GE(salesLeft - ink.right, 2 * unit) << mark.what.ToUtf8();
+            EXPECT_LE(mark.box.bottom, plate->bottom) << mark.what.ToUtf8();
+        }
+        EXPECT_GE(lines, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AwardsBalloons, testing::Values("en", "ja"));

@@ -1476,20 +1476,25 @@ TEST_F(PopularityTable, AValueReadsGlyphByGlyphBetweenTheMeterAndTheCellsOutline
     }
 }
 
-// Each gender's tag is 27 units wide, two in from its cell, and the meter follows it at once: the name's ink stands in
-// the middle of the tag and leaves two clear columns or more at both of its ends.
-TEST_F(PopularityTable, AGendersNameStaysInTheMiddleOfItsTagClearOfBothEnds) {
-    constexpr int kTagWidth = 27, kTagTop = 85 + 77 + 15 + 3, kTagBottom = kTagTop + 13;
+// Each gender's tag is 26 units wide, two in from its cell, and a clear column stands between it and the meter, whose
+// outline it met flush: the name's ink stands in the middle of the tag, with a clear column or more at both its ends.
+TEST_F(PopularityTable, AGendersNameStaysInTheMiddleOfItsTagAndTheTagClearOfTheMeter) {
+    constexpr int kTagWidth = 26, kTagTop = 85 + 77 + 15 + 3, kTagBottom = kTagTop + 13;
     Show([&](Graphics& g) { DrawPopularityTable(g, TYPE_INFO_TOWN, PopularityValues{}, false); });
+    const engine::Bitmap screen = lab::Driver::Screenshot();
     for (const int tagLeft : {34 + 2, 34 + 84 + 2}) {
         const std::string tag =
             InkedColumns(tagLeft, tagLeft + kTagWidth - 1, kTagTop, kTagBottom, Point(tagLeft, kTagTop));
         const std::size_t first = tag.find('x'), last = tag.rfind('x');
         ASSERT_NE(first, std::string::npos) << tagLeft;
         const int leftRoom = static_cast<int>(first), rightRoom = static_cast<int>(tag.size() - 1 - last);
-        EXPECT_GE(leftRoom, 2) << tag;
-        EXPECT_GE(rightRoom, 2) << tag;
+        EXPECT_GE(leftRoom, 1) << tag;
+        EXPECT_GE(rightRoom, 1) << tag;
         EXPECT_LE(std::abs(leftRoom - rightRoom), 1) << tag;
+        // The column after the tag wears neither the tag's colour nor the meter's outline, but the cell's own.
+        const auto at = [&](int x) { return screen.At(x * kZoom + 1, (kTagTop + 6) * kZoom + 1); };
+        EXPECT_NE(at(tagLeft + kTagWidth), at(tagLeft + kTagWidth - 1)) << tagLeft;
+        EXPECT_EQ(at(tagLeft + kTagWidth), at(tagLeft - 1)) << tagLeft;
     }
 }
 

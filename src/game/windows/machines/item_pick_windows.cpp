@@ -247,11 +247,15 @@ void PrizesWonWindow::Draw(SubForm& window, Graphics& g) {
         }
     });
     const auto [kinds, money] = guest.GetUfoGetParam().elements;
-    g.DrawString2(Concat(LT("獲得"), ' ', LT("<co=0065FF><0></co>種", Concat(kinds))), 30, kFooterY, kLeft,
-                  SC_WINDOW_BLACK);
     // What the prizes won add to the guest's purse, as a plus amount under the purse's word, not the purse itself.
-    const int width = Draw_plusMoney(g, 208, kFooterY + 1, money, RESCOM_SEB_NUMBER08, kRight);
+    const int width = Draw_plusMoney(g, 208, kFooterY + 1, money, RESCOM_SEB_NUMBER08, kRight, kCommaColumn);
     DrawLabel(g, "所持金", 204 - width, kFooterY, SC_WINDOW_BLACK, kRight);
+    // The count of kinds at its size where it fits before the purse's word, else smaller: with every prize won and
+    // their bonus of four figures, "Earned 30 in total" ran into "Cash".
+    constexpr int kGap = 4;
+    const int labelLeft = 204 - width - Get_strLen(g, LT("所持金"), kWindowFontSize);
+    DrawFittedString(g, Concat(LT("獲得"), ' ', LT("<co=0065FF><0></co>種", Concat(kinds))), 30, kFooterY,
+                     labelLeft - kGap - 30);
 }
 
 }  // namespace brix::game

@@ -149,14 +149,22 @@ void DrawThanks(const SubForm& window, Graphics& g) {
     const ShopHelpLine& deal = shopHelpLine;
     const ItemData& item = *AppData::GetInstance().itemData_[deal.shopMode_helpMsg_itemId];
     const int total = deal.shopMode_helpMsg_num * deal.shopMode_helpMsg_price;
+    // A total of six figures and more, with its commas' columns, reaches the count of ten and more before it: the
+    // count, the item and the thanks give up the room, so that the count ends two pixels clear of the total.
+    constexpr int kTotalRight = 219, kCountX = 131, kGap = 2;
+    const int digit = GetDigitWidth(RESCOM_SEB_NUMBER05);
+    const int countRight = kCountX + digit + 2 + GetFig(deal.shopMode_helpMsg_num) * digit;
+    const bool inMoney = IsSelling(window) || item.costType_ != COSTTYPE_RP_TICKET;
+    const int totalLeft = kTotalRight - kFixedDigitWidth - MoneyWidth(total, kCommaColumn);
+    const int shift = inMoney ? Max(0, countRight + kGap - totalLeft) : 0;
     DrawMerchantFace(g, 18, 197);
-    DrawFittedString(g, LT(deal.shopMode_helpMsg), 42, 201, 70);
-    item.Draw_icon(g, 113, 199);
-    Draw_multiValue(g, 131, 202, deal.shopMode_helpMsg_num, RESCOM_SEB_NUMBER05, kLeft, 2, DIGIT_TIMES);
+    DrawFittedString(g, LT(deal.shopMode_helpMsg), 42, 201, 70 - shift);
+    item.Draw_icon(g, 113 - shift, 199);
+    Draw_multiValue(g, kCountX - shift, 202, deal.shopMode_helpMsg_num, RESCOM_SEB_NUMBER05, kLeft, 2, DIGIT_TIMES);
     if (IsSelling(window)) {
-        Draw_plusMoney(g, 219, 202, total, RESCOM_SEB_NUMBER08, kRight);
+        Draw_plusMoney(g, kTotalRight, 202, total, RESCOM_SEB_NUMBER08, kRight, kCommaColumn);
     } else {
-        item.Draw_costValue(g, 219, 202, total, RESCOM_SEB_NUMBER12, kRight, true);
+        item.Draw_costValue(g, kTotalRight, 202, total, RESCOM_SEB_NUMBER12, kRight, true);
     }
 }
 

@@ -152,8 +152,9 @@ void Draw_gameDevelInfoInBody(Graphics& g, int type, const GameData* gameData) {
 void DrawPopularityTable(Graphics& g, int type, const PopularityValues& values, bool ofOneKind) {
     constexpr int kGenderOffset = 77;
     // Both names are drawn in the middle of their tags in the age groups' letters, as tall as the names above them;
-    // the longer word still leaves clear columns at both ends of its tag.
-    constexpr int kTagLeft = 2, kTagWidth = 27;
+    // the longer word still leaves clear columns at both ends of its tag. The tag ends a column before the meter, whose
+    // outline it met flush, so that the two read as apart; the meter keeps its place, which its value's room needs.
+    constexpr int kTagLeft = 2, kTagWidth = 26;
     const Point corner = GetTableCorner(type);
 
     DrawTableHeader(g, corner.X, corner.Y, "世代別");

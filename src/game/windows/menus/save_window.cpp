@@ -17,7 +17,7 @@ void SaveWindow::Init(SubForm& /*window*/) {
 // The notice comes up at the player's own click on Save, a few frames after it, with Back in the corner where the
 // floor's Menu stood. A click there once the notice is up went down on the notice, and belongs to it as every press
 // belongs to the form it went down on: it closes the notice, as a back press closes a dialog, and the next click on
-// the same corner opens the menu. The save is made by then, so nothing is lost.
+// the same corner opens the menu. The save has run by then, and a failure is kept in the error log, so nothing is lost.
 bool SaveWindow::Update(SubForm& window) {
     if (saveState_ == State::Opened) {
         saveState_ = State::Saving;

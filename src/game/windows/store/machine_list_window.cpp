@@ -79,6 +79,7 @@ void DrawResult(Graphics& g, int x, int y, const GameMachine& machine, int page)
     } else if (page == CRANE) {
         Draw_count_objNum(g, x, y, machine.yearPrize_, RESCOM_SEB_NUMBER05, kRight);
     } else {
+        // A loss in the red digits and without its minus, as the machine's own window draws it.
         const int income = machine.GetRecordIncome(false);
         Draw_money(g, x, y, std::abs(income), income < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05, kRight, 0,
                    kCommaColumn);

@@ -120,7 +120,9 @@ void DrawParamValue(Graphics& g, int x, int y, const GameData& game, int param, 
 
 // A machine's year is its months' records, cleared as each year starts: this year's takings less its upkeep, which the
 // lists head "年間利益" and which may fall below nothing. The total since it was built counts takings alone and is
-// never cleared, so it would show last years' takings as this year's profit; it is not shown.
+// never cleared, so it would show last years' takings as this year's profit; it is not shown. A loss is drawn as its
+// size in the red digits, with no minus sign, as the lists' rules draw it: the colour alone tells it from a gain, in
+// the machine lists and on the strip too, while the accounts' pages write their losses with a minus.
 void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& gameMachine) {
     const Ref<GameData> game = gameMachine.Get_gameData();
     if (!game->IsPlayed()) return;

@@ -318,12 +318,22 @@ std::string_view TableOf(std::string_view key) {
     return dot == key.npos ? std::string_view() : key.substr(0, dot);
 }
 
-// A key without its table, such as "service", is near the key that has it, "hosts.service". A name far longer than
-// any known one is as far from each of them whatever its end.
-std::size_t Remoteness(std::string_view name, std::string_view known) {
+std::string Lowered(std::string_view name) {
+    std::string lowered(name);
+    for (char& c : lowered) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return lowered;
+}
+
+// How far a name is from a known one: first apart from case, for the known names are all small letters and
+// "SERVICE" means "service"; then as typed. A key without its table, such as "service", is near the key that has it,
+// "hosts.service". A name far longer than any known one is as far from each of them whatever its end.
+std::pair<std::size_t, std::size_t> Remoteness(std::string_view name, std::string_view known) {
     constexpr std::size_t MOST_COMPARED = 64;
     name = name.substr(0, MOST_COMPARED);
-    return std::min(Distance(name, known), Distance(name, LastPart(known)) + 1);
+    const auto apart = [known](std::string_view typed) {
+        return std::min(Distance(typed, known), Distance(typed, LastPart(known)) + 1);
+    };
+    return {apart(Lowered(name)), apart(name)};
 }
 
 std::string_view Nearest(std::string_view name, std::span<const std::string_view> known) {

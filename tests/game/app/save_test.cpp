@@ -281,8 +281,9 @@ TEST_F(SaveTest, PlayGoesOnWhenTheDiskRefusesAManualOrAnAutoSave) {
     GameForm::GetInstance().ProgressTime(5);
     EXPECT_EQ(app.GetMonth(), month + 1);
     EXPECT_EQ(app.save_->ints[SAVEI_TIME], 4);
-    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("[Toast] Could not save automatically.\nThe last save is "
-                                                             "kept.\nThis is not a file:\n")));
+    // The new game has no save in the slot to keep.
+    EXPECT_THAT(lines,
+                testing::Contains(testing::StartsWith("[Toast] Could not save automatically.\nThis is not a file:\n")));
 }
 
 // The first month of a new game ends like any other, and a save made by hand earlier in it holds nothing back: the
@@ -341,6 +342,7 @@ TEST_F(SaveTest, AMonthsAutosaveOpensOnTheWholeAccountsPage) {
 // nor the system's English reaches the window or the hint line.
 TEST_F(SaveTest, ARefusedSaveSaysWhyAndWhereInThePlayersWords) {
     StartNewGame();
+    app.SaveGame(true, true);  // so that the slot holds a last save that a refused one leaves
     const String folder = Storage::GetFolder(Storage::MEDIA_RECORDSTORE);
     const auto inTheFolder = [&](const char* words) {
         return [&, words](int) { return MyFormBase::LT(words, folder); };
@@ -378,6 +380,27 @@ TEST_F(SaveTest, ARefusedSaveSaysWhyAndWhereInThePlayersWords) {
             MyFormBase::LT("オートセーブに失敗しました。<br>前のセーブは残っています。") + "<br>" + reason(RSSYS_AUTO1);
         EXPECT_THAT(lines, testing::Contains("[Toast] " + toast.Replace("<br>", "\n").ToUtf8()));
     }
+}
+
+// A new game has no save until its first month ends: were that save refused, the player was told that the last save
+// was kept, and the title then offered no game.
+TEST_F(SaveTest, ARefusedFirstAutosaveOfANewGameClaimsNoLastSave) {
+    StartNewGame();
+    std::vector<std::string> lines;
+    engine::console::SetObserver([&](engine::console::Level, std::string_view line) { lines.emplace_back(line); });
+    const ScopeExit unobserve([] { engine::console::SetObserver(nullptr); });
+    filesFailToSync = ENOSPC;
+    const ScopeExit restore([] { filesFailToSync = 0; });
+    app.save_->ints[SAVEI_WEEK] = WEEKDAY_NUM - 1;
+    app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
+    GameForm::GetInstance().ProgressTime(5);
+
+    const String reason =
+        MyFormBase::LT("ディスクがいっぱいです。<br><0>", Storage::GetFolder(Storage::MEDIA_RECORDSTORE));
+    const String toast = MyFormBase::LT("オートセーブに失敗しました。") + "<br>" + reason;
+    EXPECT_THAT(lines, testing::Contains("[Toast] " + toast.Replace("<br>", "\n").ToUtf8()));
+    const SaveSlot autoSlot{0, true};
+    EXPECT_EQ(app.sysSave_->ints[autoSlot.DateIndex()], SaveSlot::EMPTY_DATE);
 }
 
 TEST_F(SaveTest, ATicketPurchaseWhoseSaveIsRefusedKeepsTheTicketsAndPlaysOn) {

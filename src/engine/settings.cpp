@@ -384,6 +384,17 @@ std::vector<std::string> ShownAll(const std::vector<std::string>& texts) {
     return shown;
 }
 
+// The name that the parser says was given before, from its "cannot redefine existing <kind> '<name>'".
+std::optional<std::string> NameGivenAgain(std::string_view said) {
+    constexpr std::string_view MARK = "cannot redefine existing ";
+    const std::size_t at = said.find(MARK);
+    if (at == said.npos) return std::nullopt;
+    const std::size_t open = said.find('\'', at + MARK.size());
+    const std::size_t close = said.rfind('\'');
+    if (open == said.npos || close <= open + 1) return std::nullopt;
+    return std::string(said.substr(open + 1, close - open - 1));
+}
+
 }  // namespace
 
 const char* SettingsError::EnglishWords(Kind kind) {
@@ -396,6 +407,7 @@ const char* SettingsError::EnglishWords(Kind kind) {
         case Kind::LinkToNothing: return "the file is a link to nothing";
         case Kind::FileTooLarge: return "the file is larger than <0> KiB, which no settings file needs";
         case Kind::Unreadable: return "the settings cannot be read from column <0> on";
+        case Kind::GivenTwice: return "<0> is given a second time here, where each setting and table is given once";
         case Kind::Damaged: return "the file is damaged";
         case Kind::KeyIntegerTooLarge:
             return "<0> holds <1>, but each of its integers gives four bytes: from -2147483648 to 4294967295";
@@ -482,8 +494,13 @@ void Settings::Load(const std::string& path) {
         Flatten(toml::parse(plain), "", path, read);
     } catch (const toml::parse_error& error) {
         const toml::source_position where = error.source().begin;
-        throw SettingsError(Kind::Unreadable, path, where.line, {std::to_string(where.column)},
-                            std::string(error.description()));
+        const std::string said(error.description());
+        // The parser names only the last part of a key that is given again ("cannot redefine existing string
+        // 'service'"), which is what the line shows; the player reads that in their own words.
+        if (const std::optional<std::string> again = NameGivenAgain(said)) {
+            throw SettingsError(Kind::GivenTwice, path, where.line, {*again}, said);
+        }
+        throw SettingsError(Kind::Unreadable, path, where.line, {std::to_string(where.column)}, said);
     } catch (const BrokenAssumption&) {
         throw SettingsError(Kind::Damaged, path, 0, {});
     }

@@ -384,15 +384,24 @@ std::vector<std::string> ShownAll(const std::vector<std::string>& texts) {
     return shown;
 }
 
-// The name that the parser says was given before, from its "cannot redefine existing <kind> '<name>'".
+// The name that the parser says was given before, from its "cannot redefine existing <kind> '<name>'". It garbles a
+// name in quotes (the key "common" comes back as "cocommon", quotes and all), so only a bare name, dotted or not, is
+// taken at its word; for another the line is told as unreadable, which is true.
 std::optional<std::string> NameGivenAgain(std::string_view said) {
     constexpr std::string_view MARK = "cannot redefine existing ";
     const std::size_t at = said.find(MARK);
     if (at == said.npos) return std::nullopt;
     const std::size_t open = said.find('\'', at + MARK.size());
-    const std::size_t close = said.rfind('\'');
-    if (open == said.npos || close <= open + 1) return std::nullopt;
-    return std::string(said.substr(open + 1, close - open - 1));
+    if (open == said.npos) return std::nullopt;
+    const std::size_t close = said.find('\'', open + 1);
+    if (close == said.npos || close == open + 1) return std::nullopt;
+    const std::string_view name = said.substr(open + 1, close - open - 1);
+    const auto bare = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.';
+    };
+    if (!std::ranges::all_of(name, bare)) return std::nullopt;
+    return std::string(name);
 }
 
 }  // namespace
@@ -407,7 +416,8 @@ const char* SettingsError::EnglishWords(Kind kind) {
         case Kind::LinkToNothing: return "the file is a link to nothing";
         case Kind::FileTooLarge: return "the file is larger than <0> KiB, which no settings file needs";
         case Kind::Unreadable: return "the settings cannot be read from column <0> on";
-        case Kind::GivenTwice: return "<0> is given a second time here, where each setting and table is given once";
+        case Kind::GivenTwice:
+            return "<0> is given a second time here, but each setting and table may be given only once";
         case Kind::Damaged: return "the file is damaged";
         case Kind::KeyIntegerTooLarge:
             return "<0> holds <1>, but each of its integers gives four bytes: from -2147483648 to 4294967295";
@@ -495,8 +505,8 @@ void Settings::Load(const std::string& path) {
     } catch (const toml::parse_error& error) {
         const toml::source_position where = error.source().begin;
         const std::string said(error.description());
-        // The parser names only the last part of a key that is given again ("cannot redefine existing string
-        // 'service'"), which is what the line shows; the player reads that in their own words.
+        // The parser names a key that is given again as its line writes it, without the table of the header above
+        // ("cannot redefine existing string 'service'" below [hosts]); the player reads that in their own words.
         if (const std::optional<std::string> again = NameGivenAgain(said)) {
             throw SettingsError(Kind::GivenTwice, path, where.line, {*again}, said);
         }

@@ -133,9 +133,12 @@ String AppData::DescribeSaveFailure(const std::exception& error, bool isAuto) co
                why;
     }
     if (!isAuto) return LT("セーブに失敗しました【<0>】<1>", Concat(saveLine_, '\t', why));
-    // A new game's first automatic save has no last save to keep: the slot's summary, written only once a record is
-    // in place, still says that the slot is empty.
-    const bool slotHeldAGame = sysSave_->ints[SaveSlot{currentSaveSlot_, true}.DateIndex()] != SaveSlot::EMPTY_DATE;
+    // A new game's first automatic save has no last save to keep, unless the player saved by hand before it: the
+    // slot's summary, written only once a record is in place, says which of its two records hold a game.
+    const auto holdsAGame = [this](bool isAutoRecord) {
+        return sysSave_->ints[SaveSlot{currentSaveSlot_, isAutoRecord}.DateIndex()] != SaveSlot::EMPTY_DATE;
+    };
+    const bool slotHeldAGame = holdsAGame(true) || holdsAGame(false);
     return slotHeldAGame ? LT("オートセーブに失敗しました。<br>前のセーブは残っています。") + why
                          : LT("オートセーブに失敗しました。") + why;
 }

@@ -383,24 +383,33 @@ TEST_F(SaveTest, ARefusedSaveSaysWhyAndWhereInThePlayersWords) {
 }
 
 // A new game has no save until its first month ends: were that save refused, the player was told that the last save
-// was kept, and the title then offered no game.
-TEST_F(SaveTest, ARefusedFirstAutosaveOfANewGameClaimsNoLastSave) {
+// was kept, and the title then offered no game. A save made by hand before it is the last save, and is kept.
+TEST_F(SaveTest, ARefusedFirstAutosaveOfANewGameClaimsALastSaveOnlyAfterOneByHand) {
     StartNewGame();
     std::vector<std::string> lines;
     engine::console::SetObserver([&](engine::console::Level, std::string_view line) { lines.emplace_back(line); });
     const ScopeExit unobserve([] { engine::console::SetObserver(nullptr); });
-    filesFailToSync = ENOSPC;
-    const ScopeExit restore([] { filesFailToSync = 0; });
-    app.save_->ints[SAVEI_WEEK] = WEEKDAY_NUM - 1;
-    app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
-    GameForm::GetInstance().ProgressTime(5);
-
     const String reason =
         MyFormBase::LT("ディスクがいっぱいです。<br><0>", Storage::GetFolder(Storage::MEDIA_RECORDSTORE));
-    const String toast = MyFormBase::LT("オートセーブに失敗しました。") + "<br>" + reason;
-    EXPECT_THAT(lines, testing::Contains("[Toast] " + toast.Replace("<br>", "\n").ToUtf8()));
-    const SaveSlot autoSlot{0, true};
-    EXPECT_EQ(app.sysSave_->ints[autoSlot.DateIndex()], SaveSlot::EMPTY_DATE);
+    const auto refuseTheMonthsAutosave = [&] {
+        lines.clear();
+        filesFailToSync = ENOSPC;
+        const ScopeExit restore([] { filesFailToSync = 0; });
+        app.save_->ints[SAVEI_WEEK] = WEEKDAY_NUM - 1;
+        app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
+        GameForm::GetInstance().ProgressTime(5);
+        EXPECT_EQ(app.sysSave_->ints[SaveSlot({0, true}).DateIndex()], SaveSlot::EMPTY_DATE);
+    };
+    const auto toast = [&](const String& failed) {
+        return "[Toast] " + (failed + "<br>" + reason).Replace("<br>", "\n").ToUtf8();
+    };
+
+    refuseTheMonthsAutosave();
+    EXPECT_THAT(lines, testing::Contains(toast(MyFormBase::LT("オートセーブに失敗しました。"))));
+    app.SaveGame(false, true);
+    refuseTheMonthsAutosave();
+    EXPECT_THAT(lines,
+                testing::Contains(toast(MyFormBase::LT("オートセーブに失敗しました。<br>前のセーブは残っています。"))));
 }
 
 TEST_F(SaveTest, ATicketPurchaseWhoseSaveIsRefusedKeepsTheTicketsAndPlaysOn) {

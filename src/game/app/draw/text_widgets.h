@@ -43,12 +43,13 @@ int Get_strLen_pic(Graphics& g, const String& text, int fontSize);
 int Get_strFitLen_fontSize(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize);
 int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize);
 
-// Text at `fontSize`, pressed across to fit `width` where it is as wide or wider, as a name too long for its row is at
-// the smallest size; tagged unless `tags` is false, as for a name that the player typed. Answers the width drawn.
-int DrawPressedString(Graphics& g, const String& str, int x, int y, int width, int color, int fontSize, int anchor,
-                      bool tags = true);
-// Tagged text at the size that fits `width`, pressed across where even the smallest is too wide, kept in the middle of
-// a line of the usual size. Answers the width drawn.
+// Text at `fontSize`, scaled down to fit `width` where it is as wide or wider, as a name too long for its row is at the
+// smallest size: the glyphs keep their shape, so it comes out smaller, in the middle of its line. Tagged unless `tags`
+// is false, as for a name that the player typed. Answers the width drawn.
+int DrawStringWithin(Graphics& g, const String& str, int x, int y, int width, int color, int fontSize, int anchor,
+                     bool tags = true);
+// Tagged text at the size that fits `width`, scaled down further where even the smallest is too wide, kept in the
+// middle of a line of the usual size. Answers the width drawn.
 int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, int color = SC_WINDOW_BLACK,
                      int anchor = GraphicsConstants::ANCHOR_LEFT, int initFontSize = kWindowFontSize);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 
 #include "engine/clock.h"
@@ -1645,12 +1646,13 @@ TEST_P(SettingTalk, KeepsTheSettingsNameOnOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingTalk, testing::Values("en", "ja"));
 
-// Every name on the merchant's item lists is written at the list's own size, none shrunk to fit its room, in either
-// language: a smaller one read as a row apart. The list of what may be sold holds every item owned; the list to buy
-// from holds the one-off plans, whose long names have the room that their missing stock leaves.
+// Every name on the merchant's item lists is written at the list's own size wherever it fits its room, in either
+// language: a smaller one read as a row apart. A name too long for it, as the longest written whole in full-width
+// letters, is fitted to it, never run onto the stock. The list of what may be sold holds every item owned; the list to
+// buy from holds the one-off plans, whose long names have the room that their missing stock leaves.
 class MerchantsItemNames : public test::GameTestInLanguage {};
 
-TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
+TEST_P(MerchantsItemNames, StandAtTheListsSizeWhereverTheyFitTheirRoom) {
     constexpr float kZoom = 3;
     StartNewGame();
     int sold = 0;
@@ -1666,7 +1668,14 @@ TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
         const int rows = mode == ItemData::PRICEMODE_SELL ? sold : onSale;
         Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, mode));
         const float column = kZoom * (TopWindow()->GetBoxLeft() + 50);
-        std::map<std::string, float> heights;
+        // The name's room: up to the stock's figures, or for a one-off plan up to the price.
+        std::map<std::string, float> rooms;
+        for (const Ref<ItemData>& item : App().itemData_) {
+            const bool noStock =
+                item->Check(ItemData::FLAG_BUY_ONCE) && item->ufoItemType_ == ItemData::UFOITEMTYPE_NONE;
+            rooms[LT(item->name_).ToUtf8()] = kZoom * (noStock ? 104 : 76);
+        }
+        std::map<std::string, RectangleF> names;
         for (int row = 0; row < rows; ++row, Press({kDown})) {
             for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
                 const bool inRows = mark.box.top > kZoom * 90 && mark.box.top < kZoom * 190;
@@ -1674,12 +1683,19 @@ TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
                     std::abs(mark.box.left - column) > 1) {
                     continue;
                 }
-                heights[mark.what.ToUtf8()] = mark.box.bottom - mark.box.top;
+                names[mark.what.ToUtf8()] = mark.ink.value_or(mark.box);
             }
         }
-        ASSERT_EQ(static_cast<int>(heights.size()), rows) << mode;
-        const float size = heights.begin()->second;
-        for (const auto& [name, height] : heights) EXPECT_EQ(height, size) << name;
+        ASSERT_EQ(static_cast<int>(names.size()), rows) << mode;
+        const float size = std::ranges::max(names | std::views::values | std::views::transform(&RectangleF::Height));
+        for (const auto& [name, ink] : names) {
+            ASSERT_TRUE(rooms.contains(name)) << name;
+            EXPECT_LT(ink.right, column + rooms[name]) << name;
+            // Smaller only where the list's size would not fit.
+            if (ink.Height() < size) {
+                EXPECT_GE(ink.Width() * size / ink.Height(), rooms[name] - kZoom) << name;
+            }
+        }
         TopWindow()->Pop();
         driver.Step(3);
     }

@@ -129,9 +129,9 @@ void DrawItemRow(const SubForm& window, Graphics& g, int y, const ItemData& item
     const bool unavailable = IsOnlyCopyHeld(item) || (IsSelling(window) && item.haveNum_ < 1);
     if (item.new_) DrawRowNewMark(window, g, y);
     DrawItemWithTag(g, 30, y, item);
-    // Every name is written short enough to stand at the list's size in its room; the fit only guards it. A one-off
-    // item shows no stock, so its name has the stock's column too, up to the price, on the page of prize bonuses as
-    // well, where it has none.
+    // A name stands at the list's size where it fits its room; one written whole in full-width letters may not, and
+    // is fitted to the room rather than run onto the stock. A one-off item shows no stock, so its name has the stock's
+    // column too, up to the price, on the page of prize bonuses as well, where it has none.
     const bool noStock = item.Check(ItemData::FLAG_BUY_ONCE) && item.ufoItemType_ == ItemData::UFOITEMTYPE_NONE;
     DrawFittedString(g, LT(item.name_), kNameX, y + 2, noStock ? kStockRight - kNameX : kNameRoom,
                      unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, kLeft, En() ? 10 : kWindowFontSize);

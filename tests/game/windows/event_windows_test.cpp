@@ -898,11 +898,12 @@ TEST_P(EventPlanLooks, ALongPopularityLeavesItsLabelAndMeterClear) {
 INSTANTIATE_TEST_SUITE_P(Shapes, EventPlanLooks, testing::Values(PlanShape{480, 720, "ja"}, PlanShape{1280, 720, "en"}),
                          [](const auto& shape) { return std::string(shape.param.language); });
 
-// The list after the show writes every guest's name and every item that the show can give at the row's own size, in
-// either language: a name shrunk to fit its column read as a row apart beside the full-size ones.
+// The list after the show writes every guest's name and every item that the show can give at the row's own size
+// wherever it fits its column, in either language: a name shrunk for nothing read as a row apart beside the full-size
+// ones. One too long for it, as the longest items' names written whole in full-width letters, is fitted to it.
 class EventGiftNames : public test::GameTestInLanguage {};
 
-TEST_P(EventGiftNames, AreAllWrittenAtTheRowsSize) {
+TEST_P(EventGiftNames, StandAtTheRowsSizeWhereverTheyFitTheirColumn) {
     constexpr float kZoom = 3;
     StartNewGame();
     const auto event = MakeRef<GameEventRecord>();
@@ -923,22 +924,32 @@ TEST_P(EventGiftNames, AreAllWrittenAtTheRowsSize) {
     const auto list = MakeRef<SubForm>(TYPE_GAMEROOM2_FINISH_BONUS);
     list->gameEvent_ = event;
     Open(list);
-    std::map<std::string, float> names, gifts;
+    // Each column's left edge and room: the names' 76 units, the gifts' 56.
+    struct Column {
+        float left, room;
+        std::map<std::string, RectangleF> inks;
+    };
+    Column names{kZoom * (list->GetBoxLeft() + 48), kZoom * 76, {}};
+    Column gifts{kZoom * (list->GetBoxLeft() + 156), kZoom * 56, {}};
     for (int row = 0; row < event->participants.Size(); ++row, Press({kDown})) {
-        const float nameColumn = kZoom * (list->GetBoxLeft() + 48);
-        const float giftColumn = kZoom * (list->GetBoxLeft() + 156);
         for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
             if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !expected.contains(mark.what.ToUtf8())) continue;
-            const float height = mark.box.bottom - mark.box.top;
-            if (std::abs(mark.box.left - nameColumn) <= 1) names[mark.what.ToUtf8()] = height;
-            if (std::abs(mark.box.left - giftColumn) <= 1) gifts[mark.what.ToUtf8()] = height;
+            for (Column* column : {&names, &gifts}) {
+                if (std::abs(mark.box.left - column->left) <= 1) column->inks[mark.what.ToUtf8()] = mark.box;
+            }
         }
     }
-    EXPECT_EQ(names.size() + gifts.size(), expected.size()) << "a name or item was never seen in its column";
-    for (const auto* column : {&names, &gifts}) {
+    EXPECT_EQ(names.inks.size() + gifts.inks.size(), expected.size()) << "a name or item was never seen in its column";
+    for (const Column* column : {&names, &gifts}) {
         float size = 0;
-        for (const auto& [text, height] : *column) size = std::max(size, height);
-        for (const auto& [text, height] : *column) EXPECT_EQ(height, size) << text;
+        for (const auto& [text, box] : column->inks) size = std::max(size, box.Height());
+        for (const auto& [text, box] : column->inks) {
+            EXPECT_LE(box.right, column->left + column->room) << text;
+            // Smaller only where the row's size would not fit.
+            if (box.Height() < size) {
+                EXPECT_GE(box.Width() * size / box.Height(), column->room - kZoom) << text;
+            }
+        }
     }
 }
 

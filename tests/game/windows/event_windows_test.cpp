@@ -898,12 +898,11 @@ TEST_P(EventPlanLooks, ALongPopularityLeavesItsLabelAndMeterClear) {
 INSTANTIATE_TEST_SUITE_P(Shapes, EventPlanLooks, testing::Values(PlanShape{480, 720, "ja"}, PlanShape{1280, 720, "en"}),
                          [](const auto& shape) { return std::string(shape.param.language); });
 
-// The list after the show writes every guest's name and every item that the show can give at the row's own size
-// wherever it fits its column, in either language: a name shrunk for nothing read as a row apart beside the full-size
-// ones. One too long for it, as the longest items' names written whole in full-width letters, is fitted to it.
+// The list after the show writes every guest's name and every item that it gives at one size for its column, in either
+// language, the one at which the column's longest fits: a name shrunk alone read as a row apart beside the others.
 class EventGiftNames : public test::GameTestInLanguage {};
 
-TEST_P(EventGiftNames, StandAtTheRowsSizeWhereverTheyFitTheirColumn) {
+TEST_P(EventGiftNames, AreAllWrittenAtOneSizeForTheirColumn) {
     constexpr float kZoom = 3;
     StartNewGame();
     const auto event = MakeRef<GameEventRecord>();
@@ -945,10 +944,7 @@ TEST_P(EventGiftNames, StandAtTheRowsSizeWhereverTheyFitTheirColumn) {
         for (const auto& [text, box] : column->inks) size = std::max(size, box.Height());
         for (const auto& [text, box] : column->inks) {
             EXPECT_LE(box.right, column->left + column->room) << text;
-            // Smaller only where the row's size would not fit.
-            if (box.Height() < size) {
-                EXPECT_GE(box.Width() * size / box.Height(), column->room - kZoom) << text;
-            }
+            EXPECT_EQ(box.Height(), size) << text;
         }
     }
 }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <set>
 
 #include "engine/clock.h"
@@ -1646,13 +1645,13 @@ TEST_P(SettingTalk, KeepsTheSettingsNameOnOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingTalk, testing::Values("en", "ja"));
 
-// Every name on the merchant's item lists is written at the list's own size wherever it fits its room, in either
-// language: a smaller one read as a row apart. A name too long for it, as the longest written whole in full-width
-// letters, is fitted to it, never run onto the stock. The list of what may be sold holds every item owned; the list to
-// buy from holds the one-off plans, whose long names have the room that their missing stock leaves.
+// Every name on the merchant's item lists is written at one size, in either language, the one at which the longest fits
+// its room: a name shrunk alone read as a row apart, and one left at the list's size ran onto the stock. The list of
+// what may be sold holds every item owned; the list to buy from holds the one-off plans, whose long names have the room
+// that their missing stock leaves.
 class MerchantsItemNames : public test::GameTestInLanguage {};
 
-TEST_P(MerchantsItemNames, StandAtTheListsSizeWhereverTheyFitTheirRoom) {
+TEST_P(MerchantsItemNames, AreAllWrittenAtOneSizeInsideTheirRoom) {
     constexpr float kZoom = 3;
     StartNewGame();
     int sold = 0;
@@ -1675,7 +1674,8 @@ TEST_P(MerchantsItemNames, StandAtTheListsSizeWhereverTheyFitTheirRoom) {
                 item->Check(ItemData::FLAG_BUY_ONCE) && item->ufoItemType_ == ItemData::UFOITEMTYPE_NONE;
             rooms[LT(item->name_).ToUtf8()] = kZoom * (noStock ? 104 : 76);
         }
-        std::map<std::string, RectangleF> names;
+        // Each name's line, whose height is its size, and its ink, which must end inside its room.
+        std::map<std::string, std::pair<RectangleF, RectangleF>> names;
         for (int row = 0; row < rows; ++row, Press({kDown})) {
             for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
                 const bool inRows = mark.box.top > kZoom * 90 && mark.box.top < kZoom * 190;
@@ -1683,18 +1683,15 @@ TEST_P(MerchantsItemNames, StandAtTheListsSizeWhereverTheyFitTheirRoom) {
                     std::abs(mark.box.left - column) > 1) {
                     continue;
                 }
-                names[mark.what.ToUtf8()] = mark.ink.value_or(mark.box);
+                names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
             }
         }
         ASSERT_EQ(static_cast<int>(names.size()), rows) << mode;
-        const float size = std::ranges::max(names | std::views::values | std::views::transform(&RectangleF::Height));
-        for (const auto& [name, ink] : names) {
+        const float size = names.begin()->second.first.Height();
+        for (const auto& [name, marks] : names) {
             ASSERT_TRUE(rooms.contains(name)) << name;
-            EXPECT_LT(ink.right, column + rooms[name]) << name;
-            // Smaller only where the list's size would not fit.
-            if (ink.Height() < size) {
-                EXPECT_GE(ink.Width() * size / ink.Height(), rooms[name] - kZoom) << name;
-            }
+            EXPECT_EQ(marks.first.Height(), size) << name;
+            EXPECT_LT(marks.second.right, column + rooms[name]) << name;
         }
         TopWindow()->Pop();
         driver.Step(3);

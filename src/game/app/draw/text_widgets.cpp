@@ -1,5 +1,7 @@
 #include "game/app/draw/text_widgets.h"
 
+#include <algorithm>
+
 #include "framework/base/arithmetic.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/matrix.h"
@@ -115,6 +117,14 @@ int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, in
     if (initFontSize == Font::SIZE_SMALL) initFontSize = kWindowFontSize;
     const int size = Get_strFitLen_fontSize_pic(g, str, initFontSize, width, kMinFitFontSize);
     return DrawStringWithin(g, str, x, y + (kWindowFontSize - size) / 2, width, color, size, anchor);
+}
+
+int FitColumnFontSize(Graphics& g, std::span<const TextInRoom> texts, int initFontSize) {
+    int size = initFontSize;
+    for (const TextInRoom& text : texts) {
+        size = std::min(size, Get_strFitLen_fontSize_pic(g, text.text, size, text.width, kMinFitFontSize));
+    }
+    return size;
 }
 
 void DrawCommand(Graphics& g, const String& str, int x, int y, bool active) {

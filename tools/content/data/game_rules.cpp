@@ -50,8 +50,9 @@ bool HasHalfWidthKana(std::string_view text) {
     return false;
 }
 
-// The windows and talks set a name, a person's, a shop's, a tournament's, a machine's, an item's or an extension's,
-// among texts of full-width letters and at their size, where half-width kana stand a size smaller.
+// The windows and talks set a name, a person's, a shop's, a tournament's, a machine's, an item's, an extension's, a
+// corner's or a service's, among texts of full-width letters and at their size, where half-width kana stand a size
+// smaller.
 void RequireFullWidthName(const Value& name) {
     for (const BilingualText& text : name.texts)
         Require(!HasHalfWidthKana(text.japanese), text.where, "a name in full-width kana, as the texts around it");
@@ -123,6 +124,7 @@ void CheckChips(const Rows& chips) {
 void CheckCorners(const Rows& corners) {
     std::set<std::multiset<int>> seen;
     for (const Row& corner : corners) {
+        RequireFullWidthName(corner["name"]);
         const std::vector<int>& machines = corner["machines"].numbers;
         Require(seen.emplace(machines.begin(), machines.end()).second, corner.where,
                 "another corner is made of the same machines");
@@ -164,6 +166,7 @@ void CheckItems(const Rows& items) {
 // The extension takes its price from the extension table by its type, and its work by its effect.
 void CheckActivities(const Rows& activities) {
     for (const Row& activity : activities) {
+        RequireFullWidthName(activity["name"]);
         Require(activity["type"].Has("shop_extension") == activity["effect"].Has("extension"), activity.where,
                 "an extension needs both the type shop_extension and the effect extension");
     }

@@ -1114,14 +1114,14 @@ TEST_F(FriendsRemark, StaysInsideTheProfilesBoxOverTheLongestRowOfFriends) {
     }
 }
 
-// In Japanese the services' names stand at one size down the whole list, the one at which the longest fits its room:
-// 秋の夜長フェア, after its season's icon, stood a size under the rest.
-class JapaneseServiceList : public test::GameTest {
+// In Japanese a list's names stand at one size down the whole list, the one at which the longest fits its room.
+class JapaneseLists : public test::GameTest {
 protected:
-    JapaneseServiceList() : GameTest({.language = "ja"}) {}
+    JapaneseLists() : GameTest({.language = "ja"}) {}
 };
 
-TEST_F(JapaneseServiceList, WritesEveryNameAtOneSizeInsideItsRoom) {
+// 秋の夜長フェア, after its season's icon, stood a size under the rest.
+TEST_F(JapaneseLists, TheServicesWriteEveryNameAtOneSizeInsideItsRoom) {
     constexpr float kZoom = 3;
     StartNewGame();
     for (const Ref<ActivityData>& service : App().activityData_) service->state_ = ActivityData::STATE_FINDED;
@@ -1150,6 +1150,36 @@ TEST_F(JapaneseServiceList, WritesEveryNameAtOneSizeInsideItsRoom) {
         const float x = marks.first.left - left;
         EXPECT_TRUE(std::abs(x - kZoom * 50) <= 1 || std::abs(x - kZoom * 68) <= 1) << name << " at " << x;
         EXPECT_LT(marks.second.right, marks.first.left + rooms[name]) << name;
+    }
+}
+
+// フワフワランド stood two sizes under グラン銀河 in the table of the year's sales.
+TEST_F(JapaneseLists, TheYearsAwardsWriteEveryStoreAtOneSizeInsideItsRoom) {
+    constexpr float kZoom = 3;
+    StartNewGame();
+    std::set<std::string> stores;
+    for (const Ref<RivalData>& rival : App().rivalData_) {
+        if (!rival->Is_userStoreData()) rival->state_ = RivalData::STATE_FINDED;
+        stores.insert(rival->Get_name().ToUtf8());
+    }
+    const auto table = MakeRef<SubForm>(TYPE_YEAR_AWARDS_RESULT);
+    table->rivalData_ = RivalData::data_myStore;
+    Open(table);
+    const float left = kZoom * static_cast<float>(table->GetBoxLeft() + 63);
+    std::map<std::string, std::pair<RectangleF, RectangleF>> names;  // the line and the ink
+    for (std::size_t row = 0; row < stores.size(); ++row, Press({kDown})) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && stores.contains(mark.what.ToUtf8()) &&
+                std::abs(mark.box.left - left) <= 1) {
+                names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+            }
+        }
+    }
+    ASSERT_EQ(names.size(), stores.size());
+    const float size = names.begin()->second.first.Height();
+    for (const auto& [name, marks] : names) {
+        EXPECT_EQ(marks.first.Height(), size) << name;
+        EXPECT_LT(marks.second.right, left + kZoom * 62) << name;
     }
 }
 

@@ -1016,6 +1016,53 @@ TEST_P(EventGiftNames, KeepOffTheFriendsBadge) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EventGiftNames, testing::Values("en", "ja"));
 
+// The contests' list writes every game's name at one size, the one at which the longest fits its room:
+// キャッスルクエスト stood two sizes under カード王国.
+class ContestGameNames : public test::GameTestInLanguage {};
+
+TEST_P(ContestGameNames, AreAllWrittenAtOneSizeInsideTheirRoom) {
+    constexpr float kZoom = 3;
+    StartNewGame();
+    Store().highScoreRankingDataList_.Clear();
+    HighScoreRankingData::Create_highScoreRankingData(0);
+    HighScoreRankingData::Create_highScoreRankingData(1);
+    const Vector<Ref<HighScoreRankingData>>& contests = Store().highScoreRankingDataList_;
+    ASSERT_GE(contests.Size(), 2);
+    // The longest name and a short one.
+    Ref<GameData> longest, shortest;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->playHow_ != GameData::PLAYHOW_GAMEPLAY) continue;
+        const auto length = [](const Ref<GameData>& row) { return LT(row->name_).Length(); };
+        if (!longest || length(game) > length(longest)) longest = game;
+        if (!shortest || length(game) < length(shortest)) shortest = game;
+    }
+    contests[0]->paramI_[HighScoreRankingData::PARAMI_GAMEDATAID] = longest->id_;
+    contests[1]->paramI_[HighScoreRankingData::PARAMI_GAMEDATAID] = shortest->id_;
+    std::set<std::string> expected;
+    for (const Ref<HighScoreRankingData>& contest : contests)
+        expected.insert(LT(contest->Get_gameData()->name_).ToUtf8());
+    const auto list = MakeRef<SubForm>(TYPE_HIGHSCORE_CHALLENGE_TOP, contests[0]->Get_season());
+    Open(list);
+    const float left = kZoom * static_cast<float>(list->GetBoxLeft() + 60);
+    std::map<std::string, std::pair<RectangleF, RectangleF>> names;  // the line and the ink
+    for (int row = 0; row < contests.Size(); ++row, Press({kDown})) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && expected.contains(mark.what.ToUtf8()) &&
+                std::abs(mark.box.left - left) <= 1) {
+                names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+            }
+        }
+    }
+    ASSERT_EQ(names.size(), expected.size());
+    const float size = names.begin()->second.first.Height();
+    for (const auto& [name, marks] : names) {
+        EXPECT_EQ(marks.first.Height(), size) << name;
+        EXPECT_LT(marks.second.right, left + kZoom * 61) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ContestGameNames, testing::Values("en", "ja"));
+
 // The presenter's "Bravo!" and the winner's "Hooray!" stand clear of each other, however many stores take part and
 // wherever in the row the winner stands.
 class AwardsBalloons : public test::GameTestInLanguage {};

@@ -900,11 +900,11 @@ TEST_P(EventPlanLooks, ALongPopularityLeavesItsLabelAndMeterClear) {
 INSTANTIATE_TEST_SUITE_P(Shapes, EventPlanLooks, testing::Values(PlanShape{480, 720, "ja"}, PlanShape{1280, 720, "en"}),
                          [](const auto& shape) { return std::string(shape.param.language); });
 
-// The list after the show writes every guest's name and every item that the show can give at the row's own size, in
-// either language: a name shrunk to fit its column read as a row apart beside the full-size ones.
+// The list after the show writes every guest's name and every item that it gives at one size for its column, in either
+// language, the one at which the column's longest fits: a name shrunk alone read as a row apart beside the others.
 class EventGiftNames : public test::GameTestInLanguage {};
 
-TEST_P(EventGiftNames, AreAllWrittenAtTheRowsSize) {
+TEST_P(EventGiftNames, AreAllWrittenAtOneSizeForTheirColumn) {
     constexpr float kZoom = 3;
     StartNewGame();
     const auto event = MakeRef<GameEventRecord>();
@@ -925,22 +925,29 @@ TEST_P(EventGiftNames, AreAllWrittenAtTheRowsSize) {
     const auto list = MakeRef<SubForm>(TYPE_GAMEROOM2_FINISH_BONUS);
     list->gameEvent_ = event;
     Open(list);
-    std::map<std::string, float> names, gifts;
+    // Each column's left edge and room: the names' 76 units, the gifts' 56.
+    struct Column {
+        float left, room;
+        std::map<std::string, RectangleF> inks;
+    };
+    Column names{kZoom * (list->GetBoxLeft() + 48), kZoom * 76, {}};
+    Column gifts{kZoom * (list->GetBoxLeft() + 156), kZoom * 56, {}};
     for (int row = 0; row < event->participants.Size(); ++row, Press({kDown})) {
-        const float nameColumn = kZoom * (list->GetBoxLeft() + 48);
-        const float giftColumn = kZoom * (list->GetBoxLeft() + 156);
         for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
             if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !expected.contains(mark.what.ToUtf8())) continue;
-            const float height = mark.box.bottom - mark.box.top;
-            if (std::abs(mark.box.left - nameColumn) <= 1) names[mark.what.ToUtf8()] = height;
-            if (std::abs(mark.box.left - giftColumn) <= 1) gifts[mark.what.ToUtf8()] = height;
+            for (Column* column : {&names, &gifts}) {
+                if (std::abs(mark.box.left - column->left) <= 1) column->inks[mark.what.ToUtf8()] = mark.box;
+            }
         }
     }
-    EXPECT_EQ(names.size() + gifts.size(), expected.size()) << "a name or item was never seen in its column";
-    for (const auto* column : {&names, &gifts}) {
+    EXPECT_EQ(names.inks.size() + gifts.inks.size(), expected.size()) << "a name or item was never seen in its column";
+    for (const Column* column : {&names, &gifts}) {
         float size = 0;
-        for (const auto& [text, height] : *column) size = std::max(size, height);
-        for (const auto& [text, height] : *column) EXPECT_EQ(height, size) << text;
+        for (const auto& [text, box] : column->inks) size = std::max(size, box.Height());
+        for (const auto& [text, box] : column->inks) {
+            EXPECT_LE(box.right, column->left + column->room) << text;
+            EXPECT_EQ(box.Height(), size) << text;
+        }
     }
 }
 
@@ -1010,6 +1017,53 @@ TEST_P(EventGiftNames, KeepOffTheFriendsBadge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EventGiftNames, testing::Values("en", "ja"));
+
+// The contests' list writes every game's name at one size, the one at which the longest fits its room:
+// キャッスルクエスト stood two sizes under カード王国.
+class ContestGameNames : public test::GameTestInLanguage {};
+
+TEST_P(ContestGameNames, AreAllWrittenAtOneSizeInsideTheirRoom) {
+    constexpr float kZoom = 3;
+    StartNewGame();
+    Store().highScoreRankingDataList_.Clear();
+    HighScoreRankingData::Create_highScoreRankingData(0);
+    HighScoreRankingData::Create_highScoreRankingData(1);
+    const Vector<Ref<HighScoreRankingData>>& contests = Store().highScoreRankingDataList_;
+    ASSERT_GE(contests.Size(), 2);
+    // The longest name and a short one.
+    Ref<GameData> longest, shortest;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->playHow_ != GameData::PLAYHOW_GAMEPLAY) continue;
+        const auto length = [](const Ref<GameData>& row) { return LT(row->name_).Length(); };
+        if (!longest || length(game) > length(longest)) longest = game;
+        if (!shortest || length(game) < length(shortest)) shortest = game;
+    }
+    contests[0]->paramI_[HighScoreRankingData::PARAMI_GAMEDATAID] = longest->id_;
+    contests[1]->paramI_[HighScoreRankingData::PARAMI_GAMEDATAID] = shortest->id_;
+    std::set<std::string> expected;
+    for (const Ref<HighScoreRankingData>& contest : contests)
+        expected.insert(LT(contest->Get_gameData()->name_).ToUtf8());
+    const auto list = MakeRef<SubForm>(TYPE_HIGHSCORE_CHALLENGE_TOP, contests[0]->Get_season());
+    Open(list);
+    const float left = kZoom * static_cast<float>(list->GetBoxLeft() + 60);
+    std::map<std::string, std::pair<RectangleF, RectangleF>> names;  // the line and the ink
+    for (int row = 0; row < contests.Size(); ++row, Press({kDown})) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && expected.contains(mark.what.ToUtf8()) &&
+                std::abs(mark.box.left - left) <= 1) {
+                names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+            }
+        }
+    }
+    ASSERT_EQ(names.size(), expected.size());
+    const float size = names.begin()->second.first.Height();
+    for (const auto& [name, marks] : names) {
+        EXPECT_EQ(marks.first.Height(), size) << name;
+        EXPECT_LT(marks.second.right, left + kZoom * 61) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ContestGameNames, testing::Values("en", "ja"));
 
 // The presenter's "Bravo!" and the winner's "Hooray!" stand clear of each other, however many stores take part and
 // wherever in the row the winner stands.

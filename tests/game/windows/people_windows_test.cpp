@@ -1,7 +1,9 @@
 // Rewards, hiring, hosts, services, ranks and the yearly score, played in the running game.
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/bitmap.h"
@@ -1254,6 +1256,75 @@ TEST_F(FriendsRemark, StaysInsideTheProfilesBoxOverTheLongestRowOfFriends) {
                                               Case{"すごい!", 25}, Case{"ありがとう!", 9}, Case{"よろしく!", 4}}) {
         Show([&](Graphics& g) { FriendsPage::DrawRemark(g, remark, mostFriends); });
         EXPECT_GE(LeftmostPainted(), kBoxLeft) << LT(remark);
+    }
+}
+
+// In Japanese a list's names stand at one size down the whole list, the one at which the longest fits its room.
+class JapaneseLists : public test::GameTest {
+protected:
+    JapaneseLists() : GameTest({.language = "ja"}) {}
+};
+
+// 秋の夜長フェア, after its season's icon, stood a size under the rest.
+TEST_F(JapaneseLists, TheServicesWriteEveryNameAtOneSizeInsideItsRoom) {
+    constexpr float kZoom = 3;
+    StartNewGame();
+    for (const Ref<ActivityData>& service : App().activityData_) service->state_ = ActivityData::STATE_FINDED;
+    Vector<Ref<ActivityData>> services;
+    Set_activityList(services);
+    std::map<std::string, float> rooms;  // from the name's left end up to the cost, or the extensions' count
+    for (const Ref<ActivityData>& service : services) {
+        const bool season = service->seasonInfo_[ActivityData::SEASONINFO_SEASON] != DATA_NONE;
+        rooms[service->name_.ToUtf8()] = kZoom * (season ? 148 - 68 : 148 - 50);
+    }
+    ASSERT_TRUE(rooms.contains("秋の夜長フェア"));
+    const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_APLAN_TOP_NEWVER));
+    const float left = kZoom * static_cast<float>(list->GetBoxLeft());
+    std::map<std::string, std::pair<RectangleF, RectangleF>> names;  // the line and the ink
+    for (int row = 0; row < services.Size(); ++row, Press({kDown})) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && rooms.contains(mark.what.ToUtf8())) {
+                names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+            }
+        }
+    }
+    ASSERT_EQ(names.size(), rooms.size());
+    const float size = names.begin()->second.first.Height();
+    for (const auto& [name, marks] : names) {
+        EXPECT_EQ(marks.first.Height(), size) << name;
+        const float x = marks.first.left - left;
+        EXPECT_TRUE(std::abs(x - kZoom * 50) <= 1 || std::abs(x - kZoom * 68) <= 1) << name << " at " << x;
+        EXPECT_LT(marks.second.right, marks.first.left + rooms[name]) << name;
+    }
+}
+
+// フワフワランド stood two sizes under グラン銀河 in the table of the year's sales.
+TEST_F(JapaneseLists, TheYearsAwardsWriteEveryStoreAtOneSizeInsideItsRoom) {
+    constexpr float kZoom = 3;
+    StartNewGame();
+    std::set<std::string> stores;
+    for (const Ref<RivalData>& rival : App().rivalData_) {
+        if (!rival->Is_userStoreData()) rival->state_ = RivalData::STATE_FINDED;
+        stores.insert(rival->Get_name().ToUtf8());
+    }
+    const auto table = MakeRef<SubForm>(TYPE_YEAR_AWARDS_RESULT);
+    table->rivalData_ = RivalData::data_myStore;
+    Open(table);
+    const float left = kZoom * static_cast<float>(table->GetBoxLeft() + 63);
+    std::map<std::string, std::pair<RectangleF, RectangleF>> names;  // the line and the ink
+    for (std::size_t row = 0; row < stores.size(); ++row, Press({kDown})) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && stores.contains(mark.what.ToUtf8()) &&
+                std::abs(mark.box.left - left) <= 1) {
+                names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+            }
+        }
+    }
+    ASSERT_EQ(names.size(), stores.size());
+    const float size = names.begin()->second.first.Height();
+    for (const auto& [name, marks] : names) {
+        EXPECT_EQ(marks.first.Height(), size) << name;
+        EXPECT_LT(marks.second.right, left + kZoom * 62) << name;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/windows/events/standings.h"
 
+#include <vector>
+
 #include "framework/graphics/graphics.h"
 #include "framework/media/media_diagnostics.h"
 #include "game/app/draw/characters.h"
@@ -60,6 +62,11 @@ void Draw_yearSales(Graphics& g, int x, int y, int sales) {
 void DrawStoreStandings(const SubForm& window, Graphics& g, const String& title, const String& caption,
                         const Vector<Standing>& standings, const StandingsStyle& style) {
     constexpr int kNameX = 63;
+    // Every store's name at one size, the one at which the longest fits: a short name a size above a long one read as a
+    // row apart.
+    std::vector<TextInRoom> names;
+    for (const Standing& standing : standings) names.push_back({standing.store->Get_name(), style.nameWidth});
+    const int nameSize = FitColumnFontSize(g, names, style.nameFontSize);
     DrawStandingsTable(window, g, title, standings.Size(), [&](int index, int y) {
         const RivalData& store = *standings[index].store;
         if (store.Is_userStoreData()) g.FillRect(21, y - 5, 193, 21, SC_WINDOW_SELECT);
@@ -70,7 +77,7 @@ void DrawStoreStandings(const SubForm& window, Graphics& g, const String& title,
         }
         Draw_icon(g, 45, y - 3, ICON_CHARA, store.Get_topGuestData()->id_);
         const int nameWidth = DrawFittedString(g, store.Get_name(), kNameX, y, style.nameWidth, SC_WINDOW_BLACK,
-                                               Graphics::ANCHOR_LEFT, style.nameFontSize);
+                                               Graphics::ANCHOR_LEFT, nameSize);
         Draw_icon(g, kNameX + nameWidth + 2, y - 2, ICON_NICO, GetReputeIcon(store));
         style.drawScore(211, y + 1, standings[index].score);
     });

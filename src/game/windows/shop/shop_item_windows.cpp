@@ -1,5 +1,7 @@
 // Buying and selling items.
 
+#include <vector>
+
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
@@ -125,16 +127,27 @@ void DrawPrizeBonus(Graphics& g, int y, const ItemData& item) {
 // The name's column, the room before the stock's figures, and the stock's right end.
 constexpr int kNameX = 50, kNameRoom = 76, kStockRight = 154;
 
-void DrawItemRow(const SubForm& window, Graphics& g, int y, const ItemData& item, bool chosen) {
+// A one-off item shows no stock, so its name has the stock's column too, up to the price, on the page of prize bonuses
+// as well, where it has none.
+int NameRoom(const ItemData& item) {
+    const bool noStock = item.Check(ItemData::FLAG_BUY_ONCE) && item.ufoItemType_ == ItemData::UFOITEMTYPE_NONE;
+    return noStock ? kStockRight - kNameX : kNameRoom;
+}
+
+// Every name of the list stands at one size, the one at which its longest fits its room: some names written whole in
+// full-width letters are too long for the list's size, and a short name a size above a long one read as a row apart.
+int NameSize(Graphics& g, const Vector<Ref<ItemData>>& items) {
+    std::vector<TextInRoom> names;
+    for (const Ref<ItemData>& item : items) names.push_back({LT(item->name_), NameRoom(*item)});
+    return FitColumnFontSize(g, names, En() ? 10 : kWindowFontSize);
+}
+
+void DrawItemRow(const SubForm& window, Graphics& g, int y, const ItemData& item, bool chosen, int nameSize) {
     const bool unavailable = IsOnlyCopyHeld(item) || (IsSelling(window) && item.haveNum_ < 1);
     if (item.new_) DrawRowNewMark(window, g, y);
     DrawItemWithTag(g, 30, y, item);
-    // Every name is written short enough to stand at the list's size in its room; the fit only guards it. A one-off
-    // item shows no stock, so its name has the stock's column too, up to the price, on the page of prize bonuses as
-    // well, where it has none.
-    const bool noStock = item.Check(ItemData::FLAG_BUY_ONCE) && item.ufoItemType_ == ItemData::UFOITEMTYPE_NONE;
-    DrawFittedString(g, LT(item.name_), kNameX, y + 2, noStock ? kStockRight - kNameX : kNameRoom,
-                     unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, kLeft, En() ? 10 : kWindowFontSize);
+    DrawFittedString(g, LT(item.name_), kNameX, y + 2, NameRoom(item),
+                     unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, kLeft, nameSize);
     if (window.page_ == PAGE_PRIZE_BONUS) {
         DrawPrizeBonus(g, y, item);
         return;
@@ -212,8 +225,10 @@ void ShopItemsWindow::Draw(SubForm& window, Graphics& g) {
     } else {
         DrawLabel(g, "景品GETﾎﾞｰﾅｽ", 139, 70);
     }
-    kList.Draw(window, g, items_.Size(),
-               [&](int index, int y) { DrawItemRow(window, g, y, *items_[index], kList.Highlights(window, index)); });
+    const int nameSize = NameSize(g, items_);
+    kList.Draw(window, g, items_.Size(), [&](int index, int y) {
+        DrawItemRow(window, g, y, *items_[index], kList.Highlights(window, index), nameSize);
+    });
     kList.DrawNewsBeyond(window, g, items_.Size(), [&](int index) { return items_[index]->new_; });
     if (shopHelpLine.IsThanking()) {
         DrawThanks(window, g);

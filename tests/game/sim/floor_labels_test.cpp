@@ -1087,6 +1087,54 @@ TEST_F(FloorLabelsTest, AGuestsBalloonKeepsAClearPixelOffATakingsFigure) {
     EXPECT_GT(pieces, 0) << "the balloon is drawn";
 }
 
+// Takings rising where the photo's caption will lie keep out from under it from the photo's first frame on: the
+// caption is known to the floor before the floor is drawn, and not only once a frame has drawn it.
+TEST_F(FloorLabelsTest, TakingsKeepOutFromUnderThePhotosCaptionFromItsFirstFrame) {
+    const Ref<GameMachine> machine = AStarShooterAlone();
+    const float perUnit = static_cast<float>(GameScreen::GAME_VIEW_W) / static_cast<float>(GameForm::VIEW_W);
+    // The caption's first line, in the picture's pixels: 11 high from 49, centred, as wide as any of its texts is.
+    const RectangleF caption((GameForm::VIEW_W / 2 - 40) * perUnit, 47 * perUnit, (GameForm::VIEW_W / 2 + 40) * perUnit,
+                             62 * perUnit);
+    const auto meets = [&](const Rect& room) {
+        return std::min<float>(room.X + room.Width, caption.right) > std::max<float>(room.X, caption.left) &&
+               std::min<float>(room.Y + room.Height, caption.bottom) > std::max<float>(room.Y, caption.top);
+    };
+    const auto rise = [&] {
+        RemoveeEffect();
+        const Point at = machine->GetCenterSpos();
+        AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 20);
+        driver.Step(1);
+        const std::vector<Rect> rooms = GetPaintedFloorLabels();
+        return rooms.size() == 1 ? std::optional<Rect>(rooms[0]) : std::nullopt;
+    };
+    std::optional<Rect> room = rise();
+    ASSERT_TRUE(room);
+    // The view moved until the takings start in the caption's middle; the view's steps are not the picture's pixels
+    // everywhere, so each move is scaled by how far the last one took them.
+    const Vector3D start = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = Camera::cursor_pos = start; });
+    float scaleX = 1, scaleY = 1;
+    for (int move = 0; move < 4 && !meets(*room); ++move) {
+        const float offX = static_cast<float>(room->X + room->Width / 2) - (caption.left + caption.right) / 2;
+        const float offY = (caption.top + caption.bottom) / 2 - static_cast<float>(room->Y + room->Height / 2);
+        Camera::pos.x_ += offX * scaleX;
+        Camera::pos.y_ += offY * scaleY;
+        Camera::cursor_pos = Camera::pos;
+        const Rect before = *room;
+        room = rise();
+        ASSERT_TRUE(room);
+        if (room->X != before.X) scaleX *= std::abs(offX / static_cast<float>(before.X - room->X));
+        if (room->Y != before.Y) scaleY *= std::abs(offY / static_cast<float>(room->Y - before.Y));
+    }
+    ASSERT_TRUE(meets(*room)) << room->X << "," << room->Y;
+
+    GameForm::GetInstance().CaptureMode();
+    const std::optional<Rect> framed = rise();
+    ASSERT_TRUE(framed);
+    EXPECT_FALSE(meets(*framed)) << framed->X << "," << framed->Y;
+    GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
+}
+
 // Two guests stand a step apart, the first showing his medal plate where the line over their heads lies: the second's
 // balloon, drawn over the floor's picture, slides off the first one's plate, while the first one's own balloon stands
 // over his head with it, where it stands without the plate. (A guest's experience plate and his balloon share the

@@ -1066,6 +1066,42 @@ TEST_F(MachineWindows, TheChosenMachinesPriceShowsWholeInsideItsFrame) {
     EXPECT_LE(priceFoot, frameSide->box.bottom - (frameSide->box.right - frameSide->box.left));
 }
 
+// Every machine's name, chosen by a click, ends inside the frame that marks its row, as its price does: the longest
+// ran under the frame's right side.
+TEST_F(MachineWindows, EveryChosenMachinesNameEndsInsideItsFrame) {
+    int rank = 0;
+    int rows = 0;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->shop_sellRank_ == DATA_NONE) continue;
+        game->state_ = GameData::STATE_UNFINDED;
+        rank = std::max(rank, game->shop_sellRank_);
+        ++rows;
+    }
+    Store().nowRank_ = rank;
+    const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
+    ASSERT_GT(rows, 3);
+    for (int row = 0; row < rows; ++row) {
+        // The row in view and none chosen, so that the click chooses it rather than buys it.
+        list->select_ = kNoRow;
+        list->scrollValue_ = std::max(0, row - 2);
+        driver.Step(3);
+        ASSERT_TRUE(driver.ClickArea(ID_SLIST, VALUE_SELECT | row)) << row;
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto frameSide = std::ranges::find_if(marks, [](const MediaDiagnostics::Mark& mark) {
+            return mark.what.ToUtf8() == "[] Image" && mark.box.right - mark.box.left < 30 && mark.box.left > 640;
+        });
+        ASSERT_NE(frameSide, marks.end()) << row;
+        int names = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            const bool inRow = mark.box.top > frameSide->box.top && mark.box.bottom < frameSide->box.bottom;
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !inRow) continue;
+            ++names;
+            EXPECT_LE(mark.ink.value_or(mark.box).right, frameSide->box.left) << mark.what.ToUtf8();
+        }
+        EXPECT_EQ(names, 1) << row;
+    }
+}
+
 // A click on a machine's picture chooses its row, as a click on its name and price does; a second buys it.
 TEST_F(MachineWindows, AClickOnAMachinesPictureTakesItsRow) {
     constexpr int kPictureMiddle = 22 + 89 / 2, kListTop = 91, kPitch = 33;

@@ -23,7 +23,7 @@ struct LabelLift {
     int stepTo = 0;
     bool startedOverAMark = false;
     // How far a rising figure stands aside from where the game starts it, to the right where above zero: chosen with
-    // its lift, and kept as it is.
+    // its lift, and kept as it is, unless it would take the figure under what the screen lays over the floor.
     int aside = 0;
 };
 

@@ -25,7 +25,9 @@ float ToUnits(const Graphics& g, int pixels) {
     return static_cast<float>(pixels) * 100 / g.GetScale();
 }
 
-// In the lower right corner of the game view, left of a soft key drawn over that corner.
+// In the lower right corner of the game view, left of a soft key drawn over that corner, as the count-down's layout
+// sets it: a half-shaded box over whatever the game shows there, the popularity panel's figures showing through it,
+// for the three seconds before the advert.
 void DrawCountDown(Graphics& g, std::int64_t millisLeft) {
     constexpr int HEIGHT = 17;
     const String text = Language::LT("広告まで <0>秒", std::max<std::int64_t>(0, (millisLeft + 1000) / 1000));

@@ -399,6 +399,7 @@ private:
     void ProCapture();
     void Capture();
     void FinishCapture();
+    void MeasureCaptureCovers(Graphics& g);
     void DrawCaptureOverlay(Graphics& g);
 
     // Where an error struck, for the error log.
@@ -448,7 +449,7 @@ private:
     std::optional<Point> touchCameraPoint_;
 
     bool captured_ = false;
-    // The photo's caption and its button, as the capture overlay last drew them.
+    // The photo's caption and its button, where the capture overlay draws them this frame.
     std::vector<Rect> captureCovers_;
     // Set as the floor draws: the town map draws the bar over its own corner.
     bool topBarOverTown_ = false;

@@ -1,3 +1,6 @@
+#include <array>
+#include <utility>
+
 #include "framework/base/color.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/image.h"
@@ -161,27 +164,48 @@ void GameForm::FinishCapture() {
     formMan_->DrawAllForms();
 }
 
-void GameForm::DrawCaptureOverlay(Graphics& g) {
+namespace {
+
+constexpr int kCaptionSize = 11;
+// The outline reaches two units past the letters' cells.
+constexpr int kCaptionOutline = 2;
+constexpr std::array<std::pair<const char*, int>, 2> kCaptions = {
+    {{"店内の写真を撮って", 49}, {"SNSでシェアしよう!", 63}}};
+
+Rect GetCaptureButtonRect(int viewWidth, int viewHeight) {
     const Sprite size = App().resSp_->GetSeb(RESSP_SEB_CAPTURE_BUTTON)->GetSprite(0, 0);
-    const Rect button((VIEW_W - size.W()) / 2, VIEW_H - size.H() - 32, size.W(), size.H());
+    return {(viewWidth - size.W()) / 2, viewHeight - size.H() - 32, size.W(), size.H()};
+}
+
+}  // namespace
+
+// Measured before the floor is drawn, so that its balloons keep out from under the caption from the overlay's first
+// frame on, and not only from the frame after it.
+void GameForm::MeasureCaptureCovers(Graphics& g) {
+    captureCovers_.clear();
+    if (!Is_captureState() || captured_) return;
+    captureCovers_.push_back(GetCaptureButtonRect(VIEW_W, VIEW_H));
+    for (const auto& [text, y] : kCaptions) {
+        const int width = Get_strLen(g, LT(text), kCaptionSize) + 2 * kCaptionOutline;
+        captureCovers_.emplace_back(VIEW_W / 2 - width / 2, y - kCaptionOutline, width,
+                                    kCaptionSize + 2 * kCaptionOutline);
+    }
+}
+
+void GameForm::DrawCaptureOverlay(Graphics& g) {
+    const Rect button = GetCaptureButtonRect(VIEW_W, VIEW_H);
     App().resSp_->DrawSeb(g, button.X, button.Y, RESSP_SEB_CAPTURE_BUTTON, 1);
     g.DrawString(LT("撮影"), button.Center().X, button.Center().Y, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE,
                  Color(20, 20, 255));
     AddTouch(g, button, GetTouchCommand_click(KEYID_SELECT, true));
-    captureCovers_ = {button};
 
-    constexpr int kCaptionSize = 11;
-    // The outline reaches two units past the letters' cells.
-    constexpr int kOutline = 2;
+    // The caption stands straight on the floor, white letters with a dark outline and no box, as the photo's
+    // overlay is laid out: the picture taken is of the floor, and a box would hide more of it.
     const WideOutlineScope outline;
-    const auto line = [&](const char* text, int y) {
+    for (const auto& [text, y] : kCaptions) {
         DrawStringBold_colorAndFontSize(g, LT(text), VIEW_W / 2, y, SC_WINDOW_WHITE, SC_WINDOW_BLACK, kCaptionSize,
                                         Graphics::ANCHOR_CENTER);
-        const int width = Get_strLen(g, LT(text), kCaptionSize) + 2 * kOutline;
-        captureCovers_.emplace_back(VIEW_W / 2 - width / 2, y - kOutline, width, kCaptionSize + 2 * kOutline);
-    };
-    line("店内の写真を撮って", 49);
-    line("SNSでシェアしよう!", 63);
+    }
 }
 
 }  // namespace brix::game

@@ -218,6 +218,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
         offscreen.RenderStatics();
     }
 
+    MeasureCaptureCovers(g);
     pictureCovers_ = GetPictureCovers();
     GameScreen::floorCovers = pictureCovers_;
     const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
@@ -297,6 +298,7 @@ bool GameForm::IsCaughtSliding(bool sliding) const {
 
 void GameForm::_draw(Graphics& g) {
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
+    MeasureCaptureCovers(g);
     // The side menu's buttons are those of the last picture that showed the floor on top: a window that this frame's
     // step brought up by itself hides them from now on, but the player saw them there.
     if (IsTopFormMain()) {

@@ -95,6 +95,8 @@ void LineupForm::Draw(Graphics& g) {
     const int left = (width - CentredScreen::SIZE) / 2;
     const int top = (view_->GetGameHeight() - plate.H() - 30) / 2;
 
+    // The heading stands above the plate and the button below the banner, in the places and colours that the advert's
+    // layout sets. The form comes up at the start over the loading screen, not over the title screen.
     g.SetColor(COLOR_WHITE);
     {
         const WideOutlineScope outline;
@@ -147,6 +149,7 @@ void LineupForm::DrawExplanation(Graphics& g, int left, int top) {
     if (step >= clip_.Length()) push_ = true;
 }
 
+// The command's highlight, pale green under near-white letters, is the one that every command of the game shows.
 void LineupForm::DrawTitleButton(Graphics& g, int left, int top) {
     g.FillRect(left + 49, top + 109, 148, 37, Color(79, 79, 79));
     g.FillRect(left + 50, top + 110, 146, 1, Color(217, 237, 255));

@@ -712,6 +712,13 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& set, const Label
     }
     lift.aside = AsideInSight(set, lift.aside);
     room = Aside(set, lift.aside);
+    // An aside chosen while nothing lay over the floor there is given up once it would carry the room, slid clear of
+    // what the screen lays over the floor, back under it, as the photo's caption that comes up over a rising figure:
+    // hidden there, where over another label it is at least read.
+    if (lift.aside != 0 && GameScreen::KeepClear(set) == Point() && GameScreen::KeepClear(room) != Point()) {
+        lift.aside = 0;
+        room = set;
+    }
     int standing = lift.chosen;
     if (marks == OverMarks::kClears) standing += GetLiftOverMarks(Raised(room, standing));
     // One that stood in over another when it found no room stays so, as it started.

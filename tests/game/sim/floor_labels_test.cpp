@@ -429,6 +429,31 @@ TEST_F(FloorLabelsTest, ALabelUnderTheScreensBarsSlidesOutFromUnderThem) {
     }
 }
 
+// A rising figure that stepped aside while nothing lay over the floor there gives the step up once a cover comes up
+// where the step takes it, as the photo's caption does over a figure already rising: slid out from under the cover
+// and stepped back under it, the figure was hidden there. A step that keeps it clear stays.
+TEST_F(FloorLabelsTest, AFiguresStepAsideIsGivenUpWhereItLeadsUnderACover) {
+    GameScreen::floorCovers = {RectangleF(70, 47, 172, 62)};
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    const struct {
+        const char* what;
+        int aside;
+        int kept;
+    } cases[] = {
+        {"under the cover", -11, 0},
+        {"clear of it", 11, 11},
+    };
+    for (const auto& c : cases) {
+        BeginFloorLabels();
+        LabelLift lift;
+        lift.chosen = 0;
+        lift.aside = c.aside;
+        const LabelOwner owner{.kind = LabelOwner::kMachine, .id = 1, .place = 100};
+        ASSERT_TRUE(PlaceFloorLabel(lift, Rect(172, 55, 37, 17), owner, OverMarks::kClearsWithinReach)) << c.what;
+        EXPECT_EQ(lift.aside, c.kept) << c.what;
+    }
+}
+
 // A label slid out from under a bar is not raised back under it to clear another label, where it would be hidden: it
 // stands a clear pixel below the other one instead, as a taking and a walking plate that both slid in under the top
 // bar. With no bar above, it rises clear of the other as before.
@@ -1111,6 +1136,59 @@ TEST_F(FloorLabelsTest, AGuestsBalloonKeepsAClearPixelOffATakingsFigure) {
             << piece.what.ToUtf8() << " at " << piece.box.left << "," << piece.box.top << " against the takings";
     }
     EXPECT_GT(pieces, 0) << "the balloon is drawn";
+}
+
+// Takings rising where the photo's caption will lie keep out from under it from the photo's first frame on: the
+// caption is known to the floor before the floor is drawn, and not only once a frame has drawn it.
+TEST_F(FloorLabelsTest, TakingsKeepOutFromUnderThePhotosCaptionFromItsFirstFrame) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(2);
+        const Ref<GameMachine> machine = AStarShooterAlone();
+        const float perUnit = static_cast<float>(GameScreen::GAME_VIEW_W) / static_cast<float>(GameForm::VIEW_W);
+        // The caption's first line, in the picture's pixels: 11 high from 49, centred, as wide as any of its texts is.
+        const RectangleF caption((GameForm::VIEW_W / 2 - 40) * perUnit, 47 * perUnit,
+                                 (GameForm::VIEW_W / 2 + 40) * perUnit, 62 * perUnit);
+        const auto meets = [&](const Rect& room) {
+            return std::min<float>(room.X + room.Width, caption.right) > std::max<float>(room.X, caption.left) &&
+                   std::min<float>(room.Y + room.Height, caption.bottom) > std::max<float>(room.Y, caption.top);
+        };
+        const auto rise = [&] {
+            RemoveeEffect();
+            const Point at = machine->GetCenterSpos();
+            AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 20);
+            driver.Step(1);
+            const std::vector<Rect> rooms = GetPaintedFloorLabels();
+            return rooms.size() == 1 ? std::optional<Rect>(rooms[0]) : std::nullopt;
+        };
+        std::optional<Rect> room = rise();
+        ASSERT_TRUE(room);
+        // The view moved until the takings start in the caption's middle; the view's steps are not the picture's pixels
+        // everywhere, so each move is scaled by how far the last one took them.
+        const Vector3D start = Camera::pos;
+        const ScopeExit back([&] { Camera::pos = Camera::cursor_pos = start; });
+        float scaleX = 1, scaleY = 1;
+        for (int move = 0; move < 4 && !meets(*room); ++move) {
+            const float offX = static_cast<float>(room->X + room->Width / 2) - (caption.left + caption.right) / 2;
+            const float offY = (caption.top + caption.bottom) / 2 - static_cast<float>(room->Y + room->Height / 2);
+            Camera::pos.x_ += offX * scaleX;
+            Camera::pos.y_ += offY * scaleY;
+            Camera::cursor_pos = Camera::pos;
+            const Rect before = *room;
+            room = rise();
+            ASSERT_TRUE(room);
+            if (room->X != before.X) scaleX *= std::abs(offX / static_cast<float>(before.X - room->X));
+            if (room->Y != before.Y) scaleY *= std::abs(offY / static_cast<float>(room->Y - before.Y));
+        }
+        ASSERT_TRUE(meets(*room)) << room->X << "," << room->Y;
+
+        GameForm::GetInstance().CaptureMode();
+        const std::optional<Rect> framed = rise();
+        ASSERT_TRUE(framed);
+        EXPECT_FALSE(meets(*framed)) << framed->X << "," << framed->Y;
+        GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
+    }
 }
 
 // Two guests stand a step apart, the first showing his medal plate where the line over their heads lies: the second's

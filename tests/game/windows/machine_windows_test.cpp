@@ -12,6 +12,7 @@
 #include "engine/keys.h"
 #include "framework/base/point.h"
 #include "framework/graphics/canvas.h"
+#include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
@@ -1068,6 +1069,42 @@ TEST_F(MachineWindows, TheChosenMachinesPriceShowsWholeInsideItsFrame) {
     EXPECT_LE(priceFoot, frameSide->box.bottom - (frameSide->box.right - frameSide->box.left));
 }
 
+// Every machine's name, chosen by a click, ends inside the frame that marks its row, as its price does: the longest
+// ran under the frame's right side.
+TEST_F(MachineWindows, EveryChosenMachinesNameEndsInsideItsFrame) {
+    int rank = 0;
+    int rows = 0;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->shop_sellRank_ == DATA_NONE) continue;
+        game->state_ = GameData::STATE_UNFINDED;
+        rank = std::max(rank, game->shop_sellRank_);
+        ++rows;
+    }
+    Store().nowRank_ = rank;
+    const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
+    ASSERT_GT(rows, 3);
+    for (int row = 0; row < rows; ++row) {
+        // The row in view and none chosen, so that the click chooses it rather than buys it.
+        list->select_ = kNoRow;
+        list->scrollValue_ = std::max(0, row - 2);
+        driver.Step(3);
+        ASSERT_TRUE(driver.ClickArea(ID_SLIST, VALUE_SELECT | row)) << row;
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto frameSide = std::ranges::find_if(marks, [](const MediaDiagnostics::Mark& mark) {
+            return mark.what.ToUtf8() == "[] Image" && mark.box.right - mark.box.left < 30 && mark.box.left > 640;
+        });
+        ASSERT_NE(frameSide, marks.end()) << row;
+        int names = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            const bool inRow = mark.box.top > frameSide->box.top && mark.box.bottom < frameSide->box.bottom;
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !inRow) continue;
+            ++names;
+            EXPECT_LE(mark.ink.value_or(mark.box).right, frameSide->box.left) << mark.what.ToUtf8();
+        }
+        EXPECT_EQ(names, 1) << row;
+    }
+}
+
 // A click on a machine's picture chooses its row, as a click on its name and price does; a second buys it.
 TEST_F(MachineWindows, AClickOnAMachinesPictureTakesItsRow) {
     constexpr int kPictureMiddle = 22 + 89 / 2, kListTop = 91, kPitch = 33;
@@ -1397,6 +1434,68 @@ TEST_F(MachineWindows, ADevelopmentsGainsShowTheFiguresTheGameThenHas) {
     EXPECT_EQ(shown(kCondition), game->GetParam(GameData::PARAM_ENDURANCE));
     EXPECT_EQ(shown(kQuality), game->GetParam(GameData::PARAM_QUALITY));
     EXPECT_EQ(shown(kPrice), game->GetParam(GameData::PARAM_PRICE));
+}
+
+// The gains of a development while they count: the blinking mark at the box's foot stands a clear unit off the
+// condition's figures above it, which it touched, and the game's name on the panel's foot clear of the machine's
+// picture above it, for every kind of machine.
+TEST_F(MachineWindows, ADevelopmentsGainsShowTheMarkAndTheNameClearOfTheFiguresAndThePicture) {
+    using MediaDiagnostics::Mark;
+    const String arrowName = App().resCom_->GetImage(RESCOM_IMG_ARROW01)->ToString();
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    int kinds = 0;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (!game->Is_playInfo_gameMachine()) continue;
+        SCOPED_TRACE(LT(game->name_).ToUtf8());
+        ++kinds;
+        Store().develParam_[DEVELPARAM_GAMEDATAID] = game->id_;
+        const Ref<SubForm> window = OpenKind(TYPE_DEVEL_NV_PARAMUP2);
+        // Until the mark shows.
+        std::vector<Mark> marks;
+        std::optional<Mark> arrow;
+        for (int frame = 0; frame < 200 && !arrow; ++frame) {
+            marks = SettledFrameMarks();
+            for (const Mark& mark : marks) {
+                if (mark.what == arrowName) arrow = mark;
+            }
+        }
+        ASSERT_TRUE(arrow);
+        const RectangleF mark = arrow->ink.value_or(arrow->box);
+        const RectangleF panel(At(21, 83).x, At(21, 83).y, At(105, 157).x, At(105, 157).y);
+        const std::string name = LT(game->name_).ToUtf8();
+        std::optional<RectangleF> nameInk;
+        for (const Mark& other : marks) {
+            if (other.kind != Mark::Kind::Text || other.what.ToUtf8() != name) continue;
+            // The letters' ink across, and below the line's top, which the font leaves clear above its capitals.
+            const RectangleF line = other.ink.value_or(other.box);
+            nameInk = RectangleF(line.left, other.box.top + (other.box.bottom - other.box.top) / 4, line.right,
+                                 other.box.bottom);
+        }
+        ASSERT_TRUE(nameInk);
+        for (const Mark& other : marks) {
+            const RectangleF ink = other.ink.value_or(other.box);
+            if (other.what.ToUtf8().starts_with("[number")) {
+                // A clear unit between them: the figures' shadow reaches to their cells' foot.
+                constexpr float kUnit = 3;
+                const RectangleF around(ink.left - kUnit, ink.top - kUnit, ink.right + kUnit, ink.bottom + kUnit);
+                EXPECT_FALSE(meets(around, mark)) << other.what.ToUtf8();
+            }
+            // The machine's picture: what is drawn inside the panel, but its genre icon at the top left.
+            const bool isIcon = ink.right <= At(26 + 17, 0).x && ink.bottom <= At(0, 87 + 17).y;
+            const bool inPanel = ink.left >= panel.left && ink.right <= panel.right && ink.top >= panel.top &&
+                                 ink.bottom <= panel.bottom && !isIcon;
+            const bool isPicture = other.what.ToUtf8().find(".png]") != std::string::npos;
+            if (other.kind == Mark::Kind::Art && isPicture && inPanel) {
+                EXPECT_FALSE(meets(ink, *nameInk)) << other.what.ToUtf8();
+            }
+        }
+        window->Pop();
+        driver.Step(3);
+    }
+    EXPECT_GT(kinds, 3);
 }
 
 TEST_F(MachineWindows, ADevelopmentRunsFromThePicksToThePlacementOfTheNewGame) {

@@ -16,6 +16,7 @@
 #include "game/app/save_slot.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
+#include "game/windows/narration/talk_window.h"
 #include "game/windows/window_behaviour.h"
 #include "lab/commands.h"
 #include "lab/play/fault_log.h"
@@ -212,8 +213,32 @@ private:
     void ShootWhatIsNew(const std::string& name) {
         if (!driver_.IsRunning() || !TopWindow()) return;
         Skim(driver_, kOpeningFrames);
+        WaitForTheLineTyped();
         if (!TopWindow() || !shotStandings_.insert(WhereThePlayerStands()).second) return;
         Visit(driver_, [&](const std::string&) { Shoot(name); }).Shoot();
+    }
+
+    // A conversation that a press brought up types its line out, and a window's news unrolls from the top down: the
+    // picture is of the text that the player reads, not of a word cut in two halfway or of the feet of a line's
+    // letters at the top of an empty pane.
+    void WaitForTheLineTyped() {
+        constexpr int kLongestLineFrames = 600;
+        const auto typing = [] {
+            const Ref<SubForm> window = TopWindow();
+            return window && window->HasBehaviour<TalkWindow>() &&
+                   !window->GetBehaviour<TalkWindow>().GetPage().IsEnd();
+        };
+        const auto unrolling = [this] {
+            MediaDiagnostics::TakeMarks();
+            driver_.Step(1);
+            const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+            if (marks.empty()) return false;
+            const int top = marks.back().form;
+            return std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
+                return mark.form == top && mark.sliding && mark.kind == MediaDiagnostics::Mark::Kind::Text;
+            });
+        };
+        for (int frames = 0; frames < kLongestLineFrames && (typing() || unrolling()); ++frames) Skim(driver_, 1);
     }
 
     // Whether a press changed what is in front within the time that a window takes to answer it.

@@ -82,8 +82,11 @@ void VisitShow(Visit& visit) {
     visit.Shoot("seated");
     WatchUntil(visit, TMSTATE_GAME_MAIN, 200);
     visit.Shoot("match");
+    // The opponents are left a point of power each, and the match is played out: the user's fighters knock them out
+    // with blows of their own, which score on the board, as a won match would show it before the ceremony. Knocked
+    // out at once, the opponents lost with the board still in their favour and the user's side scoreless.
     for (const auto& opponent : TournamentManager::GetInstance().Get_tournamentPlayerList2()) {
-        opponent->AddDamage(opponent->GetPowerMax());
+        opponent->AddDamage(opponent->powerP_[TournamentPlayer::POWERP_NOW] - 1);
     }
     WatchUntil(visit, TMSTATE_GAME_MAIN_RESULT, 10);
     visit.Shoot("winner");

@@ -24,7 +24,8 @@ struct LabelLift {
     bool startedOverAMark = false;
     // How far the label stands aside from where the game starts it, to the right where above zero: a rising figure
     // off a neighbour's mark, or any label held down by the view's top or a bar; chosen with its lift, and kept, less
-    // what the view's side takes back where its owner comes to stand by it.
+    // what the view's side takes back where its owner comes to stand by it, unless it would take the figure under what
+    // the screen lays over the floor.
     int aside = 0;
 };
 

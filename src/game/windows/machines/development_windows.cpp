@@ -270,7 +270,7 @@ void DevelopmentGainsWindow::Draw(SubForm& window, Graphics& g) {
             g, LT("ﾛｹｰｼｮﾝﾃｽﾄを実行"), 120, 210, true, true, 3, SC_WINDOW_BLACK,
             TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT | TouchOption::FLAG_MARKER)->Margin(30, 30, 30, 30));
     } else {
-        // The game's own place for the mark: it blinks over the foot of the condition's value, in the last row.
+        // The mark blinks where the layout sets it, at the box's foot under the condition's value.
         ANIME_DEVEL_RESULT.DrawNextMark(g, 218, 198, window.frame_);
         AddTapToSelect();
     }
@@ -279,9 +279,11 @@ void DevelopmentGainsWindow::Draw(SubForm& window, Graphics& g) {
 void DevelopmentGainsWindow::DrawParams(const SubForm& window, Graphics& g) const {
     const GameData& game = *Store().GetGameDevelGameData();
     const Ref<GuestData> developer = Store().GetGameDevelDeveloperData();
-    DrawMachinePanel(g, {21, 83, 84, 74}, game);
+    // The name stands on the panel's foot, where the layout sets it, and the machine's picture above it.
+    constexpr int kNameTop = 139;
+    DrawMachinePanel(g, {21, 83, 84, 74}, game, kNameTop - 1);
     Draw_icon(g, 26, 87, ICON_GENRE, game.icon_);
-    DrawFittedString(g, LT(game.name_), 63, 139, 82, SC_WINDOW_BLACK, kCentre);
+    DrawFittedString(g, LT(game.name_), 63, kNameTop, 82, SC_WINDOW_BLACK, kCentre);
 
     g.DrawRect2(112, 84, 108, 73, SC_WINDOW_GRAY);
     DrawString_colorAndFontSize(g, LT("開発者"), 166, 88, SC_WINDOW_BLUE, 10, kCentre);
@@ -294,7 +296,9 @@ void DevelopmentGainsWindow::DrawParams(const SubForm& window, Graphics& g) cons
 
     for (int row = 0; row < kGainedParams.Length(); ++row) {
         const int x = 36 + row % 2 * 104;
-        const int y = 165 + row / 2 * 19;
+        // A row higher than the pitch would set it, so that the condition's figures at the right end of the last row
+        // end above the blinking mark below them, which the layout sets at the box's foot.
+        const int y = 162 + row / 2 * 19;
         const int value = GetShownValue(window, row);
         DrawParamLabel(g, x, y, game, kGainedParams[row], value, 36, 10);
         DrawParamValue(g, x + 82, y + 1, game, kGainedParams[row], value);

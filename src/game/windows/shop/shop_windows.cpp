@@ -158,7 +158,10 @@ void DrawGameOffer(const SubForm& window, Graphics& g, int y, const GameData& ga
     g.DrawRect(kGameList.left, y, kGameList.width, kGameList.height, kOutline);
     if (IsUnseen(game)) DrawNewMarkOverGlow(window, g, kPictureX + 2, y + 3);
     Draw_icon(g, 114, y + 2, ICON_GENRE, game.icon_);
-    DrawFittedString(g, LT(game.name_), 132, y + 4, 79);
+    // The name ends where the price does, inside the frame that marks a row chosen by a touch: fitted to the cell's
+    // own edge, a long one ran under that frame's side and against the cell's border.
+    constexpr int kNameLeft = 132;
+    DrawFittedString(g, LT(game.name_), kNameLeft, y + 4, kPriceRight - kNameLeft);
     Draw_money(g, kPriceRight, y + kPriceTop, game.buyCost_, GetPriceDigits(COSTTYPE_MONEY, game.buyCost_),
                Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
 }

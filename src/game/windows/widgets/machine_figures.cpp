@@ -1,5 +1,6 @@
 #include "game/windows/widgets/machine_figures.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/graphics/graphics.h"
@@ -75,12 +76,14 @@ void DrawCentredGameName(Graphics& g, int y, const GameData& game, const String&
     g.DrawString(text, left + kIconWidth, y, Graphics::ANCHOR_LEFT, color);
 }
 
-void DrawMachinePanel(Graphics& g, const Rect& panel, const GameData& game) {
+void DrawMachinePanel(Graphics& g, const Rect& panel, const GameData& game, std::optional<int> pictureFoot) {
     g.FillRect(panel.X, panel.Y, panel.Width, panel.Height, Color(219, 249, 207));
     g.DrawRect2(panel.X, panel.Y, panel.Width, panel.Height, Color(181, 219, 166));
     const ClipScope clip(g, panel.X, panel.Y, panel.Width, panel.Height);
-    // Within the panel's outline; a picture taller than the panel is shrunk into it rather than cut.
-    const Rect inside(panel.X + 2, panel.Y + 2, panel.Width - 4, panel.Height - 4);
+    // Within the panel's outline, and above a line set at its foot; a picture taller than that is shrunk into it
+    // rather than cut.
+    const int foot = std::min(panel.Y + panel.Height - 2, pictureFoot.value_or(panel.Y + panel.Height));
+    const Rect inside(panel.X + 2, panel.Y + 2, panel.Width - 4, foot - panel.Y - 2);
     MapchipData::DrawMapchipWithin(g, inside, panel.X + panel.Width / 2 - STEP_X, panel.Y + panel.Height / 2,
                                    game.mapchipDataId_, 0);
 }

@@ -1,6 +1,8 @@
 // What several windows tell about a machine or its kind: name, parameters, yearly result and popularity.
 #pragma once
 
+#include <optional>
+
 #include "framework/base/rect.h"
 #include "game/data/game_data_constants.h"
 
@@ -22,8 +24,9 @@ inline constexpr Table kRaisedParams = {GameDataConstants::PARAM_PRICE, GameData
 // The kind's genre icon and a translated text, as a pair in the middle of the window.
 void DrawCentredGameName(Graphics& g, int y, const GameData& game, const String& text, int color);
 
-// The kind's picture on a pale green panel.
-void DrawMachinePanel(Graphics& g, const Rect& panel, const GameData& game);
+// The kind's picture on a pale green panel; with `pictureFoot`, above that line, where a text stands on the panel.
+void DrawMachinePanel(Graphics& g, const Rect& panel, const GameData& game,
+                      std::optional<int> pictureFoot = std::nullopt);
 // An item's icon, with the restock tag if it has that switch; `tagDrop` lowers the tag from its place over the icon.
 void DrawItemWithTag(Graphics& g, int x, int y, const ItemData& item, int tagDrop = 0);
 

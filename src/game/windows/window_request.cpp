@@ -429,12 +429,19 @@ std::int64_t RunPace(std::int64_t beat) {
     return std::min<std::int64_t>(beat + beat / 4, kLongestRunPaceMillis);
 }
 
+// Starts the run that goes on from the presses seen at `before` and `at` through the windows a talk leaves, into
+// `runAt` and `runPace`: none where they came further apart than kLongestRunBeatMillis, and never at less than a
+// reader's pace.
+void StartTheRunAt(std::int64_t before, std::int64_t at, std::int64_t& runAt, std::int64_t& runPace) {
+    const std::int64_t beat = at - before;
+    runAt = runPace = 0;
+    if (before == 0 || beat <= 0 || beat > kLongestRunBeatMillis) return;
+    runPace = std::max<std::int64_t>(RunPace(beat), SubForm::TALK_PACE_MILLIS);
+    runAt = at;
+}
+
 void StartTheRunFromTheTalk(TopFormSeen& last) {
-    const std::int64_t beat = last.talkConfirmedAt - last.talkConfirmedBefore;
-    last.windowRunAt = last.windowRunPace = 0;
-    if (last.talkConfirmedBefore == 0 || beat <= 0 || beat > kLongestRunBeatMillis) return;
-    last.windowRunPace = std::max<std::int64_t>(RunPace(beat), SubForm::TALK_PACE_MILLIS);
-    last.windowRunAt = last.talkConfirmedAt;
+    StartTheRunAt(last.talkConfirmedBefore, last.talkConfirmedAt, last.windowRunAt, last.windowRunPace);
 }
 
 bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
@@ -453,11 +460,7 @@ bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
 // will see, and a click elsewhere in the window that a talk leaves is aimed at what is there. A rest longer than the
 // beat, as after a look of three seconds, or a key other than a confirm key ends the run.
 void StartTheClickRunFromTheTalk(TopFormSeen& last) {
-    const std::int64_t beat = last.talkReadOnAt - last.talkReadOnBefore;
-    last.clickRunAt = last.clickRunPace = 0;
-    if (last.talkReadOnBefore == 0 || beat <= 0 || beat > kLongestRunBeatMillis) return;
-    last.clickRunPace = std::max<std::int64_t>(RunPace(beat), SubForm::TALK_PACE_MILLIS);
-    last.clickRunAt = last.talkReadOnAt;
+    StartTheRunAt(last.talkReadOnBefore, last.talkReadOnAt, last.clickRunAt, last.clickRunPace);
 }
 
 // Whether the presses still keep that beat. A click kept in it is dated by the earliest moment at which it may have

@@ -170,6 +170,11 @@ public:
     // Whenever the form is on top, for the select key of the keyboard and the controllers alone: a tap, which clicks
     // the same key, still reaches the form, and so does every other key.
     void SetConfirmGuard(const Ref<FormBase>& form, bool guard);
+    // Whenever the form is on top, for the select key that a tap or a click clicks alone: the keys reach the form, and
+    // so does a click that only moves the form's highlight.
+    void SetClickConfirmGuard(const Ref<FormBase>& form, bool guard);
+    // Whether that guard has turned a click's select key away since the last call.
+    bool TakeRefusedClickConfirm() { return std::exchange(clickConfirmRefused_, false); }
     // Lifts every guard, for a run that follows another in the same process and whose clock may start earlier.
     void ForgetInputGuards();
 
@@ -323,6 +328,8 @@ private:
     bool inputGuardAnyKey_ = false;
     std::vector<WeakRef<FormBase>> inputGuardForms_;
     std::vector<WeakRef<FormBase>> confirmGuardForms_;
+    std::vector<WeakRef<FormBase>> clickConfirmGuardForms_;
+    bool clickConfirmRefused_ = false;
 
     InputDevices lastInputDevice_ = InputDevices::Unknown;
     InputDevices lastInputDeviceWork_ = InputDevices::Unknown;

@@ -336,12 +336,20 @@ void Canvas::SetConfirmGuard(const Ref<FormBase>& form, bool guard) {
     if (guard) confirmGuardForms_.emplace_back(form);
 }
 
+void Canvas::SetClickConfirmGuard(const Ref<FormBase>& form, bool guard) {
+    std::erase_if(clickConfirmGuardForms_, [&](const WeakRef<FormBase>& entry) { return entry.Lock() == form; });
+    if (guard) clickConfirmGuardForms_.emplace_back(form);
+}
+
 bool Canvas::IsConfirmGuarded(int key) {
-    if ((key & KEY_SELECT) == 0 || !CheckPhysicalKey()) return false;
-    std::erase_if(confirmGuardForms_, [](const WeakRef<FormBase>& entry) { return !entry.Lock(); });
-    return std::ranges::any_of(confirmGuardForms_, [](const WeakRef<FormBase>& entry) {
-        return entry.Lock() == FormManagerBase::FindTopForm();
-    });
+    if ((key & KEY_SELECT) == 0) return false;
+    const bool physical = CheckPhysicalKey();
+    std::vector<WeakRef<FormBase>>& forms = physical ? confirmGuardForms_ : clickConfirmGuardForms_;
+    std::erase_if(forms, [](const WeakRef<FormBase>& entry) { return !entry.Lock(); });
+    const bool guarded = std::ranges::any_of(
+        forms, [](const WeakRef<FormBase>& entry) { return entry.Lock() == FormManagerBase::FindTopForm(); });
+    if (guarded && !physical && (CurrentKeypad().keyPulse_ & KEY_SELECT) != 0) clickConfirmRefused_ = true;
+    return guarded;
 }
 
 void Canvas::ForgetInputGuards() {
@@ -349,6 +357,8 @@ void Canvas::ForgetInputGuards() {
     inputGuardAnyKey_ = false;
     inputGuardForms_.clear();
     confirmGuardForms_.clear();
+    clickConfirmGuardForms_.clear();
+    clickConfirmRefused_ = false;
     ForgetInputGuardJoystick();
 }
 

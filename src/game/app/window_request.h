@@ -151,6 +151,18 @@ struct TopFormSeen {
     std::int64_t talkConfirmedBefore = 0;
     // When a confirm key was last seen down, whatever was on top; 0 for never.
     std::int64_t confirmedAt = 0;
+    // When a click was last seen, whatever was on top; 0 for never. Whether a press was seen at the last look.
+    std::int64_t clickedAt = 0;
+    bool pressedAtTheLastLook = false;
+    // When a press, a click or a confirm key, was last seen while a talk was on top, and when the one before it was
+    // seen, on whatever was on top; 0 for never.
+    std::int64_t talkReadOnAt = 0;
+    std::int64_t talkReadOnBefore = 0;
+    // The beat at which those presses read on the talk that last closed, and when the last of the presses that keep it
+    // was seen; 0 for none, or once they have rested longer or a key other than a confirm key was pressed. While they
+    // keep it, a click confirms nothing in placement, nor in a window that spends at a press.
+    std::int64_t clickRunPace = 0;
+    std::int64_t clickRunAt = 0;
     // The pace at which the confirm keys read on the talk that left a window on top, and when the last of those that
     // keep it, in that window and in those that follow, was seen; 0 for none, or once they have rested longer or
     // another key was pressed.

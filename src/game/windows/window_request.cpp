@@ -145,12 +145,21 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
     return LeftOnTopByTalk(window, last) && WithinTalkPace(last.talkConfirmedAt);
 }
 
+// The pages of the special corners, the one that tells of a corner just found among them, only close at a confirm key
+// and spend nothing. Held at the beat of the talk before, as when that talk comes up just after the corner's machine
+// was placed, each Enter was turned away, with the buzzer alone, for as long as the Enters went on, and the page stood
+// still before a player who does not hear it; it takes them as a notice does.
+bool ClosesAtAPress(int type) {
+    return type == TYPE_INFO_SPCORNER_DISCOVER || type == TYPE_INFO_SPCORNER_DICTIONARY ||
+           type == TYPE_INFO_SPCORNER_CONFIRM;
+}
+
 // Whether a confirm key in the window takes a row or button that leads on, as a list's does; not one that only reads
 // it on and closes it, as a notice, the news or an announcement does, which a press at the talk's pace reads as it
 // read the talk, nor one that tells a fight's end, which holds the keys by its own rule.
 bool ChoosesAtAPress(int type) {
     return !IsInterruption(type) && !TellsTheFightsEnd(type) && type != TYPE_DIALOG && type != TYPE_NEWS &&
-           type != TYPE_WAIT && type != TYPE_TM;
+           type != TYPE_WAIT && type != TYPE_TM && !ClosesAtAPress(type);
 }
 
 // Whether `top` came up by itself among the presses that keep a talk's pace, away from a fight's end, whose windows
@@ -420,16 +429,84 @@ std::int64_t RunPace(std::int64_t beat) {
     return std::min<std::int64_t>(beat + beat / 4, kLongestRunPaceMillis);
 }
 
+// Starts the run that goes on from the presses seen at `before` and `at` through the windows a talk leaves, into
+// `runAt` and `runPace`: none where they came further apart than kLongestRunBeatMillis, and never at less than a
+// reader's pace.
+void StartTheRunAt(std::int64_t before, std::int64_t at, std::int64_t& runAt, std::int64_t& runPace) {
+    const std::int64_t beat = at - before;
+    runAt = runPace = 0;
+    if (before == 0 || beat <= 0 || beat > kLongestRunBeatMillis) return;
+    runPace = std::max<std::int64_t>(RunPace(beat), SubForm::TALK_PACE_MILLIS);
+    runAt = at;
+}
+
 void StartTheRunFromTheTalk(TopFormSeen& last) {
-    const std::int64_t beat = last.talkConfirmedAt - last.talkConfirmedBefore;
-    last.windowRunAt = last.windowRunPace = 0;
-    if (last.talkConfirmedBefore == 0 || beat <= 0 || beat > kLongestRunBeatMillis) return;
-    last.windowRunPace = std::max<std::int64_t>(RunPace(beat), SubForm::TALK_PACE_MILLIS);
-    last.windowRunAt = last.talkConfirmedAt;
+    StartTheRunAt(last.talkConfirmedBefore, last.talkConfirmedAt, last.windowRunAt, last.windowRunPace);
 }
 
 bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
     return KeepsTheBeat(last.windowRunAt, last.windowRunPace, pressedAfter);
+}
+
+// A click is no key, and the beat that the keys keep does not hold it: clicks at one spot every 2.7 s read the build
+// list's first talk on, and the next highlighted the cell under that spot, the one after chose it and the next placed
+// the machine there and paid, each past the spot's hold of a reader's pace; so did a click on the services' list,
+// which opened the question of the service under it. So the clicks follow the beat at which the talk was read on as
+// the keys do, whether clicks, keys or both read it, from the last two presses that did (the one before may have been
+// made anywhere, such as the click that opened a talk of one page): while they keep it, each within that beat and a
+// quarter, up to kLongestRunPaceMillis, placement and a window that spends at a press confirm nothing at a click, and
+// say so with the buzzer. A click that only moves the highlight or the view, or opens a window that spends nothing,
+// such as placement from the build list or one of the merchant's doors, is taken: what it opens is what the player
+// will see, and a click elsewhere in the window that a talk leaves is aimed at what is there. A rest longer than the
+// beat, as after a look of three seconds, or a key other than a confirm key ends the run.
+void StartTheClickRunFromTheTalk(TopFormSeen& last) {
+    StartTheRunAt(last.talkReadOnBefore, last.talkReadOnAt, last.clickRunAt, last.clickRunPace);
+}
+
+// Whether the presses still keep that beat. A click kept in it is dated by the earliest moment at which it may have
+// gone down (`clickedAfter`, the look before the last for a finger's tap, which is read as a frame paints), and a
+// press is judged by the latest: on a slow frame, a click after a rest is the player's own. A tap that the next frame
+// reads before the next look finds the run as this look leaves it, so it ends a frame early (`pressedAfter` is when
+// the last look was).
+bool KeepsTheClickRun(bool pressed, TopFormSeen& last, std::int64_t pressedAfter, std::int64_t clickedAfter) {
+    if (last.clickRunAt == 0) return false;
+    const bool keyPressed = IsKeyPressed();
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    const int pace = static_cast<int>(last.clickRunPace);
+    if (keyPressed && !IsConfirmKeyDown()) {
+        last.clickRunAt = 0;
+    } else if (pressed || keyPressed) {
+        last.clickRunAt = WithinGuard(last.clickRunAt, pace) ? (pressed ? clickedAfter : pressedAfter) : 0;
+    } else if (!WithinGuard(last.clickRunAt, pace, now + (now - pressedAfter))) {
+        last.clickRunAt = 0;
+    }
+    return last.clickRunAt != 0;
+}
+
+// Whether `top` confirms nothing at a click that keeps the talk's beat.
+bool HoldsClicksAtTheBeat(const Ref<FormBase>& top) {
+    if (top->GetId() == FORMID_GAME) return GameForm::GetInstance().state_ == GameForm::STATE_BUILD;
+    const Ref<SubForm> window = SubForm::From(top);
+    if (!window) return false;
+    const FormManager& forms = FormManager::GetInstance();
+    const int at = forms.GetFormIndex(top);
+    const Ref<SubForm> under = at > 0 ? SubForm::From(forms.GetForm(at - 1)) : Ref<SubForm>();
+    return SpendsWithNoQuestion(window->type_) || SpendsAtAPress(window->type_, under ? under->type_ : -1);
+}
+
+// Called at each look, before `top` takes the presses that it sees.
+// `talkClosed` tells whether the form on top at the last look was a talk that has closed since.
+void HoldClicksAtTheTalksBeat(const Ref<FormBase>& top, bool talkClosed, bool pressed, TopFormSeen& last,
+                              std::int64_t pressedAfter, std::int64_t clickedAfter) {
+    Canvas& canvas = Canvas::GetInstance();
+    const Ref<SubForm> window = SubForm::From(top);
+    const bool talkOnTop = window && window->type_ == TYPE_TALK;
+    if (talkClosed && !talkOnTop) StartTheClickRunFromTheTalk(last);
+    const bool held =
+        KeepsTheClickRun(pressed, last, pressedAfter, clickedAfter) && !talkOnTop && HoldsClicksAtTheBeat(top);
+    // A click turned away since the last look; its select key is clicked as the button comes up.
+    if (canvas.TakeRefusedClickConfirm()) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_BU);
+    canvas.SetClickConfirmGuard(top, held);
 }
 
 // A player who attacks by pressing z or Enter about twice a second goes on so as the fight ends: each window that
@@ -666,6 +743,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     last.lookedAt = now;
     const bool pressed = GameView::GetInstance().HasPressedSince(last.pressesSeen);
     const bool changed = !(last.form == top);
+    const bool talkClosed =
+        changed && last.id == FORMID_SUB && last.windowType == TYPE_TALK && HasClosed(last.form.Lock());
+    // A click is seen at each look while the button is down; it is one press, counted where it went down.
+    const bool clicked = pressed && !last.pressedAtTheLastLook;
+    last.pressedAtTheLastLook = pressed;
     // What the show or a window that followed its fight uncovers as it closes is held too: the same presses would reach
     // it next. The show itself is not, as a cup's next fight is played on it.
     const bool endedTheFight =
@@ -764,8 +846,12 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 last.talkPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
             }
             if (IsConfirmKeyDown()) {
-                last.talkConfirmedBefore = last.confirmedAt;
+                last.talkConfirmedBefore = std::max(last.confirmedAt, last.clickedAt);
                 last.talkConfirmedAt = JSystem::CurrentTimeMillis();
+            }
+            if (clicked || IsConfirmKeyDown()) {
+                last.talkReadOnBefore = std::max(last.confirmedAt, last.clickedAt);
+                last.talkReadOnAt = JSystem::CurrentTimeMillis();
             }
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons on the view as it comes up, the side menu or the speed-up, is lost with it; a key is the floor's
@@ -819,7 +905,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (top->GetId() == FORMID_GAME) last.buildListPressedAt = last.buildListConfirmedAt = 0;
     HoldFloorConfirmKeys(top, last, pressedAfter);
     HoldWindowConfirmKeys(top, last, pressedAfter);
+    HoldClicksAtTheTalksBeat(top, talkClosed, clicked, last, pressedAfter, clickedAfter);
     if (IsConfirmKeyDown()) last.confirmedAt = JSystem::CurrentTimeMillis();
+    if (clicked) last.clickedAt = JSystem::CurrentTimeMillis();
     HoldFloorClicks(top, pressed, last, pressedAfter, clickedAfter);
     if (top->GetId() != FORMID_SUB) {
         last.windowRunAt = last.windowRunPace = 0;

@@ -5,6 +5,9 @@
 #include "engine/clock.h"
 #include "engine/screen.h"
 #include "framework/forms/touch_event.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/sound_base.h"
+#include "framework/media/sound_player.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
 #include "game/data/extend_data.h"
@@ -22,6 +25,7 @@
 #include "game/sim/mapchip.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
+#include "ids/sound.h"
 #include "support/comma_columns.h"
 #include "support/game_test.h"
 #include "support/paced_clicks.h"
@@ -68,6 +72,25 @@ protected:
     }
 
     static Ref<GameMachine> MachineAt(Point tile) { return Map::Get_mapchip(tile)->GetGameMachine(); }
+
+    // Puts a free tile's middle under `spot`, in pixels of the screenshot, and the cursor on it; that tile.
+    Point PutAFreeTileUnder(engine::Vec2 spot) {
+        const GameView& view = GameView::GetInstance();
+        const TouchPosition origin = view.LocalTouchToScreen(0, 0);
+        const TouchPosition far = view.LocalTouchToScreen(view.GetGameWidth(), view.GetGameHeight());
+        const float local[] = {(spot.x - origin.x) * view.GetGameWidth() / (far.x - origin.x),
+                               (spot.y - origin.y) * view.GetGameHeight() / (far.y - origin.y)};
+        const int scale = Form().GetScale();
+        const int fromMiddle[] = {(static_cast<int>(local[0]) - view.GetGameWidth() / 2) * 100 / scale,
+                                  (static_cast<int>(local[1]) - view.GetGameHeight() / 2) * 100 / scale};
+        const Point tile = FreeTile();
+        const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+        GameForm::SetCameraPosition(centre.X - fromMiddle[0], centre.Y + fromMiddle[1]);
+        GameForm::SetCursorPosition(centre.X, centre.Y);
+        Camera::GetInstance().subGameMachine_ = nullptr;
+        driver.Step(2);
+        return tile;
+    }
     static std::int64_t Spent() { return kMoney - App().GetMoney(); }
 
     void Enter() {
@@ -717,21 +740,7 @@ TEST_F(BuildModeTest, ClicksGoingOnWhereTheBuildListWasClickedBuildNothing) {
     const std::optional<engine::Vec2> spot = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | 0);
     ASSERT_TRUE(spot);
 
-    // The free tile's middle under the cell, and the cursor on it.
-    const GameView& view = GameView::GetInstance();
-    const TouchPosition origin = view.LocalTouchToScreen(0, 0);
-    const TouchPosition far = view.LocalTouchToScreen(view.GetGameWidth(), view.GetGameHeight());
-    const float local[] = {(spot->x - origin.x) * view.GetGameWidth() / (far.x - origin.x),
-                           (spot->y - origin.y) * view.GetGameHeight() / (far.y - origin.y)};
-    const int scale = Form().GetScale();
-    const int fromMiddle[] = {(static_cast<int>(local[0]) - view.GetGameWidth() / 2) * 100 / scale,
-                              (static_cast<int>(local[1]) - view.GetGameHeight() / 2) * 100 / scale};
-    const Point tile = FreeTile();
-    const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
-    GameForm::SetCameraPosition(centre.X - fromMiddle[0], centre.Y + fromMiddle[1]);
-    GameForm::SetCursorPosition(centre.X, centre.Y);
-    Camera::GetInstance().subGameMachine_ = nullptr;
-    driver.Step(2);
+    const Point tile = PutAFreeTileUnder(*spot);
 
     driver.Click(*spot);
     ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
@@ -749,6 +758,58 @@ TEST_F(BuildModeTest, ClicksGoingOnWhereTheBuildListWasClickedBuildNothing) {
     driver.Click(*spot);
     driver.Step(5);
     EXPECT_TRUE(MachineAt(tile));
+}
+
+// A click is no key, and the beat of the presses that read the build list's first talk on did not hold it: clicks or
+// Enter every 2.25 or 2.7 s through the talk, then clicks at the cell that stood under the pointer, chose it, and
+// built on the tile under the same spot and paid, past the spot's hold of a reader's pace. Clicks that keep the talk's
+// beat build nothing, and each that would sounds the buzzer; a click after a look of three seconds builds.
+TEST_F(BuildModeTest, ClicksAtTheBuildTalksBeatBuildNothing) {
+    const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
+    for (const bool byClicks : {false, true}) {
+        for (const int framesBetween : {40, 49}) {  // a frame lasts 50 ms, and a click takes five of them
+            SCOPED_TRACE(testing::Message() << (byClicks ? "clicks" : "Enter") << " every " << framesBetween);
+            StartNewGame();
+            App().save_->lngs[SAVEL_MONEY] = kMoney;
+            App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 0;
+            const auto list = MakeRef<SubForm>(TYPE_BUILD);
+            list->page_ = 1;
+            App().Push(list);
+            ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
+            for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) {
+                driver.Step(framesBetween);
+                if (byClicks) {
+                    driver.Click({640, 360});
+                } else {
+                    Enter();
+                }
+                driver.Step();
+            }
+            ASSERT_EQ(TopWindow(), list);
+            const std::optional<engine::Vec2> spot = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | 0);
+            ASSERT_TRUE(spot);
+            const Point tile = PutAFreeTileUnder(*spot);
+            driver.Step(framesBetween - 2);
+            driver.Click(*spot);
+            ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+            ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
+            bool buzzed = false;
+            for (int i = 0; i < 4; ++i) {
+                driver.Step(framesBetween);
+                SoundPlayer::GetInstance().Stop(buzzer);
+                driver.Click(*spot);
+                driver.Step(2);
+                buzzed = buzzed || buzzer->GetState() == SoundBase::PLAYING;
+                EXPECT_FALSE(MachineAt(tile)) << "click " << i << " past the list";
+            }
+            EXPECT_EQ(Spent(), 0);
+            EXPECT_TRUE(buzzed);
+            driver.Step(64);  // a look of 3.2 s
+            driver.Click(*spot);
+            driver.Step(5);
+            EXPECT_TRUE(MachineAt(tile)) << "a click after a look builds";
+        }
+    }
 }
 
 // Enter chooses the build list's cell and builds at placement's OK: a player pressing it on from the list, quickly or

@@ -3728,7 +3728,8 @@ TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
 // A machine opened from the floor the first time comes with a talk, and its window starts on Use an Item and the list
 // it opens on its first item, which Enter uses at once. z kept up through that talk at a slower beat, every two or
 // two and a half seconds, went on into the window, the list and the item, and used the cloth, unseen. The window that
-// the talk leaves turns away the presses that keep its beat, and z after a look of three seconds opens the list.
+// the talk leaves turns away the presses that keep its beat, and z after a look of three seconds opens the list. The
+// talk is of one page, so its beat is that of the press that opened it, a click on the machine too.
 TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     const auto items = [] {
@@ -3742,8 +3743,9 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
         driver.Press('z');
         driver.Step();
     };
-    for (const int framesBetween : {40, 50}) {
-        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+    for (const auto& [framesBetween, clicked] : {std::pair(40, false), std::pair(50, false), std::pair(51, true)}) {
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between"
+                                        << (clicked ? ", opened by a click" : ""));
         const int have = items();
         App().eventNum_[EVENT_INIT_WIN_SETUP] = 0;
         App().humans_.Clear();
@@ -3752,8 +3754,13 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
         Camera::GetInstance().cursorCnt_ = 0;
         driver.Step(3);
         ASSERT_EQ(Camera::GetInstance().subGameMachine_, machine);
-        z(0);
-        ASSERT_EQ(TopKind(), TYPE_TALK);
+        if (clicked) {
+            driver.Click({640, 360});
+            driver.Step();
+        } else {
+            z(0);
+        }
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
         for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) z(framesBetween);
         ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
         for (int i = 0; i < 4; ++i) {
@@ -3768,6 +3775,24 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
         lab::DiscardWindows(driver);
         driver.Step(5);
     }
+}
+
+// The page of a special corner just found closes at Enter and spends nothing. Enter kept at the beat of the talk over
+// it, every 2.6 s, was turned away for as long as it went on, with the buzzer alone; the page takes the first that
+// comes once the talk has closed.
+TEST_F(GameScreenTest, TheNewCornersPageTakesEnterAtTheBeatOfTheTalkOverIt) {
+    OpenWindow({.type = TYPE_INFO_SPCORNER_DISCOVER, .spCornerData = App().spCornerData_[0]});
+    driver.Step(5);
+    const Ref<SubForm> page = TopWindow();
+    ASSERT_EQ(TopKind(), TYPE_INFO_SPCORNER_DISCOVER);
+    App().eventNum_[EVENT_INIT_SPCORNER] = 0;
+    App().ExecEvent(EVENT_INIT_SPCORNER);
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+    for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) KeyBuzzesAfter(engine::key::RETURN, 51);
+    ASSERT_EQ(TopWindow(), page);
+    EXPECT_FALSE(KeyBuzzesAfter(engine::key::RETURN, 51));
+    driver.Step(3);
+    EXPECT_FALSE(IsOpen(page));
 }
 
 // A click on one of the merchant's doors is no key, and leaves the beat of the Enters that read his greeting on

@@ -7,7 +7,9 @@
 #include "game/data/event_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/popular_bonus_data.h"
+#include "game/sim/human.h"
 #include "game/windows/sub_form.h"
+#include "ids/events.h"
 
 namespace brix::game {
 namespace {
@@ -21,6 +23,20 @@ struct DelayBand {
     int (*rowCount)(const AppData& app);
     Script (*script)(const AppData& app, int row);
 };
+
+// The first guest in the store is greeted, and the talk sends the view to the guest in the store. It is raised here, in
+// the step's event phase, while a guest stands in the store, rather than as the floor's step sees a guest come in and
+// then one step later: the events wait here while the player presses, and a guest who walks along the store's edge to
+// its door crosses into the store by a hair for a single step and out again, so that the talk, started a step or more
+// later, found no guest in the store to send the view to, and the lesson about guests that the view's arrival gives
+// never came.
+bool AnnounceFirstGuest(AppData& app) {
+    if (app.CheckAlreadyEvent(EVENT_INIT_GUEST1)) return false;
+    const bool inStore = std::ranges::any_of(
+        app.humans_, [](const Ref<Human>& human) { return human->Is_charaType_guest() && human->Is_inStore(); });
+    if (inStore) app.ExecEvent(EVENT_INIT_GUEST1);
+    return inStore;
+}
 
 template <auto table, auto field>
 constexpr DelayBand Band(int firstId, int givenId) {
@@ -108,7 +124,7 @@ bool AppData::UpdateEvents() {
             return true;
         }
     }
-    return ResumeDelayedScript();
+    return ResumeDelayedScript() || AnnounceFirstGuest(*this);
 }
 
 // The scripts behind the one that resumes are not counted down in this step.

@@ -2073,6 +2073,7 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
 // around it, before it comes, while it stands or just after it has gone, was aimed at the floor's Menu: the menu opens
 // at once, over the window if it still stands. The window is taken away here as one that goes by itself would be.
 TEST_F(GameScreenTest, MOrAClickOnMenuAroundAWindowThatGoesUntakenInOpensTheMenu) {
+    App().eventNum_[EVENT_INIT_GUEST1] = 1;  // the first guest's talks, which would come up by themselves meanwhile
     // An event's talk, or a window of its own.
     struct Source {
         int event, window;

@@ -24,12 +24,11 @@ struct DelayBand {
     Script (*script)(const AppData& app, int row);
 };
 
-// The first guest in the store is greeted, and the talk sends the view to the guest in the store. It is raised here, in
-// the step's event phase, while a guest stands in the store, rather than as the floor's step sees a guest come in and
-// then one step later: the events wait here while the player presses, and a guest who walks along the store's edge to
-// its door crosses into the store by a hair for a single step and out again, so that the talk, started a step or more
-// later, found no guest in the store to send the view to, and the lesson about guests that the view's arrival gives
-// never came.
+// The first guest in the store is greeted, and the greeting ends by sending the view to a guest in the store, whose
+// arrival gives the lesson on guests. It is checked here, where the talk starts, and not in the person's own step: a
+// talk raised there may start only in a later step's event phase, as the events wait while the player presses, and a
+// guest who walks along the store's edge to its door is inside by a hair for a single step. By then no guest stood
+// in the store for the view to go to, and the lesson never came.
 bool AnnounceFirstGuest(AppData& app) {
     if (app.CheckAlreadyEvent(EVENT_INIT_GUEST1)) return false;
     const bool inStore = std::ranges::any_of(

@@ -63,6 +63,8 @@ bool Human::Update() {
     old_direct_ = direct_;
     if (Script()) return true;
 
+    // The first guest who stands in the store is greeted by the event phase, which sees where the guest stands as
+    // the greeting starts (AnnounceFirstGuest).
     MutterWhileWalking(*this);
     UpdateEffect();
     Update_exp();

@@ -140,8 +140,8 @@ public:
     // up under a press that the player made for the floor in that step and take its place.
     void QueueEvent(int id, const String& args = nullptr);
     bool CheckTermScript(const Script& terms) const;
-    // The event phase of a game step: the first event whose terms hold, or else the countdown of the waiting scripts.
-    // True when either ran something, which ends the step.
+    // The event phase of a game step: the first event whose terms hold, or else the countdown of the waiting scripts,
+    // or else the greeting of the first guest in the store. True when one of them ran something, which ends the step.
     bool UpdateEvents();
     // -1 and null for a script that no table holds.
     int GetDelayId(const Script& script) const;

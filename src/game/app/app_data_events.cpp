@@ -7,7 +7,9 @@
 #include "game/data/event_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/popular_bonus_data.h"
+#include "game/sim/human.h"
 #include "game/windows/sub_form.h"
+#include "ids/events.h"
 
 namespace brix::game {
 namespace {
@@ -21,6 +23,19 @@ struct DelayBand {
     int (*rowCount)(const AppData& app);
     Script (*script)(const AppData& app, int row);
 };
+
+// The first guest in the store is greeted, and the greeting ends by sending the view to a guest in the store, whose
+// arrival gives the lesson on guests. It is checked here, where the talk starts, and not in the person's own step: a
+// talk raised there may start only in a later step's event phase, as the events wait while the player presses, and a
+// guest who walks along the store's edge to its door is inside by a hair for a single step. By then no guest stood
+// in the store for the view to go to, and the lesson never came.
+bool AnnounceFirstGuest(AppData& app) {
+    if (app.CheckAlreadyEvent(EVENT_INIT_GUEST1)) return false;
+    const bool inStore = std::ranges::any_of(
+        app.humans_, [](const Ref<Human>& human) { return human->Is_charaType_guest() && human->Is_inStore(); });
+    if (inStore) app.ExecEvent(EVENT_INIT_GUEST1);
+    return inStore;
+}
 
 template <auto table, auto field>
 constexpr DelayBand Band(int firstId, int givenId) {
@@ -108,7 +123,7 @@ bool AppData::UpdateEvents() {
             return true;
         }
     }
-    return ResumeDelayedScript();
+    return ResumeDelayedScript() || AnnounceFirstGuest(*this);
 }
 
 // The scripts behind the one that resumes are not counted down in this step.

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "framework/platform/log.h"
-#include "game/app/app_data.h"
 #include "game/app/my_config.h"
 #include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
@@ -13,19 +12,11 @@
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "ids/events.h"
 
 namespace brix::game {
 namespace {
 
 constexpr int kStallLimit = 200;
-
-void AnnounceFirstGuest(const Human& human) {
-    AppData& app = AppData::GetInstance();
-    if (human.Is_charaType_guest() && !app.CheckAlreadyEvent(EVENT_INIT_GUEST1) && human.Is_inStore()) {
-        app.QueueEvent(EVENT_INIT_GUEST1);
-    }
-}
 
 void MutterWhileWalking(Human& human) {
     const Ref<Mapchip> tile = Map::Get_mapchip(human.address_);
@@ -72,7 +63,8 @@ bool Human::Update() {
     old_direct_ = direct_;
     if (Script()) return true;
 
-    AnnounceFirstGuest(*this);
+    // The first guest who stands in the store is greeted by the event phase, which sees where the guest stands as
+    // the greeting starts (AnnounceFirstGuest).
     MutterWhileWalking(*this);
     UpdateEffect();
     Update_exp();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -2072,6 +2073,7 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
 // around it, before it comes, while it stands or just after it has gone, was aimed at the floor's Menu: the menu opens
 // at once, over the window if it still stands. The window is taken away here as one that goes by itself would be.
 TEST_F(GameScreenTest, MOrAClickOnMenuAroundAWindowThatGoesUntakenInOpensTheMenu) {
+    App().eventNum_[EVENT_INIT_GUEST1] = 1;  // the first guest's talks, which would come up by themselves meanwhile
     // An event's talk, or a window of its own.
     struct Source {
         int event, window;
@@ -2367,6 +2369,54 @@ TEST_F(GameScreenTest, TheFirstGuestsLessonWaitsForTheViewToReachAGuest) {
     ASSERT_TRUE(TopWindow());
     EXPECT_EQ(TopWindow()->type_, TYPE_TALK);
     EXPECT_EQ(TopWindow()->guestData_, guest->Get_guestData());
+}
+
+// A new game, in the upright window, with its opening talks still to come.
+class GameScreenFromItsOpeningTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        Boot();
+        driver.Resize(480, 720);
+        lab::BeginNewGame(driver);
+    }
+};
+
+// A player who reads the opening talks on at a reader's pace, by clicks on the floor below the talk or by Enter, and
+// goes on at that pace on the floor while the clock runs to the first guest, is shown that guest as a player who sits
+// back is: the view goes to a guest in the store, who says their own line, and the secretary's lesson on following
+// guests comes after it. The first guest walks along the store's edge to its door, crossing into the store by a hair
+// for a single step before walking in, and the view was sent to a guest in the store only once that step had passed.
+TEST_F(GameScreenFromItsOpeningTest, TheFirstGuestsLessonComesToAPlayerWhoKeepsPressing) {
+    const struct {
+        const char* way;
+        int pace;  // frames of 50 ms between the presses
+    } cases[] = {{"click", 20}, {"click", 50}, {"click", 80}, {"Enter", 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.way << " every " << c.pace << " frames");
+        if (&c != cases) {
+            lab::DiscardWindows(driver);
+            lab::BeginNewGame(driver);
+        }
+        const bool clicks = std::string_view(c.way) == "click";
+        Ref<Human> reached;
+        Ref<GuestData> speaker;
+        for (int frame = 0; frame < 2400 && !App().CheckAlreadyEvent(EVENT_INIT_GUEST3); ++frame) {
+            if (frame % c.pace == c.pace - 1) {
+                clicks ? driver.Click({240, 420}) : driver.Press(engine::key::RETURN);
+            }
+            driver.Step();
+            if (!reached && App().CheckAlreadyEvent(EVENT_INIT_GUEST2)) {
+                reached = Camera::GetInstance().subPlayer_;
+                if (TopWindow()) speaker = TopWindow()->guestData_;
+            }
+        }
+        ASSERT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_GUEST1));
+        EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_GUEST2));
+        EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_GUEST3));
+        EXPECT_TRUE(reached && reached->Is_charaType_guest());
+        EXPECT_TRUE(reached && speaker == reached->Get_guestData());
+        EXPECT_EQ(Store().paramI_[PARAMI_GUEST_FORCUS_ID], 0);
+    }
 }
 
 // A click on Menu in the step in which a guest first levels up, or in the step before, and one whose button is

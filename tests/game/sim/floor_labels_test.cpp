@@ -22,6 +22,7 @@
 #include "game/sim/human.h"
 #include "game/state/store_indexes.h"
 #include "ids/common.h"
+#include "ids/events.h"
 #include "lab/play/looks.h"
 
 namespace brix::game {
@@ -70,6 +71,8 @@ protected:
     }
     void SetUp() override {
         FloorTest::SetUp();
+        // The first guest's talk, which would send the view to a guest that a test puts in the store.
+        App().eventNum_[EVENT_INIT_GUEST1] = 1;
         UserData::GetInstance().gameMachineList_.Clear();
         // Nothing of an earlier test's paints stands on the floor.
         BeginFloorLabels();

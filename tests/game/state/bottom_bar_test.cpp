@@ -61,6 +61,31 @@ protected:
         return machine;
     }
 
+    // A new game run a while, with the strip following a guest.
+    Ref<Human> FollowAGuest() {
+        StartNewGame();
+        Play(600);
+        Camera& camera = Camera::GetInstance();
+        camera.flg_disp = false;
+        const Ref<Human> guest = APerson(&Human::Is_charaType_guest);
+        if (!guest) return nullptr;
+        camera.subPlayer_ = guest;
+        camera.subGameMachine_ = nullptr;
+        return guest;
+    }
+
+    // The caps of the strip's pieces named `name` that stand on its top, from the left: the segments lie between them.
+    static std::vector<RectangleF> StripCaps(const Marks& marks, const char* name, const RectangleF& strip,
+                                             float pixel) {
+        std::vector<RectangleF> caps;
+        for (const auto& mark : marks) {
+            if (Named(mark, name) && mark.box.top == strip.top && mark.box.Width() <= 1.5F * pixel)
+                caps.push_back(mark.box);
+        }
+        std::ranges::sort(caps, {}, &RectangleF::left);
+        return caps;
+    }
+
     // The game's takings this month and no others, and the strip's settled frame once it shows them.
     Marks ShowTakings(const Ref<GameMachine>& machine, int takings) {
         for (auto& month : machine->records_) month.income = month.expense = 0;
@@ -289,12 +314,7 @@ TEST_P(BottomBarTest, TheTakingsGiveEachCommaAColumn) {
         ASSERT_NE(strip, marks.end());
         const float pixel = (strip->box.bottom - strip->box.top) / BottomBar::HEIGHT;
         // The takings' segment, between the caps of the strip's second piece.
-        std::vector<RectangleF> caps;
-        for (const auto& mark : marks) {
-            if (Named(mark, "btmbar00") && mark.box.top == strip->box.top && mark.box.Width() <= 1.5F * pixel)
-                caps.push_back(mark.box);
-        }
-        std::ranges::sort(caps, {}, &RectangleF::left);
+        const std::vector<RectangleF> caps = StripCaps(marks, "btmbar00", strip->box, pixel);
         ASSERT_EQ(caps.size(), 6U);
         const RectangleF area(caps[2].right, strip->box.top, caps[3].left + pixel, strip->box.bottom);
         EXPECT_EQ(test::CountCommasInColumns(marks, area, pixel), 1) << takings;
@@ -304,14 +324,8 @@ TEST_P(BottomBarTest, TheTakingsGiveEachCommaAColumn) {
 // A guest's count of friends stands below the corner of the friends' label: on the narrowest view the two share
 // columns, and the count's outline lay over the label's last row.
 TEST_P(BottomBarTest, TheFriendsCountKeepsOffItsLabel) {
-    StartNewGame();
-    Play(600);
-    Camera& camera = Camera::GetInstance();
-    camera.flg_disp = false;
-    const Ref<Human> guest = APerson(&Human::Is_charaType_guest);
+    const Ref<Human> guest = FollowAGuest();
     ASSERT_TRUE(guest);
-    camera.subPlayer_ = guest;
-    camera.subGameMachine_ = nullptr;
     driver.Step(20);
     const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
     const auto strip = std::ranges::find_if(marks, [](const auto& mark) { return Named(mark, "btmbar01"); });
@@ -336,14 +350,8 @@ TEST_P(BottomBarTest, TheFriendsCountKeepsOffItsLabel) {
 // clear of it, where a single column reads as touching: on the narrowest view a purse of five figures so laid out
 // reaches where the Japanese label ends at its size.
 TEST_P(BottomBarTest, ThePurseGivesEachCommaAColumnClearOfItsLabel) {
-    StartNewGame();
-    Play(600);
-    Camera& camera = Camera::GetInstance();
-    camera.flg_disp = false;
-    const Ref<Human> guest = APerson(&Human::Is_charaType_guest);
+    const Ref<Human> guest = FollowAGuest();
     ASSERT_TRUE(guest);
-    camera.subPlayer_ = guest;
-    camera.subGameMachine_ = nullptr;
     for (const int purse : {4575, 13111, 99999}) {
         guest->Set_haveMoney(purse);
         driver.Step(20);
@@ -351,12 +359,7 @@ TEST_P(BottomBarTest, ThePurseGivesEachCommaAColumnClearOfItsLabel) {
         const auto strip = std::ranges::find_if(marks, [](const auto& mark) { return Named(mark, "btmbar01"); });
         ASSERT_NE(strip, marks.end());
         const float pixel = (strip->box.bottom - strip->box.top) / BottomBar::HEIGHT;
-        std::vector<RectangleF> caps;
-        for (const auto& mark : marks) {
-            if (Named(mark, "btmbar01") && mark.box.top == strip->box.top && mark.box.Width() <= 1.5F * pixel)
-                caps.push_back(mark.box);
-        }
-        std::ranges::sort(caps, {}, &RectangleF::left);
+        const std::vector<RectangleF> caps = StripCaps(marks, "btmbar01", strip->box, pixel);
         ASSERT_EQ(caps.size(), 5U);
         // The purse's segment, between the caps of the strip's second piece.
         const RectangleF area(caps[1].right, strip->box.top, caps[2].left + pixel, strip->box.bottom);

@@ -101,7 +101,23 @@ void DrawFans(Graphics& g, int y, const GameData& game, bool cheering, int frame
     }
 }
 
-void DrawPickName(Graphics& g, int y, const Ref<GameData>& game, int page, bool chosen) {
+// Each list writes its games' names at one size, the one at which its longest found name fits the room of its row
+// (the whole list's, not only the rows in view, so the size holds as the list scrolls): a short name does not stand a
+// size above a long one.
+int NameSize(Graphics& g, const Vector<Ref<GameData>>& games, int room, int initFontSize = kWindowFontSize) {
+    std::vector<TextInRoom> names;
+    for (const Ref<GameData>& game : games) {
+        if (IsFound(*game)) names.push_back({LT(game->name_), room});
+    }
+    return FitColumnFontSize(g, names, initFontSize);
+}
+
+constexpr int kPickNameRoom = 76;
+constexpr int kCatalogueNameRoom = 72;  // the longest name at full size, short of the level
+constexpr int kCatalogueNameSize = 10;
+constexpr int kFavouriteNameRoom = 112;
+
+void DrawPickName(Graphics& g, int y, const Ref<GameData>& game, int page, bool chosen, int nameSize) {
     const Ref<HighScoreRankingData> challenge = HighScoreRankingData::Get_challenge_highScoreRankingData();
     if (challenge && challenge->Get_gameData() == game) {
         DrawImage_halfSize(g, 4, y, AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_CHALLENGE_BADGE));
@@ -109,7 +125,8 @@ void DrawPickName(Graphics& g, int y, const Ref<GameData>& game, int page, bool 
     Draw_icon(g, 30, y + 1, ICON_GENRE, game->icon_);
     if (page != PAGE_FANS) return;
     const int color = game->Get_inStore_buildNum() > 0 ? SC_WINDOW_BLACK : GreyedColor(chosen);
-    DrawReputeFace(g, 52 + DrawFittedString(g, LT(game->name_), 50, y + 3, 76, color), y + 1, *game);
+    DrawReputeFace(g, 52 + DrawFittedString(g, LT(game->name_), 50, y + 3, kPickNameRoom, color, kLeft, nameSize),
+                   y + 1, *game);
 }
 
 void DrawEventRecord(Graphics& g, int y, const GameData& game) {
@@ -129,16 +146,17 @@ void DrawPickFooter(Graphics& g, const GameData& game) {
     }
 }
 
-void DrawCatalogueRow(Graphics& g, int y, const GameData& game, bool chosen) {
-    constexpr int kNameRoom = 72;  // the longest name at full size, short of the level
+void DrawCatalogueRow(Graphics& g, int y, const GameData& game, bool chosen, int nameSize) {
     if (!IsFound(game)) {
-        DrawFittedString(g, LT(kUnknownName), 27, y + 3, kNameRoom, GreyedColor(chosen), kLeft, 10);
+        DrawFittedString(g, LT(kUnknownName), 27, y + 3, kCatalogueNameRoom, GreyedColor(chosen), kLeft,
+                         kCatalogueNameSize);
         return;
     }
     const bool isFloor = game.Check(GameData::FLAG_ROAD);
     const int count = isFloor ? game.Get_massNum() : game.Get_inStore_buildNum();
     Draw_icon(g, 27, y + 1, ICON_GENRE, game.icon_);
-    const int nameWidth = DrawFittedString(g, LT(game.name_), 45, y + 3, kNameRoom, SC_WINDOW_BLACK, kLeft, 10);
+    const int nameWidth =
+        DrawFittedString(g, LT(game.name_), 45, y + 3, kCatalogueNameRoom, SC_WINDOW_BLACK, kLeft, nameSize);
     if (count > 0) DrawReputeFace(g, 47 + nameWidth, y + 1, game);
     if (game.Is_playInfo_gameMachine()) {
         Draw_lvAndMeter(g, 145, y + 5, game.Get_lv(), game.Get_expMeterRate(), DRAWPLACEID_LVANDMETER::LV_ONLY);
@@ -184,8 +202,9 @@ void GamePickWindow::Draw(SubForm& window, Graphics& g) {
         DrawFittedString(g, LT("店内"), 190, kHeadingY, 41, SC_WINDOW_BLACK, kRight);
         Draw_icon(g, 196, kHeadingY - 2, kHeartIcon.sheet, kHeartIcon.index);
     }
+    const int nameSize = NameSize(g, games_, kPickNameRoom);
     kMarkedTallList.Draw(window, g, games_.Size(), [&](int index, int y) {
-        DrawPickName(g, y, games_[index], window.page_, kMarkedTallList.Highlights(window, index));
+        DrawPickName(g, y, games_[index], window.page_, kMarkedTallList.Highlights(window, index), nameSize);
         if (window.page_ == PAGE_FANS) {
             DrawFans(g, y, *games_[index], index == window.select_, window.frame_);
         } else {
@@ -219,8 +238,9 @@ void GameCatalogueWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "ゲーム", 54, kHeadingY, SC_WINDOW_BLACK, kCentre);
     DrawLabel(g, "Lv", 160, kHeadingY, SC_WINDOW_BLACK, kCentre);
     DrawLabel(g, "店内", 196, kHeadingY, SC_WINDOW_BLACK, kCentre);
+    const int nameSize = NameSize(g, games_, kCatalogueNameRoom, kCatalogueNameSize);
     kSlimTallList.Draw(window, g, games_.Size(), [&](int index, int y) {
-        DrawCatalogueRow(g, y, *games_[index], kSlimTallList.Highlights(window, index));
+        DrawCatalogueRow(g, y, *games_[index], kSlimTallList.Highlights(window, index), nameSize);
     });
 
     int found = 0;
@@ -247,11 +267,12 @@ void FavouriteGamesWindow::Draw(SubForm& window, Graphics& g) {
     const int headingWidth =
         DrawFittedString(g, LT("<0>さんの好みのｹﾞｰﾑ", guest->name_), 129, kHeadingY, 180, SC_WINDOW_BLACK, kCentre);
     Draw_icon(g, 111 - headingWidth / 2, kHeadingY - 3, ICON_CHARA, guest->id_);
+    const int nameSize = NameSize(g, games_, kFavouriteNameRoom);
     kFavouriteList.Draw(window, g, games_.Size(), [&](int index, int y) {
         const GameData& game = *games_[index];
         if (IsFound(game)) {
             Draw_icon(g, 30, y + 1, ICON_GENRE, game.icon_);
-            DrawFittedString(g, LT(game.name_), 50, y + 3, 112);
+            DrawFittedString(g, LT(game.name_), 50, y + 3, kFavouriteNameRoom, SC_WINDOW_BLACK, kLeft, nameSize);
         } else {
             DrawLabel(g, kUnknownName, 30, y + 3, SC_WINDOW_GRAY);
         }

@@ -826,6 +826,35 @@ TEST_F(EventWindows, AStoreLeftOutOfTheAwardsGetsNoPrize) {
     EXPECT_EQ(App().GetMoney(), money);
 }
 
+// The stores' names make one column at one size, the size its longest name needs: fitted one by one, a long name
+// stood a size below its neighbours' and read as a lesser store's.
+TEST_F(EventWindows, TheYearsTableWritesEveryStoresNameAtOneSize) {
+    for (const Ref<RivalData>& store : App().rivalData_) {
+        store->state_ = RivalData::STATE_FINDED;
+        store->flag_ |= RivalData::FLAG_CHALLENGE;
+    }
+    const Ref<RivalData> longNamed =
+        App().rivalData_[1] == RivalData::data_myStore ? App().rivalData_[2] : App().rivalData_[1];
+    longNamed->name_ = "Fluffy Fluffy Land";
+    longNamed->paramI_[RivalData::PARAMI_STORESALE_YEAR] = 9'000'000;
+    OpenKind(TYPE_YEAR_AWARDS_RESULT);
+    std::vector<String> names;
+    for (const Ref<RivalData>& store : App().rivalData_) names.push_back(store->Get_name());
+    std::set<float> heights;
+    int shown = 0;
+    bool longShown = false;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        if (mark.kind != MediaDiagnostics::Mark::Kind::Text || std::ranges::find(names, mark.what) == names.end())
+            continue;
+        ++shown;
+        longShown |= mark.what == longNamed->Get_name();
+        heights.insert(mark.box.bottom - mark.box.top);
+    }
+    EXPECT_GE(shown, 3);
+    EXPECT_TRUE(longShown);
+    EXPECT_EQ(heights.size(), 1u);
+}
+
 // The staged store's year so far is in its books as the machines' takings, and the rivals in the town have sold
 // through it by their own rule: the year's rankings had shown the store's sales since the staging beside rivals at 0.
 TEST_F(EventWindows, TheStagedYearHasItsMonthsOfSalesForTheStoreAndItsRivals) {

@@ -60,6 +60,13 @@ void Draw_yearSales(Graphics& g, int x, int y, int sales) {
 void DrawStoreStandings(const SubForm& window, Graphics& g, const String& title, const String& caption,
                         const Vector<Standing>& standings, const StandingsStyle& style) {
     constexpr int kNameX = 63;
+    // The names make one column at one size, the size that the longest of them needs: fitted one by one, a long name
+    // stood a size smaller than its neighbours and read as a lesser store's.
+    int nameSize = style.nameFontSize;
+    for (const Standing& standing : standings) {
+        nameSize = Min(nameSize, Get_strFitLen_fontSize_pic(g, standing.store->Get_name(), style.nameFontSize,
+                                                            style.nameWidth, kMinFitFontSize));
+    }
     DrawStandingsTable(window, g, title, standings.Size(), [&](int index, int y) {
         const RivalData& store = *standings[index].store;
         if (store.Is_userStoreData()) g.FillRect(21, y - 5, 193, 21, SC_WINDOW_SELECT);
@@ -70,7 +77,7 @@ void DrawStoreStandings(const SubForm& window, Graphics& g, const String& title,
         }
         Draw_icon(g, 45, y - 3, ICON_CHARA, store.Get_topGuestData()->id_);
         const int nameWidth = DrawFittedString(g, store.Get_name(), kNameX, y, style.nameWidth, SC_WINDOW_BLACK,
-                                               Graphics::ANCHOR_LEFT, style.nameFontSize);
+                                               Graphics::ANCHOR_LEFT, nameSize);
         Draw_icon(g, kNameX + nameWidth + 2, y - 2, ICON_NICO, GetReputeIcon(store));
         style.drawScore(211, y + 1, standings[index].score);
     });

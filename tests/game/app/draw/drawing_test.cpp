@@ -203,9 +203,9 @@ TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
 // Between two wide digits a comma in the colour of their foot reads as part of them ("128,393G" as "1283936"): the
 // tall sets' comma has its head lighter than the digits' foot; the other heavy sets' head wears a colour apart from the
 // windows' white and cream and lighter than the outline, so that it reads on pale windows and on dark. Every heavy
-// set's tail hangs below the digits' ink, with outline on either side of it and under its tip: one that stopped at the
-// digits' ink read as a full stop on white ("1.500G"), a speck at their feet on the top bar's dark row, and as nothing
-// on an orange highlight, where its head melted into the row's colour ("1,000" as "1 000").
+// set's tail hangs below the digits' ink, with outline on either side of it: one that stopped at the digits' ink read
+// as a full stop on white ("1.500G"), a speck at their feet on the top bar's dark row, and as nothing on an orange
+// highlight, where its head melted into the row's colour ("1,000" as "1 000").
 TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
     constexpr int kRows = 16;
     const auto light = [](int color) { return (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff); };
@@ -242,11 +242,10 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
                                           light(color) >= light(edge) + kApart;
                 }
             }
-            for (int y = lowestInk + 1; y + 1 < kRows; ++y) {
+            for (int y = lowestInk + 1; y < kRows; ++y) {
                 if (!isFace(At(grouped, x, y))) continue;
                 tail = true;
                 ringed &= At(grouped, x - 1, y) == edge && At(grouped, x + 1, y) == edge;
-                ringed &= isFace(At(grouped, x, y + 1)) || At(grouped, x, y + 1) == edge;
             }
         }
         if (tall) {

@@ -318,12 +318,22 @@ std::string_view TableOf(std::string_view key) {
     return dot == key.npos ? std::string_view() : key.substr(0, dot);
 }
 
-// A key without its table, such as "service", is near the key that has it, "hosts.service". A name far longer than
-// any known one is as far from each of them whatever its end.
-std::size_t Remoteness(std::string_view name, std::string_view known) {
+std::string Lowered(std::string_view name) {
+    std::string lowered(name);
+    for (char& c : lowered) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return lowered;
+}
+
+// How far a name is from a known one: first apart from case, for the known names are all small letters and
+// "SERVICE" means "service"; then as typed. A key without its table, such as "service", is near the key that has it,
+// "hosts.service". A name far longer than any known one is as far from each of them whatever its end.
+std::pair<std::size_t, std::size_t> Remoteness(std::string_view name, std::string_view known) {
     constexpr std::size_t MOST_COMPARED = 64;
     name = name.substr(0, MOST_COMPARED);
-    return std::min(Distance(name, known), Distance(name, LastPart(known)) + 1);
+    const auto apart = [known](std::string_view typed) {
+        return std::min(Distance(typed, known), Distance(typed, LastPart(known)) + 1);
+    };
+    return {apart(Lowered(name)), apart(name)};
 }
 
 std::string_view Nearest(std::string_view name, std::span<const std::string_view> known) {
@@ -374,6 +384,26 @@ std::vector<std::string> ShownAll(const std::vector<std::string>& texts) {
     return shown;
 }
 
+// The name that the parser says was given before, from its "cannot redefine existing <kind> '<name>'". It garbles a
+// name in quotes (the key "common" comes back as "cocommon", quotes and all), so only a bare name, dotted or not, is
+// taken at its word; for another the line is told as unreadable, which is true.
+std::optional<std::string> NameGivenAgain(std::string_view said) {
+    constexpr std::string_view MARK = "cannot redefine existing ";
+    const std::size_t at = said.find(MARK);
+    if (at == said.npos) return std::nullopt;
+    const std::size_t open = said.find('\'', at + MARK.size());
+    if (open == said.npos) return std::nullopt;
+    const std::size_t close = said.find('\'', open + 1);
+    if (close == said.npos || close == open + 1) return std::nullopt;
+    const std::string_view name = said.substr(open + 1, close - open - 1);
+    const auto bare = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.';
+    };
+    if (!std::ranges::all_of(name, bare)) return std::nullopt;
+    return std::string(name);
+}
+
 }  // namespace
 
 const char* SettingsError::EnglishWords(Kind kind) {
@@ -386,6 +416,8 @@ const char* SettingsError::EnglishWords(Kind kind) {
         case Kind::LinkToNothing: return "the file is a link to nothing";
         case Kind::FileTooLarge: return "the file is larger than <0> KiB, which no settings file needs";
         case Kind::Unreadable: return "the settings cannot be read from column <0> on";
+        case Kind::GivenTwice:
+            return "<0> is given a second time here, but each setting and table may be given only once";
         case Kind::Damaged: return "the file is damaged";
         case Kind::KeyIntegerTooLarge:
             return "<0> holds <1>, but each of its integers gives four bytes: from -2147483648 to 4294967295";
@@ -472,8 +504,13 @@ void Settings::Load(const std::string& path) {
         Flatten(toml::parse(plain), "", path, read);
     } catch (const toml::parse_error& error) {
         const toml::source_position where = error.source().begin;
-        throw SettingsError(Kind::Unreadable, path, where.line, {std::to_string(where.column)},
-                            std::string(error.description()));
+        const std::string said(error.description());
+        // The parser names a key that is given again as its line writes it, without the table of the header above
+        // ("cannot redefine existing string 'service'" below [hosts]); the player reads that in their own words.
+        if (const std::optional<std::string> again = NameGivenAgain(said)) {
+            throw SettingsError(Kind::GivenTwice, path, where.line, {*again}, said);
+        }
+        throw SettingsError(Kind::Unreadable, path, where.line, {std::to_string(where.column)}, said);
     } catch (const BrokenAssumption&) {
         throw SettingsError(Kind::Damaged, path, 0, {});
     }

@@ -28,6 +28,7 @@ public:
         LinkToNothing,
         FileTooLarge,
         Unreadable,
+        GivenTwice,
         Damaged,
         KeyIntegerTooLarge,
         // A setting or table that the game does not know, the nearest that it knows after it; a table where a setting

@@ -12,6 +12,7 @@ const char* Wording(engine::SettingsError::Kind kind) {
         case Kind::LinkToNothing: return "ファイルがリンクで、その先がありません。";
         case Kind::FileTooLarge: return "ファイルが <0> KiB より大きく、設定ファイルにしては大きすぎます。";
         case Kind::Unreadable: return "この行の <0> 文字目から先が、設定として読めません。";
+        case Kind::GivenTwice: return "<0> がここで二度目に書かれています。同じ設定やテーブルは一度しか書けません。";
         case Kind::Damaged: return "ファイルが壊れています。";
         case Kind::KeyIntegerTooLarge:
             return "<0> に <1> がありますが、整数はどれも 4 バイトになるので、-2147483648 から 4294967295 "

@@ -132,8 +132,15 @@ String AppData::DescribeSaveFailure(const std::exception& error, bool isAuto) co
                        : LT("ゲームをセーブしましたが、ディスクへの書き込みでエラーが起きました。")) +
                why;
     }
-    return isAuto ? LT("オートセーブに失敗しました。<br>前のセーブは残っています。") + why
-                  : LT("セーブに失敗しました【<0>】<1>", Concat(saveLine_, '\t', why));
+    if (!isAuto) return LT("セーブに失敗しました【<0>】<1>", Concat(saveLine_, '\t', why));
+    // A new game's first automatic save has no last save to keep, unless the player saved by hand before it: the
+    // slot's summary, written only once a record is in place, says which of its two records hold a game.
+    const auto holdsAGame = [this](bool isAutoRecord) {
+        return sysSave_->ints[SaveSlot{currentSaveSlot_, isAutoRecord}.DateIndex()] != SaveSlot::EMPTY_DATE;
+    };
+    const bool slotHeldAGame = holdsAGame(true) || holdsAGame(false);
+    return slotHeldAGame ? LT("オートセーブに失敗しました。<br>前のセーブは残っています。") + why
+                         : LT("オートセーブに失敗しました。") + why;
 }
 
 void AppData::OnSaveGame(bool isAuto) {

@@ -213,7 +213,7 @@ void HighScoreRankingData::Proc_createRivalScore() {
 void HighScoreRankingData::Draw_topPrize(Graphics& g, int ox, int oy, int anchor) const {
     for (const ScriptLine& line : execsScript_) {
         if (line[kPrizeKind] == ITEMGETTYPE_MONEY)
-            Draw_money(g, ox, oy, line[kPrizeAmount], RESCOM_SEB_NUMBER05, anchor);
+            Draw_money(g, ox, oy, line[kPrizeAmount], RESCOM_SEB_NUMBER05, anchor, 0, kCommaColumn);
     }
 }
 

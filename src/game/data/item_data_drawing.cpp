@@ -72,9 +72,11 @@ void ItemData::Draw_costValue(Graphics& g, int ox, int oy, int value, int seb, i
     if (costType_ == COSTTYPE_RP_TICKET) {
         (isMinus ? Draw_minusTicketNum : Draw_ticketNum)(g, ox, oy, value, seb, kAnchor);
     } else if (isMinus) {
-        Draw_minusMoney(g, ox, oy, value, seb, kAnchor);
+        Draw_minusMoney(g, ox, oy, value, seb, kAnchor, kCommaColumn);
     } else {
-        Draw_money(g, ox, oy, value, seb, kAnchor);
+        // Each comma in a column of its own, as the shop's games' prices: in the gap between two figures it read as
+        // nothing, "11000G".
+        Draw_money(g, ox, oy, value, seb, kAnchor, 0, kCommaColumn);
     }
 }
 

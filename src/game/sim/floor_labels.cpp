@@ -156,13 +156,19 @@ std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelO
     return lifts;
 }
 
+// Whether a lift may carry a room that stands clear of the view's top and of the screen's bars up under them: there it
+// is pulled back down where it is painted (`LiftClearOfCovers`), onto what it rose to clear, and stands below what it
+// meets where that is free.
+enum class Sight { kStaysInSight, kMayRiseUnderCovers };
+
 // The least lift that `within` allows at which the room meets no other owner's label and no mark. Labels rise out of
 // one another's way, but one whose lower part lies across a play's clear or game-over mark, or a rising figure whose
 // rise ends across any mark, may stand lower instead, a clear pixel below the mark, by its own height at most, whole
 // inside the view and clear of what the screen lays over the floor: of a rise and a drop, the shorter is taken, and
 // of two of one length, the rise.
 template <typename Within>
-std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, OverMarks marks, Within within) {
+std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, OverMarks marks, Within within,
+                                 Sight sight = Sight::kMayRiseUnderCovers) {
     const Rect standing = OnTheFloor(room);
     const int lowest = marks == OverMarks::kKeepsToItsPlace ? 0 : -room.Height;
     const auto shorter = [](int lift, int than) {
@@ -171,10 +177,15 @@ std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, Over
     const auto mayDrop = [&](const Rect& dropped) {
         return dropped.Y + dropped.Height <= GameScreen::GAME_VIEW_H && GameScreen::KeepClear(dropped) == Point();
     };
+    const bool startsClear = GameScreen::KeepClear(room) == Point();
+    const auto mayRise = [&](const Rect& raised) {
+        return sight == Sight::kMayRiseUnderCovers || !startsClear || GameScreen::KeepClear(raised) == Point();
+    };
     std::optional<int> best;
     for (const int lift : LiftsToTry(room, standing, owner, marks)) {
         if (lift < lowest || (best && !shorter(lift, *best)) || !within(Raised(room, lift))) continue;
         if (lift < 0 && !mayDrop(Raised(room, lift))) continue;
+        if (lift > 0 && !mayRise(Raised(room, lift))) continue;
         if (!StartsOverAMark(Raised(room, lift), marks) && !MeetsAnotherLabel(Raised(standing, lift), owner))
             best = lift;
     }
@@ -221,6 +232,20 @@ Rect Aside(const Rect& room, int aside) {
     return Rect(room.X + aside, room.Y, room.Width, room.Height);
 }
 
+// The step aside that a label keeps as its owner walks or the view scrolls: no further than leaves it a clear pixel
+// inside the view's sides and, where the game's own place for it is clear of what the screen lays over the floor, clear
+// of that too, as where it chose the step. Carried across the edge by it, it would be cut there, where the game slides
+// the label in whole.
+int AsideInSight(const Rect& set, int aside) {
+    const bool startsClear = GameScreen::KeepClear(set) == Point();
+    const auto fits = [&](int step) {
+        const Rect moved = Aside(set, step);
+        return GameScreen::IsInsideTheSides(moved) && (!startsClear || GameScreen::KeepClear(moved) == Point());
+    };
+    while (aside != 0 && !fits(aside)) aside += aside > 0 ? -1 : 1;
+    return aside;
+}
+
 // A figure that rises beside a neighbour's mark, the clear or game-over mark of the machine beside or in front of its
 // own, a level-up mark or another's label, often meets it only at its end, a few pixels of the mark's corner under
 // its last digits, where neither a tile's height up nor down is free. It stands aside instead, the least way that
@@ -261,24 +286,38 @@ std::vector<int> AsidesToTry(const Rect& room, const LabelOwner& owner) {
 // On a crowded floor the labels above a newcomer stand where the game starts them, a wall of plates: climbing through
 // it would take the newcomer far from whoever it belongs to, so it rises twice its own height at most. Where that
 // finds no room, the label stands over the marks that it meets where it starts, as a label always has, when no label
-// is there; else it waits its turn. A rising figure may take a step aside (`aside`, left as it is where it needs none).
+// is there; else it waits its turn. A label may take a step aside (`aside`, left as it is where it needs none).
 std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks, int& aside) {
     const int most = 2 * (room.Height + kClearPixel);
     const auto within = [&](int reach) {
         return [&room, reach](const Rect& raised) { return std::abs(room.Y - raised.Y) <= reach; };
     };
-    if (marks == OverMarks::kClearsWithinReach) {
-        if (const std::optional<int> clear = LeastFreeLift(room, owner, marks, within(kTileReach))) return clear;
-        const bool startsClear = GameScreen::KeepClear(room) == Point();
+    const bool startsClear = GameScreen::KeepClear(room) == Point();
+    const auto asideTo = [&](int reach, Sight sight) -> std::optional<int> {
         for (const int step : AsidesToTry(room, owner)) {
             const Rect moved = Aside(room, step);
             if (!GameScreen::IsInsideTheSides(moved) || (startsClear && GameScreen::KeepClear(moved) != Point()))
                 continue;
-            if (const std::optional<int> clear = LeastFreeLift(moved, owner, marks, within(kTileReach))) {
+            if (const std::optional<int> clear = LeastFreeLift(moved, owner, marks, within(reach), sight)) {
                 aside = step;
                 return clear;
             }
         }
+        return std::nullopt;
+    };
+    // Held down by the view's top or a bar, where the way up that clears what it meets lies under them, a label
+    // stands aside to a free spot in sight, as far as a rising figure steps aside, rather than be pulled back down
+    // onto what it meets: two guests' plates slid in under the top bar side by side, or takings there over a plate.
+    const auto inSightOrAside = [&](int reach) -> std::optional<int> {
+        if (const std::optional<int> clear = LeastFreeLift(room, owner, marks, within(reach), Sight::kStaysInSight))
+            return clear;
+        if (!LeastFreeLift(room, owner, marks, within(reach))) return std::nullopt;
+        return asideTo(reach, Sight::kStaysInSight);
+    };
+    if (marks == OverMarks::kClearsWithinReach) {
+        if (const std::optional<int> clear = inSightOrAside(kTileReach)) return clear;
+        if (const std::optional<int> clear = LeastFreeLift(room, owner, marks, within(kTileReach))) return clear;
+        if (const std::optional<int> clear = asideTo(kTileReach, Sight::kMayRiseUnderCovers)) return clear;
         if (RisesFromUnderItsOwnMark(room, owner)) {
             const auto upOverIt = [&room](const Rect& raised) {
                 return raised.Y <= room.Y && room.Y - raised.Y <= 2 * kTileReach && raised.Y >= 0 &&
@@ -287,6 +326,8 @@ std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMar
             if (const std::optional<int> over = LeastFreeLift(room, owner, marks, upOverIt)) return over;
         }
         marks = OverMarks::kKeepsToItsPlace;
+    } else if (marks == OverMarks::kClears) {
+        if (const std::optional<int> clear = inSightOrAside(most)) return clear;
     }
     const std::optional<int> best = LeastFreeLift(room, owner, marks, within(most));
     if (best) return best;
@@ -669,6 +710,8 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& set, const Label
         lift.startedOverAMark = marks != OverMarks::kKeepsToItsPlace &&
                                 MeetsAMarkThatCameUp(Raised(room, lift.chosen + overMarksNow), marks);
     }
+    lift.aside = AsideInSight(set, lift.aside);
+    room = Aside(set, lift.aside);
     int standing = lift.chosen;
     if (marks == OverMarks::kClears) standing += GetLiftOverMarks(Raised(room, standing));
     // One that stood in over another when it found no room stays so, as it started.

@@ -126,8 +126,8 @@ void DrawHeart(Graphics& g, int ox, int oy, HumanEffect& heart, const LabelOwner
     const Rect room(ox + picture.X, oy - kFoot - rise + picture.Y, picture.Width, picture.Height + rise);
     const std::optional<int> lift = PlaceFloorLabel(heart.lift, room, owner);
     if (!lift) return;
-    DrawCommonSeb(g, ox, oy - kFoot - GetHeartRise(heart.count) - *lift, RESCOM_SEB_HEART01, RESCOM_IMG_HEART01,
-                  heart.value);
+    DrawCommonSeb(g, ox + heart.lift.aside, oy - kFoot - GetHeartRise(heart.count) - *lift, RESCOM_SEB_HEART01,
+                  RESCOM_IMG_HEART01, heart.value);
 }
 
 // The room that a value icon takes over its whole rise, from where it starts to where it comes to rest.
@@ -152,6 +152,7 @@ void DrawValueIcon(Graphics& g, int ox, int oy, HumanEffect& effect, const Label
     if (!SlideIntoView(ox, oy, ValueIconRoom(ox, oy, effect))) return;
     const std::optional<int> lift = PlaceFloorLabel(effect.lift, ValueIconRoom(ox, oy, effect), owner);
     if (!lift) return;
+    ox += effect.lift.aside;
     const int y = oy - effect.y / Effect::kSubpixels - *lift;
     const int amount = effect.value3;
     if (effect.value == ICON_STOREPOPULAR) {
@@ -216,7 +217,8 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     // plate and a row above its top, so that the digits' top row stands over the plate's top outline; on a full
     // stage, whose places the show's layout sets, up to the next person's plate. Under a machine's standing mark, or
     // where another's label stands, the whole plate starts above it; across a play's clear or game-over mark, a clear
-    // pixel above or below it, the shorter way. The plate is drawn with its person's body, at his depth, and the
+    // pixel above or below it, the shorter way; held down by the view's top or a bar over another's plate, a few pixels
+    // aside, as takings step aside. The plate is drawn with its person's body, at his depth, and the
     // machines' screens and marks after all the figures, as the floor's drawing order sets: a guest walking nearer the
     // front passes over the plate, and a neighbour's screen, which stands where its machine does, lies over a plate
     // that stands across it; off a clear or game-over mark that comes up while it stands, the plate steps, a few
@@ -238,6 +240,7 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     if (!SlideIntoView(ox, oy, room())) return;
     const std::optional<int> lift = PlaceFloorLabel(exp.lift, room(), OwnerOf(human));
     if (!lift) return;
+    ox += exp.lift.aside;
     oy -= *lift;
     DrawExpPlate(g, ox - 18, oy - 42, width);
     // The count is what is still to go into the bar, as the game sets: it runs down to "+0", and a level reached on
@@ -260,6 +263,7 @@ void Draw_medal(Graphics& g, int ox, int oy, Human& human) {
     if (!SlideIntoView(ox, oy, room())) return;
     const std::optional<int> lift = PlaceFloorLabel(medal.lift, room(), OwnerOf(human));
     if (!lift) return;
+    ox += medal.lift.aside;
     const int y = oy - 50 - *lift;
     const int right = ox + width / 2;
     DrawMedalPlate(g, ox, y, width);

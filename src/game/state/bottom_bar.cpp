@@ -52,12 +52,27 @@ int RightOf(const BottomBar::Segment& segment) {
     return segment.x + segment.w;
 }
 
+// The purse's label at its size, or smaller in the room that the purse leaves it: each comma of the purse stands in a
+// column of its own, as the takings' do, for in the gap between two figures it read as nothing ("13111G"), and on the
+// narrowest view a purse of five figures then reaches the columns of the Japanese label at its size. Its middle stays
+// on that of the label's line; a column between them, and the glyphs' own side, keep the label's ink clear of the
+// figures' outline. A purse that leaves too little room for the smallest size goes without it, as the machine's
+// takings go without theirs.
+void DrawPurseLabel(Graphics& g, int x, int y, int purseLeft) {
+    constexpr int kSize = 10;
+    constexpr int kGap = 1;
+    const String label = LT("所持金");
+    const int size = Get_strFitLen_fontSize(g, label, kSize, purseLeft - kGap - x + 1, kMinFitFontSize);
+    if (size < kMinFitFontSize) return;
+    DrawString_colorAndFontSize(g, label, x, y + (kSize - size) / 2, Color(102, 0, 51), size, Graphics::ANCHOR_LEFT);
+}
+
 void DrawGuest(Graphics& g, const Layout& bar, int y, const Human& guest) {
     const int money = guest.Get_haveMoney();
-    DrawString_colorAndFontSize(g, LT("所持金"), bar[1].x + 3, y + 7, Color(102, 0, 51), 10, Graphics::ANCHOR_LEFT);
-    // The commas keep to the gaps between the figures here: with a column each, a purse of five figures met the
-    // Japanese label before it on the narrower views.
-    Draw_money(g, RightOf(bar[1]) - 3, y + 7, money, money < 1 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05);
+    const int purseRight = RightOf(bar[1]) - 3;
+    DrawPurseLabel(g, bar[1].x + 3, y + 7, purseRight - MoneyWidth(money, kCommaColumn));
+    Draw_money(g, purseRight, y + 7, money, money < 1 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05,
+               Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
     // The friends' label stands a row above the layout's place, still two rows below the strip's top edge: on the
     // narrowest view the count below shares its columns, and its outline lay over the label's last row.
     DrawCommonImage(g, bar[2].x + 2, y + 1, RESCOM_IMG_RB_STR01);

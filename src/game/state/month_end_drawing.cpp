@@ -119,9 +119,11 @@ int DrawRankedName(Graphics& g, int ox, int y, int row, int iconMode, int icon, 
         Draw_orderValue(g, ox + 17, y, row + 1, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_LEFT, 0);
     }
     Draw_icon(g, ox + 39, y - 3, iconMode, icon);
+    // A name too long even at the smallest size, as the longest written whole in full-width letters, is scaled down
+    // into the room rather than run onto the face after it.
     const int size = Get_strFitLen_fontSize(g, name, kTextSize, nameWidth, kMinFitFontSize);
-    DrawString_colorAndFontSize(g, name, ox + 57, y, COLOR_BLACK, size, Graphics::ANCHOR_LEFT);
-    return ox + 57 + Get_strLen(g, name, size) + 2;
+    return ox + 57 + DrawStringWithin(g, name, ox + 57, y, nameWidth, COLOR_BLACK, size, Graphics::ANCHOR_LEFT, false) +
+           2;
 }
 
 void DrawStoreRow(Graphics& g, int ox, int y, int row, const RivalData& store, int repute) {

@@ -171,6 +171,12 @@ TEST(Tables, RowsThatBreakARuleOfTheGameAreRefused) {
         {"opponent_names=\"敵\"", "opponent_names=\"ﾃｷ\"", "full-width kana"},
         {"name=\"店\"", "name=\"ﾐｾ\"", "full-width kana"},
         {"name=\"杯\"", "name=\"ｶｯﾌﾟ\"", "full-width kana"},
+        {"name=\"台\"", "name=\"ｶｰﾄﾞ王国\"", "full-width kana"},
+        {"machine crane like=plain", "machine crane like=plain name=\"ﾓﾄｽﾄｰﾑ\",\"Moto\"", "full-width kana"},
+        {"item cup like=thing", "item cup like=thing name=\"ｶｲﾄのｶｰﾄﾞ\",\"Card\"", "full-width kana"},
+        {"cost=500", "cost=500 name=\"西ﾎｰﾙ\",\"West Hall\"", "full-width kana"},
+        {"name=\"組\"", "name=\"ﾍﾟｱ\"", "full-width kana"},
+        {"activity recruit like=plan", "activity recruit like=plan name=\"ﾁﾗｼ配り\",\"Flyers\"", "full-width kana"},
     };
     ASSERT_EQ(ErrorOf([] { CheckRules(ReadRows(SampleGame())); }), "no error");
     for (const Case& c : cases) {

@@ -125,6 +125,10 @@ TEST_F(EndpointSettings, ASettingOrTableThatTheGameDoesNotKnowIsRefusedWithTheNe
          "settings.toml:2: the game knows no setting keys.recrod; "
          "the nearest it knows is keys.record"},
         {"\"ho\\u0000sts\" = 1\n", "settings.toml:1: the game knows no setting ho\\u0000sts;"},
+        // Typed in capitals, a name was nearest to whatever shared its length: hosts.SERVICE to hosts.portal.
+        {"[hosts]\nSERVICE = 'https://x.org'\n",
+         "settings.toml:2: the game knows no setting hosts.SERVICE; the nearest it knows is hosts.service"},
+        {"[KEYS]\nrecord = [1]\n", "settings.toml:1: the game knows no table [KEYS]; the nearest it knows is [keys]"},
     };
     for (const auto& [text, reason] : cases) {
         EXPECT_THAT([&] { Read(text); }, ThrowsMessage<engine::Error>(HasSubstr(reason))) << text;

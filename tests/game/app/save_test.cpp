@@ -281,8 +281,9 @@ TEST_F(SaveTest, PlayGoesOnWhenTheDiskRefusesAManualOrAnAutoSave) {
     GameForm::GetInstance().ProgressTime(5);
     EXPECT_EQ(app.GetMonth(), month + 1);
     EXPECT_EQ(app.save_->ints[SAVEI_TIME], 4);
-    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("[Toast] Could not save automatically.\nThe last save is "
-                                                             "kept.\nThis is not a file:\n")));
+    // The new game has no save in the slot to keep.
+    EXPECT_THAT(lines,
+                testing::Contains(testing::StartsWith("[Toast] Could not save automatically.\nThis is not a file:\n")));
 }
 
 // The first month of a new game ends like any other, and a save made by hand earlier in it holds nothing back: the
@@ -341,6 +342,7 @@ TEST_F(SaveTest, AMonthsAutosaveOpensOnTheWholeAccountsPage) {
 // nor the system's English reaches the window or the hint line.
 TEST_F(SaveTest, ARefusedSaveSaysWhyAndWhereInThePlayersWords) {
     StartNewGame();
+    app.SaveGame(true, true);  // so that the slot holds a last save that a refused one leaves
     const String folder = Storage::GetFolder(Storage::MEDIA_RECORDSTORE);
     const auto inTheFolder = [&](const char* words) {
         return [&, words](int) { return MyFormBase::LT(words, folder); };
@@ -378,6 +380,36 @@ TEST_F(SaveTest, ARefusedSaveSaysWhyAndWhereInThePlayersWords) {
             MyFormBase::LT("オートセーブに失敗しました。<br>前のセーブは残っています。") + "<br>" + reason(RSSYS_AUTO1);
         EXPECT_THAT(lines, testing::Contains("[Toast] " + toast.Replace("<br>", "\n").ToUtf8()));
     }
+}
+
+// A new game has no save until its first month ends: were that save refused, the player was told that the last save
+// was kept, and the title then offered no game. A save made by hand before it is the last save, and is kept.
+TEST_F(SaveTest, ARefusedFirstAutosaveOfANewGameClaimsALastSaveOnlyAfterOneByHand) {
+    StartNewGame();
+    std::vector<std::string> lines;
+    engine::console::SetObserver([&](engine::console::Level, std::string_view line) { lines.emplace_back(line); });
+    const ScopeExit unobserve([] { engine::console::SetObserver(nullptr); });
+    const String reason =
+        MyFormBase::LT("ディスクがいっぱいです。<br><0>", Storage::GetFolder(Storage::MEDIA_RECORDSTORE));
+    const auto refuseTheMonthsAutosave = [&] {
+        lines.clear();
+        filesFailToSync = ENOSPC;
+        const ScopeExit restore([] { filesFailToSync = 0; });
+        app.save_->ints[SAVEI_WEEK] = WEEKDAY_NUM - 1;
+        app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
+        GameForm::GetInstance().ProgressTime(5);
+        EXPECT_EQ(app.sysSave_->ints[SaveSlot({0, true}).DateIndex()], SaveSlot::EMPTY_DATE);
+    };
+    const auto toast = [&](const String& failed) {
+        return "[Toast] " + (failed + "<br>" + reason).Replace("<br>", "\n").ToUtf8();
+    };
+
+    refuseTheMonthsAutosave();
+    EXPECT_THAT(lines, testing::Contains(toast(MyFormBase::LT("オートセーブに失敗しました。"))));
+    app.SaveGame(false, true);
+    refuseTheMonthsAutosave();
+    EXPECT_THAT(lines,
+                testing::Contains(toast(MyFormBase::LT("オートセーブに失敗しました。<br>前のセーブは残っています。"))));
 }
 
 TEST_F(SaveTest, ATicketPurchaseWhoseSaveIsRefusedKeepsTheTicketsAndPlaysOn) {

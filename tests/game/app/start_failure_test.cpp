@@ -367,6 +367,17 @@ TEST(StartFailure, ARefusedSettingIsToldInThePlayersLanguage) {
          refused + "（2 行目）\n引用符の中とコメントのほかは ASCII で書きますが、U+00E9 の文字があります。"},
         {"a = = 1\n", english + ", line 1:\nThe settings cannot be read from column 5 on.",
          refused + "（1 行目）\nこの行の 5 文字目から先が、設定として読めません。"},
+        // The Japanese player was told only the column where reading stopped.
+        {"[hosts]\ncommon = 'https://a.org'\ncommon = 'https://b.org'\n",
+         english + ", line 3:\ncommon is given a second time here, but each setting and table may be given only once.",
+         refused + "（3 行目）\ncommon がここで二度目に書かれています。同じ設定やテーブルは一度しか書けません。"},
+        // The parser gives a name in quotes back garbled ("cocommon" for "common"), which no player should be shown.
+        {"[hosts]\n\"common\" = 'https://a.org'\n\"common\" = 'https://b.org'\n",
+         english + ", line 3:\nThe settings cannot be read from column 12 on.",
+         refused + "（3 行目）\nこの行の 12 文字目から先が、設定として読めません。"},
+        {"[hosts]\n[stores]\n[hosts]\n",
+         english + ", line 3:\nhosts is given a second time here, but each setting and table may be given only once.",
+         refused + "（3 行目）\nhosts がここで二度目に書かれています。同じ設定やテーブルは一度しか書けません。"},
         {"[hosts]\nservice = '" + longHost + "'\n",
          english + ", line 2:\nThe setting hosts.service has a query (\"?\"), which a base address cannot have: \"" +
              longShown + "\".",

@@ -455,6 +455,32 @@ TEST_F(FloorLabelsTest, ALiftStopsShortOfTheScreensBars) {
     }
 }
 
+// Two labels held down under the top bar, the later one over the other's end, with the way below the first taken by a
+// third: rising, it would be pulled back onto the first's letters. It stands aside instead, a space off the first's
+// end and at the height the game sets it, a guest's plate as a machine's takings do.
+TEST_F(FloorLabelsTest, ALabelHeldDownByABarOverAnothersEndStandsAsideOffIt) {
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    GameScreen::floorCovers.emplace_back(0, 0, static_cast<float>(GameScreen::GAME_VIEW_W), 24.5f);
+    const struct {
+        const char* what;
+        LabelOwner owner;
+        OverMarks marks;
+    } cases[] = {{"a guest's plate", Person(2), OverMarks::kClears},
+                 {"takings", {.kind = LabelOwner::kMachine, .id = 150, .place = 60}, OverMarks::kClearsWithinReach}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        Label first{{100, 25, 39, 16}, Person(1)};
+        Label below{{90, 44, 100, 16}, Person(3)};
+        ASSERT_EQ(first.Paint(), 0);
+        ASSERT_EQ(below.Paint(), 0);
+        Label later{{136, 25, 39, 16}, c.owner, {}, c.marks};
+        ASSERT_EQ(later.Paint(), 0) << "at the height the game sets it";
+        EXPECT_EQ(later.lift.aside, 100 + 39 + kFixedDigitWidth / 2 - 136) << "a space off the first's end";
+    }
+}
+
 // Where the bar over the floor keeps a label from rising over the level-up mark in its way, as where both slid in
 // under it, the label stands just below the mark; where that spot is taken, just below the label there, within twice
 // its own height; where that is taken too, it stays on the mark, just below the bar.

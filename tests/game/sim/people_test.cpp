@@ -10,6 +10,8 @@
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/effect_ids.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/z_sort.h"
 #include "game/app/game_screen.h"
@@ -494,6 +496,103 @@ TEST_F(People, ALevelUpMarkOverAPlateAtTheViewsTopSlidesInWithIt) {
     const int plateTop = oy - 43;
     const int plateHeight = 16;
     EXPECT_EQ(rooms[0].Height, plateTop + plateHeight - (oy - 39 + mark.Y)) << "the mark's top to the plate's foot";
+}
+
+// A label held down by the bar over the floor may stand a few pixels aside, off another's end: the plate, the medals
+// box, a heart and a value icon are each drawn where the room that they keep stands, not where the game set it.
+TEST_F(People, ALabelThatStandsAsideIsDrawnWhereItsRoomStands) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    const struct {
+        const char* what;
+        LabelLift& (*show)(Human&);
+    } cases[] = {
+        {"the plate",
+         [](Human& human) -> LabelLift& {
+             human.exp_ = {.state = ExpDisplay::kCounting, .stock = 7};
+             return human.exp_.lift;
+         }},
+        {"the medals box",
+         [](Human& human) -> LabelLift& {
+             human.medal_ = {.held = 120, .phase = MedalDisplay::kOpening};
+             return human.medal_.lift;
+         }},
+        {"a heart",
+         [](Human& human) -> LabelLift& {
+             human.AddEffectHeart(EFID_HEART, 0, 0, 0, 0);
+             return human.effect_[0].lift;
+         }},
+        {"a value icon",
+         [](Human& human) -> LabelLift& {
+             human.AddEffectVStop(EFID_GETVALUE_ICON_HUMAN, 0, 0, 0, ICON_STATUS, 0, 12, RESCOM_SEB_NUMBER05);
+             return human.effect_[0].lift;
+         }},
+    };
+    constexpr int kAside = 7;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<float> drawnLefts;
+        std::vector<int> roomLefts;
+        for (const int aside : {0, kAside}) {
+            guest->exp_ = {};
+            guest->medal_ = {};
+            guest->effect_.Clear();
+            c.show(*guest) = {.chosen = 0, .aside = aside};
+            MediaDiagnostics::KeepMarks(true);
+            Graphics g;
+            BeginFloorLabels();
+            BeginFloorLabels();
+            Draw_exp(g, GameScreen::GAME_VIEW_W / 2, 200, *guest);
+            Draw_medal(g, GameScreen::GAME_VIEW_W / 2, 200, *guest);
+            DrawEffect(g, GameScreen::GAME_VIEW_W / 2, 200, *guest);
+            float left = 1e9F;
+            for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks())
+                left = std::min(left, mark.box.left);
+            MediaDiagnostics::KeepMarks(false);
+            const std::vector<Rect> rooms = GetPaintedFloorLabels();
+            ASSERT_EQ(rooms.size(), 1U);
+            drawnLefts.push_back(left);
+            roomLefts.push_back(rooms[0].X);
+        }
+        ASSERT_EQ(roomLefts[1] - roomLefts[0], kAside) << "the room it keeps stands aside";
+        EXPECT_EQ(drawnLefts[1] - drawnLefts[0], static_cast<float>(kAside)) << "and it is drawn there";
+    }
+}
+
+// A plate that stood aside, and whose guest then walks to the view's side, keeps inside the view as it slides in from
+// the side: its step aside gives way to the edge rather than carry it across.
+TEST_F(People, APlateThatStoodAsideKeepsInsideTheViewAtItsSide) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    // The menu's column away, long since, so that a guest at the left edge is in sight.
+    UserData::GetInstance().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_HIDE;
+    UserData::GetInstance().miniMenu_[MINIMENU_STATECNT] = 10;
+    const int width = GameScreen::GAME_VIEW_W;
+    constexpr int kAside = 7;
+    for (const int aside : {kAside, -kAside}) {
+        SCOPED_TRACE(aside);
+        for (const int ox : {2, width - 2}) {
+            guest->exp_ = {.state = ExpDisplay::kCounting, .stock = 7};
+            guest->exp_.lift = {.chosen = 0, .aside = aside};
+            MediaDiagnostics::KeepMarks(true);
+            Graphics g;
+            BeginFloorLabels();
+            BeginFloorLabels();
+            Draw_exp(g, ox, 200, *guest);
+            float left = 1e9F;
+            float right = -1e9F;
+            for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+                left = std::min(left, mark.box.left);
+                right = std::max(right, mark.box.right);
+            }
+            MediaDiagnostics::KeepMarks(false);
+            const std::vector<Rect> rooms = GetPaintedFloorLabels();
+            ASSERT_EQ(rooms.size(), 1U) << ox;
+            EXPECT_TRUE(GameScreen::IsInsideTheSides(rooms[0])) << "at " << ox << ", its room";
+            EXPECT_GE(left, static_cast<float>(rooms[0].X)) << "at " << ox << ", drawn in its room";
+            EXPECT_LE(right, static_cast<float>(rooms[0].X + rooms[0].Width)) << "at " << ox << ", drawn in its room";
+        }
+    }
 }
 
 // A level reached on the counted points tells of itself; at the top level the points are taken and the level stays, and

@@ -332,6 +332,50 @@ TEST_P(BottomBarTest, TheFriendsCountKeepsOffItsLabel) {
     }
 }
 
+// A guest's purse gives each comma a column of its own, as the takings do, and its label stands more than a column
+// clear of it, where a single column reads as touching: on the narrowest view a purse of five figures so laid out
+// reaches where the Japanese label ends at its size.
+TEST_P(BottomBarTest, ThePurseGivesEachCommaAColumnClearOfItsLabel) {
+    StartNewGame();
+    Play(600);
+    Camera& camera = Camera::GetInstance();
+    camera.flg_disp = false;
+    const Ref<Human> guest = APerson(&Human::Is_charaType_guest);
+    ASSERT_TRUE(guest);
+    camera.subPlayer_ = guest;
+    camera.subGameMachine_ = nullptr;
+    for (const int purse : {4575, 13111, 99999}) {
+        guest->Set_haveMoney(purse);
+        driver.Step(20);
+        const Marks marks = SettledFrameMarks();
+        const auto strip = std::ranges::find_if(marks, [](const auto& mark) { return Named(mark, "btmbar01"); });
+        ASSERT_NE(strip, marks.end());
+        const float pixel = (strip->box.bottom - strip->box.top) / BottomBar::HEIGHT;
+        std::vector<RectangleF> caps;
+        for (const auto& mark : marks) {
+            if (Named(mark, "btmbar01") && mark.box.top == strip->box.top && mark.box.Width() <= 1.5F * pixel)
+                caps.push_back(mark.box);
+        }
+        std::ranges::sort(caps, {}, &RectangleF::left);
+        ASSERT_EQ(caps.size(), 5U);
+        // The purse's segment, between the caps of the strip's second piece.
+        const RectangleF area(caps[1].right, strip->box.top, caps[2].left + pixel, strip->box.bottom);
+        EXPECT_EQ(test::CountCommasInColumns(marks, area, pixel), 1) << purse;
+        const auto label = std::ranges::find_if(marks, [&](const auto& mark) {
+            return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.box.left >= area.left &&
+                   mark.box.right <= area.right && mark.box.top >= area.top;
+        });
+        ASSERT_NE(label, marks.end()) << purse;
+        float purseLeft = area.right;
+        for (const auto& mark : marks) {
+            if (Named(mark, "[number") && mark.box.left >= area.left && mark.box.right <= area.right &&
+                mark.box.top >= area.top)
+                purseLeft = std::min(purseLeft, mark.ink.value_or(mark.box).left);
+        }
+        EXPECT_GT(purseLeft - label->ink.value_or(label->box).right, pixel) << purse;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, BottomBarTest,
                          testing::Values(Case{1280, 720, "en"}, Case{1280, 720, "ja"}, Case{480, 720, "en"},
                                          Case{480, 720, "ja"}),

@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/keys.h"
+#include "engine/screen.h"
 #include "framework/graphics/canvas.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
@@ -826,35 +828,6 @@ TEST_F(EventWindows, AStoreLeftOutOfTheAwardsGetsNoPrize) {
     EXPECT_EQ(App().GetMoney(), money);
 }
 
-// The stores' names make one column at one size, the size its longest name needs: fitted one by one, a long name
-// stood a size below its neighbours' and read as a lesser store's.
-TEST_F(EventWindows, TheYearsTableWritesEveryStoresNameAtOneSize) {
-    for (const Ref<RivalData>& store : App().rivalData_) {
-        store->state_ = RivalData::STATE_FINDED;
-        store->flag_ |= RivalData::FLAG_CHALLENGE;
-    }
-    const Ref<RivalData> longNamed =
-        App().rivalData_[1] == RivalData::data_myStore ? App().rivalData_[2] : App().rivalData_[1];
-    longNamed->name_ = "Fluffy Fluffy Land";
-    longNamed->paramI_[RivalData::PARAMI_STORESALE_YEAR] = 9'000'000;
-    OpenKind(TYPE_YEAR_AWARDS_RESULT);
-    std::vector<String> names;
-    for (const Ref<RivalData>& store : App().rivalData_) names.push_back(store->Get_name());
-    std::set<float> heights;
-    int shown = 0;
-    bool longShown = false;
-    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-        if (mark.kind != MediaDiagnostics::Mark::Kind::Text || std::ranges::find(names, mark.what) == names.end())
-            continue;
-        ++shown;
-        longShown |= mark.what == longNamed->Get_name();
-        heights.insert(mark.box.bottom - mark.box.top);
-    }
-    EXPECT_GE(shown, 3);
-    EXPECT_TRUE(longShown);
-    EXPECT_EQ(heights.size(), 1u);
-}
-
 // The staged store's year so far is in its books as the machines' takings, and the rivals in the town have sold
 // through it by their own rule: the year's rankings had shown the store's sales since the staging beside rivals at 0.
 TEST_F(EventWindows, TheStagedYearHasItsMonthsOfSalesForTheStoreAndItsRivals) {
@@ -927,11 +900,11 @@ TEST_P(EventPlanLooks, ALongPopularityLeavesItsLabelAndMeterClear) {
 INSTANTIATE_TEST_SUITE_P(Shapes, EventPlanLooks, testing::Values(PlanShape{480, 720, "ja"}, PlanShape{1280, 720, "en"}),
                          [](const auto& shape) { return std::string(shape.param.language); });
 
-// The list after the show writes every guest's name and every item that the show can give at the row's own size, in
-// either language: a name shrunk to fit its column read as a row apart beside the full-size ones.
+// The list after the show writes every guest's name and every item that it gives at one size for its column, in either
+// language, the one at which the column's longest fits: a name shrunk alone read as a row apart beside the others.
 class EventGiftNames : public test::GameTestInLanguage {};
 
-TEST_P(EventGiftNames, AreAllWrittenAtTheRowsSize) {
+TEST_P(EventGiftNames, AreAllWrittenAtOneSizeForTheirColumn) {
     constexpr float kZoom = 3;
     StartNewGame();
     const auto event = MakeRef<GameEventRecord>();
@@ -952,22 +925,29 @@ TEST_P(EventGiftNames, AreAllWrittenAtTheRowsSize) {
     const auto list = MakeRef<SubForm>(TYPE_GAMEROOM2_FINISH_BONUS);
     list->gameEvent_ = event;
     Open(list);
-    std::map<std::string, float> names, gifts;
+    // Each column's left edge and room: the names' 76 units, the gifts' 56.
+    struct Column {
+        float left, room;
+        std::map<std::string, RectangleF> inks;
+    };
+    Column names{kZoom * (list->GetBoxLeft() + 48), kZoom * 76, {}};
+    Column gifts{kZoom * (list->GetBoxLeft() + 156), kZoom * 56, {}};
     for (int row = 0; row < event->participants.Size(); ++row, Press({kDown})) {
-        const float nameColumn = kZoom * (list->GetBoxLeft() + 48);
-        const float giftColumn = kZoom * (list->GetBoxLeft() + 156);
         for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
             if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !expected.contains(mark.what.ToUtf8())) continue;
-            const float height = mark.box.bottom - mark.box.top;
-            if (std::abs(mark.box.left - nameColumn) <= 1) names[mark.what.ToUtf8()] = height;
-            if (std::abs(mark.box.left - giftColumn) <= 1) gifts[mark.what.ToUtf8()] = height;
+            for (Column* column : {&names, &gifts}) {
+                if (std::abs(mark.box.left - column->left) <= 1) column->inks[mark.what.ToUtf8()] = mark.box;
+            }
         }
     }
-    EXPECT_EQ(names.size() + gifts.size(), expected.size()) << "a name or item was never seen in its column";
-    for (const auto* column : {&names, &gifts}) {
+    EXPECT_EQ(names.inks.size() + gifts.inks.size(), expected.size()) << "a name or item was never seen in its column";
+    for (const Column* column : {&names, &gifts}) {
         float size = 0;
-        for (const auto& [text, height] : *column) size = std::max(size, height);
-        for (const auto& [text, height] : *column) EXPECT_EQ(height, size) << text;
+        for (const auto& [text, box] : column->inks) size = std::max(size, box.Height());
+        for (const auto& [text, box] : column->inks) {
+            EXPECT_LE(box.right, column->left + column->room) << text;
+            EXPECT_EQ(box.Height(), size) << text;
+        }
     }
 }
 
@@ -1038,6 +1018,53 @@ TEST_P(EventGiftNames, KeepOffTheFriendsBadge) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EventGiftNames, testing::Values("en", "ja"));
 
+// The contests' list writes every game's name at one size, the one at which the longest fits its room:
+// キャッスルクエスト stood two sizes under カード王国.
+class ContestGameNames : public test::GameTestInLanguage {};
+
+TEST_P(ContestGameNames, AreAllWrittenAtOneSizeInsideTheirRoom) {
+    constexpr float kZoom = 3;
+    StartNewGame();
+    Store().highScoreRankingDataList_.Clear();
+    HighScoreRankingData::Create_highScoreRankingData(0);
+    HighScoreRankingData::Create_highScoreRankingData(1);
+    const Vector<Ref<HighScoreRankingData>>& contests = Store().highScoreRankingDataList_;
+    ASSERT_GE(contests.Size(), 2);
+    // The longest name and a short one.
+    Ref<GameData> longest, shortest;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->playHow_ != GameData::PLAYHOW_GAMEPLAY) continue;
+        const auto length = [](const Ref<GameData>& row) { return LT(row->name_).Length(); };
+        if (!longest || length(game) > length(longest)) longest = game;
+        if (!shortest || length(game) < length(shortest)) shortest = game;
+    }
+    contests[0]->paramI_[HighScoreRankingData::PARAMI_GAMEDATAID] = longest->id_;
+    contests[1]->paramI_[HighScoreRankingData::PARAMI_GAMEDATAID] = shortest->id_;
+    std::set<std::string> expected;
+    for (const Ref<HighScoreRankingData>& contest : contests)
+        expected.insert(LT(contest->Get_gameData()->name_).ToUtf8());
+    const auto list = MakeRef<SubForm>(TYPE_HIGHSCORE_CHALLENGE_TOP, contests[0]->Get_season());
+    Open(list);
+    const float left = kZoom * static_cast<float>(list->GetBoxLeft() + 60);
+    std::map<std::string, std::pair<RectangleF, RectangleF>> names;  // the line and the ink
+    for (int row = 0; row < contests.Size(); ++row, Press({kDown})) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && expected.contains(mark.what.ToUtf8()) &&
+                std::abs(mark.box.left - left) <= 1) {
+                names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+            }
+        }
+    }
+    ASSERT_EQ(names.size(), expected.size());
+    const float size = names.begin()->second.first.Height();
+    for (const auto& [name, marks] : names) {
+        EXPECT_EQ(marks.first.Height(), size) << name;
+        EXPECT_LT(marks.second.right, left + kZoom * 61) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ContestGameNames, testing::Values("en", "ja"));
+
 // The presenter's "Bravo!" and the winner's "Hooray!" stand clear of each other, however many stores take part and
 // wherever in the row the winner stands.
 class AwardsBalloons : public test::GameTestInLanguage {};
@@ -1099,6 +1126,56 @@ TEST_P(AwardsBalloons, StandClearOfEachOther) {
         }
     }
     EXPECT_GT(seen, 10);
+}
+
+// The winner's name on the plate ends clear of its sales, as long as the naming window lets the player's store be
+// named, in full-width letters and narrow, against sales of eight figures: it ran up to them and over them.
+TEST_P(AwardsBalloons, TheWinnersLongNameOnThePlateEndsClearOfItsSales) {
+    using MediaDiagnostics::Mark;
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    for (const Ref<RivalData>& store : App().rivalData_) store->paramI_[RivalData::PARAMI_STORESALE_YEAR] = 100;
+    const Ref<RivalData> mine = RivalData::data_myStore;
+    mine->paramI_[RivalData::PARAMI_STORESALE_YEAR] = 12'345'678;
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    for (const char* name : {"ゲームセンターワンダーランド", "Big Wonderland", "WWWWWWWWWWWWWW", "Sunny Arcade"}) {
+        SCOPED_TRACE(name);
+        App().save_->strs[SAVES_NAME] = name;
+        lab::DiscardWindows(driver);
+        const Ref<SubForm> show = Open(MakeRef<SubForm>(TYPE_YEAR_AWARDS));
+        show->anime_ = {.stage = YearAwardsWindow::YEARAWARDS_ANIME_IDX_05_STR3, .count = 0};
+        const std::vector<Mark> marks = SettledFrameMarks();
+        // The plate is drawn in three pieces.
+        std::optional<RectangleF> plate;
+        for (const Mark& mark : marks) {
+            if (!mark.what.ToUtf8().starts_with("[awards_nameplate")) continue;
+            plate = plate ? RectangleF(std::min(plate->left, mark.box.left), plate->top,
+                                       std::max(plate->right, mark.box.right), plate->bottom)
+                          : mark.box;
+        }
+        ASSERT_TRUE(plate);
+        float salesLeft = plate->right;
+        int lines = 0;
+        for (const Mark& mark : marks) {
+            const bool onPlate = mark.box.top >= plate->top && mark.box.bottom <= plate->bottom + unit &&
+                                 mark.box.left >= plate->left && mark.box.right <= plate->right;
+            if (onPlate && mark.what.ToUtf8().starts_with("[number")) {
+                salesLeft = std::min(salesLeft, mark.ink.value_or(mark.box).left);
+            }
+        }
+        for (const Mark& mark : marks) {
+            if (mark.kind != Mark::Kind::Text || mark.box.top < plate->top || mark.box.top >= plate->bottom ||
+                mark.box.left < plate->left || mark.box.left >= salesLeft) {
+                continue;
+            }
+            ++lines;
+            const RectangleF ink = mark.ink.value_or(mark.box);
+            EXPECT_GE(salesLeft - ink.right, 2 * unit) << mark.what.ToUtf8();
+            EXPECT_LE(mark.box.bottom, plate->bottom) << mark.what.ToUtf8();
+        }
+        EXPECT_GE(lines, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AwardsBalloons, testing::Values("en", "ja"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -65,21 +66,22 @@ TEST(CountUp, ItsLengthFollowsTheStepAndATapEndsTheCount) {
     EXPECT_EQ(hurried.effValue_[0].shown, 200);
 }
 
+// A prize crane, not a sweets one, built on the floor's front row.
+Ref<GameMachine> BuildCrane() {
+    for (const Ref<GameData>& game : AppData::GetInstance().gameData_) {
+        if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
+        const Point address = GameForm::inStoreLeftTopAddress;
+        return GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
+    }
+    return nullptr;
+}
+
 class MachineWindows : public test::GameTest {
 protected:
     void SetUp() override { StartNewGame(); }
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
     static void SetMoney(int money) { App().AddMoney(money - static_cast<int>(App().GetMoney()), RECORD_ID_SHOP); }
-    // A prize crane, not a sweets one, built on the floor's front row.
-    static Ref<GameMachine> BuildCrane() {
-        for (const Ref<GameData>& game : App().gameData_) {
-            if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
-            const Point address = GameForm::inStoreLeftTopAddress;
-            return GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
-        }
-        return nullptr;
-    }
     static Ref<GameMachine> FirstGame() {
         for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
             if (machine->Get_gameData()->IsPlayed()) return machine;
@@ -1476,20 +1478,25 @@ TEST_F(PopularityTable, AValueReadsGlyphByGlyphBetweenTheMeterAndTheCellsOutline
     }
 }
 
-// Each gender's tag is 27 units wide, two in from its cell, and the meter follows it at once: the name's ink stands in
-// the middle of the tag and leaves two clear columns or more at both of its ends.
-TEST_F(PopularityTable, AGendersNameStaysInTheMiddleOfItsTagClearOfBothEnds) {
-    constexpr int kTagWidth = 27, kTagTop = 85 + 77 + 15 + 3, kTagBottom = kTagTop + 13;
+// Each gender's tag is 26 units wide, two in from its cell, and a clear column stands between it and the meter, whose
+// outline it met flush: the name's ink stands in the middle of the tag, with a clear column or more at both its ends.
+TEST_F(PopularityTable, AGendersNameStaysInTheMiddleOfItsTagAndTheTagClearOfTheMeter) {
+    constexpr int kTagWidth = 26, kTagTop = 85 + 77 + 15 + 3, kTagBottom = kTagTop + 13;
     Show([&](Graphics& g) { DrawPopularityTable(g, TYPE_INFO_TOWN, PopularityValues{}, false); });
+    const engine::Bitmap screen = lab::Driver::Screenshot();
     for (const int tagLeft : {34 + 2, 34 + 84 + 2}) {
         const std::string tag =
             InkedColumns(tagLeft, tagLeft + kTagWidth - 1, kTagTop, kTagBottom, Point(tagLeft, kTagTop));
         const std::size_t first = tag.find('x'), last = tag.rfind('x');
         ASSERT_NE(first, std::string::npos) << tagLeft;
         const int leftRoom = static_cast<int>(first), rightRoom = static_cast<int>(tag.size() - 1 - last);
-        EXPECT_GE(leftRoom, 2) << tag;
-        EXPECT_GE(rightRoom, 2) << tag;
+        EXPECT_GE(leftRoom, 1) << tag;
+        EXPECT_GE(rightRoom, 1) << tag;
         EXPECT_LE(std::abs(leftRoom - rightRoom), 1) << tag;
+        // The column after the tag wears neither the tag's colour nor the meter's outline, but the cell's own.
+        const auto at = [&](int x) { return screen.At(x * kZoom + 1, (kTagTop + 6) * kZoom + 1); };
+        EXPECT_NE(at(tagLeft + kTagWidth), at(tagLeft + kTagWidth - 1)) << tagLeft;
+        EXPECT_EQ(at(tagLeft + kTagWidth), at(tagLeft - 1)) << tagLeft;
     }
 }
 
@@ -1645,13 +1652,44 @@ TEST_P(SettingTalk, KeepsTheSettingsNameOnOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingTalk, testing::Values("en", "ja"));
 
-// Every name on the merchant's item lists is written at the list's own size, none shrunk to fit its room, in either
-// language: a smaller one read as a row apart. The list of what may be sold holds every item owned; the list to buy
-// from holds the one-off plans, whose long names have the room that their missing stock leaves.
-class MerchantsItemNames : public test::GameTestInLanguage {};
+// Every name on an item list is written at one size, in either language, the one at which the longest fits its room:
+// a name shrunk alone read as a row apart, and one left at the list's size ran onto the stock.
+class ItemListNames : public test::GameTestInLanguage {
+protected:
+    static constexpr float kZoom = 3;
 
-TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
-    constexpr float kZoom = 3;
+    // Each name met in the column at `x` of the top window, between `top` and `bottom`, going down its `rows`: the
+    // line, whose height is its size, and the ink, which must end inside its room.
+    std::map<std::string, std::pair<RectangleF, RectangleF>> NamesDownTheList(int rows, int x, int top, int bottom) {
+        const float column = kZoom * static_cast<float>(TopWindow()->GetBoxLeft() + x);
+        std::map<std::string, std::pair<RectangleF, RectangleF>> names;
+        for (int row = 0; row < rows; ++row, Press({kDown})) {
+            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                const bool inRows = mark.box.top > kZoom * top && mark.box.top < kZoom * bottom;
+                if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !inRows ||
+                    std::abs(mark.box.left - column) > 1) {
+                    continue;
+                }
+                names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+            }
+        }
+        return names;
+    }
+
+    static void ExpectOneSizeInsideTheRoom(const std::map<std::string, std::pair<RectangleF, RectangleF>>& names,
+                                           float right, const std::function<int(const std::string&)>& room) {
+        ASSERT_FALSE(names.empty());
+        const float size = names.begin()->second.first.Height();
+        for (const auto& [name, marks] : names) {
+            EXPECT_EQ(marks.first.Height(), size) << name;
+            EXPECT_LT(marks.second.right, right + kZoom * static_cast<float>(room(name))) << name;
+        }
+    }
+};
+
+// The list of what may be sold holds every item owned; the list to buy from holds the one-off plans, whose long names
+// have the room that their missing stock leaves.
+TEST_P(ItemListNames, OnTheMerchantsListsAreAllWrittenAtOneSizeInsideTheirRoom) {
     StartNewGame();
     int sold = 0;
     for (const Ref<ItemData>& item : App().itemData_) {
@@ -1662,30 +1700,46 @@ TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
     const int onSale = ItemData::GetShopItemList().Size();
     ASSERT_TRUE(std::ranges::any_of(ItemData::GetShopItemList(),
                                     [](const Ref<ItemData>& item) { return item->Check(ItemData::FLAG_BUY_ONCE); }));
+    // The name's room: up to the stock's figures, or for a one-off plan up to the price.
+    std::map<std::string, int> rooms;
+    for (const Ref<ItemData>& item : App().itemData_) {
+        const bool noStock = item->Check(ItemData::FLAG_BUY_ONCE) && item->ufoItemType_ == ItemData::UFOITEMTYPE_NONE;
+        rooms[LT(item->name_).ToUtf8()] = noStock ? 104 : 76;
+    }
     for (const int mode : {ItemData::PRICEMODE_SELL, ItemData::PRICEMODE_BUY}) {
         const int rows = mode == ItemData::PRICEMODE_SELL ? sold : onSale;
         Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, mode));
-        const float column = kZoom * (TopWindow()->GetBoxLeft() + 50);
-        std::map<std::string, float> heights;
-        for (int row = 0; row < rows; ++row, Press({kDown})) {
-            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-                const bool inRows = mark.box.top > kZoom * 90 && mark.box.top < kZoom * 190;
-                if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !inRows ||
-                    std::abs(mark.box.left - column) > 1) {
-                    continue;
-                }
-                heights[mark.what.ToUtf8()] = mark.box.bottom - mark.box.top;
-            }
-        }
-        ASSERT_EQ(static_cast<int>(heights.size()), rows) << mode;
-        const float size = heights.begin()->second;
-        for (const auto& [name, height] : heights) EXPECT_EQ(height, size) << name;
+        const auto names = NamesDownTheList(rows, 50, 90, 190);
+        ASSERT_EQ(static_cast<int>(names.size()), rows) << mode;
+        ExpectOneSizeInsideTheRoom(names, kZoom * static_cast<float>(TopWindow()->GetBoxLeft() + 50),
+                                   [&](const std::string& name) { return rooms.at(name); });
         TopWindow()->Pop();
         driver.Step(3);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MerchantsItemNames, testing::Values("en", "ja"));
+// The crane's prizes, every one held, with the room that the stock leaves them.
+TEST_P(ItemListNames, OfTheCranesPrizesAreAllWrittenAtOneSizeBeforeTheStock) {
+    StartNewGame();
+    const Ref<GameMachine> crane = BuildCrane();
+    ASSERT_TRUE(crane);
+    int prizes = 0;
+    for (const Ref<ItemData>& item : App().itemData_) {
+        if (item->ufoItemType_ != ItemData::UFOITEMTYPE_UFO || item->Check(ItemData::FLAG_BUY_ONCE)) continue;
+        item->haveNum_ = 1;
+        ++prizes;
+    }
+    const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_ITEMSELECT_UFO);
+    window->gameMachine_ = crane;
+    window->gameData_ = crane->Get_gameData();
+    Open(window);
+    const auto names = NamesDownTheList(prizes, 50, 80, 195);
+    ASSERT_EQ(static_cast<int>(names.size()), prizes);
+    ExpectOneSizeInsideTheRoom(names, kZoom * static_cast<float>(TopWindow()->GetBoxLeft() + 50),
+                               [](const std::string&) { return 70; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ItemListNames, testing::Values("en", "ja"));
 
 // In English the machines' lists head every column in the heads' own type: the level's head, and the year's profit
 // under the settings, were pictures in the strips' small letters, which read as shrunk beside "Name".

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/bitmap.h"
@@ -20,6 +22,7 @@
 #include "game/data/event_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/high_score_ranking_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rank_up_term.h"
 #include "game/data/rival_data.h"
@@ -30,6 +33,7 @@
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
+#include "game/state/shop_help_line.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/narration/talk_window.h"
@@ -1023,6 +1027,149 @@ TEST_F(PeopleWindows, TheTablesOfSalesAndTheShopsPricesGiveEachCommaAColumn) {
     }
 }
 
+// So do the item shop's prices: a part's in the list, the total of the quantity window, and the totals of a purchase
+// and a sale in the thanks line at the list's foot, where "11000G" read as one run of figures.
+TEST_F(PeopleWindows, TheItemShopsPricesGiveEachCommaAColumn) {
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    lab::StageGame(driver, {.guests = 0});
+    const Vector<Ref<ItemData>> offer = ItemData::GetShopItemList();
+    int dear = 0;
+    while (dear < offer.Size() && offer[dear]->GetPrice() < 1000) ++dear;
+    ASSERT_LT(dear, offer.Size()) << "the shop offers an item of 1,000 or more";
+    const Ref<ItemData> item = offer[dear];
+    const auto commasIn = [&](const Ref<SubForm>& window) {
+        const float left = unit * static_cast<float>(window->GetBoxLeft());
+        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
+                                static_cast<float>(engine::screen::Height()));
+        return test::CountCommasInColumns(SettledFrameMarks(), square, unit);
+    };
+    struct Case {
+        const char* what;
+        int kind, mode;
+        bool thanks;
+    };
+    for (const auto& [what, kind, mode, thanks] :
+         {Case{"the list's price", TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY, false},
+          Case{"the quantity's total", TYPE_SHOPPING_ITEMSELECT2, ItemData::PRICEMODE_BUY, false},
+          Case{"a purchase's thanks", TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY, true},
+          Case{"a sale's thanks", TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_SELL, true}}) {
+        SCOPED_TRACE(what);
+        item->haveNum_ = 1;
+        const auto window = MakeRef<SubForm>(kind, mode);
+        window->itemData_ = item;
+        Open(window);
+        if (kind == TYPE_SHOPPING_ITEMSELECT && !thanks) {
+            window->select_ = window->scrollValue_ = dear;
+        }
+        // Four of the dearest item's price, which a sale pays a quarter of.
+        if (thanks) shopHelpLine.SetHelpMsg("まいどあり!", item->id_, item->GetPrice(mode), 4);
+        EXPECT_GE(commasIn(window), 1);
+        window->Pop();
+        driver.Step(2);
+    }
+    // Ten at the dearest part's price, whose total of six figures reached over the count before it: the count ends
+    // clear of it.
+    for (const int mode : {ItemData::PRICEMODE_BUY, ItemData::PRICEMODE_SELL}) {
+        SCOPED_TRACE(mode);
+        const auto window = Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, mode));
+        shopHelpLine.SetHelpMsg("まいどあり!", item->id_, 24'000, 10);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        // The count's figures are the ordinary ones at the list's foot, the total's the red or gold ones after them;
+        // the window's square fills the screen's height.
+        const float foot = unit * 195;
+        float countRight = 0, totalLeft = static_cast<float>(engine::screen::Width());
+        for (const auto& mark : marks) {
+            const std::string what = mark.what.ToUtf8();
+            if (!what.starts_with("[number") || mark.box.top < foot) continue;
+            const RectangleF ink = mark.ink.value_or(mark.box);
+            if (what.starts_with("[number05")) {
+                countRight = std::max(countRight, ink.right);
+            } else {
+                totalLeft = std::min(totalLeft, ink.left);
+            }
+        }
+        EXPECT_GT(countRight, 0);
+        EXPECT_GE(totalLeft - countRight, unit);
+        window->Pop();
+        driver.Step(2);
+    }
+}
+
+// So do what the friendships and the crane prizes won have added to a guest's purse, under the list of the guest's
+// friends and that of the prizes, and a score challenge's first prize: "10000G" read as one run of figures.
+TEST_F(PeopleWindows, AGuestsBonusesAndAContestsFirstPrizeGiveEachCommaAColumn) {
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    lab::StageGame(driver, {.guests = 0});
+    const Ref<GuestData> guest = FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
+    ASSERT_TRUE(guest);
+    guest->playMoneyAdd_goodFriend_ = 1'200;
+    for (const Ref<ItemData>& item : app.itemData_) {
+        if (item->ufoItemType_ != ItemData::UFOITEMTYPE_NONE) guest->ufoGetItem_[item->id_] = true;
+    }
+    ASSERT_GE(guest->GetUfoGetParam()[1], 1000) << "every crane prize won adds four figures";
+    store.highScoreRankingDataList_.Clear();
+    HighScoreRankingData::Create_highScoreRankingData(0);
+    HighScoreRankingData::Create_highScoreRankingData(1);
+    const Vector<Ref<HighScoreRankingData>>& contests = store.highScoreRankingDataList_;
+    const auto contest = std::ranges::find_if(contests, [](const Ref<HighScoreRankingData>& row) {
+        bool dear = false;
+        for (const ScriptLine& line : row->execsScript_)
+            dear = dear || (line[1] == ITEMGETTYPE_MONEY && line[2] >= 1000);
+        return dear;
+    });
+    ASSERT_NE(contest, contests.end()) << "a contest with a first prize of 1,000 or more";
+    for (const auto& [what, kind] : {std::pair{"the friends' bonus", TYPE_CHARA_INFO_GOODFRIEND_LIST},
+                                     std::pair{"the prizes' bonus", TYPE_CHARA_INFO_ITEMSELECT_UFO},
+                                     std::pair{"the first prize", TYPE_HIGHSCORE_CHALLENGE_P2}}) {
+        SCOPED_TRACE(what);
+        const auto window = MakeRef<SubForm>(kind, (*contest)->Get_season());
+        window->guestData_ = guest;
+        window->highScoreRankingData_ = *contest;
+        Open(window);
+        const float left = unit * static_cast<float>(window->GetBoxLeft());
+        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
+                                static_cast<float>(engine::screen::Height()));
+        EXPECT_GE(test::CountCommasInColumns(SettledFrameMarks(), square, unit), 1);
+        window->Pop();
+        driver.Step(2);
+    }
+}
+
+// With every crane prize won, the count of kinds at the foot of the list of prizes ends clear of the purse's word
+// before their bonus of four figures: "Earned 30 in total" ran into "Cash".
+TEST_F(PeopleWindows, TheCountOfPrizesWonEndsClearOfThePursesWord) {
+    using MediaDiagnostics::Mark;
+    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                       static_cast<float>(SubForm::BOX_SIZE);
+    lab::StageGame(driver, {.guests = 0});
+    const Ref<GuestData> guest = FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
+    ASSERT_TRUE(guest);
+    for (const Ref<ItemData>& item : app.itemData_) {
+        if (item->ufoItemType_ != ItemData::UFOITEMTYPE_NONE) guest->ufoGetItem_[item->id_] = true;
+    }
+    const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO_ITEMSELECT_UFO);
+    window->guestData_ = guest;
+    Open(window);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    const String word = LT("所持金");
+    const auto label = std::ranges::find_if(
+        marks, [&](const Mark& mark) { return mark.kind == Mark::Kind::Text && mark.what == word; });
+    ASSERT_NE(label, marks.end());
+    const RectangleF labelInk = label->ink.value_or(label->box);
+    int before = 0;
+    for (const Mark& mark : marks) {
+        if (mark.kind != Mark::Kind::Text || &mark == &*label || std::abs(mark.box.top - label->box.top) > 3 * unit ||
+            mark.box.left >= labelInk.left) {
+            continue;
+        }
+        ++before;
+        EXPECT_GE(labelInk.left - mark.ink.value_or(mark.box).right, unit) << mark.what.ToUtf8();
+    }
+    EXPECT_GE(before, 1);
+}
+
 TEST_F(PeopleWindows, ThePlayPointsBecomeTheHighScore) {
     store.paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM] = 1;
     const int expected = store.Get_storePopular() / 2 + 100;
@@ -1131,6 +1278,75 @@ TEST_F(FriendsRemark, StaysInsideTheProfilesBoxOverTheLongestRowOfFriends) {
                                               Case{"すごい!", 25}, Case{"ありがとう!", 9}, Case{"よろしく!", 4}}) {
         Show([&](Graphics& g) { FriendsPage::DrawRemark(g, remark, mostFriends); });
         EXPECT_GE(LeftmostPainted(), kBoxLeft) << LT(remark);
+    }
+}
+
+// In Japanese a list's names stand at one size down the whole list, the one at which the longest fits its room.
+class JapaneseLists : public test::GameTest {
+protected:
+    JapaneseLists() : GameTest({.language = "ja"}) {}
+};
+
+// 秋の夜長フェア, after its season's icon, stood a size under the rest.
+TEST_F(JapaneseLists, TheServicesWriteEveryNameAtOneSizeInsideItsRoom) {
+    constexpr float kZoom = 3;
+    StartNewGame();
+    for (const Ref<ActivityData>& service : App().activityData_) service->state_ = ActivityData::STATE_FINDED;
+    Vector<Ref<ActivityData>> services;
+    Set_activityList(services);
+    std::map<std::string, float> rooms;  // from the name's left end up to the cost, or the extensions' count
+    for (const Ref<ActivityData>& service : services) {
+        const bool season = service->seasonInfo_[ActivityData::SEASONINFO_SEASON] != DATA_NONE;
+        rooms[service->name_.ToUtf8()] = kZoom * (season ? 148 - 68 : 148 - 50);
+    }
+    ASSERT_TRUE(rooms.contains("秋の夜長フェア"));
+    const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_APLAN_TOP_NEWVER));
+    const float left = kZoom * static_cast<float>(list->GetBoxLeft());
+    std::map<std::string, std::pair<RectangleF, RectangleF>> names;  // the line and the ink
+    for (int row = 0; row < services.Size(); ++row, Press({kDown})) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && rooms.contains(mark.what.ToUtf8())) {
+                names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+            }
+        }
+    }
+    ASSERT_EQ(names.size(), rooms.size());
+    const float size = names.begin()->second.first.Height();
+    for (const auto& [name, marks] : names) {
+        EXPECT_EQ(marks.first.Height(), size) << name;
+        const float x = marks.first.left - left;
+        EXPECT_TRUE(std::abs(x - kZoom * 50) <= 1 || std::abs(x - kZoom * 68) <= 1) << name << " at " << x;
+        EXPECT_LT(marks.second.right, marks.first.left + rooms[name]) << name;
+    }
+}
+
+// フワフワランド stood two sizes under グラン銀河 in the table of the year's sales.
+TEST_F(JapaneseLists, TheYearsAwardsWriteEveryStoreAtOneSizeInsideItsRoom) {
+    constexpr float kZoom = 3;
+    StartNewGame();
+    std::set<std::string> stores;
+    for (const Ref<RivalData>& rival : App().rivalData_) {
+        if (!rival->Is_userStoreData()) rival->state_ = RivalData::STATE_FINDED;
+        stores.insert(rival->Get_name().ToUtf8());
+    }
+    const auto table = MakeRef<SubForm>(TYPE_YEAR_AWARDS_RESULT);
+    table->rivalData_ = RivalData::data_myStore;
+    Open(table);
+    const float left = kZoom * static_cast<float>(table->GetBoxLeft() + 63);
+    std::map<std::string, std::pair<RectangleF, RectangleF>> names;  // the line and the ink
+    for (std::size_t row = 0; row < stores.size(); ++row, Press({kDown})) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && stores.contains(mark.what.ToUtf8()) &&
+                std::abs(mark.box.left - left) <= 1) {
+                names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+            }
+        }
+    }
+    ASSERT_EQ(names.size(), stores.size());
+    const float size = names.begin()->second.first.Height();
+    for (const auto& [name, marks] : names) {
+        EXPECT_EQ(marks.first.Height(), size) << name;
+        EXPECT_LT(marks.second.right, left + kZoom * 62) << name;
     }
 }
 

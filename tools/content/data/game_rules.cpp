@@ -40,11 +40,30 @@ void CheckEvents(const Rows& events) {
     }
 }
 
+// Half-width kana (U+FF61 to U+FF9F) take three bytes in UTF-8, the first EF and the second BD or BE.
+bool HasHalfWidthKana(std::string_view text) {
+    for (std::size_t at = text.find('\xEF'); at != text.npos && at + 2 < text.size(); at = text.find('\xEF', at + 1)) {
+        const auto second = static_cast<unsigned char>(text[at + 1]);
+        const auto third = static_cast<unsigned char>(text[at + 2]);
+        if ((second == 0xBD && third >= 0xA1) || (second == 0xBE && third <= 0x9F)) return true;
+    }
+    return false;
+}
+
+// The windows and talks set a name, a person's, a shop's, a tournament's, a machine's, an item's, an extension's, a
+// corner's or a service's, among texts of full-width letters and at their size, where half-width kana stand a size
+// smaller.
+void RequireFullWidthName(const Value& name) {
+    for (const BilingualText& text : name.texts)
+        Require(!HasHalfWidthKana(text.japanese), text.where, "a name in full-width kana, as the texts around it");
+}
+
 void CheckMachines(const Rows& machines, const Rows& items) {
     RequireSome(machines, "a game machine to start with", [](const Row& machine) {
         return machine["kind"].Has("game") && (machine["flags"].Has("init") || machine["start_stock"].Number() > 0);
     });
     for (const Row& machine : machines) {
+        RequireFullWidthName(machine["name"]);
         Require(!machine["flags"].Has("buildable") || machine["chip"].Number() != NONE, machine.where,
                 "what can be built needs a chip");
         if (!machine["kind"].Has("game")) continue;
@@ -105,27 +124,11 @@ void CheckChips(const Rows& chips) {
 void CheckCorners(const Rows& corners) {
     std::set<std::multiset<int>> seen;
     for (const Row& corner : corners) {
+        RequireFullWidthName(corner["name"]);
         const std::vector<int>& machines = corner["machines"].numbers;
         Require(seen.emplace(machines.begin(), machines.end()).second, corner.where,
                 "another corner is made of the same machines");
     }
-}
-
-// Half-width kana (U+FF61 to U+FF9F) take three bytes in UTF-8, the first EF and the second BD or BE.
-bool HasHalfWidthKana(std::string_view text) {
-    for (std::size_t at = text.find('\xEF'); at != text.npos && at + 2 < text.size(); at = text.find('\xEF', at + 1)) {
-        const auto second = static_cast<unsigned char>(text[at + 1]);
-        const auto third = static_cast<unsigned char>(text[at + 2]);
-        if ((second == 0xBD && third >= 0xA1) || (second == 0xBE && third <= 0x9F)) return true;
-    }
-    return false;
-}
-
-// The windows and talks set a name, a person's, a shop's or a tournament's, among texts of full-width letters and at
-// their size, where half-width kana stand a size smaller.
-void RequireFullWidthName(const Value& name) {
-    for (const BilingualText& text : name.texts)
-        Require(!HasHalfWidthKana(text.japanese), text.where, "a name in full-width kana, as the texts around it");
 }
 
 void CheckGuests(const Rows& guests) {
@@ -146,6 +149,7 @@ void CheckGuests(const Rows& guests) {
 void CheckItems(const Rows& items) {
     int rarest = 0;
     for (const Row& item : items) {
+        RequireFullWidthName(item["name"]);
         rarest = std::max(rarest, item["rarity"].Number());
         Require(!item["category"].Has("spcorner") || item["corner"].Number() != NONE, item.where,
                 "name the item's corner");
@@ -162,6 +166,7 @@ void CheckItems(const Rows& items) {
 // The extension takes its price from the extension table by its type, and its work by its effect.
 void CheckActivities(const Rows& activities) {
     for (const Row& activity : activities) {
+        RequireFullWidthName(activity["name"]);
         Require(activity["type"].Has("shop_extension") == activity["effect"].Has("extension"), activity.where,
                 "an extension needs both the type shop_extension and the effect extension");
     }
@@ -257,6 +262,7 @@ void CheckGameRules(const Catalogue& catalogue) {
         RequireFullWidthName(tournament["name"]);
         RequireFullWidthName(tournament["opponent_names"]);
     }
+    for (const Row& extension : rows("extension")) RequireFullWidthName(extension["name"]);
 }
 
 }  // namespace brix::content

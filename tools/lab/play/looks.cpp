@@ -473,6 +473,17 @@ Findings InspectPainted() {
                    game::GameView::GetInstance().GetScaleRatio() / 100);
 }
 
+void Print(const std::string& where, const Findings& findings) {
+    const auto print = [&](const char* kind, const std::vector<std::string>& found) {
+        const std::set<std::string> distinct(found.begin(), found.end());
+        for (const std::string& subject : distinct) std::printf("%s: %s: %s\n", where.c_str(), kind, subject.c_str());
+    };
+    print("overlap", findings.overlaps);
+    print("offscreen", findings.offscreen);
+    print("foreign", findings.foreign);
+    print("clipped", findings.clipped);
+}
+
 const std::set<std::string>& LatinWords() {
     static const std::set<std::string> words = {
         // The texts that stay English in the Japanese game: the stock screens of the platform's services, the

@@ -25,6 +25,8 @@ void Begin(bool figures = false);
 Findings Inspect(const std::vector<MediaDiagnostics::Mark>& marks, float width, float height, bool japanese,
                  float viewScale = 0);
 Findings InspectPainted();
+// Prints a line "where: kind: subject" for each fault that the findings name, once however often it was found.
+void Print(const std::string& where, const Findings& findings);
 
 // Latin words that the Japanese game shows as they are: names, and the texts that are English in Japanese too.
 const std::set<std::string>& LatinWords();

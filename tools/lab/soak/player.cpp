@@ -1,12 +1,14 @@
 #include "lab/soak/player.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/soft_label.h"
 #include "game/screens/game_form.h"
 #include "lab/play/controls.h"
+#include "lab/play/looks.h"
 #include "lab/play/shorthands.h"
 
 namespace brix::lab {
@@ -42,8 +44,16 @@ void Player::Play() {
     }
     if (paintsWindows && TopWindow() && TopWindow()->type_ != TYPE_TM &&
         framesOnTop_ % kFramesPerPicture == kFramesPerAnswer - 1)
-        return driver_.Step();
+        return PaintAndLook();
     Skim(driver_);
+}
+
+// Names what is wrong with the painted window and the floor under it, as the tour names it for its screens.
+void Player::PaintAndLook() {
+    MediaDiagnostics::TakeMarks();
+    driver_.Step();
+    ++paints_;
+    looks::Print("paint " + std::to_string(paints_), looks::InspectPainted());
 }
 
 // Closing a window may ask whether the player is sure, so every question gets a yes.

@@ -36,10 +36,12 @@ private:
     };
 
     int& AnswersTo(const Ref<FormBase>& form);
+    void PaintAndLook();
 
     std::vector<OpenForm> open_;
     WeakRef<FormBase> top_;
     int framesOnTop_ = 0;
+    int paints_ = 0;
 };
 
 std::unique_ptr<Player> MakeSteadyPlayer(Driver& driver);

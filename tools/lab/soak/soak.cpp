@@ -12,6 +12,7 @@
 #include "lab/commands.h"
 #include "lab/play/controls.h"
 #include "lab/play/fault_log.h"
+#include "lab/play/looks.h"
 #include "lab/play/process_figures.h"
 #include "lab/play/shorthands.h"
 #include "lab/play/staged_game.h"
@@ -143,6 +144,7 @@ bool RunSoak(Driver& driver, const SoakOptions& options) {
     if (options.staged) StageGame(driver);
     const std::unique_ptr<Player> player = MakePlayer(driver, options);
     player->paintsWindows = options.paint;
+    if (options.paint) looks::Begin(true);
 
     const int months = options.months > 0 ? options.months : options.years * MONTHS_PER_YEAR;
     int firstResident = 0;

@@ -275,16 +275,11 @@ private:
 
     void Look(const std::string& name) {
         const looks::Findings findings = looks::InspectPainted();
-        const auto note = [&](const char* label, const std::vector<std::string>& found, std::set<std::string>& stops) {
-            const std::set<std::string> distinct(found.begin(), found.end());
-            for (const std::string& subject : distinct)
-                std::printf("%s: %s: %s\n", name.c_str(), label, subject.c_str());
-            if (!distinct.empty()) stops.insert(name);
-        };
-        note("overlap", findings.overlaps, overlapping_);
-        note("offscreen", findings.offscreen, offscreen_);
-        note("foreign", findings.foreign, foreign_);
-        note("clipped", findings.clipped, clipped_);
+        looks::Print(name, findings);
+        if (!findings.overlaps.empty()) overlapping_.insert(name);
+        if (!findings.offscreen.empty()) offscreen_.insert(name);
+        if (!findings.foreign.empty()) foreign_.insert(name);
+        if (!findings.clipped.empty()) clipped_.insert(name);
     }
 
     static std::string Named(const std::set<std::string>& stops) {

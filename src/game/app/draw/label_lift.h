@@ -22,8 +22,9 @@ struct LabelLift {
     int step = 0;
     int stepTo = 0;
     bool startedOverAMark = false;
-    // How far a rising figure stands aside from where the game starts it, to the right where above zero: chosen with
-    // its lift, and kept as it is.
+    // How far the label stands aside from where the game starts it, to the right where above zero: a rising figure
+    // off a neighbour's mark, or any label held down by the view's top or a bar; chosen with its lift, and kept, less
+    // what the view's side takes back where its owner comes to stand by it.
     int aside = 0;
 };
 

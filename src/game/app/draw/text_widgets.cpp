@@ -1,6 +1,10 @@
 #include "game/app/draw/text_widgets.h"
 
+#include <algorithm>
+
+#include "framework/base/arithmetic.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/matrix.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/pictograph.h"
 #include "framework/media/seb.h"
@@ -90,12 +94,37 @@ int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize,
     return FitFontSize(Get_strLen_pic, g, str, initFontSize, termLen, minFontSize);
 }
 
+int DrawStringWithin(Graphics& g, const String& str, int x, int y, int width, int color, int fontSize, int anchor,
+                     bool tags) {
+    const auto draw = tags ? DrawString2_colorAndFontSize : DrawString_colorAndFontSize;
+    const int natural = tags ? Get_strLen_pic(g, str, fontSize) : Get_strLen(g, str, fontSize);
+    if (natural < width || width <= 1) {
+        draw(g, str, x, y, color, fontSize, anchor);
+        return natural;
+    }
+    // Scaled about x, where every anchor sets the text, so that it keeps its side or its middle. Glyphs are never
+    // squeezed: the text takes the narrower scale on both axes and stands in the middle of its line.
+    const int within = width - 1;
+    const MatrixScope narrow(g, Matrix::Scale(static_cast<float>(within) / static_cast<float>(natural), 1));
+    float left = static_cast<float>(x), top = static_cast<float>(y);
+    const LocalCoordinateScope local(g, left, top);
+    draw(g, str, ToInt(left), ToInt(top), color, fontSize, anchor);
+    return within;
+}
+
 int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, int color, int anchor, int initFontSize) {
     // The default font reports its preset, not its height.
     if (initFontSize == Font::SIZE_SMALL) initFontSize = kWindowFontSize;
     const int size = Get_strFitLen_fontSize_pic(g, str, initFontSize, width, kMinFitFontSize);
-    DrawString2_colorAndFontSize(g, str, x, y + (kWindowFontSize - size) / 2, color, size, anchor);
-    return Get_strLen_pic(g, str, size);
+    return DrawStringWithin(g, str, x, y + (kWindowFontSize - size) / 2, width, color, size, anchor);
+}
+
+int FitColumnFontSize(Graphics& g, std::span<const TextInRoom> texts, int initFontSize) {
+    int size = initFontSize;
+    for (const TextInRoom& text : texts) {
+        size = std::min(size, Get_strFitLen_fontSize_pic(g, text.text, size, text.width, kMinFitFontSize));
+    }
+    return size;
 }
 
 void DrawCommand(Graphics& g, const String& str, int x, int y, bool active) {

@@ -1,6 +1,8 @@
 // Text in a colour and size, shadowed, outlined or fitted into a width. All leave the font size as they found it.
 #pragma once
 
+#include <span>
+
 #include "framework/base/string.h"
 #include "framework/graphics/graphics_constants.h"
 #include "game/app/draw/window_colors.h"
@@ -43,9 +45,25 @@ int Get_strLen_pic(Graphics& g, const String& text, int fontSize);
 int Get_strFitLen_fontSize(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize);
 int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize);
 
-// Tagged text at the size that fits `width`, kept in the middle of a line of the usual size. Answers the width drawn.
+// Text at `fontSize`, scaled down to fit `width` where it is as wide or wider, as a name too long for its row is at the
+// smallest size: the glyphs keep their shape, so it comes out smaller, in the middle of its line. Tagged unless `tags`
+// is false, as for a name that the player typed. Answers the width drawn.
+int DrawStringWithin(Graphics& g, const String& str, int x, int y, int width, int color, int fontSize, int anchor,
+                     bool tags = true);
+// Tagged text at the size that fits `width`, scaled down further where even the smallest is too wide, kept in the
+// middle of a line of the usual size. Answers the width drawn.
 int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, int color = SC_WINDOW_BLACK,
                      int anchor = GraphicsConstants::ANCHOR_LEFT, int initFontSize = kWindowFontSize);
+
+// A text of a column and the room that its row leaves it.
+struct TextInRoom {
+    String text;
+    int width;
+};
+// The size for a whole column of tagged texts: the largest from `initFontSize` down at which each fits its room, so
+// that the column reads at one size, the one that its longest text needs, and not a short name a size above a long
+// one. Below the smallest size, as DrawFittedString, for a text that fits at none.
+int FitColumnFontSize(Graphics& g, std::span<const TextInRoom> texts, int initFontSize = kWindowFontSize);
 
 // A caption that is highlighted while active.
 void DrawCommand(Graphics& g, const String& str, int x, int y, bool active);

@@ -1,5 +1,7 @@
 #include "game/windows/events/contest_windows.h"
 
+#include <vector>
+
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
@@ -104,12 +106,20 @@ void Proc_highScoreChallenge_decide(SubForm& window) {
 }
 
 // The name is fitted into 61 pixels, from size 10 down to 7, as the layout sets: a longer name is written smaller
-// rather than pushing " <未設置>" and the repute mark towards the score's column.
-void DrawScoreColumns(Graphics& g, int x, int y, const GameData& game, bool chosen) {
-    constexpr int kNameRoom = 61;
+// rather than pushing " <未設置>" and the repute mark towards the score's column. Every name of the list takes the size
+// at which its longest fits, so that a short name does not stand a size above a long one.
+constexpr int kNameRoom = 61, kNameSize = 10;
+
+int NameSize(Graphics& g, const Vector<Ref<Contest>>& contests) {
+    std::vector<TextInRoom> names;
+    for (const Ref<Contest>& contest : contests) names.push_back({LT(contest->Get_gameData()->name_), kNameRoom});
+    return FitColumnFontSize(g, names, kNameSize);
+}
+
+void DrawScoreColumns(Graphics& g, int x, int y, const GameData& game, bool chosen, int nameSize) {
     const bool installed = game.Get_inStore_buildNum() > 0;
     x += DrawFittedString(g, LT(game.name_), x, y + 4, kNameRoom, installed ? SC_WINDOW_BLACK : GreyedColor(chosen),
-                          Graphics::ANCHOR_LEFT, 10);
+                          Graphics::ANCHOR_LEFT, nameSize);
     if (!installed)
         return DrawString_colorAndFontSize(g, LT(" <未設置>"), x, y + 5, GreyedColor(chosen), 10,
                                            Graphics::ANCHOR_LEFT);
@@ -219,6 +229,7 @@ void ContestListWindow::Draw(SubForm& window, Graphics& g) {
 
     // The title bears the season that may be entered, each row its own contest's season: the next season's contests
     // show ahead, greyed, under their own mark. The layout's rule, kept.
+    const int nameSize = NameSize(g, contests_);
     kList.Draw(window, g, contests_.Size(), [&](int index, int y) {
         const Contest& contest = *contests_[index];
         const Ref<GameData> game = contest.Get_gameData();
@@ -227,7 +238,7 @@ void ContestListWindow::Draw(SubForm& window, Graphics& g) {
         Draw_icon(g, 25, y + 2, ICON_SEASON, contest.Get_season());
         Draw_icon(g, 42, y + 2, ICON_GENRE, game->icon_);
         if (showsScores) {
-            DrawScoreColumns(g, 60, y, *game, kList.Highlights(window, index));
+            DrawScoreColumns(g, 60, y, *game, kList.Highlights(window, index), nameSize);
         } else {
             DrawRecordColumns(g, 60, y, *game);
         }

@@ -1,6 +1,7 @@
 #include "game/windows/events/game_event.h"
 
 #include <utility>
+#include <vector>
 
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
@@ -225,7 +226,21 @@ void Drop_gameEventHeldAgain() {
     }
 }
 
-void Draw_gameEvent_getBonus(Graphics& g, int ox, int oy, const GameEventBonus& bonus) {
+namespace {
+constexpr int kGiftNameRoom = 56, kGiftNameSize = 11;
+}
+
+int GameEventGiftNameSize(Graphics& g, const Vector<GameEventBonus>& bonuses) {
+    std::vector<TextInRoom> names;
+    for (const GameEventBonus& bonus : bonuses) {
+        if (bonus.type == GAMEROOM_BONUSTYPE_ITEM) {
+            names.push_back({LT(AppData::GetInstance().itemData_[bonus.itemId]->name_), kGiftNameRoom});
+        }
+    }
+    return FitColumnFontSize(g, names, kGiftNameSize);
+}
+
+void Draw_gameEvent_getBonus(Graphics& g, int ox, int oy, const GameEventBonus& bonus, int nameSize) {
     const auto drawPoints = [&](int iconMode, int iconIndex) {
         Draw_icon(g, ox, oy, iconMode, iconIndex);
         Draw_multiValue(g, ox + 18, oy + 3, bonus.num, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_LEFT, 2, DIGIT_TIMES);
@@ -234,7 +249,8 @@ void Draw_gameEvent_getBonus(Graphics& g, int ox, int oy, const GameEventBonus& 
         case GAMEROOM_BONUSTYPE_ITEM: {
             const Ref<ItemData> item = AppData::GetInstance().itemData_[bonus.itemId];
             Draw_icon(g, ox, oy, ICON_ITEM_BACK, item->id_);
-            DrawFittedString(g, LT(item->name_), ox + 18, oy + 2, 56, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 11);
+            DrawFittedString(g, LT(item->name_), ox + 18, oy + 2, kGiftNameRoom, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
+                             nameSize);
             break;
         }
         case GAMEROOM_BONUSTYPE_EXP:

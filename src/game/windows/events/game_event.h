@@ -73,6 +73,9 @@ void Regist_gameEventScores(const GameEventRecord& event);
 bool Keep_gameEventForTheLastSave();
 void Drop_gameEventHeldAgain();
 
-void Draw_gameEvent_getBonus(Graphics& g, int ox, int oy, const GameEventBonus& bonus);
+// An item's name is written at `nameSize` where it fits its room, as a list of gifts sets all of its own.
+void Draw_gameEvent_getBonus(Graphics& g, int ox, int oy, const GameEventBonus& bonus, int nameSize = 11);
+// The one size for the names of the items among `bonuses`: the one at which the longest fits.
+int GameEventGiftNameSize(Graphics& g, const Vector<GameEventBonus>& bonuses);
 
 }  // namespace brix::game

@@ -1,5 +1,7 @@
 #include "game/windows/events/standings.h"
 
+#include <vector>
+
 #include "framework/graphics/graphics.h"
 #include "framework/media/media_diagnostics.h"
 #include "game/app/draw/characters.h"
@@ -60,13 +62,11 @@ void Draw_yearSales(Graphics& g, int x, int y, int sales) {
 void DrawStoreStandings(const SubForm& window, Graphics& g, const String& title, const String& caption,
                         const Vector<Standing>& standings, const StandingsStyle& style) {
     constexpr int kNameX = 63;
-    // The names make one column at one size, the size that the longest of them needs: fitted one by one, a long name
-    // stood a size smaller than its neighbours and read as a lesser store's.
-    int nameSize = style.nameFontSize;
-    for (const Standing& standing : standings) {
-        nameSize = Min(nameSize, Get_strFitLen_fontSize_pic(g, standing.store->Get_name(), style.nameFontSize,
-                                                            style.nameWidth, kMinFitFontSize));
-    }
+    // Every store's name at one size, the one at which the longest fits: a short name a size above a long one read as a
+    // row apart.
+    std::vector<TextInRoom> names;
+    for (const Standing& standing : standings) names.push_back({standing.store->Get_name(), style.nameWidth});
+    const int nameSize = FitColumnFontSize(g, names, style.nameFontSize);
     DrawStandingsTable(window, g, title, standings.Size(), [&](int index, int y) {
         const RivalData& store = *standings[index].store;
         if (store.Is_userStoreData()) g.FillRect(21, y - 5, 193, 21, SC_WINDOW_SELECT);

@@ -28,7 +28,7 @@ void DrawStandingsTable(const SubForm& window, Graphics& g, const String& title,
 
 struct StandingsStyle {
     int nameWidth;
-    int nameFontSize;
+    int nameFontSize;  // the largest: the column takes the one at which its longest name fits
     // The score ends at x.
     std::function<void(int x, int y, int score)> drawScore;
 };

@@ -109,6 +109,10 @@ void DrawSpeech(Graphics& g, int stage, const RivalData& winner) {
     }
 }
 
+bool IsSpace(char16_t letter) {
+    return letter == u' ' || letter == u'\u3000';
+}
+
 }  // namespace
 
 void YearAwardsWindow::Init(SubForm& window) {
@@ -206,8 +210,46 @@ void YearAwardsWindow::DrawNamePlate(Graphics& g, int stage) const {
 
     const RivalData& store = stage == YEARAWARDS_ANIME_IDX_03_SHUFFLE ? *rouletteStore_ : *winner_.store;
     Draw_icon(g, 39, 74, ICON_AREA, store.id_);
-    DrawString_colorAndFontSize(g, store.Get_name(), 59, 78, SC_WINDOW_WHITE, En() ? 9 : 10, Graphics::ANCHOR_LEFT);
-    Draw_money(g, 198, 78, store.Get_storeSaleYear(), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
+    constexpr int kSalesRight = 198;
+    const int sales = store.Get_storeSaleYear();
+    DrawPlateName(g, store.Get_name(), kSalesRight - MoneyWidth(sales, kCommaColumn));
+    Draw_money(g, kSalesRight, 78, sales, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
+}
+
+// The name at its size where it fits before the sales, else smaller; a name too long for one line at the smallest
+// size, as the player's store may be named up to the naming window's fourteen letters, full-width in Japanese, goes
+// on two, each line as large as both fit. It ran up to the sales, and over them. Its middle stays on the line's.
+void YearAwardsWindow::DrawPlateName(Graphics& g, const String& name, int salesLeft) {
+    constexpr int kNameX = 59, kNameY = 78, kGap = 3;
+    constexpr int kTwoLinesSize = 8;
+    const int size = En() ? 9 : 10;
+    const int room = salesLeft - kGap - kNameX;
+    const int fitted = Get_strFitLen_fontSize(g, name, size, room, kMinFitFontSize);
+    const auto draw = [&](const String& text, int y, int at) {
+        DrawString_colorAndFontSize(g, text, kNameX, y, SC_WINDOW_WHITE, at, Graphics::ANCHOR_LEFT);
+    };
+    if (fitted >= kMinFitFontSize || name.Length() < 2) return draw(name, kNameY + (size - fitted) / 2, fitted);
+    // At a space nearest the middle, or at the middle itself.
+    const int middle = name.Length() / 2;
+    int cut = middle;
+    for (int step = 0; step <= middle; ++step) {
+        if (middle + step < name.Length() && IsSpace(name[middle + step])) {
+            cut = middle + step;
+            break;
+        }
+        if (middle - step > 0 && IsSpace(name[middle - step])) {
+            cut = middle - step;
+            break;
+        }
+    }
+    const String first = name.Substring(0, cut).Trim();
+    const String second = name.Substring(cut).Trim();
+    const int lineSize =
+        Max(kMinFitFontSize, Min(Get_strFitLen_fontSize(g, first, kTwoLinesSize, room, kMinFitFontSize),
+                                 Get_strFitLen_fontSize(g, second, kTwoLinesSize, room, kMinFitFontSize)));
+    const int top = kNameY + size / 2 - lineSize;
+    draw(first, top, lineSize);
+    draw(second, top + lineSize, lineSize);
 }
 
 void YearAwardsWindow::DrawCrowd(Graphics& g, const StagedAnimation& anime, int presenterBalloonLeft) const {

@@ -35,6 +35,7 @@ private:
     Candidate Get_yearAwards_topRivalData() const;
     void GiveResults(SubForm& window) const;
     void DrawNamePlate(Graphics& g, int stage) const;
+    static void DrawPlateName(Graphics& g, const String& name, int salesLeft);
     // The winner's balloon keeps left of the presenter's, which begins at `presenterBalloonLeft`.
     void DrawCrowd(Graphics& g, const StagedAnimation& anime, int presenterBalloonLeft) const;
     void DrawWinner(Graphics& g, const StagedAnimation& anime, int presenterBalloonLeft) const;

@@ -1,6 +1,7 @@
 #include "game/windows/machines/item_pick_windows.h"
 
 #include <utility>
+#include <vector>
 
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
@@ -214,10 +215,16 @@ void CranePrizeWindow::Draw(SubForm& window, Graphics& g) {
     DrawTallListFrame(g, LT("景品の選択 <0>/2", Concat(window.page_ + 1)));
     Draw_titleBarArrow(window, g, kTallListWidth, kTallListHeight);
     DrawPrizeHeadings(g, window.page_);
+    // Every prize's name at one size, the one at which the longest fits before the stock: a short name a size above a
+    // long one read as a row apart.
+    constexpr int kNameRoom = 70;
+    std::vector<TextInRoom> names;
+    for (const Ref<ItemData>& item : items_) names.push_back({LT(item->name_), kNameRoom});
+    const int nameSize = FitColumnFontSize(g, names, En() ? 10 : kWindowFontSize);
     kMarkedTallList.Draw(window, g, items_.Size(), [&](int index, int y) {
         const ItemData& item = *items_[index];
         DrawItemWithTag(g, 30, y + 1, item);
-        DrawFittedString(g, LT(item.name_), 50, y + 3, 70, SC_WINDOW_BLACK, kLeft, En() ? 10 : kWindowFontSize);
+        DrawFittedString(g, LT(item.name_), 50, y + 3, kNameRoom, SC_WINDOW_BLACK, kLeft, nameSize);
         DrawPrizeFigures(g, y + 4, window.page_, item);
     });
     GameData::Draw_ufoItemExplain(g, kFooterY, items_[window.select_]);
@@ -247,11 +254,15 @@ void PrizesWonWindow::Draw(SubForm& window, Graphics& g) {
         }
     });
     const auto [kinds, money] = guest.GetUfoGetParam().elements;
-    g.DrawString2(Concat(LT("獲得"), ' ', LT("<co=0065FF><0></co>種", Concat(kinds))), 30, kFooterY, kLeft,
-                  SC_WINDOW_BLACK);
     // What the prizes won add to the guest's purse, as a plus amount under the purse's word, not the purse itself.
-    const int width = Draw_plusMoney(g, 208, kFooterY + 1, money, RESCOM_SEB_NUMBER08, kRight);
+    const int width = Draw_plusMoney(g, 208, kFooterY + 1, money, RESCOM_SEB_NUMBER08, kRight, kCommaColumn);
     DrawLabel(g, "所持金", 204 - width, kFooterY, SC_WINDOW_BLACK, kRight);
+    // The count of kinds at its size where it fits before the purse's word, else smaller: with every prize won and
+    // their bonus of four figures, "Earned 30 in total" ran into "Cash".
+    constexpr int kGap = 4;
+    const int labelLeft = 204 - width - Get_strLen(g, LT("所持金"), kWindowFontSize);
+    DrawFittedString(g, Concat(LT("獲得"), ' ', LT("<co=0065FF><0></co>種", Concat(kinds))), 30, kFooterY,
+                     labelLeft - kGap - 30);
 }
 
 }  // namespace brix::game

@@ -14,6 +14,10 @@ void SaveWindow::Init(SubForm& /*window*/) {
     InitDialog(LT("ゲームセーブ中"), "");
 }
 
+// The notice comes up at the player's own click on Save, a few frames after it, with Back in the corner where the
+// floor's Menu stood. A click there once the notice is up went down on the notice, and belongs to it as every press
+// belongs to the form it went down on: it closes the notice, as a back press closes a dialog, and the next click on
+// the same corner opens the menu. The save has run by then, and a failure is kept in the error log, so nothing is lost.
 bool SaveWindow::Update(SubForm& window) {
     if (saveState_ == State::Opened) {
         saveState_ = State::Saving;

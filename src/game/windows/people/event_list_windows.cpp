@@ -278,7 +278,9 @@ void ParticipantListWindow::DrawRow(const SubForm& window, Graphics& g, int inde
     if (window.page_ == STANDING) {
         DrawFriendsAndMoney(g, person, y);
     } else if (window.type_ == TYPE_GAMEROOM2_FINISH_BONUS) {
-        Draw_gameEvent_getBonus(g, 138, y + 1, window.gameEvent_->bonuses[index]);
+        // Every gift of the list at one size, that of its longest name.
+        const Vector<GameEventBonus>& bonuses = window.gameEvent_->bonuses;
+        Draw_gameEvent_getBonus(g, 138, y + 1, bonuses[index], GameEventGiftNameSize(g, bonuses));
     } else {
         DrawFriendshipGain(g, person, y);
     }

@@ -86,7 +86,8 @@ void DrawFriendTotals(Graphics& g, int y, const GuestData& person, int friendCou
     // Under the word for the purse, what the friendships have added to it, as a plus amount: the purse itself is on the
     // profile's first page and the strip. The word is the layout's own and is kept; the README says what the amount is.
     DrawLabel(g, "所持金", 105, y);
-    Draw_plusMoney(g, 211, y + 1, person.playMoneyAdd_goodFriend_, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT);
+    Draw_plusMoney(g, 211, y + 1, person.playMoneyAdd_goodFriend_, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT,
+                   kCommaColumn);
 }
 
 int GetPurse(const GuestData& guest, const Human* person) {

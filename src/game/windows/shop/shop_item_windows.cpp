@@ -1,5 +1,7 @@
 // Buying and selling items.
 
+#include <vector>
+
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
@@ -125,16 +127,27 @@ void DrawPrizeBonus(Graphics& g, int y, const ItemData& item) {
 // The name's column, the room before the stock's figures, and the stock's right end.
 constexpr int kNameX = 50, kNameRoom = 76, kStockRight = 154;
 
-void DrawItemRow(const SubForm& window, Graphics& g, int y, const ItemData& item, bool chosen) {
+// A one-off item shows no stock, so its name has the stock's column too, up to the price, on the page of prize bonuses
+// as well, where it has none.
+int NameRoom(const ItemData& item) {
+    const bool noStock = item.Check(ItemData::FLAG_BUY_ONCE) && item.ufoItemType_ == ItemData::UFOITEMTYPE_NONE;
+    return noStock ? kStockRight - kNameX : kNameRoom;
+}
+
+// Every name of the list stands at one size, the one at which its longest fits its room: some names written whole in
+// full-width letters are too long for the list's size, and a short name a size above a long one read as a row apart.
+int NameSize(Graphics& g, const Vector<Ref<ItemData>>& items) {
+    std::vector<TextInRoom> names;
+    for (const Ref<ItemData>& item : items) names.push_back({LT(item->name_), NameRoom(*item)});
+    return FitColumnFontSize(g, names, En() ? 10 : kWindowFontSize);
+}
+
+void DrawItemRow(const SubForm& window, Graphics& g, int y, const ItemData& item, bool chosen, int nameSize) {
     const bool unavailable = IsOnlyCopyHeld(item) || (IsSelling(window) && item.haveNum_ < 1);
     if (item.new_) DrawRowNewMark(window, g, y);
     DrawItemWithTag(g, 30, y, item);
-    // Every name is written short enough to stand at the list's size in its room; the fit only guards it. A one-off
-    // item shows no stock, so its name has the stock's column too, up to the price, on the page of prize bonuses as
-    // well, where it has none.
-    const bool noStock = item.Check(ItemData::FLAG_BUY_ONCE) && item.ufoItemType_ == ItemData::UFOITEMTYPE_NONE;
-    DrawFittedString(g, LT(item.name_), kNameX, y + 2, noStock ? kStockRight - kNameX : kNameRoom,
-                     unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, kLeft, En() ? 10 : kWindowFontSize);
+    DrawFittedString(g, LT(item.name_), kNameX, y + 2, NameRoom(item),
+                     unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, kLeft, nameSize);
     if (window.page_ == PAGE_PRIZE_BONUS) {
         DrawPrizeBonus(g, y, item);
         return;
@@ -149,14 +162,22 @@ void DrawThanks(const SubForm& window, Graphics& g) {
     const ShopHelpLine& deal = shopHelpLine;
     const ItemData& item = *AppData::GetInstance().itemData_[deal.shopMode_helpMsg_itemId];
     const int total = deal.shopMode_helpMsg_num * deal.shopMode_helpMsg_price;
+    // A total of six figures and more, with its commas' columns, reaches the count of ten and more before it: the
+    // count, the item and the thanks give up the room, so that the count ends two pixels clear of the total.
+    constexpr int kTotalRight = 219, kCountX = 131, kGap = 2;
+    const int digit = GetDigitWidth(RESCOM_SEB_NUMBER05);
+    const int countRight = kCountX + digit + 2 + GetFig(deal.shopMode_helpMsg_num) * digit;
+    const bool inMoney = IsSelling(window) || item.costType_ != COSTTYPE_RP_TICKET;
+    const int totalLeft = kTotalRight - kFixedDigitWidth - MoneyWidth(total, kCommaColumn);
+    const int shift = inMoney ? Max(0, countRight + kGap - totalLeft) : 0;
     DrawMerchantFace(g, 18, 197);
-    DrawFittedString(g, LT(deal.shopMode_helpMsg), 42, 201, 70);
-    item.Draw_icon(g, 113, 199);
-    Draw_multiValue(g, 131, 202, deal.shopMode_helpMsg_num, RESCOM_SEB_NUMBER05, kLeft, 2, DIGIT_TIMES);
+    DrawFittedString(g, LT(deal.shopMode_helpMsg), 42, 201, 70 - shift);
+    item.Draw_icon(g, 113 - shift, 199);
+    Draw_multiValue(g, kCountX - shift, 202, deal.shopMode_helpMsg_num, RESCOM_SEB_NUMBER05, kLeft, 2, DIGIT_TIMES);
     if (IsSelling(window)) {
-        Draw_plusMoney(g, 219, 202, total, RESCOM_SEB_NUMBER08, kRight);
+        Draw_plusMoney(g, kTotalRight, 202, total, RESCOM_SEB_NUMBER08, kRight, kCommaColumn);
     } else {
-        item.Draw_costValue(g, 219, 202, total, RESCOM_SEB_NUMBER12, kRight, true);
+        item.Draw_costValue(g, kTotalRight, 202, total, RESCOM_SEB_NUMBER12, kRight, true);
     }
 }
 
@@ -204,8 +225,10 @@ void ShopItemsWindow::Draw(SubForm& window, Graphics& g) {
     } else {
         DrawLabel(g, "景品GETﾎﾞｰﾅｽ", 139, 70);
     }
-    kList.Draw(window, g, items_.Size(),
-               [&](int index, int y) { DrawItemRow(window, g, y, *items_[index], kList.Highlights(window, index)); });
+    const int nameSize = NameSize(g, items_);
+    kList.Draw(window, g, items_.Size(), [&](int index, int y) {
+        DrawItemRow(window, g, y, *items_[index], kList.Highlights(window, index), nameSize);
+    });
     kList.DrawNewsBeyond(window, g, items_.Size(), [&](int index) { return items_[index]->new_; });
     if (shopHelpLine.IsThanking()) {
         DrawThanks(window, g);

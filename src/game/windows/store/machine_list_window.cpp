@@ -79,6 +79,8 @@ void DrawResult(Graphics& g, int x, int y, const GameMachine& machine, int page)
     } else if (page == CRANE) {
         Draw_count_objNum(g, x, y, machine.yearPrize_, RESCOM_SEB_NUMBER05, kRight);
     } else {
+        // A loss is drawn as its size in the red digits, with no minus: the red alone tells it from a gain, here as
+        // in the machine's own window and on its strip.
         const int income = machine.GetRecordIncome(false);
         Draw_money(g, x, y, std::abs(income), income < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05, kRight, 0,
                    kCommaColumn);

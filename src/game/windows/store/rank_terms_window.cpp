@@ -83,6 +83,8 @@ void DrawTermValue(Graphics& g, int x, int y, int type, int value, int digits) {
     if (type == RankUpTerm::TERMTYPE_MONTHSELL) {
         Draw_money(g, x, y, value, digits, kRight, 0, kCommaColumn);
     } else if (type == RankUpTerm::TERMTYPE_TOWNPOPULAR) {
+        // The popularity as a plain number, as the POP box writes it, with no thousands' comma: the goals' rule sets
+        // it so, and the Play Points' table, which is text, groups it.
         DrawNumImage(g, digits, value, x, y, 0, kRight);
     } else {
         DrawNumImageComma(g, digits, value, x, y, 0, 0, kRight);

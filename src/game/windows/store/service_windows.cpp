@@ -1,11 +1,14 @@
 #include "game/windows/store/service_windows.h"
 
+#include <vector>
+
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_colors.h"
@@ -88,23 +91,43 @@ void DrawCost(Graphics& g, int y, const ActivityData& service) {
     }
 }
 
-void DrawService(Graphics& g, int y, const ActivityData& service, bool chosen) {
+int ExtensionsLeft(const ActivityData& service) {
     const UserData& store = UserData::GetInstance();
-    const int extensions =
-        GetEffect(service) == ActivityData::EFFECTROOT_EXTENSION ? store.extendAbleNum_ - store.extendNum_ : 0;
+    return GetEffect(service) == ActivityData::EFFECTROOT_EXTENSION ? store.extendAbleNum_ - store.extendNum_ : 0;
+}
+
+bool HasSeason(const ActivityData& service) {
+    return service.seasonInfo_[ActivityData::SEASONINFO_SEASON] != DATA_NONE;
+}
+
+// A season's service starts its name after the season's icon; the extension's count stands before its cost.
+int NameX(const ActivityData& service) {
+    return HasSeason(service) ? 68 : 50;
+}
+
+int NameRoom(const ActivityData& service) {
+    return (ExtensionsLeft(service) > 1 ? 118 : 148) - NameX(service);
+}
+
+// In Japanese every name of the list stands at one size, the one at which the longest fits its room: 秋の夜長フェア,
+// after its season's icon, stood a size under the names beside it. The list's layout writes a season's service at
+// size 9 in English, a size or more under the rows without one: "Harvest Nights" under "Hire Staff", kept so.
+int NameSize(Graphics& g, const Vector<Ref<ActivityData>>& services, const ActivityData& service) {
+    if (En()) return HasSeason(service) ? 9 : kWindowFontSize;
+    std::vector<TextInRoom> names;
+    for (const Ref<ActivityData>& each : services) names.push_back({each->name_, NameRoom(*each)});
+    return FitColumnFontSize(g, names);
+}
+
+void DrawService(Graphics& g, int y, const ActivityData& service, bool chosen, int nameSize) {
+    const int extensions = ExtensionsLeft(service);
     const int season = service.seasonInfo_[ActivityData::SEASONINFO_SEASON];
     service.Draw_icon(g, 30, y);
     if (season != DATA_NONE) Draw_icon(g, 48, y, ICON_SEASON, season);
-
-    // A season's service starts its name after the season's icon, and the list's layout writes that name at size 9 in
-    // English, a size or more under the rows without one: "Harvest Nights" under "Hire Staff", kept so.
-    const int nameX = season == DATA_NONE ? 50 : 68;
-    const int nameRight = extensions > 1 ? 118 : 148;
     const bool unavailable = (IsFinished(service) && service.paramI_[ActivityData::PARAMI_ISACT] == OFF) ||
                              RecruitsForFullStaff(service) || BringsHeartsToAFullStore(service);
-    DrawFittedString(g, service.name_, nameX, y + 2, nameRight - nameX,
-                     unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
-                     season == DATA_NONE ? kWindowFontSize : EnglishFontSize(g, 9));
+    DrawFittedString(g, service.name_, NameX(service), y + 2, NameRoom(service),
+                     unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, nameSize);
     if (extensions > 1) Draw_multiValue(g, 134, y + 3, extensions, RESCOM_SEB_NUMBER05, kRight, 0, DIGIT_TIMES);
     DrawCost(g, y + 2, service);
 }
@@ -209,7 +232,8 @@ void ServiceListWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "名前", 30, 65);
     DrawLabel(g, "費用", 188, 65, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
     kSlimTallList.Draw(window, g, services_.Size(), [&](int index, int y) {
-        DrawService(g, y, *services_[index], kSlimTallList.Highlights(window, index));
+        const ActivityData& service = *services_[index];
+        DrawService(g, y, service, kSlimTallList.Highlights(window, index), NameSize(g, services_, service));
         if (services_[index]->new_) DrawRowNewMark(window, g, y);
     });
     kSlimTallList.DrawNewsBeyond(window, g, services_.Size(), [&](int index) { return services_[index]->new_; });

@@ -120,7 +120,9 @@ void DrawParamValue(Graphics& g, int x, int y, const GameData& game, int param, 
 
 // A machine's year is its months' records, cleared as each year starts: this year's takings less its upkeep, which the
 // lists head "年間利益" and which may fall below nothing. The total since it was built counts takings alone and is
-// never cleared, so it would show last years' takings as this year's profit; it is not shown.
+// never cleared, so it would show last years' takings as this year's profit; it is not shown. A loss is drawn as its
+// size in the red digits, with no minus sign, as the lists' rules draw it: the colour alone tells it from a gain, in
+// the machine lists and on the strip too, while the accounts' pages write their losses with a minus.
 void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& gameMachine) {
     const Ref<GameData> game = gameMachine.Get_gameData();
     if (!game->IsPlayed()) return;
@@ -152,8 +154,9 @@ void Draw_gameDevelInfoInBody(Graphics& g, int type, const GameData* gameData) {
 void DrawPopularityTable(Graphics& g, int type, const PopularityValues& values, bool ofOneKind) {
     constexpr int kGenderOffset = 77;
     // Both names are drawn in the middle of their tags in the age groups' letters, as tall as the names above them;
-    // the longer word still leaves clear columns at both ends of its tag.
-    constexpr int kTagLeft = 2, kTagWidth = 27;
+    // the longer word still leaves clear columns at both ends of its tag. The tag ends a column before the meter, whose
+    // outline it met flush, so that the two read as apart; the meter keeps its place, which its value's room needs.
+    constexpr int kTagLeft = 2, kTagWidth = 26;
     const Point corner = GetTableCorner(type);
 
     DrawTableHeader(g, corner.X, corner.Y, "世代別");

@@ -15,6 +15,7 @@
 #include "game/app/draw/scroll_bars.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/stretched_images.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/game_surface.h"
@@ -679,6 +680,45 @@ TEST_F(Drawing, TheRestockMarkOnTheQuantityWindowsTitleStaysInsideTheWindow) {
 // The report's sums, the month's sales and upkeep and the stores' sales of the year and of the month, give each comma a
 // column of its own after the figure before it: laid in the gap between two figures, it read as a thin tick under
 // their outlines, and "23,260G" as "23260G".
+// A name too long for its room even at the smallest size, as the longest machines' names written whole in full-width
+// letters, is scaled down into the room about its anchor, never run past it; a name that fits stands as it is.
+TEST_F(Drawing, ANameTooLongAtTheSmallestSizeIsScaledIntoItsRoom) {
+    using MediaDiagnostics::Mark;
+    constexpr int kRoom = 47;
+    struct Case {
+        const char* name;
+        int anchor, x;
+        float left;  // where the room begins
+    };
+    const Case cases[] = {
+        {"キャッスルクエスト", Graphics::ANCHOR_LEFT, 20, 20},
+        {"キャッスルクエスト", Graphics::ANCHOR_CENTER, 60, 60 - kRoom / 2.f},
+        {"キャッスルクエスト", Graphics::ANCHOR_RIGHT, 100, 100 - kRoom},
+        {"ベンチ", Graphics::ANCHOR_LEFT, 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " anchored " << c.anchor);
+        int drawn = 0, natural = 0;
+        MediaDiagnostics::KeepMarks(true);
+        Show([&](Graphics& g) {
+            drawn = DrawFittedString(g, c.name, c.x, 0, kRoom, SC_WINDOW_BLACK, c.anchor);
+            natural = Get_strLen_pic(g, c.name, kMinFitFontSize - 1);
+        });
+        const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const auto text = std::ranges::find(marks, Mark::Kind::Text, &Mark::kind);
+        ASSERT_NE(text, marks.end());
+        const RectangleF ink = text->ink.value_or(text->box);
+        EXPECT_GE(ink.left, c.left * kZoom);
+        EXPECT_LE(ink.right, (c.left + kRoom) * kZoom);
+        EXPECT_LT(drawn, kRoom);
+        // Scaled, the name still spans most of its room: nothing of it is cut.
+        if (natural >= kRoom) {
+            EXPECT_GT(ink.right - ink.left, kRoom * kZoom * 3 / 4);
+        }
+    }
+}
+
 TEST_F(Drawing, TheReportsSumsGiveEachCommaAColumnOfItsOwn) {
     using MediaDiagnostics::Mark;
     UserData& user = UserData::GetInstance();

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <vector>
+
 #include "framework/graphics/graphics.h"
-#include "framework/media/font.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
 #include "game/app/draw/number_drawing.h"
+#include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_colors.h"
@@ -152,15 +154,13 @@ int GetLabelRoom(Graphics& g, int index) {
 // room, the best month's, with the least, stood a size below the labels above and below it.
 int GetLabelSize(Graphics& g) {
     int size = kWindowFontSize;
+    std::vector<TextInRoom> labels;
     for (int index = 0; index < RankUpTerm::TERM_NUM; ++index) {
         const String label = GetTermLabel(index);
-        const int englishSize = label.Length() > 19 ? 7 : label.Length() >= 14 ? 9 : 10;
-        int initial = EnglishFontSize(g, englishSize);
-        // The default font reports its preset, not its height.
-        if (initial == Font::SIZE_SMALL) initial = kWindowFontSize;
-        size = std::min(size, Get_strFitLen_fontSize_pic(g, label, initial, GetLabelRoom(g, index), kMinFitFontSize));
+        if (En()) size = std::min(size, label.Length() > 19 ? 7 : label.Length() >= 14 ? 9 : 10);
+        labels.push_back({label, GetLabelRoom(g, index)});
     }
-    return size;
+    return FitColumnFontSize(g, labels, size);
 }
 
 void DrawTerm(Graphics& g, int y, int index, int labelSize) {

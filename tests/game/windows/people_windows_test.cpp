@@ -1,6 +1,7 @@
 // Rewards, hiring, hosts, services, ranks and the yearly score, played in the running game.
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -896,6 +897,27 @@ TEST_F(PeopleWindows, ARankGoalsSlashStandsClearOfAGoalOfSixFigures) {
         EXPECT_FLOAT_EQ(mark.box.left, slash->box.left) << mark.box.top;
     }
     EXPECT_GE(slashes, 2);
+}
+
+// The goals' names are one column at one size: fitted each to its own room, the best month's, with the least,
+// stood a size below "Popularity" and "Corners" above and below it.
+TEST_F(PeopleWindows, TheRankGoalsNamesStandAtOneSize) {
+    RankUpTerm& terms = *app.rankUpTerm_[0];
+    // The best month comes first, set so by the marks' helper.
+    const std::array types = {RankUpTerm::TERMTYPE_MONTHSELL, RankUpTerm::TERMTYPE_TOWNPOPULAR,
+                              RankUpTerm::TERMTYPE_SPCORNER_NUM, RankUpTerm::TERMTYPE_TM_VICTORYNUM};
+    for (int i = 1; i < RankUpTerm::TERM_NUM; ++i) terms.terms_[i] = types[i];
+    const std::vector<MediaDiagnostics::Mark> marks = RankUpMarksWithABestMonthOf(127'016);
+    std::set<float> heights;
+    for (const int type : types) {
+        const String name = LT(RankUpTerm::TERM_NAME[type].label);
+        const auto label = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+            return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == name;
+        });
+        ASSERT_NE(label, marks.end()) << name.ToUtf8();
+        heights.insert(label->box.bottom - label->box.top);
+    }
+    EXPECT_EQ(heights.size(), 1u);
 }
 
 // The sums of the rank's goals and of the services' costs give each comma a column of its own, as the top bar's money

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <vector>
+
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
 #include "game/app/draw/number_drawing.h"
+#include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_colors.h"
@@ -113,32 +116,62 @@ int GetSlashX(Graphics& g) {
     return slashX;
 }
 
-void DrawTerm(Graphics& g, int y, int index) {
+String GetTermLabel(int index) {
     const int type = GetTerms().terms_[index];
-    const int target = GetTerms().termValues_[index];
-    const bool met = RankUpTerm::rankUpTerm_ch[index];
     const bool isMachine = type == RankUpTerm::TERMTYPE_TENANT;
-    const String label =
-        LT(RankUpTerm::TERM_NAME[type].label, isMachine ? AppData::GetInstance().gameData_[target]->name_ : "");
-    // The window's rules size an English label by its length, not by its room: one of 14 letters or more is written a
-    // size below the shorter labels above it though it would fit at theirs. Kept so; the English labels are kept
-    // under 14 letters, so that every row is written at one size.
-    const int englishSize = label.Length() > 19 ? 7 : label.Length() >= 14 ? 9 : 10;
-    constexpr int kLabelX = 22, kValueRight = 136;
+    const int target = GetTerms().termValues_[index];
+    return LT(RankUpTerm::TERM_NAME[type].label, isMachine ? AppData::GetInstance().gameData_[target]->name_ : "");
+}
+
+constexpr int kLabelX = 22, kValueRight = 136;
+
+// The figures' digits: gold once the term is met.
+int GetValueDigits(int index) {
+    return RankUpTerm::rankUpTerm_ch[index] ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12;
+}
+
+// Where the term's value ends.
+int GetValueRight(Graphics& g) {
+    return std::min(kValueRight, GetSlashX(g) - (kSlashX - kValueRight));
+}
+
+// The room the label has before its value.
+int GetLabelRoom(Graphics& g, int index) {
+    const int type = GetTerms().terms_[index];
+    if (type == RankUpTerm::TERMTYPE_TENANT) return 180;
     // Room between the label and the figure.
     constexpr int kLabelGap = 4;
     const int value = RankUpTerm::rankUpTerm_value[index];
-    const int digits = met ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12;
-    const int slashX = GetSlashX(g);
-    const int valueRight = std::min(kValueRight, slashX - (kSlashX - kValueRight));
-    int room = isMachine ? 180 : type == RankUpTerm::TERMTYPE_MONTHSELL ? 56 : 98;
+    const int room = type == RankUpTerm::TERMTYPE_MONTHSELL ? 56 : 98;
     // A figure longer than the goal's (a best month of seven figures) keeps its place, and the label gives way.
-    if (!isMachine) room = std::min(room, valueRight - GetTermValueWidth(type, value, digits) - kLabelGap - kLabelX);
-    DrawFittedString(g, label, kLabelX, y + 2, room, SC_WINDOW_BLUE, Graphics::ANCHOR_LEFT,
-                     EnglishFontSize(g, englishSize));
-    if (!isMachine) {
-        DrawTermValue(g, valueRight, y + 3, type, value, digits);
-        g.DrawString("/", slashX, y + 2, Graphics::ANCHOR_LEFT, SC_WINDOW_BLACK);
+    return std::min(room,
+                    GetValueRight(g) - GetTermValueWidth(type, value, GetValueDigits(index)) - kLabelGap - kLabelX);
+}
+
+// The window's rules size an English label by its length, not by its room: one of 14 letters or more is written a
+// size below the shorter labels above it though it would fit at theirs. Kept so; the English labels are kept under 14
+// letters. The labels are one column at one size, the size the label with the least room needs: each fitted to its own
+// room, the best month's, with the least, stood a size below the labels above and below it.
+int GetLabelSize(Graphics& g) {
+    int size = kWindowFontSize;
+    std::vector<TextInRoom> labels;
+    for (int index = 0; index < RankUpTerm::TERM_NUM; ++index) {
+        const String label = GetTermLabel(index);
+        if (En()) size = std::min(size, label.Length() > 19 ? 7 : label.Length() >= 14 ? 9 : 10);
+        labels.push_back({label, GetLabelRoom(g, index)});
+    }
+    return FitColumnFontSize(g, labels, size);
+}
+
+void DrawTerm(Graphics& g, int y, int index, int labelSize) {
+    const int type = GetTerms().terms_[index];
+    const int target = GetTerms().termValues_[index];
+    const bool met = RankUpTerm::rankUpTerm_ch[index];
+    DrawFittedString(g, GetTermLabel(index), kLabelX, y + 2, GetLabelRoom(g, index), SC_WINDOW_BLUE,
+                     Graphics::ANCHOR_LEFT, labelSize);
+    if (type != RankUpTerm::TERMTYPE_TENANT) {
+        DrawTermValue(g, GetValueRight(g), y + 3, type, RankUpTerm::rankUpTerm_value[index], GetValueDigits(index));
+        g.DrawString("/", GetSlashX(g), y + 2, Graphics::ANCHOR_LEFT, SC_WINDOW_BLACK);
         DrawTermValue(g, kTargetRight, y + 3, type, target, RESCOM_SEB_NUMBER08);
     }
     Draw_icon(g, 204, y + 2, ICON_OKNG, met ? 0 : 1);
@@ -195,10 +228,11 @@ void RankTermsWindow::Draw(SubForm& window, Graphics& g) {
     DrawFittedString(g, AppData::GetInstance().GetStoreName(), 26, 70, 120);
     Draw_star(g, 211, 70, rank, RankUpTerm::RANK_MAX, kRight);
     DrawRankLine(g, 120, 97, rank + 1, RESCOM_SEB_NUMBER_LARGE, "のランクアップ条件");
+    const int labelSize = GetLabelSize(g);
     for (int i = 0; i < RankUpTerm::TERM_NUM; ++i) {
         const int y = 114 + 19 * i;
         DrawChoice(window, g, i + 1, 18, y, 200);
-        DrawTerm(g, y, i);
+        DrawTerm(g, y, i, labelSize);
     }
     const char* button = GetButtonLabel(window);
     const int width = Get_strLen(g, LT(button), kWindowFontSize) + 16;

@@ -201,13 +201,12 @@ TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
     }
 }
 
-// Between two wide digits a comma in the colour of their foot reads as part of them ("128,393G" as "1283936"): a
-// hanging comma (the tall sets' and the top bar's money's) has its head lighter than the digits' foot; the other heavy
-// sets' head wears a colour apart from the windows' white and cream and lighter than the outline, so that it reads on
-// pale windows and on dark. A hanging comma's tail hangs below the digits' ink, keeping the digits' outline on either
-// side there: bare on the top bar's dark money row, its tips read as stray yellow specks under the money, and on a
-// light badge as nothing; stopping at the digits' ink, it read there as a speck at their feet. The other heavy sets'
-// tail ends on the digits' lowest row of ink: below it, on the hint line's cream, it hung as a tick under "2,700G".
+// Between two wide digits a comma in the colour of their foot reads as part of them ("128,393G" as "1283936"): the
+// tall sets' comma has its head lighter than the digits' foot; the other heavy sets' head wears a colour apart from the
+// windows' white and cream and lighter than the outline, so that it reads on pale windows and on dark. Every heavy
+// set's tail hangs below the digits' ink, with outline on either side of it: one that stopped at the digits' ink read
+// as a full stop on white ("1.500G"), a speck at their feet on the top bar's dark row, and as nothing on an orange
+// highlight, where its head melted into the row's colour ("1,000" as "1 000").
 TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
     constexpr int kRows = 16;
     const auto light = [](int color) { return (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff); };
@@ -228,7 +227,7 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
             if (digits[i] != Graphics::BLUE) lowestInk = i / kWidth;
             if (isFace(digits[i])) lowestFace = i / kWidth;
         }
-        const bool hangs = set == RESCOM_SEB_NUMBER01 || set == RESCOM_SEB_NUMBER_LARGE;
+        const bool tall = set == RESCOM_SEB_NUMBER01 || set == RESCOM_SEB_NUMBER_LARGE;
         bool readsOnPaleAndDark = true;
         int foot = 0, head = 0;
         for (int x = 0; x < 2 * w; ++x) {
@@ -245,20 +244,17 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
                 }
             }
             for (int y = lowestInk + 1; y < kRows; ++y) {
-                if (!hangs) {
-                    EXPECT_EQ(At(grouped, x, y), Graphics::BLUE) << set << ": the comma below the digits' ink";
-                }
                 if (!isFace(At(grouped, x, y))) continue;
                 tail = true;
                 ringed &= At(grouped, x - 1, y) == edge && At(grouped, x + 1, y) == edge;
             }
         }
-        if (hangs) {
+        if (tall) {
             EXPECT_GT(head, foot) << set;
         } else {
             EXPECT_TRUE(readsOnPaleAndDark) << set << ": a head lost on the windows' white or cream, or on dark";
         }
-        EXPECT_EQ(tail, hangs) << set;
+        EXPECT_TRUE(tail) << set << ": no tail below the digits";
         EXPECT_TRUE(ringed) << set << ": a bare tail below the digits";
     }
 }
@@ -268,9 +264,8 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
 // did a head in the colour of a band higher up their face (gold on gold, "25,000円" as "25000円" on the price plates).
 // A head paler than their foot and darker than their top (light blue between white and sky, "2,400円" as "2400円")
 // melted into their face, and left the comma a thin tick under them.
-// Their short comma's head stands on the digits' two lowest rows of face, in a colour apart from every colour of their
-// face, darker or lighter than all of them (the top bar's money hangs its comma below the digits in their own colours,
-// and reads by that shape);
+// Their comma's head stands on the digits' two lowest rows of face, in a colour apart from every colour of their face,
+// darker or lighter than all of them (the top bar's money wears the digits' own colours, and reads by its shape);
 // outline parts each of its pixels of face from theirs on every side, and of the digits' face it takes only the column
 // beside it on those rows, as outline.
 TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
@@ -335,11 +330,11 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
     }
 }
 
-// The heavy sets' short comma is two by two of head and a tail of two pixels through the digits' outline. At the
+// The heavy sets' comma is a head of two columns and a tail through the digits' outline and below it. At the
 // screen's own size it read as a dot ("34,440円" as "34.440円" in the upkeep, "9,108G" as "9.108G" in the machines'
 // profits) where its head hid in the outline, red on dark red or blue on navy, or where its tail wore the digits' foot
 // and read as a speck of them. It reads as a comma in one colour, head and tail, well lighter than the outline.
-TEST_F(Drawing, AHeavySetsShortCommaIsOneColourStandingOutOfTheOutline) {
+TEST_F(Drawing, AHeavySetsCommaIsOneColourStandingOutOfTheOutline) {
     constexpr int kRows = 16, kAboveOutline = 80 * 1000;
     for (const int set :
          {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16,

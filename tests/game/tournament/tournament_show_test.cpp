@@ -992,6 +992,32 @@ TEST_P(ZThroughAChallengesEndTest, OpensNothingOnTheFloorUntilItHasBeenSeen) {
 INSTANTIATE_TEST_SUITE_P(WonOrLost, ZThroughAChallengesEndTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Lost"; });
 
+// z pressed exactly every half second is seen just as the half second after the one before ends. Enter read on at
+// 0.6 s closes a challenge's last window, and z goes on every half second from that press, with the cursor on a
+// machine: the floor that the window uncovers takes none of them, however long the run goes on.
+TEST_F(TournamentShowTest, ZEveryHalfASecondPicksNothingOnTheFloorAfterAChallenge) {
+    constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kZEvery = BASE_FRAMERATE / 2, kRun = 12 * BASE_FRAMERATE;
+    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+    KnockOut(Fight::SIDE_ENEMY);
+    for (int frame = 0; TopWindow(); ++frame) {
+        ASSERT_LT(frame, 400 * kEnterEvery) << TopKind();
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = frame % kEnterEvery == 0});
+        driver.Step();
+    }
+    driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    const Point machine = Store().gameMachineList_[0]->GetCenterSpos();
+    GameForm::SetCameraPosition(machine.X, machine.Y);
+    for (int frame = 1; frame <= kRun; ++frame) {
+        // The cursor stays on the machine, with nobody in front of it.
+        App().humans_.Clear();
+        Camera::GetInstance().cursorCnt_ = 0;
+        driver.Send(engine::KeyInput{.code = 'z', .down = frame % kZEvery == 0});
+        driver.Step();
+        ASSERT_FALSE(TopWindow()) << TopKind() << " opened on the floor by a z " << frame * 1000 / BASE_FRAMERATE
+                                  << " ms into a run kept at half a second";
+    }
+}
+
 // The first fight of a cup opens with tips on how it is played, which a player clicks through and goes on clicking
 // at the fight's buttons. The show that the tips leave on top takes those clicks from the first.
 TEST_F(TournamentShowTest, TheFightTakesTheClicksThatGoOnPastItsOpeningTips) {

@@ -103,10 +103,7 @@ struct TopFormSeen {
     // keys to rest.
     bool uncovered = false;
     std::int64_t keysHeldSince = 0;
-    // When such a window, or the window or floor that it uncovered, came up: it waits for the presses to rest for so
-    // long at most.
-    std::int64_t heldFromTheFightAt = 0;
-    // Whether the floor that such a window uncovered still waits for the keys to rest.
+    // Whether the floor that such a window uncovered still waits for the keys and clicks to rest.
     bool floorHeld = false;
     // When the talk on top came up over the show as a tip; 0 for none.
     std::int64_t tipShownAt = 0;

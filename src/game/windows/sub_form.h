@@ -54,9 +54,6 @@ public:
     // window that has stood on the screen for longer than a page takes to read, and so has been seen, even where it
     // spends, as an item's list that uses its highlighted row or a contest's page that enters.
     static constexpr int TALK_PACE_MILLIS = 1500;
-    // The windows that follow a fight wait for the presses meant for it to rest, but no longer than this from when each
-    // came up: by then it has been seen for twice a reader's pace.
-    static constexpr int FIGHT_HOLD_MILLIS = 2 * TALK_PACE_MILLIS;
 
     explicit SubForm(int type, int value1 = 0);
     SubForm(int type, int x, int y);

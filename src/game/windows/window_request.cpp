@@ -88,8 +88,8 @@ bool HasTheFightEnded() {
 // that follow it stands, and a player still clicking as the fight ends would run the score through and close each of
 // them unseen. So each of those windows, and each talk, question or news that comes up among them or over the show
 // once its fight has ended, takes no touch for its first half second, as a talk over the floor does, and that moment
-// lasts while the clicks meant for the fight keep coming, up to FIGHT_HOLD_MILLIS: a press counts once the player has
-// stopped for half a second and seen the window, or once it has stood that long. A tip that comes up as a fight starts
+// lasts while the clicks meant for the fight keep coming, however long: a press counts once the player has stopped for
+// half a second and seen the window. A tip that comes up as a fight starts
 // is a plain talk: it takes no click for its first half second alone, or a player clicking the fight's buttons as it
 // comes would never close it. The score's hurrying by a held select is unchanged once that moment has passed.
 bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
@@ -338,23 +338,18 @@ bool HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int
 }
 
 // The windows that follow a fight, and the town or window that the last of them uncovers, wait for the presses to rest
-// while they keep coming, but no longer than FIGHT_HOLD_MILLIS from when each came up. A player who attacks by pressing
-// exactly twice a second goes on so as the fight ends, and every press is then judged to fall within half a second of
-// the one before, for a frame sees a key only after it went down: held for as long as they came, each window stood for
-// tens of seconds and looked dead. By that time it has been seen for twice a reader's pace, and the next press moves it
-// on. A reader, who pauses before pressing, loses nothing, and the hold is never renewed past it.
-// Here the window stops waiting for the presses that go on from the fight: it takes the next touch or key.
-void EndTheHoldFromTheFight(SubForm& window, const Ref<FormBase>& top) {
-    window.touchInvalidTime_ = 0;
-    window.touchGuardRenewedByPresses_ = false;
-    Canvas::GetInstance().SetInputGuard(top, false);
-}
-
-// A talk that comes up over a window, mostly at a press on it, such as the merchant's word that the machines are sold
-// out, would be shown whole at the next of quick presses there and closed at the one after, unread. It takes no press,
-// touch or key, for its first half second, and that moment lasts while the presses keep coming, as a window that
-// follows a fight does, but no longer than a reader's pace from when it showed: by then it has been seen, and held for
-// as long as quick presses came it would look dead to a player who reads quickly. Then it reads on as before.
+// for as long as they keep coming, each within half a second of the last, however long that goes on: a player still
+// clicking Attack as the fight ends would otherwise close the score, the result and the bonuses unseen, one after
+// another, and go on sliding or picking on the floor they leave. Each press is judged by the earliest moment it may
+// have gone down, so that a hand's run kept at 0.45 s is never taken for a rest on a slow frame, and a press at exactly
+// half a second may pass for one of the run; a rest of a little more, then a press, moves the window on. A key or
+// button held down is one press: it renews nothing, so it never locks the player in, and once the half second from its
+// going down has passed, a held select hurries the score as ever. A talk that comes up over a window, mostly at a press
+// on it, such as the merchant's word that the machines are sold out, would be shown whole at the next of quick presses
+// there and closed at the one after, unread. It takes no press, touch or key, for its first half second, and that
+// moment lasts while the presses keep coming, as a window that follows a fight does, but no longer than a reader's pace
+// from when it showed: by then it has been seen, and held for as long as quick presses came it would look dead to a
+// player who reads quickly. Then it reads on as before.
 void HoldTalkUntilRested(SubForm& talk, const Ref<FormBase>& top, TopFormSeen& last, std::int64_t pressedAfter) {
     if (JSystem::CurrentTimeMillis() >= last.talkHeldUntil) {
         last.talkHeldSince = last.talkHeldUntil = 0;
@@ -532,16 +527,15 @@ void FollowThePressesFromTheFight(bool pressed, TopFormSeen& last, std::int64_t 
     }
 }
 
-// The floor that the fight's last window uncovers takes no key until the player has stopped pressing for half a second,
-// as those windows do, and for FIGHT_HOLD_MILLIS at most from when it came up. Each press is judged by when it may
-// have gone down, as there: z pressed every half second, seen just at the end of the half second after the one before,
-// was taken on the floor at once, and picked and opened the machine under the cursor as the floor came up.
-void HoldFloorKeys(TopFormSeen& last, std::int64_t pressedAfter) {
-    if (!WithinGuard(last.heldFromTheFightAt, SubForm::FIGHT_HOLD_MILLIS)) {
-        last.floorHeld = false;
-        return;
-    }
-    if (IsKeyPressed() && WithinGuard(last.keysHeldSince, SubForm::TOUCH_GUARD_MILLIS, pressedAfter)) {
+// The floor that the fight's last window uncovers takes no key and no click until the player has stopped pressing for
+// half a second, as those windows do, however long the presses go on. Each press is judged by when it may have gone
+// down, as there: z pressed every half second, seen just at the end of the half second after the one before, was taken
+// on the floor at once, and picked and opened the machine under the cursor as the floor came up; the clicks that went
+// on at Attack slid the view away.
+void HoldFloorKeys(TopFormSeen& last, bool clicked, std::int64_t pressedAfter, std::int64_t clickedAfter) {
+    const bool keyKept = IsKeyPressed() && WithinGuard(last.keysHeldSince, SubForm::TOUCH_GUARD_MILLIS, pressedAfter);
+    const bool clickKept = clicked && WithinGuard(last.keysHeldSince, SubForm::TOUCH_GUARD_MILLIS, clickedAfter);
+    if (keyKept || clickKept) {
         last.keysHeldSince = JSystem::CurrentTimeMillis();
         Canvas::GetInstance().SetInputGuard(SubForm::TOUCH_GUARD_MILLIS);
     } else if (!WithinGuard(last.keysHeldSince)) {
@@ -718,8 +712,13 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, 
     if (holding && pressed && withinPace(clickedAfter)) last.floorClickedSince = JSystem::CurrentTimeMillis();
     const bool held = holding && withinPace(pressedAfter);
     const std::optional<Point> spot = held ? std::optional(last.floorClickedSpot) : WindowsHeldSpot(top, pressedAfter);
+    // The floor that the fight's windows uncover is held everywhere while the clicks go on from the fight.
+    constexpr int kEverywhere = 1 << 20;
+    const bool heldFromTheFight = last.floorHeld && top->GetId() != FORMID_SUB;
     for (const Ref<SurfaceBase>& surface : SurfaceManager::GetInstance().GetSurfaceList()) {
-        if (spot) {
+        if (heldFromTheFight) {
+            surface->HoldPressesAt({0, 0}, kEverywhere);
+        } else if (spot) {
             surface->HoldPressesAt(*spot, GameForm::TAP_SLACK);
         } else {
             surface->LetGoHeldPresses();
@@ -759,7 +758,6 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             last.afterFight = FollowsTheFight(*window, last);
             last.uncovered = uncovered && window->type_ != TYPE_TM;
             if (last.uncovered) last.keysHeldSince = last.fightsPressesAt = JSystem::CurrentTimeMillis();
-            last.heldFromTheFightAt = last.afterFight || last.uncovered ? JSystem::CurrentTimeMillis() : 0;
             const bool pacedFromTheFight =
                 last.fightsPressesAt != 0 && window->type_ != TYPE_TALK && window->type_ != TYPE_TM;
             const bool openedOver = last.id == FORMID_SUB && !HasClosed(last.form.Lock());
@@ -794,14 +792,12 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         }
         // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
         // leaves holds the keys.
-        const bool heldFromTheFight = WithinGuard(last.heldFromTheFightAt, SubForm::FIGHT_HOLD_MILLIS);
-        if ((last.afterFight || last.uncovered) && !heldFromTheFight) EndTheHoldFromTheFight(*window, top);
         if (last.afterFight) {
-            if (heldFromTheFight) HoldKeysUntilRested(top, window->touchInvalidTime_, pressedAfter);
+            HoldKeysUntilRested(top, window->touchInvalidTime_, pressedAfter);
         } else if (last.uncovered) {
             // The town that the fight's windows uncover waits for the keys to rest, and then holds the confirm keys
             // for what is left of a reader's pace.
-            const bool held = heldFromTheFight && HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
+            const bool held = HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
             if (!held && window->keyInvalidTime_ != 0) {
                 HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_, SpendsWithNoQuestion(window->type_));
             }
@@ -879,9 +875,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (uncovered && top->GetId() != FORMID_SUB) {
         Canvas::GetInstance().SetInputGuard(SubForm::TOUCH_GUARD_MILLIS);
         last.floorHeld = true;
-        last.keysHeldSince = last.heldFromTheFightAt = JSystem::CurrentTimeMillis();
+        last.keysHeldSince = JSystem::CurrentTimeMillis();
     } else if (last.floorHeld) {
-        HoldFloorKeys(last, pressedAfter);
+        HoldFloorKeys(last, pressed, pressedAfter, clickedAfter);
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkConfirmedAt)) {
         StartHoldingFloorConfirmKeys(top, last);

@@ -456,8 +456,7 @@ TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) 
 
 // A player who attacks with z about twice a second goes on so as a lost cup ends, on a store that has long read the
 // town's word on practice matches and holds tickets. The cup's windows each wait for a rest of half a second, which
-// presses a little further apart give them, and presses exactly half a second apart, each just within that of the last,
-// do not: those windows then take such a press after a few seconds, once they have been seen. Either way the town that
+// presses a little further apart than that give them. The town that
 // the last of them uncovers, the cup's card that its Enter opens and the question of the tickets that the card's Enter
 // asks each stand a reader's pace before such a press moves them on, and no ticket is spent.
 class ZThroughALostCupsEndTest : public TournamentShowTest, public testing::WithParamInterface<int> {};
@@ -501,7 +500,7 @@ TEST_P(ZThroughALostCupsEndTest, RunsNoWindowOfANewEntryOnUnseen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, ZThroughALostCupsEndTest,
-                         testing::Values(BASE_FRAMERATE * 55 / 100, BASE_FRAMERATE / 2),
+                         testing::Values(BASE_FRAMERATE * 55 / 100, BASE_FRAMERATE * 6 / 10),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Every" + std::to_string(info.param * 1000 / BASE_FRAMERATE) + "ms";
                          });
@@ -794,12 +793,12 @@ INSTANTIATE_TEST_SUITE_P(ClicksEnterAndZ, TournamentShowPressTest,
                          testing::Values(engine::key::MOUSE_LEFT, engine::key::RETURN, int{'z'}));
 
 // The same player with Enter too, pressed every 0.6 s among the clicks, then Enter alone: no window that follows the
-// fight moves on by a key while the clicks keep coming, for the few seconds that it waits for them, each stands its
+// fight moves on by a key while the clicks keep coming, however long they go on, each stands its
 // half second before Enter moves it on, and the town that the last one uncovers takes no Enter while the presses keep
 // coming.
 TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kRest = BASE_FRAMERATE / 2;
-    constexpr int kHeld = SubForm::FIGHT_HOLD_MILLIS * BASE_FRAMERATE / 1000;
+    constexpr int kHeld = 12 * BASE_FRAMERATE;
     ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
     WorldMapView::GetInstance().LookAt(host);
     ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
@@ -823,6 +822,8 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     const Ref<SubForm> score = TopWindow();
     for (int mashed = 0; mashed < kHeld - 1; ++mashed) mash(true);
     EXPECT_TRUE(IsOnTop(TYPE_TM_BATTLESCORE)) << TopKind() << ": the score ran on under clicks and Enter";
+    // The last click is let go: a button held down holds the select that Enter would press.
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
 
     std::set<int> kinds;
     Ref<SubForm> top = TopWindow();
@@ -921,14 +922,49 @@ TEST_F(TournamentShowTest, KeysMashedThroughAChallengesEndOpenNothingOnTheFloor)
     EXPECT_TRUE(menuIsOpen()) << "a rested m opens the menu";
 }
 
-// z pressed exactly every half second through a challenge's end, won or lost, goes on over the floor that its last
-// window uncovers, with the cursor on a machine: each press is seen just as the half second after the one before ends.
-// The floor takes none of them for its first seconds, as the windows before it do, and then the next one picks the
-// machine, once the floor has been seen.
+// The same player goes on clicking, every 0.3 s, at a machine on the floor that the fight's last window uncovers: no
+// click of that run picks it or opens it, however long the run goes on, and once the player has stopped for half a
+// second, two clicks open it.
+TEST_F(TournamentShowTest, ClicksMashedThroughAChallengesEndPickNothingOnTheFloor) {
+    constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kClickEvery = BASE_FRAMERATE * 3 / 10;
+    constexpr int kRest = BASE_FRAMERATE / 2, kClicks = 30;
+    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+    KnockOut(Fight::SIDE_ENEMY);
+    for (int frame = 0; TopWindow(); ++frame) {
+        ASSERT_LT(frame, 400 * kEnterEvery) << TopKind();
+        if (frame % kEnterEvery == 0) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        if (frame % kEnterEvery == 1) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    }
+    const Point machine = Store().gameMachineList_[0]->GetCenterSpos();
+    const auto click = [&](int every) {
+        // Nobody stands before the machine, and the view stays on it.
+        App().humans_.Clear();
+        GameForm::SetCameraPosition(machine.X, machine.Y);
+        driver.Send(engine::MouseMoveInput{{640, 360}});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(every - 1);
+    };
+    for (int clicked = 0; clicked < kClicks; ++clicked) {
+        click(kClickEvery);
+        ASSERT_FALSE(TopWindow()) << TopKind() << " opened by click " << clicked << " of the run from the fight";
+    }
+    driver.Step(kRest);
+    click(kClickEvery);
+    click(kClickEvery);
+    EXPECT_TRUE(TopWindow()) << "two clicks after a rest opened nothing";
+}
+
+// z pressed every 0.55 s through a challenge's end, won or lost, each press just past the half second that holds the
+// windows, goes on over the floor that its last window uncovers, with the cursor on a machine. The floor takes none of
+// them for its first half second, as the windows before it do, and then the next one picks the machine, once the floor
+// has been seen.
 class ZThroughAChallengesEndTest : public TournamentShowTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(ZThroughAChallengesEndTest, OpensNothingOnTheFloorUntilItHasBeenSeen) {
-    constexpr int kZEvery = BASE_FRAMERATE / 2, kHeld = SubForm::FIGHT_HOLD_MILLIS * BASE_FRAMERATE / 1000;
+    constexpr int kZEvery = BASE_FRAMERATE * 55 / 100, kHeld = BASE_FRAMERATE / 2;
     ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
     KnockOut(GetParam() ? Fight::SIDE_ENEMY : Fight::SIDE_USER);
     Camera& camera = Camera::GetInstance();
@@ -955,6 +991,32 @@ TEST_P(ZThroughAChallengesEndTest, OpensNothingOnTheFloorUntilItHasBeenSeen) {
 
 INSTANTIATE_TEST_SUITE_P(WonOrLost, ZThroughAChallengesEndTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Lost"; });
+
+// z pressed exactly every half second is seen just as the half second after the one before ends. Enter read on at
+// 0.6 s closes a challenge's last window, and z goes on every half second from that press, with the cursor on a
+// machine: the floor that the window uncovers takes none of them, however long the run goes on.
+TEST_F(TournamentShowTest, ZEveryHalfASecondPicksNothingOnTheFloorAfterAChallenge) {
+    constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kZEvery = BASE_FRAMERATE / 2, kRun = 12 * BASE_FRAMERATE;
+    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+    KnockOut(Fight::SIDE_ENEMY);
+    for (int frame = 0; TopWindow(); ++frame) {
+        ASSERT_LT(frame, 400 * kEnterEvery) << TopKind();
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = frame % kEnterEvery == 0});
+        driver.Step();
+    }
+    driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    const Point machine = Store().gameMachineList_[0]->GetCenterSpos();
+    GameForm::SetCameraPosition(machine.X, machine.Y);
+    for (int frame = 1; frame <= kRun; ++frame) {
+        // The cursor stays on the machine, with nobody in front of it.
+        App().humans_.Clear();
+        Camera::GetInstance().cursorCnt_ = 0;
+        driver.Send(engine::KeyInput{.code = 'z', .down = frame % kZEvery == 0});
+        driver.Step();
+        ASSERT_FALSE(TopWindow()) << TopKind() << " opened on the floor by a z " << frame * 1000 / BASE_FRAMERATE
+                                  << " ms into a run kept at half a second";
+    }
+}
 
 // The first fight of a cup opens with tips on how it is played, which a player clicks through and goes on clicking
 // at the fight's buttons. The show that the tips leave on top takes those clicks from the first.
@@ -1740,40 +1802,44 @@ TEST_F(TournamentShowTest, ClicksInBurstsThroughAWonChallengesNewsMoveEachOnlyAf
 
 // A frame sees a key only as it starts, so a key that goes down between two frames is seen up to a frame late. Enter
 // pressed every 0.46 s from a won challenge's knock-out on, each press within half a second of the last, is seen 0.45
-// or 0.5 s after the one before: each window that follows the fight still waits for the player to rest, for as long as
-// it waits for the presses meant for the fight, and is not moved on by such a press before then.
+// or 0.5 s after the one before: the score still waits for the player to rest twelve seconds after it came, and a press
+// after a rest of half a second moves it on.
 TEST_F(TournamentShowTest, EnterJustUnderHalfASecondApartMovesNoWindowOnFromAWonChallenge) {
-    constexpr int kFrameMillis = 1000 / BASE_FRAMERATE, kEnterEvery = 460;
-    constexpr int kHeld = SubForm::FIGHT_HOLD_MILLIS / kFrameMillis;
+    constexpr int kFrameMillis = 1000 / BASE_FRAMERATE, kEnterEvery = 460, kRun = 12 * BASE_FRAMERATE;
     ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
     KnockOut(Fight::SIDE_ENEMY);
 
-    std::set<int> kinds;
     Ref<SubForm> top = TopWindow();
-    for (int frame = 0, press = 1, cameAt = 0; TopWindow(); ++frame) {
-        ASSERT_LT(frame, 4000) << TopKind();
+    for (int frame = 0, press = 1, scoreAt = -1; scoreAt < 0 || frame - scoreAt < kRun; ++frame) {
+        ASSERT_LT(frame, 20 * kRun) << TopKind();
+        if (scoreAt < 0 && IsOnTop(TYPE_TM_BATTLESCORE)) scoreAt = frame;
         // The frame that first starts after the press went down sees it.
         const bool pressed = frame * kFrameMillis >= press * kEnterEvery;
         if (pressed) ++press;
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = pressed});
         driver.Step();
         if (TopWindow() == top) continue;
-        if (!IsOpen(top) && top->type_ != TYPE_TM) {
-            kinds.insert(top->type_);
-            EXPECT_GE(frame - cameAt, kHeld)
-                << top->type_ << " moved on by press " << press - 1 << " of a run 0.46 s apart";
-        }
-        std::tie(top, cameAt) = std::pair(TopWindow(), frame);
+        EXPECT_FALSE(!IsOpen(top) && top->type_ != TYPE_TM)
+            << top->type_ << " moved on by press " << press - 1 << " of a run 0.46 s apart";
+        top = TopWindow();
     }
-    EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TM_RESULT));
+    ASSERT_TRUE(IsOnTop(TYPE_TM_BATTLESCORE)) << TopKind();
+    // Enter at a pace of 0.8 s, each after a rest, reads the score on.
+    const Ref<SubForm> score = TopWindow();
+    for (int pressed = 0; pressed < 20 && IsOpen(score); ++pressed) {
+        driver.Step(BASE_FRAMERATE * 8 / 10 - 1);
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    }
+    EXPECT_FALSE(IsOpen(score)) << "Enter after a rest did not read the score on";
 }
 
 // On a loaded machine a frame can last a quarter second or more, and a click is seen as late. Clicks 0.45 s apart from
 // a won challenge's knock-out on, with frames of 0.3 s between them, are seen as much as 0.65 s after the one before:
-// each window that follows the fight still waits for the player to rest, for as long as it waits for the clicks meant
-// for the fight, and is not moved on by such a click before then.
+// no window that follows the fight is moved on by such a click, and the score still stands twelve seconds on.
 TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWindowOnFromAWonChallenge) {
-    constexpr int kFrameMillis = 300, kClickEvery = 450;
+    constexpr int kFrameMillis = 300, kClickEvery = 450, kRunMillis = 12000;
     ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
     KnockOut(Fight::SIDE_ENEMY);
     const engine::Bitmap screen = driver.Screenshot();
@@ -1783,9 +1849,10 @@ TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWind
     Ref<SubForm> top = TopWindow();
     bool down = false;
     const std::int64_t start = engine::Clock::UtcMillis();
-    std::int64_t cameAt = start;
-    for (int frame = 0, click = 1; TopWindow(); ++frame) {
-        ASSERT_LT(frame, 4000) << TopKind();
+    std::int64_t scoreAt = 0;
+    for (int click = 1; scoreAt == 0 || engine::Clock::UtcMillis() - scoreAt < kRunMillis;) {
+        ASSERT_LT(engine::Clock::UtcMillis() - start, 20 * kRunMillis) << TopKind();
+        if (scoreAt == 0 && IsOnTop(TYPE_TM_BATTLESCORE)) scoreAt = engine::Clock::UtcMillis();
         // The frame that first starts after the click went down sees it; its release comes at the next frame, soon.
         const bool pressed = engine::Clock::UtcMillis() - start >= click * kClickEvery;
         if (pressed) ++click;
@@ -1794,15 +1861,11 @@ TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWind
         driver.Step();
         if (!pressed) engine::Clock::Advance(kFrameMillis - 1000 / BASE_FRAMERATE);
         if (TopWindow() == top) continue;
-        const std::int64_t now = engine::Clock::UtcMillis();
-        if (!IsOpen(top) && top->type_ != TYPE_TM) {
-            kinds.insert(top->type_);
-            EXPECT_GE(now - cameAt, SubForm::FIGHT_HOLD_MILLIS - kFrameMillis)
-                << top->type_ << " moved on by click " << click - 1 << " of a run 0.45 s apart";
-        }
-        std::tie(top, cameAt) = std::pair(TopWindow(), now);
+        if (!IsOpen(top) && top->type_ != TYPE_TM) kinds.insert(top->type_);
+        top = TopWindow();
     }
-    EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TM_RESULT));
+    EXPECT_TRUE(kinds.empty()) << *kinds.begin() << " moved on by a click of a run 0.45 s apart";
+    EXPECT_TRUE(IsOnTop(TYPE_TM_BATTLESCORE)) << TopKind();
 }
 
 // The team's shout stands over each member, the one by the outermost cabinet too, whole on the screen and a clear pixel

@@ -1065,36 +1065,6 @@ TEST_P(ContestGameNames, AreAllWrittenAtOneSizeInsideTheirRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ContestGameNames, testing::Values("en", "ja"));
 
-// The Game List writes every found game's name at one size, the one at which its longest fits the row: in the
-// Japanese game キャッスルクエスト and five more stood a size, upright two, under the rest.
-TEST_P(ContestGameNames, InTheGameListAreAllWrittenAtOneSize) {
-    constexpr float kZoom = 3;
-    StartNewGame();
-    std::set<std::string> expected;
-    int rows = 0;
-    for (const Ref<GameData>& game : App().gameData_) {
-        if (!game->Check(GameData::FLAG_BUILDABLE)) continue;
-        game->state_ = GameData::STATE_FINDED;
-        expected.insert(LT(game->name_).ToUtf8());
-        ++rows;
-    }
-    const auto list = MakeRef<SubForm>(TYPE_INFO_GAMEMALIST_NEW);
-    Open(list);
-    const float left = kZoom * static_cast<float>(list->GetBoxLeft() + 45);
-    std::map<std::string, RectangleF> names;
-    for (int row = 0; row < rows; ++row, Press({kDown})) {
-        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && expected.contains(mark.what.ToUtf8()) &&
-                std::abs(mark.box.left - left) <= 1) {
-                names[mark.what.ToUtf8()] = mark.box;
-            }
-        }
-    }
-    ASSERT_EQ(names.size(), expected.size());
-    const float size = names.begin()->second.Height();
-    for (const auto& [name, box] : names) EXPECT_EQ(box.Height(), size) << name;
-}
-
 // The presenter's "Bravo!" and the winner's "Hooray!" stand clear of each other, however many stores take part and
 // wherever in the row the winner stands.
 class AwardsBalloons : public test::GameTestInLanguage {};

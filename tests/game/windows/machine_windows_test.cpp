@@ -1840,6 +1840,56 @@ TEST_P(ItemListNames, OfTheCranesPrizesAreAllWrittenAtOneSizeBeforeTheStock) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ItemListNames, testing::Values("en", "ja"));
 
+// Each list of games writes every found game's name at one size, the one at which its longest fits the row, and that
+// size holds as the list scrolls: in the Japanese game キャッスルクエスト and the other long names stood a size under
+// the rest, because each name was fitted on its own.
+class GameListNames : public test::GameTestInLanguage {};
+
+TEST_P(GameListNames, AreAllWrittenAtOneSizeInsideTheirRoom) {
+    constexpr float kZoom = 3;
+    struct List {
+        WindowKind kind;
+        bool (*listed)(const GameData&);
+        int x, room;
+    };
+    const List lists[] = {
+        {TYPE_INFO_GAMEMALIST_NEW, [](const GameData& game) { return game.Check(GameData::FLAG_BUILDABLE); }, 45, 72},
+        {TYPE_GAMEROOM2_SELE_GAME, [](const GameData& game) { return game.IsPlayed(); }, 50, 76},
+    };
+    StartNewGame();
+    for (const Ref<GameData>& game : App().gameData_) game->state_ = GameData::STATE_FINDED;
+    for (const List& list : lists) {
+        std::set<std::string> expected;
+        int rows = 0;
+        for (const Ref<GameData>& game : App().gameData_) {
+            if (!list.listed(*game)) continue;
+            expected.insert(LT(game->name_).ToUtf8());
+            ++rows;
+        }
+        const Ref<SubForm> window = Open(MakeRef<SubForm>(list.kind));
+        const float left = kZoom * static_cast<float>(window->GetBoxLeft() + list.x);
+        std::map<std::string, std::pair<RectangleF, RectangleF>> names;  // the line and the ink
+        for (int row = 0; row < rows; ++row, Press({kDown})) {
+            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                if (mark.kind == MediaDiagnostics::Mark::Kind::Text && expected.contains(mark.what.ToUtf8()) &&
+                    std::abs(mark.box.left - left) <= 1) {
+                    names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+                }
+            }
+        }
+        ASSERT_EQ(names.size(), expected.size()) << list.kind;
+        const float size = names.begin()->second.first.Height();
+        for (const auto& [name, marks] : names) {
+            EXPECT_EQ(marks.first.Height(), size) << list.kind << ' ' << name;
+            EXPECT_LT(marks.second.right, left + kZoom * static_cast<float>(list.room)) << list.kind << ' ' << name;
+        }
+        window->Pop();
+        driver.Step(3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameListNames, testing::Values("en", "ja"));
+
 // In English the machines' lists head every column in the heads' own type: the level's head, and the year's profit
 // under the settings, were pictures in the strips' small letters, which read as shrunk beside "Name".
 class MachineHeadings : public test::GameTest {

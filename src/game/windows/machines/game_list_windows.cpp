@@ -112,8 +112,12 @@ int NameSize(Graphics& g, const Vector<Ref<GameData>>& games, int room, int init
     return FitColumnFontSize(g, names, initFontSize);
 }
 
+// The rooms of the names, from their x to what follows them in the row. The Game List's names start at 10 and have
+// the row up to the level, less the repute face: in a room of 61 the longest Japanese names fit at no size from 7, and
+// the whole list would be written under the smallest size, where in 72 it reads at 7. The favourites' names run up to
+// their points.
 constexpr int kPickNameRoom = 76;
-constexpr int kCatalogueNameRoom = 72;  // the longest name at full size, short of the level
+constexpr int kCatalogueNameRoom = 72;
 constexpr int kCatalogueNameSize = 10;
 constexpr int kFavouriteNameRoom = 112;
 

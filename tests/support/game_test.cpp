@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -155,6 +156,24 @@ std::vector<MediaDiagnostics::Mark> GameTest::SettledFrameMarks() {
     MediaDiagnostics::TakeMarks();
     driver.Step(1);
     return MediaDiagnostics::TakeMarks();
+}
+
+void GameTest::ExpectAColumnAtOneSize(const std::set<std::string>& names, float left, float right, int rows) {
+    std::map<std::string, std::pair<RectangleF, RectangleF>> drawn;  // the line and the ink
+    for (int row = 0; row < rows; ++row, Press({kDown})) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && names.contains(mark.what.ToUtf8()) &&
+                std::abs(mark.box.left - left) <= 1) {
+                drawn[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+            }
+        }
+    }
+    ASSERT_EQ(drawn.size(), names.size());
+    const float size = drawn.begin()->second.first.Height();
+    for (const auto& [name, marks] : drawn) {
+        EXPECT_EQ(marks.first.Height(), size) << name;
+        EXPECT_LT(marks.second.right, right) << name;
+    }
 }
 
 std::vector<std::string> GameTest::TextsCutByLaterFrames(const std::vector<MediaDiagnostics::Mark>& marks) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ protected:
     // Starts keeping the marks, and returns those of the frame after the next, by which the screen shows what the test
     // just set.
     std::vector<MediaDiagnostics::Mark> SettledFrameMarks();
+    // Walks the list on top down its `rows` rows with Down, and expects every text of `names` drawn in its column, the
+    // one whose lines start at `left`, all at one size and each ending before `right`.
+    void ExpectAColumnAtOneSize(const std::set<std::string>& names, float left, float right, int rows);
     // The texts among the marks that the frame of a window or menu of a form laid over theirs covers in part.
     static std::vector<std::string> TextsCutByLaterFrames(const std::vector<MediaDiagnostics::Mark>& marks);
     // Each picture of the floor's top bar and popularity gauge in these marks shows whole, neither clipped nor partly

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -74,16 +75,25 @@ protected:
         return guest;
     }
 
-    // The caps of the strip's pieces named `name` that stand on its top, from the left: the segments lie between them.
-    static std::vector<RectangleF> StripCaps(const Marks& marks, const char* name, const RectangleF& strip,
-                                             float pixel) {
-        std::vector<RectangleF> caps;
+    // The segment of the strip `name` between its caps `after` and `after + 1` from the left (the pieces' thin ends
+    // on its top), with the strip's pixel; nothing where the frame lacks the strip or its caps are not `caps`.
+    struct Segment {
+        RectangleF area;
+        float pixel;
+    };
+    static std::optional<Segment> StripSegment(const Marks& marks, const char* name, std::size_t caps,
+                                               std::size_t after) {
+        const auto strip = std::ranges::find_if(marks, [&](const auto& mark) { return Named(mark, name); });
+        if (strip == marks.end()) return std::nullopt;
+        const float pixel = (strip->box.bottom - strip->box.top) / BottomBar::HEIGHT;
+        std::vector<RectangleF> ends;
         for (const auto& mark : marks) {
-            if (Named(mark, name) && mark.box.top == strip.top && mark.box.Width() <= 1.5F * pixel)
-                caps.push_back(mark.box);
+            if (Named(mark, name) && mark.box.top == strip->box.top && mark.box.Width() <= 1.5F * pixel)
+                ends.push_back(mark.box);
         }
-        std::ranges::sort(caps, {}, &RectangleF::left);
-        return caps;
+        if (ends.size() != caps) return std::nullopt;
+        std::ranges::sort(ends, {}, &RectangleF::left);
+        return Segment{{ends[after].right, strip->box.top, ends[after + 1].left + pixel, strip->box.bottom}, pixel};
     }
 
     // The game's takings this month and no others, and the strip's settled frame once it shows them.
@@ -310,14 +320,10 @@ TEST_P(BottomBarTest, TheTakingsGiveEachCommaAColumn) {
     const Ref<GameMachine> machine = ShowTheFirstGamesStrip();
     for (const int takings : {23456, -98765}) {
         const Marks marks = ShowTakings(machine, takings);
-        const auto strip = std::ranges::find_if(marks, [](const auto& mark) { return Named(mark, "btmbar00"); });
-        ASSERT_NE(strip, marks.end());
-        const float pixel = (strip->box.bottom - strip->box.top) / BottomBar::HEIGHT;
         // The takings' segment, between the caps of the strip's second piece.
-        const std::vector<RectangleF> caps = StripCaps(marks, "btmbar00", strip->box, pixel);
-        ASSERT_EQ(caps.size(), 6U);
-        const RectangleF area(caps[2].right, strip->box.top, caps[3].left + pixel, strip->box.bottom);
-        EXPECT_EQ(test::CountCommasInColumns(marks, area, pixel), 1) << takings;
+        const std::optional<Segment> segment = StripSegment(marks, "btmbar00", 6, 2);
+        ASSERT_TRUE(segment) << takings;
+        EXPECT_EQ(test::CountCommasInColumns(marks, segment->area, segment->pixel), 1) << takings;
     }
 }
 
@@ -356,13 +362,11 @@ TEST_P(BottomBarTest, ThePurseGivesEachCommaAColumnClearOfItsLabel) {
         guest->Set_haveMoney(purse);
         driver.Step(20);
         const Marks marks = SettledFrameMarks();
-        const auto strip = std::ranges::find_if(marks, [](const auto& mark) { return Named(mark, "btmbar01"); });
-        ASSERT_NE(strip, marks.end());
-        const float pixel = (strip->box.bottom - strip->box.top) / BottomBar::HEIGHT;
-        const std::vector<RectangleF> caps = StripCaps(marks, "btmbar01", strip->box, pixel);
-        ASSERT_EQ(caps.size(), 5U);
         // The purse's segment, between the caps of the strip's second piece.
-        const RectangleF area(caps[1].right, strip->box.top, caps[2].left + pixel, strip->box.bottom);
+        const std::optional<Segment> segment = StripSegment(marks, "btmbar01", 5, 1);
+        ASSERT_TRUE(segment) << purse;
+        const RectangleF& area = segment->area;
+        const float pixel = segment->pixel;
         EXPECT_EQ(test::CountCommasInColumns(marks, area, pixel), 1) << purse;
         const auto label = std::ranges::find_if(marks, [&](const auto& mark) {
             return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.box.left >= area.left &&

@@ -184,6 +184,19 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WaitForFight());
     }
 
+    // Wins the host's challenge over the floor and reads every window after the fight on with Enter, pressed every
+    // `every` frames, down to the floor.
+    void WinTheChallengeReadingOnEvery(int every) {
+        ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+        KnockOut(Fight::SIDE_ENEMY);
+        for (int frame = 0; TopWindow(); ++frame) {
+            ASSERT_LT(frame, 400 * every) << TopKind();
+            if (frame % every == 0) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+            if (frame % every == 1) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+            driver.Step();
+        }
+    }
+
     void AnswerYes() {
         ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
         driver.Step(2);
@@ -897,7 +910,6 @@ TEST_F(TournamentShowTest, EnterAtAReadersPaceReadsOnPastTheLossAfterClicksAtThe
 // and once the player has stopped for half a second, m opens it.
 TEST_F(TournamentShowTest, KeysMashedThroughAChallengesEndOpenNothingOnTheFloor) {
     constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kMEvery = BASE_FRAMERATE * 3 / 10, kRest = BASE_FRAMERATE / 2;
-    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
     const auto tap = [&](int code, int every) {
         driver.Send(engine::KeyInput{.code = code, .down = true});
         driver.Step();
@@ -906,13 +918,7 @@ TEST_F(TournamentShowTest, KeysMashedThroughAChallengesEndOpenNothingOnTheFloor)
     };
     const auto menuIsOpen = [] { return lab::Driver::FindArea(ID_MAINMENU, VALUE_SELECT | 1).has_value(); };
 
-    KnockOut(Fight::SIDE_ENEMY);
-    for (int frame = 0; TopWindow(); ++frame) {
-        ASSERT_LT(frame, 400 * kEnterEvery) << TopKind();
-        if (frame % kEnterEvery == 0) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-        if (frame % kEnterEvery == 1) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-        driver.Step();
-    }
+    ASSERT_NO_FATAL_FAILURE(WinTheChallengeReadingOnEvery(kEnterEvery));
     for (int pressed = 0; pressed < 10; ++pressed) {
         tap('m', kMEvery);
         EXPECT_FALSE(menuIsOpen()) << "m tapped on as the results closed opened the menu";
@@ -928,14 +934,7 @@ TEST_F(TournamentShowTest, KeysMashedThroughAChallengesEndOpenNothingOnTheFloor)
 TEST_F(TournamentShowTest, ClicksMashedThroughAChallengesEndPickNothingOnTheFloor) {
     constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kClickEvery = BASE_FRAMERATE * 3 / 10;
     constexpr int kRest = BASE_FRAMERATE / 2, kClicks = 30;
-    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
-    KnockOut(Fight::SIDE_ENEMY);
-    for (int frame = 0; TopWindow(); ++frame) {
-        ASSERT_LT(frame, 400 * kEnterEvery) << TopKind();
-        if (frame % kEnterEvery == 0) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-        if (frame % kEnterEvery == 1) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-        driver.Step();
-    }
+    ASSERT_NO_FATAL_FAILURE(WinTheChallengeReadingOnEvery(kEnterEvery));
     const Point machine = Store().gameMachineList_[0]->GetCenterSpos();
     const auto click = [&](int every) {
         // Nobody stands before the machine, and the view stays on it.
@@ -997,13 +996,7 @@ INSTANTIATE_TEST_SUITE_P(WonOrLost, ZThroughAChallengesEndTest, testing::Bool(),
 // machine: the floor that the window uncovers takes none of them, however long the run goes on.
 TEST_F(TournamentShowTest, ZEveryHalfASecondPicksNothingOnTheFloorAfterAChallenge) {
     constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kZEvery = BASE_FRAMERATE / 2, kRun = 12 * BASE_FRAMERATE;
-    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
-    KnockOut(Fight::SIDE_ENEMY);
-    for (int frame = 0; TopWindow(); ++frame) {
-        ASSERT_LT(frame, 400 * kEnterEvery) << TopKind();
-        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = frame % kEnterEvery == 0});
-        driver.Step();
-    }
+    ASSERT_NO_FATAL_FAILURE(WinTheChallengeReadingOnEvery(kEnterEvery));
     driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
     const Point machine = Store().gameMachineList_[0]->GetCenterSpos();
     GameForm::SetCameraPosition(machine.X, machine.Y);

@@ -1046,21 +1046,7 @@ TEST_P(ContestGameNames, AreAllWrittenAtOneSizeInsideTheirRoom) {
     const auto list = MakeRef<SubForm>(TYPE_HIGHSCORE_CHALLENGE_TOP, contests[0]->Get_season());
     Open(list);
     const float left = kZoom * static_cast<float>(list->GetBoxLeft() + 60);
-    std::map<std::string, std::pair<RectangleF, RectangleF>> names;  // the line and the ink
-    for (int row = 0; row < contests.Size(); ++row, Press({kDown})) {
-        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && expected.contains(mark.what.ToUtf8()) &&
-                std::abs(mark.box.left - left) <= 1) {
-                names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
-            }
-        }
-    }
-    ASSERT_EQ(names.size(), expected.size());
-    const float size = names.begin()->second.first.Height();
-    for (const auto& [name, marks] : names) {
-        EXPECT_EQ(marks.first.Height(), size) << name;
-        EXPECT_LT(marks.second.right, left + kZoom * 61) << name;
-    }
+    ExpectAColumnAtOneSize(expected, left, left + kZoom * 61, contests.Size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ContestGameNames, testing::Values("en", "ja"));

@@ -1868,21 +1868,8 @@ TEST_P(GameListNames, AreAllWrittenAtOneSizeInsideTheirRoom) {
         }
         const Ref<SubForm> window = Open(MakeRef<SubForm>(list.kind));
         const float left = kZoom * static_cast<float>(window->GetBoxLeft() + list.x);
-        std::map<std::string, std::pair<RectangleF, RectangleF>> names;  // the line and the ink
-        for (int row = 0; row < rows; ++row, Press({kDown})) {
-            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-                if (mark.kind == MediaDiagnostics::Mark::Kind::Text && expected.contains(mark.what.ToUtf8()) &&
-                    std::abs(mark.box.left - left) <= 1) {
-                    names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
-                }
-            }
-        }
-        ASSERT_EQ(names.size(), expected.size()) << list.kind;
-        const float size = names.begin()->second.first.Height();
-        for (const auto& [name, marks] : names) {
-            EXPECT_EQ(marks.first.Height(), size) << list.kind << ' ' << name;
-            EXPECT_LT(marks.second.right, left + kZoom * static_cast<float>(list.room)) << list.kind << ' ' << name;
-        }
+        SCOPED_TRACE(list.kind);
+        ExpectAColumnAtOneSize(expected, left, left + kZoom * static_cast<float>(list.room), rows);
         window->Pop();
         driver.Step(3);
     }

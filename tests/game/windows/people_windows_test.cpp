@@ -67,6 +67,19 @@ protected:
     void SelectUntilClosed(const Ref<SubForm>& window) {
         SelectUntil([&] { return !IsOpen(window); });
     }
+    // A unit of the windows' 240-unit square on the screen.
+    static float Unit() {
+        return static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+               static_cast<float>(SubForm::BOX_SIZE);
+    }
+    // The commas with columns of their own in the window's square, clear of the top bar's money, as it settles.
+    int CommasInTheSquareOf(const Ref<SubForm>& window) {
+        const float unit = Unit();
+        const float left = unit * static_cast<float>(window->GetBoxLeft());
+        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
+                                static_cast<float>(engine::screen::Height()));
+        return test::CountCommasInColumns(SettledFrameMarks(), square, unit);
+    }
     // Rank Up's terms with a best month of `best` against a goal of 200,000, as they settle.
     std::vector<MediaDiagnostics::Mark> RankUpMarksWithABestMonthOf(std::int64_t best) {
         RankUpTerm& terms = *app.rankUpTerm_[0];
@@ -923,8 +936,7 @@ TEST_F(PeopleWindows, TheRankGoalsNamesStandAtOneSize) {
 // The sums of the rank's goals and of the services' costs give each comma a column of its own, as the top bar's money
 // does: in the gap between two figures it read as nothing in the upright view, "128931G" and "1400000G".
 TEST_F(PeopleWindows, TheRankGoalsAndTheServicesCostsGiveEachCommaAColumn) {
-    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
-                       static_cast<float>(SubForm::BOX_SIZE);
+    const float unit = Unit();
     const RectangleF screen(0, 0, static_cast<float>(engine::screen::Width()),
                             static_cast<float>(engine::screen::Height()));
     const std::vector<MediaDiagnostics::Mark> terms = RankUpMarksWithABestMonthOf(128'931);
@@ -941,17 +953,12 @@ TEST_F(PeopleWindows, TheRankGoalsAndTheServicesCostsGiveEachCommaAColumn) {
 
     lab::StageGame(driver, {.guests = 0});
     const Ref<SubForm> services = Open(MakeRef<SubForm>(TYPE_APLAN_TOP_NEWVER));
-    // The window's square, clear of the top bar's money.
-    const float left = unit * static_cast<float>(services->GetBoxLeft());
-    const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE), screen.bottom);
-    EXPECT_GE(test::CountCommasInColumns(SettledFrameMarks(), square, unit), 3) << "the services' costs";
+    EXPECT_GE(CommasInTheSquareOf(services), 3) << "the services' costs";
 }
 
 // So do a guest's purse, on the profile and in the list of guests, and a clerk's salary on the clerk's profile:
 // "5275G" read as one run of figures.
 TEST_F(PeopleWindows, APursesAndASalarysCommasHaveAColumn) {
-    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
-                       static_cast<float>(SubForm::BOX_SIZE);
     lab::StageGame(driver, {.guests = 0});
     const Ref<GuestData> guest =
         FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest() && GetPurse(row) >= 1000; });
@@ -971,11 +978,7 @@ TEST_F(PeopleWindows, APursesAndASalarysCommasHaveAColumn) {
         const auto window = MakeRef<SubForm>(kind);
         if (person) window->guestData_ = person;
         Open(window);
-        // The window's square, clear of the top bar's money.
-        const float left = unit * static_cast<float>(window->GetBoxLeft());
-        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
-                                static_cast<float>(engine::screen::Height()));
-        EXPECT_GE(test::CountCommasInColumns(SettledFrameMarks(), square, unit), 1) << what;
+        EXPECT_GE(CommasInTheSquareOf(window), 1) << what;
         window->Pop();
         driver.Step(2);
     }
@@ -984,8 +987,6 @@ TEST_F(PeopleWindows, APursesAndASalarysCommasHaveAColumn) {
 // So do the year's sales in the tables of stores and on a host's entry window, a machine's year in the list of
 // machines and on its own window, and a game's price in the shop: "2597790G" read as one run of figures.
 TEST_F(PeopleWindows, TheTablesOfSalesAndTheShopsPricesGiveEachCommaAColumn) {
-    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
-                       static_cast<float>(SubForm::BOX_SIZE);
     lab::StageGame(driver, {.guests = 0});
     store.OnEventFlg(EVENTFLG_MENU_RIVAL);
     for (const Ref<GameMachine>& machine : store.gameMachineList_) machine->RecordAddValue(12'345, app.GetMonth());
@@ -1017,11 +1018,7 @@ TEST_F(PeopleWindows, TheTablesOfSalesAndTheShopsPricesGiveEachCommaAColumn) {
         window->rivalData_ = host;
         window->tmData_ = host->Get_tournamentData();
         Open(window);
-        // The window's square, clear of the top bar's money.
-        const float left = unit * static_cast<float>(window->GetBoxLeft());
-        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
-                                static_cast<float>(engine::screen::Height()));
-        EXPECT_GE(test::CountCommasInColumns(SettledFrameMarks(), square, unit), commas);
+        EXPECT_GE(CommasInTheSquareOf(window), commas);
         window->Pop();
         driver.Step(2);
     }
@@ -1030,20 +1027,14 @@ TEST_F(PeopleWindows, TheTablesOfSalesAndTheShopsPricesGiveEachCommaAColumn) {
 // So do the item shop's prices: a part's in the list, the total of the quantity window, and the totals of a purchase
 // and a sale in the thanks line at the list's foot, where "11000G" read as one run of figures.
 TEST_F(PeopleWindows, TheItemShopsPricesGiveEachCommaAColumn) {
-    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
-                       static_cast<float>(SubForm::BOX_SIZE);
+    const float unit = Unit();
     lab::StageGame(driver, {.guests = 0});
     const Vector<Ref<ItemData>> offer = ItemData::GetShopItemList();
     int dear = 0;
     while (dear < offer.Size() && offer[dear]->GetPrice() < 1000) ++dear;
     ASSERT_LT(dear, offer.Size()) << "the shop offers an item of 1,000 or more";
     const Ref<ItemData> item = offer[dear];
-    const auto commasIn = [&](const Ref<SubForm>& window) {
-        const float left = unit * static_cast<float>(window->GetBoxLeft());
-        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
-                                static_cast<float>(engine::screen::Height()));
-        return test::CountCommasInColumns(SettledFrameMarks(), square, unit);
-    };
+    const auto commasIn = [&](const Ref<SubForm>& window) { return CommasInTheSquareOf(window); };
     struct Case {
         const char* what;
         int kind, mode;
@@ -1099,8 +1090,6 @@ TEST_F(PeopleWindows, TheItemShopsPricesGiveEachCommaAColumn) {
 // So do what the friendships and the crane prizes won have added to a guest's purse, under the list of the guest's
 // friends and that of the prizes, and a score challenge's first prize: "10000G" read as one run of figures.
 TEST_F(PeopleWindows, AGuestsBonusesAndAContestsFirstPrizeGiveEachCommaAColumn) {
-    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
-                       static_cast<float>(SubForm::BOX_SIZE);
     lab::StageGame(driver, {.guests = 0});
     const Ref<GuestData> guest = FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
     ASSERT_TRUE(guest);
@@ -1128,10 +1117,7 @@ TEST_F(PeopleWindows, AGuestsBonusesAndAContestsFirstPrizeGiveEachCommaAColumn) 
         window->guestData_ = guest;
         window->highScoreRankingData_ = *contest;
         Open(window);
-        const float left = unit * static_cast<float>(window->GetBoxLeft());
-        const RectangleF square(left, 0, left + unit * static_cast<float>(SubForm::BOX_SIZE),
-                                static_cast<float>(engine::screen::Height()));
-        EXPECT_GE(test::CountCommasInColumns(SettledFrameMarks(), square, unit), 1);
+        EXPECT_GE(CommasInTheSquareOf(window), 1);
         window->Pop();
         driver.Step(2);
     }
@@ -1141,8 +1127,7 @@ TEST_F(PeopleWindows, AGuestsBonusesAndAContestsFirstPrizeGiveEachCommaAColumn) 
 // before their bonus of four figures: "Earned 30 in total" ran into "Cash".
 TEST_F(PeopleWindows, TheCountOfPrizesWonEndsClearOfThePursesWord) {
     using MediaDiagnostics::Mark;
-    const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
-                       static_cast<float>(SubForm::BOX_SIZE);
+    const float unit = Unit();
     lab::StageGame(driver, {.guests = 0});
     const Ref<GuestData> guest = FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
     ASSERT_TRUE(guest);
@@ -1333,21 +1318,7 @@ TEST_F(JapaneseLists, TheYearsAwardsWriteEveryStoreAtOneSizeInsideItsRoom) {
     table->rivalData_ = RivalData::data_myStore;
     Open(table);
     const float left = kZoom * static_cast<float>(table->GetBoxLeft() + 63);
-    std::map<std::string, std::pair<RectangleF, RectangleF>> names;  // the line and the ink
-    for (std::size_t row = 0; row < stores.size(); ++row, Press({kDown})) {
-        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && stores.contains(mark.what.ToUtf8()) &&
-                std::abs(mark.box.left - left) <= 1) {
-                names[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
-            }
-        }
-    }
-    ASSERT_EQ(names.size(), stores.size());
-    const float size = names.begin()->second.first.Height();
-    for (const auto& [name, marks] : names) {
-        EXPECT_EQ(marks.first.Height(), size) << name;
-        EXPECT_LT(marks.second.right, left + kZoom * 62) << name;
-    }
+    ExpectAColumnAtOneSize(stores, left, left + kZoom * 62, static_cast<int>(stores.size()));
 }
 
 }  // namespace

@@ -1877,6 +1877,44 @@ TEST_P(GameListNames, AreAllWrittenAtOneSizeInsideTheirRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameListNames, testing::Values("en", "ja"));
 
+// A corner's page stands its games' names side by side under their machines at one size, each inside its share of the
+// row: in the Japanese game オービットジャイロ stood two sizes under メカポッド and フィギュア棚 beside it.
+class CornerGuideNames : public test::GameTestInLanguage {};
+
+TEST_P(CornerGuideNames, StandAtOneSizeInsideTheirShareOfTheRow) {
+    constexpr float kZoom = 3;
+    constexpr int kWidths[] = {0, 120, 97, 64, 47};  // a game's share of the row, by the number of games
+    StartNewGame();
+    for (const Ref<GameData>& game : App().gameData_) game->state_ = GameData::STATE_FINDED;
+    for (const Ref<SpCornerData>& corner : App().spCornerData_) {
+        std::vector<std::string> names;
+        for (const int id : corner->tenantList_) {
+            if (id != DATA_NONE) names.push_back(LT(App().gameData_[id]->name_).ToUtf8());
+        }
+        const auto page = MakeRef<SubForm>(TYPE_INFO_SPCORNER_DISCOVER);
+        page->spCornerData_ = corner;
+        Open(page);
+        const float share = kZoom * static_cast<float>(kWidths[names.size()] + 2);
+        std::map<std::string, std::pair<RectangleF, RectangleF>> drawn;  // the line and the ink
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && std::ranges::count(names, mark.what.ToUtf8())) {
+                drawn[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+            }
+        }
+        SCOPED_TRACE(LT(corner->name_).ToUtf8());
+        ASSERT_EQ(drawn.size(), std::set<std::string>(names.begin(), names.end()).size());
+        const float height = drawn.begin()->second.first.Height();
+        for (const auto& [name, marks] : drawn) {
+            EXPECT_EQ(marks.first.Height(), height) << name;
+            EXPECT_LE(marks.second.right - marks.second.left, share) << name;
+        }
+        page->Pop();
+        driver.Step(3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CornerGuideNames, testing::Values("en", "ja"));
+
 // In English the machines' lists head every column in the heads' own type: the level's head, and the year's profit
 // under the settings, were pictures in the strips' small letters, which read as shrunk beside "Name".
 class MachineHeadings : public test::GameTest {

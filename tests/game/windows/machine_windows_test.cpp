@@ -224,6 +224,33 @@ TEST_P(WordsAndTheirIconsNearASquare, StandClear) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, WordsAndTheirIconsNearASquare, testing::Values("en", "ja"));
 
+// At two and a quarter times, as on a 540 wide upright screen, a development's gains set their ranks one unit after
+// the names, and the last letter of 1ﾌﾟﾚｲ met its rank.
+class DevelopmentGainsLooks : public test::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    DevelopmentGainsLooks() : GameTest({.width = 540, .height = 960, .language = GetParam()}) {}
+};
+
+TEST_P(DevelopmentGainsLooks, NamesStandClearOfTheirRanks) {
+    StartNewGame();
+    const auto game =
+        std::ranges::find_if(App().gameData_, [](const Ref<GameData>& row) { return row->Is_playInfo_gameMachine(); });
+    ASSERT_NE(game, App().gameData_.end());
+    Store().develParam_[DEVELPARAM_GAMEDATAID] = (*game)->id_;
+    Open(MakeRef<SubForm>(TYPE_DEVEL_NV_PARAMUP2));
+    // Past the figures' count, where the page stands still.
+    driver.Step(120);
+    lab::looks::Begin();
+    driver.Step(2);
+    std::string touching;
+    for (const std::string& overlap : lab::looks::InspectPainted().overlaps) {
+        if (overlap.find("touches") != std::string::npos) touching += overlap + "; ";
+    }
+    EXPECT_EQ(touching, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DevelopmentGainsLooks, testing::Values("en", "ja"));
+
 TEST_F(MachineWindows, SettingAllMachinesTakesEffectOnlyWhenDecidedAndTheListStepsOnFromIt) {
     const Ref<GameMachine> machine = FirstGame();
     const int usualDifficulty = machine->GetParam(GameData::PARAM_DIFFICULT);

@@ -2005,6 +2005,21 @@ TEST_F(MachineListLooks, TheReputeFaceAfterTheLongestNameStandsClearOfTheSetting
     EXPECT_GT(rows, 0);
 }
 
+// The machine list writes a page's names at one size, the one its longest needs, and keeps it as the page scrolls:
+// キャッスルクエスト stood two sizes under 道場デュエル above it.
+TEST_F(MachineListLooks, APagesNamesStandAtOneSizeInsideTheirRoom) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    DismissWindows();
+    const Ref<SubForm> window = Open(MakeRef<SubForm>(TYPE_INFO_GAMEMACHINE_NEW));
+    const Vector<Ref<GameMachine>> machines = MachineListWindow::ListMachines(0);
+    std::set<std::string> names;
+    for (const Ref<GameMachine>& machine : machines) names.insert(LT(machine->Get_gameData()->name_).ToUtf8());
+    ASSERT_TRUE(names.contains("キャッスルクエスト"));
+    const float left = kZoom * static_cast<float>(window->GetBoxLeft() + 44);
+    ExpectAColumnAtOneSize(names, left, left + kZoom * 69, machines.Size());
+}
+
 // In the settings' list the chosen row's left arrow bounces towards its name; the longest names are Japanese. At
 // either end of the bounce, on every row, four clear units stay between the name's ink and the arrow's tip, upright
 // where the tip was seen touching the crane's name.

@@ -1,6 +1,7 @@
 #include "game/windows/store/machine_list_window.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
@@ -87,15 +88,26 @@ void DrawResult(Graphics& g, int x, int y, const GameMachine& machine, int page)
     }
 }
 
-void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page) {
+// Every game of these lists has a repute face, 2 pixels after its name: the name leaves it room to stand 2 clear of the
+// setting's digit, as it stands from the name. The longest name drops a size for it.
+constexpr int kMachineNameRoom = 69;
+
+// The names of a page stand in one column at one size, the one its longest needs, and keep it as the page scrolls:
+// fitted each on its own, キャッスルクエスト read two sizes under 道場デュエル above it.
+int NameSize(Graphics& g, const Vector<Ref<GameMachine>>& machines) {
+    std::vector<TextInRoom> names;
+    for (const Ref<GameMachine>& machine : machines) {
+        names.push_back({LT(machine->Get_gameData()->name_), kMachineNameRoom});
+    }
+    return FitColumnFontSize(g, names, 10);
+}
+
+void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page, int nameSize) {
     constexpr int kNameX = 44;
-    // Every game of these lists has a repute face, 2 pixels after its name: the name leaves it room to stand 2 clear
-    // of the setting's digit, as it stands from the name. The longest name drops a size for it.
-    constexpr int kNameRoom = 69;
     const Ref<GameData> game = machine.Get_gameData();
     Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
-    const int nameWidth =
-        DrawFittedString(g, LT(game->name_), kNameX, y + 2, kNameRoom, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
+    const int nameWidth = DrawFittedString(g, LT(game->name_), kNameX, y + 2, kMachineNameRoom, SC_WINDOW_BLACK,
+                                           Graphics::ANCHOR_LEFT, nameSize);
     // The face is as tall as the chosen row's highlight and stands level with the game's icon at the row's top: its
     // rim lies on the highlight's top and foot rows, inside it.
     if (game->Is_playInfo_gameMachine())
@@ -150,9 +162,10 @@ void MachineListWindow::Draw(SubForm& window, Graphics& g) {
     Draw_titleBarArrow(window, g, kWidth, kHeight);
     DrawBox(g, 17, 74, 219, 184);
     DrawHeadings(g, page);
+    const int nameSize = NameSize(g, machines);
     kList.Draw(window, g, machines.Size(), [&](int index, int y) {
         const GameMachine& machine = *machines[index];
-        DrawMachine(g, y, machine, page);
+        DrawMachine(g, y, machine, page, nameSize);
         if (index == window.select_ && machine.Get_gameData()->playHow_ == GameData::PLAYHOW_UFO) {
             // A unit above the headings' line: the balloon then fills the room between the title bar and the box's
             // top border, over neither.

@@ -2005,19 +2005,36 @@ TEST_F(MachineListLooks, TheReputeFaceAfterTheLongestNameStandsClearOfTheSetting
     EXPECT_GT(rows, 0);
 }
 
-// The machine list writes a page's names at one size, the one its longest needs, and keeps it as the page scrolls:
-// キャッスルクエスト stood two sizes under 道場デュエル above it.
-TEST_F(MachineListLooks, APagesNamesStandAtOneSizeInsideTheirRoom) {
+// The machine list and the settings' list write their names at one size, the one the longest needs, and keep it as
+// they scroll: キャッスルクエスト stood two sizes under 道場デュエル above it, オービットジャイロ under メカポッド.
+TEST_F(MachineListLooks, TheListsNamesStandAtOneSizeInsideTheirRoom) {
     StartNewGame();
     lab::StageGame(driver, {.guests = 0});
+    App().ExecEventOnce(EVENT_INIT_GAME_SETUP);
     DismissWindows();
-    const Ref<SubForm> window = Open(MakeRef<SubForm>(TYPE_INFO_GAMEMACHINE_NEW));
-    const Vector<Ref<GameMachine>> machines = MachineListWindow::ListMachines(0);
-    std::set<std::string> names;
-    for (const Ref<GameMachine>& machine : machines) names.insert(LT(machine->Get_gameData()->name_).ToUtf8());
-    ASSERT_TRUE(names.contains("キャッスルクエスト"));
-    const float left = kZoom * static_cast<float>(window->GetBoxLeft() + 44);
-    ExpectAColumnAtOneSize(names, left, left + kZoom * 69, machines.Size());
+    struct List {
+        WindowKind kind;
+        int room;
+        std::string longName;
+    };
+    for (const List& list : {List{TYPE_INFO_GAMEMACHINE_NEW, 69, "キャッスルクエスト"},
+                             List{TYPE_INFO_GAMEMACHINE_SETUP, 83, "オービットジャイロ"}}) {
+        SCOPED_TRACE(list.kind);
+        std::set<std::string> names;
+        int rows = 0;
+        for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+            if (!machine->Get_gameData()->Is_playInfo_gameMachine()) continue;
+            if (list.kind == TYPE_INFO_GAMEMACHINE_SETUP && !machine->Get_gameData()->IsPlayed()) continue;
+            names.insert(LT(machine->Get_gameData()->name_).ToUtf8());
+            ++rows;
+        }
+        ASSERT_TRUE(names.contains(list.longName));
+        const Ref<SubForm> window = Open(MakeRef<SubForm>(list.kind));
+        const float left = kZoom * static_cast<float>(window->GetBoxLeft() + 44);
+        ExpectAColumnAtOneSize(names, left, left + kZoom * static_cast<float>(list.room), rows);
+        window->Pop();
+        driver.Step(3);
+    }
 }
 
 // In the settings' list the chosen row's left arrow bounces towards its name; the longest names are Japanese. At

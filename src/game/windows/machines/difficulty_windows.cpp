@@ -1,7 +1,5 @@
 #include "game/windows/machines/difficulty_windows.h"
 
-#include <vector>
-
 #include "framework/base/point.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
@@ -108,16 +106,6 @@ void DrawRowArrows(const SubForm& window, Graphics& g, int y) {
 // names end 4 clear units short of its tip at the bounce's far end, where 86 let the tip touch them.
 constexpr int kMachineNameWidth = 83;
 
-// The list's names stand in one column at one size, the one its longest needs, and keep it as the list scrolls: fitted
-// each on its own, オービットジャイロ read two sizes under メカポッド above it.
-int NameSize(Graphics& g, const Vector<Ref<GameMachine>>& machines) {
-    std::vector<TextInRoom> names;
-    for (const Ref<GameMachine>& machine : machines) {
-        names.push_back({LT(machine->Get_gameData()->name_), kMachineNameWidth});
-    }
-    return FitColumnFontSize(g, names);
-}
-
 void DrawMachineRow(Graphics& g, int y, const GameMachine& machine, int nameSize) {
     const Ref<GameData> game = machine.Get_gameData();
     Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
@@ -219,7 +207,9 @@ void DifficultyListWindow::Draw(SubForm& window, Graphics& g) {
     DrawBox(g, 17, 64, 219, 195);
     DrawLabel(g, "名前", kNameHeading.X, kNameHeading.Y);
     DrawSettingHeading(g, 161, 61);
-    const int nameSize = NameSize(g, machines_);
+    // The list's names stand at one size, the one its longest needs: fitted each on its own, オービットジャイロ read
+    // two sizes under メカポッド above it.
+    const int nameSize = MachineNamesFontSize(g, machines_, kMachineNameWidth, kWindowFontSize);
     kList.Draw(window, g, machines_.Size(), [&](int index, int y) {
         DrawMachineRow(g, y, *machines_[index], nameSize);
         if (index != window.select_) return;

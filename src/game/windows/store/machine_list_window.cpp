@@ -1,7 +1,6 @@
 #include "game/windows/store/machine_list_window.h"
 
 #include <cstdlib>
-#include <vector>
 
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
@@ -23,6 +22,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/transition_windows.h"
 #include "game/windows/widgets/list_cursor.h"
+#include "game/windows/widgets/machine_figures.h"
 #include "game/windows/widgets/paging.h"
 #include "game/windows/widgets/window_input.h"
 #include "ids/common.h"
@@ -92,16 +92,6 @@ void DrawResult(Graphics& g, int x, int y, const GameMachine& machine, int page)
 // setting's digit, as it stands from the name. The longest name drops a size for it.
 constexpr int kMachineNameRoom = 69;
 
-// The names of a page stand in one column at one size, the one its longest needs, and keep it as the page scrolls:
-// fitted each on its own, キャッスルクエスト read two sizes under 道場デュエル above it.
-int NameSize(Graphics& g, const Vector<Ref<GameMachine>>& machines) {
-    std::vector<TextInRoom> names;
-    for (const Ref<GameMachine>& machine : machines) {
-        names.push_back({LT(machine->Get_gameData()->name_), kMachineNameRoom});
-    }
-    return FitColumnFontSize(g, names, 10);
-}
-
 void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page, int nameSize) {
     constexpr int kNameX = 44;
     const Ref<GameData> game = machine.Get_gameData();
@@ -162,7 +152,9 @@ void MachineListWindow::Draw(SubForm& window, Graphics& g) {
     Draw_titleBarArrow(window, g, kWidth, kHeight);
     DrawBox(g, 17, 74, 219, 184);
     DrawHeadings(g, page);
-    const int nameSize = NameSize(g, machines);
+    // The names of a page stand at one size, the one its longest needs: fitted each on its own, キャッスルクエスト read
+    // two sizes under 道場デュエル above it.
+    const int nameSize = MachineNamesFontSize(g, machines, kMachineNameRoom, 10);
     kList.Draw(window, g, machines.Size(), [&](int index, int y) {
         const GameMachine& machine = *machines[index];
         DrawMachine(g, y, machine, page, nameSize);

@@ -224,6 +224,33 @@ TEST_P(WordsAndTheirIconsNearASquare, StandClear) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, WordsAndTheirIconsNearASquare, testing::Values("en", "ja"));
 
+// At two and a quarter times, as on a 540 wide upright screen, a development's gains set their ranks one unit after
+// the names, and the last letter of 1ﾌﾟﾚｲ met its rank.
+class DevelopmentGainsLooks : public test::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    DevelopmentGainsLooks() : GameTest({.width = 540, .height = 960, .language = GetParam()}) {}
+};
+
+TEST_P(DevelopmentGainsLooks, NamesStandClearOfTheirRanks) {
+    StartNewGame();
+    const auto game =
+        std::ranges::find_if(App().gameData_, [](const Ref<GameData>& row) { return row->Is_playInfo_gameMachine(); });
+    ASSERT_NE(game, App().gameData_.end());
+    Store().develParam_[DEVELPARAM_GAMEDATAID] = (*game)->id_;
+    Open(MakeRef<SubForm>(TYPE_DEVEL_NV_PARAMUP2));
+    // Past the figures' count, where the page stands still.
+    driver.Step(120);
+    lab::looks::Begin();
+    driver.Step(2);
+    std::string touching;
+    for (const std::string& overlap : lab::looks::InspectPainted().overlaps) {
+        if (overlap.find("touches") != std::string::npos) touching += overlap + "; ";
+    }
+    EXPECT_EQ(touching, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DevelopmentGainsLooks, testing::Values("en", "ja"));
+
 TEST_F(MachineWindows, SettingAllMachinesTakesEffectOnlyWhenDecidedAndTheListStepsOnFromIt) {
     const Ref<GameMachine> machine = FirstGame();
     const int usualDifficulty = machine->GetParam(GameData::PARAM_DIFFICULT);
@@ -1877,6 +1904,44 @@ TEST_P(GameListNames, AreAllWrittenAtOneSizeInsideTheirRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameListNames, testing::Values("en", "ja"));
 
+// A corner's page stands its games' names side by side under their machines at one size, each inside its share of the
+// row: in the Japanese game オービットジャイロ stood two sizes under メカポッド and フィギュア棚 beside it.
+class CornerGuideNames : public test::GameTestInLanguage {};
+
+TEST_P(CornerGuideNames, StandAtOneSizeInsideTheirShareOfTheRow) {
+    constexpr float kZoom = 3;
+    constexpr int kWidths[] = {0, 120, 97, 64, 47};  // a game's share of the row, by the number of games
+    StartNewGame();
+    for (const Ref<GameData>& game : App().gameData_) game->state_ = GameData::STATE_FINDED;
+    for (const Ref<SpCornerData>& corner : App().spCornerData_) {
+        std::vector<std::string> names;
+        for (const int id : corner->tenantList_) {
+            if (id != DATA_NONE) names.push_back(LT(App().gameData_[id]->name_).ToUtf8());
+        }
+        const auto page = MakeRef<SubForm>(TYPE_INFO_SPCORNER_DISCOVER);
+        page->spCornerData_ = corner;
+        Open(page);
+        const float share = kZoom * static_cast<float>(kWidths[names.size()] + 2);
+        std::map<std::string, std::pair<RectangleF, RectangleF>> drawn;  // the line and the ink
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && std::ranges::count(names, mark.what.ToUtf8())) {
+                drawn[mark.what.ToUtf8()] = {mark.box, mark.ink.value_or(mark.box)};
+            }
+        }
+        SCOPED_TRACE(LT(corner->name_).ToUtf8());
+        ASSERT_EQ(drawn.size(), std::set<std::string>(names.begin(), names.end()).size());
+        const float height = drawn.begin()->second.first.Height();
+        for (const auto& [name, marks] : drawn) {
+            EXPECT_EQ(marks.first.Height(), height) << name;
+            EXPECT_LE(marks.second.right - marks.second.left, share) << name;
+        }
+        page->Pop();
+        driver.Step(3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CornerGuideNames, testing::Values("en", "ja"));
+
 // In English the machines' lists head every column in the heads' own type: the level's head, and the year's profit
 // under the settings, were pictures in the strips' small letters, which read as shrunk beside "Name".
 class MachineHeadings : public test::GameTest {
@@ -1938,6 +2003,38 @@ TEST_F(MachineListLooks, TheReputeFaceAfterTheLongestNameStandsClearOfTheSetting
         }
     }
     EXPECT_GT(rows, 0);
+}
+
+// The machine list and the settings' list write their names at one size, the one the longest needs, and keep it as
+// they scroll: キャッスルクエスト stood two sizes under 道場デュエル above it, オービットジャイロ under メカポッド.
+TEST_F(MachineListLooks, TheListsNamesStandAtOneSizeInsideTheirRoom) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    App().ExecEventOnce(EVENT_INIT_GAME_SETUP);
+    DismissWindows();
+    struct List {
+        WindowKind kind;
+        int room;
+        std::string longName;
+    };
+    for (const List& list : {List{TYPE_INFO_GAMEMACHINE_NEW, 69, "キャッスルクエスト"},
+                             List{TYPE_INFO_GAMEMACHINE_SETUP, 83, "オービットジャイロ"}}) {
+        SCOPED_TRACE(list.kind);
+        std::set<std::string> names;
+        int rows = 0;
+        for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+            if (!machine->Get_gameData()->Is_playInfo_gameMachine()) continue;
+            if (list.kind == TYPE_INFO_GAMEMACHINE_SETUP && !machine->Get_gameData()->IsPlayed()) continue;
+            names.insert(LT(machine->Get_gameData()->name_).ToUtf8());
+            ++rows;
+        }
+        ASSERT_TRUE(names.contains(list.longName));
+        const Ref<SubForm> window = Open(MakeRef<SubForm>(list.kind));
+        const float left = kZoom * static_cast<float>(window->GetBoxLeft() + 44);
+        ExpectAColumnAtOneSize(names, left, left + kZoom * static_cast<float>(list.room), rows);
+        window->Pop();
+        driver.Step(3);
+    }
 }
 
 // In the settings' list the chosen row's left arrow bounces towards its name; the longest names are Japanese. At

@@ -1,5 +1,7 @@
 #include "game/windows/machines/corner_windows.h"
 
+#include <vector>
+
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
@@ -75,14 +77,18 @@ void DrawMembers(Graphics& g, const SpCornerData& corner) {
     const Rect room(inside.X, inside.Y, inside.Width, kNameY - inside.Y);
     const Vector<Ref<GameData>> games = ListMembers(corner);
     const int width = kWidths[games.Size()];
+    // The names stand side by side under their machines, so they take one size, the one the longest needs: fitted
+    // each on its own, オービットジャイロ read two sizes under メカポッド beside it.
+    std::vector<TextInRoom> names;
+    for (const Ref<GameData>& game : games) names.push_back({LT(game->name_), width + kGap});
+    const int nameSize = FitColumnFontSize(g, names, En() ? 9 : 10);
     for (int i = 0; i < games.Size(); ++i) {
         const GameData& game = *games[i];
         const int x = 22 + width / 2 + i * (width + kGap);
         MapchipData::DrawMapchipWithin(g, room, x - 30, 118, game.mapchipDataId_, 0);
         Draw_icon(g, x - 30, 132, ICON_GENRE, game.icon_);
         DrawFittedString(g, LT(game.name_), x, kNameY, width + kGap,
-                         game.state_ == GameData::STATE_FINDED ? SC_WINDOW_BLUE : SC_WINDOW_GRAY, kCentre,
-                         En() ? 9 : 10);
+                         game.state_ == GameData::STATE_FINDED ? SC_WINDOW_BLUE : SC_WINDOW_GRAY, kCentre, nameSize);
     }
 }
 

@@ -300,7 +300,10 @@ void DevelopmentGainsWindow::DrawParams(const SubForm& window, Graphics& g) cons
         // end above the blinking mark below them, which the layout sets at the box's foot.
         const int y = 162 + row / 2 * 19;
         const int value = GetShownValue(window, row);
-        DrawParamLabel(g, x, y, game, kGainedParams[row], value, 36, 10);
+        // The rank stands two pixels after the name, as in the machine's window: at one, on an upright screen 540
+        // wide, the last letter of "Fee" or 1ﾌﾟﾚｲ met it.
+        constexpr int kRankGap = 2;
+        DrawParamLabel(g, x, y, game, kGainedParams[row], value, 36, 10, kRankGap);
         DrawParamValue(g, x + 82, y + 1, game, kGainedParams[row], value);
     }
 }

@@ -104,11 +104,13 @@ void DrawRowArrows(const SubForm& window, Graphics& g, int y) {
 
 // The chosen row's left arrow stands at the layout's 138 and bounces 3 towards the name: fitted to 83, the longest
 // names end 4 clear units short of its tip at the bounce's far end, where 86 let the tip touch them.
-void DrawMachineRow(Graphics& g, int y, const GameMachine& machine) {
-    constexpr int kNameWidth = 83;
+constexpr int kMachineNameWidth = 83;
+
+void DrawMachineRow(Graphics& g, int y, const GameMachine& machine, int nameSize) {
     const Ref<GameData> game = machine.Get_gameData();
     Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
-    DrawFittedString(g, LT(game->name_), 44, y + 2, kNameWidth);
+    DrawFittedString(g, LT(game->name_), 44, y + 2, kMachineNameWidth, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
+                     nameSize);
     DrawSettingNumber(g, 156, y + 4, machine.difficultSetting_);
     if (MyConfig::DEBUG_DIFFICULT_ICON) {
         Draw_icon(g, 184, y + 5, ICON_DIFFICULT_SMALL, machine.Get_difficultIconIndex());
@@ -205,8 +207,11 @@ void DifficultyListWindow::Draw(SubForm& window, Graphics& g) {
     DrawBox(g, 17, 64, 219, 195);
     DrawLabel(g, "名前", kNameHeading.X, kNameHeading.Y);
     DrawSettingHeading(g, 161, 61);
+    // The list's names stand at one size, the one its longest needs: fitted each on its own, オービットジャイロ read
+    // two sizes under メカポッド above it.
+    const int nameSize = MachineNamesFontSize(g, machines_, kMachineNameWidth, kWindowFontSize);
     kList.Draw(window, g, machines_.Size(), [&](int index, int y) {
-        DrawMachineRow(g, y, *machines_[index]);
+        DrawMachineRow(g, y, *machines_[index], nameSize);
         if (index != window.select_) return;
         DrawRowArrows(window, g, y + 8);
         if (game->playHow_ == GameData::PLAYHOW_UFO) {

@@ -22,6 +22,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/transition_windows.h"
 #include "game/windows/widgets/list_cursor.h"
+#include "game/windows/widgets/machine_figures.h"
 #include "game/windows/widgets/paging.h"
 #include "game/windows/widgets/window_input.h"
 #include "ids/common.h"
@@ -87,15 +88,16 @@ void DrawResult(Graphics& g, int x, int y, const GameMachine& machine, int page)
     }
 }
 
-void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page) {
+// Every game of these lists has a repute face, 2 pixels after its name: the name leaves it room to stand 2 clear of the
+// setting's digit, as it stands from the name. The longest name drops a size for it.
+constexpr int kMachineNameRoom = 69;
+
+void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page, int nameSize) {
     constexpr int kNameX = 44;
-    // Every game of these lists has a repute face, 2 pixels after its name: the name leaves it room to stand 2 clear
-    // of the setting's digit, as it stands from the name. The longest name drops a size for it.
-    constexpr int kNameRoom = 69;
     const Ref<GameData> game = machine.Get_gameData();
     Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
-    const int nameWidth =
-        DrawFittedString(g, LT(game->name_), kNameX, y + 2, kNameRoom, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
+    const int nameWidth = DrawFittedString(g, LT(game->name_), kNameX, y + 2, kMachineNameRoom, SC_WINDOW_BLACK,
+                                           Graphics::ANCHOR_LEFT, nameSize);
     // The face is as tall as the chosen row's highlight and stands level with the game's icon at the row's top: its
     // rim lies on the highlight's top and foot rows, inside it.
     if (game->Is_playInfo_gameMachine())
@@ -150,9 +152,12 @@ void MachineListWindow::Draw(SubForm& window, Graphics& g) {
     Draw_titleBarArrow(window, g, kWidth, kHeight);
     DrawBox(g, 17, 74, 219, 184);
     DrawHeadings(g, page);
+    // The names of a page stand at one size, the one its longest needs: fitted each on its own, キャッスルクエスト read
+    // two sizes under 道場デュエル above it.
+    const int nameSize = MachineNamesFontSize(g, machines, kMachineNameRoom, 10);
     kList.Draw(window, g, machines.Size(), [&](int index, int y) {
         const GameMachine& machine = *machines[index];
-        DrawMachine(g, y, machine, page);
+        DrawMachine(g, y, machine, page, nameSize);
         if (index == window.select_ && machine.Get_gameData()->playHow_ == GameData::PLAYHOW_UFO) {
             // A unit above the headings' line: the balloon then fills the room between the title bar and the box's
             // top border, over neither.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
@@ -86,6 +87,12 @@ void DrawMachinePanel(Graphics& g, const Rect& panel, const GameData& game, std:
     const Rect inside(panel.X + 2, panel.Y + 2, panel.Width - 4, foot - panel.Y - 2);
     MapchipData::DrawMapchipWithin(g, inside, panel.X + panel.Width / 2 - STEP_X, panel.Y + panel.Height / 2,
                                    game.mapchipDataId_, 0);
+}
+
+int MachineNamesFontSize(Graphics& g, const Vector<Ref<GameMachine>>& machines, int room, int initFontSize) {
+    std::vector<TextInRoom> names;
+    for (const Ref<GameMachine>& machine : machines) names.push_back({LT(machine->Get_gameData()->name_), room});
+    return FitColumnFontSize(g, names, initFontSize);
 }
 
 void DrawItemWithTag(Graphics& g, int x, int y, const ItemData& item, int tagDrop) {

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "framework/base/rect.h"
+#include "framework/base/ref.h"
+#include "framework/base/vector.h"
 #include "game/data/game_data_constants.h"
 
 namespace brix {
@@ -20,6 +22,10 @@ class ItemData;
 // The parameters that an item raises, in the order of its table row.
 inline constexpr Table kRaisedParams = {GameDataConstants::PARAM_PRICE, GameDataConstants::PARAM_QUALITY,
                                         GameDataConstants::PARAM_DIFFICULT};
+
+// The size for a list's column of its machines' names, each fitted into `room`: one for the whole list, the one its
+// longest name needs, so that it holds as the list scrolls and a short name does not stand a size above a long one.
+int MachineNamesFontSize(Graphics& g, const Vector<Ref<GameMachine>>& machines, int room, int initFontSize);
 
 // The kind's genre icon and a translated text, as a pair in the middle of the window.
 void DrawCentredGameName(Graphics& g, int y, const GameData& game, const String& text, int color);

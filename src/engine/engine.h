@@ -142,6 +142,11 @@ public:
     void SetExitStatus(int status);
     int GetExitStatus() const;
 
+    // Before a write in the data folder, from any thread: a data folder or a folder of it that has been removed since
+    // the start, or put back, is claimed again, for the write would make it anew unclaimed. Throws DataFolderError
+    // where another copy has claimed it meanwhile, and FileError where it cannot be made.
+    void HoldDataFolder();
+
     bool IsMainThread() const;
     bool IsHeadless() const;
     // With both folders filled in.

@@ -363,6 +363,27 @@ TEST_F(Storages, ARefusedWriteIsReportedAndLeavesTheOldFile) {
     EXPECT_EQ(files::ReadText(Saved("files/note")), "old");
 }
 
+// Removed while the game runs, the data folder comes back with the next save; a copy started after that must find it
+// taken, and one that took it first keeps it, while this game's save is refused with why, and made once it has gone.
+TEST_F(Storages, ADataFolderRemovedWhileTheGameRunsIsClaimedAgainBeforeItIsWritten) {
+    const std::string data = engine::DataFolder();
+    const auto save = [] { Storage::Write(Storage::MEDIA_DATAFOLDER, false, "note", BytesOf("mine")); };
+    files::Remove(data);
+    save();
+    EXPECT_THROW(files::FolderLock{data}, engine::Error) << "a second copy started after the save";
+    files::Remove(data);
+    files::MakeFolders(data);
+    {
+        const files::FolderLock otherCopy(data);
+        EXPECT_THAT(save, testing::Throws<engine::DataFolderError>(testing::Property(
+                              &engine::DataFolderError::GetCause, engine::DataFolderError::Cause::Taken)));
+        EXPECT_FALSE(files::IsFile(Saved("files/note"))) << "written into the other copy's folder";
+    }
+    save();
+    EXPECT_EQ(files::ReadText(Saved("files/note")), "mine");
+    EXPECT_THROW(files::FolderLock{data}, engine::Error);
+}
+
 TEST_F(Storages, AContainedGameHasItsOwnFilesAndPreferences) {
     PlayerPrefs::SetInt("lang", 1);
     Config::ROOT_FOLDER = "game2/";

@@ -104,8 +104,8 @@ int OnDisplayLost(Display* /*display*/) {
     windowDestroyed = true;
     // The game says it in its own language, which the player may have chosen apart from the system's.
     if (!Engine::Exists() || !Engine::Get().TellDisplayLost()) {
-        console::Error(GetSystemLocale().language == "ja" ? "ディスプレイとの接続が切れたので、ゲームを終了します"
-                                                          : "the display has gone away: the game ends");
+        console::Error("the display has gone away: the game ends",
+                       "ディスプレイとの接続が切れたので、ゲームを終了します");
     }
     if (Engine::Exists()) {
         Engine::Get().RequestClose();
@@ -274,7 +274,9 @@ private:
 void ShowFailureBox(const std::string& title, const std::string& message) {
     if (!NamesADisplay()) return;
     static const bool watched = pthread_atfork(nullptr, nullptr, EndWithTheBoxOwner) == 0;
-    if (!watched) console::Warning("the failure box could outlive the game");
+    if (!watched)
+        console::Warning("the failure box could outlive the game",
+                         "失敗を知らせる窓が、ゲームの後まで残るかもしれません");
     EndAtOnceOnQuitSignals();
     ChooseALocaleThatDrawsTheMessage(message);
     boxOwner = getpid();
@@ -287,7 +289,7 @@ void ShowFailureBox(const std::string& title, const std::string& message) {
                 std::chrono::steady_clock::now() - start >= BOX_SEEN;
     }
     boxOwner = 0;
-    if (!shown) console::Warning("the failure could not be shown in a window");
+    if (!shown) console::Warning("the failure could not be shown in a window", "失敗を窓に出せませんでした");
 }
 
 Window::Library::Library(bool headless) {

@@ -56,7 +56,8 @@ private:
 // The game's window, or the OpenGL ES 3 context that draws in it, cannot be had; the text adds the system's reason.
 class WindowError : public Error {
 public:
-    enum class Cause { NoWindow, NoOpenGL };
+    // NoDisplay: no display is named, or none answers.
+    enum class Cause { NoDisplay, NoWindow, NoOpenGL };
 
     WindowError(Cause cause, const std::string& what) : Error(what), cause_(cause) {}
 

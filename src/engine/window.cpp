@@ -35,10 +35,6 @@
 namespace brix::engine {
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) {
-    throw Error(what + ": " + SDL_GetError());
-}
-
 [[noreturn]] void Fail(WindowError::Cause cause, const std::string& what) {
     throw WindowError(cause, what + ": " + SDL_GetError());
 }
@@ -296,12 +292,13 @@ Window::Library::Library(bool headless) {
     SetHints(headless);
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!driverChosen && !NamesADisplay())
-        throw Error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+        throw WindowError(WindowError::Cause::NoDisplay,
+                          "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(WindowError::Cause::NoDisplay, "cannot open the display");
     // When the display does not answer, SDL falls back unasked on a driver that shows nothing.
     if (!driverChosen && IsBlind(SDL_GetCurrentVideoDriver())) {
         SDL_Quit();
-        throw Error("cannot open the display: no X11 or Wayland session answers");
+        throw WindowError(WindowError::Cause::NoDisplay, "cannot open the display: no X11 or Wayland session answers");
     }
     if (!headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         console::Info(std::string("No game controllers: ") + SDL_GetError());

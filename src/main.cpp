@@ -234,6 +234,7 @@ int Run(const Options& options);
 int Play(const Options& options) {
     engine::console::SetVerbose(options.verbose);
     engine::OverrideSystemLanguage(options.language);
+    engine::console::SpeakJapanese(game::StartsInJapanese(options.engine.dataFolder));
     try {
         const std::string assets =
             options.engine.assetFolder.empty() ? engine::DefaultAssetFolder() : options.engine.assetFolder;

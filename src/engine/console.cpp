@@ -9,10 +9,14 @@
 #include <iostream>
 #include <mutex>
 
+#include "engine/system_info.h"
+
 namespace brix::engine::console {
 namespace {
 
 constinit std::atomic<bool> verboseOn{false};
+// -1 until the game says which language its player reads.
+constinit std::atomic<int> japaneseSpoken{-1};
 constinit std::mutex writing;
 
 std::function<void(Level, std::string_view)>& Observer() {
@@ -21,6 +25,7 @@ std::function<void(Level, std::string_view)>& Observer() {
 }
 
 const char* PrefixOf(Level level) {
+    if (SpeaksJapanese()) return level == Level::Error ? "エラー: " : level == Level::Warning ? "警告: " : "";
     return level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
 }
 
@@ -31,6 +36,19 @@ void Write(Level level, std::string_view text) {
     if (Observer()) Observer()(level, text);
     if (level == Level::Info && !verboseOn) return;
     std::fprintf(stderr, "%s%.*s\n", PrefixOf(level), static_cast<int>(text.size()), text.data());
+}
+
+void Write(Level level, std::string_view english, std::string_view japanese) {
+    Write(level, SpeaksJapanese() ? japanese : english);
+}
+
+void SpeakJapanese(bool japanese) {
+    japaneseSpoken = japanese ? 1 : 0;
+}
+
+bool SpeaksJapanese() {
+    const int spoken = japaneseSpoken;
+    return spoken == -1 ? GetSystemLocale().language == "ja" : spoken == 1;
 }
 
 void GuardStandardStreams() {

@@ -20,6 +20,20 @@ inline void Error(std::string_view text) {
     Write(Level::Error, text);
 }
 
+// Warnings and errors are read by the player, who may have started the game from a terminal, and are said in the
+// player's language where the line has words in both. Information is the developers' log (--verbose), in the words
+// the code writes it in.
+void Write(Level level, std::string_view english, std::string_view japanese);
+inline void Warning(std::string_view english, std::string_view japanese) {
+    Write(Level::Warning, english, japanese);
+}
+inline void Error(std::string_view english, std::string_view japanese) {
+    Write(Level::Error, english, japanese);
+}
+// The player's language for the lines above: until it is set, the system's (or the one that --lang put in its place).
+void SpeakJapanese(bool japanese);
+bool SpeaksJapanese();
+
 void SetVerbose(bool verbose);
 bool IsVerbose();
 

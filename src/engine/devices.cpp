@@ -42,9 +42,9 @@ EngineOptions PrepareFolders(EngineOptions options) {
     return options;
 }
 
-files::FolderLock LockFolder(const std::string& folder) {
+std::unique_ptr<files::FolderLock> LockFolder(const std::string& folder) {
     try {
-        return files::FolderLock(folder);
+        return std::make_unique<files::FolderLock>(folder);
     } catch (const FileError& error) {
         // A folder or a loop of links where the lock file belongs says nothing of whether the data folder can be
         // written.
@@ -61,20 +61,22 @@ files::FolderLock LockFolder(const std::string& folder) {
 // One that is not there yet is made, so that a copy that starts later finds it claimed. One that cannot be made or
 // opened is the application's to tell of when it uses it, and one on a file system that locks no folder is left
 // unclaimed, as it was before.
+std::unique_ptr<files::FolderLock> ClaimFolder(const std::string& dataFolder, const std::string& name) {
+    std::string folder = files::Join(dataFolder, name);
+    try {
+        files::MakeFolders(folder);
+        folder = files::Resolve(folder);
+        return files::FolderLock::OnTheFolder(folder);
+    } catch (const FileError&) {
+        return nullptr;
+    } catch (const Error& error) {
+        throw DataFolderError(DataFolderError::Cause::Taken, folder, error.what());
+    }
+}
+
 std::vector<std::unique_ptr<files::FolderLock>> ClaimFolders(const EngineOptions& options) {
     std::vector<std::unique_ptr<files::FolderLock>> locks;
-    for (const std::string& name : options.claimedFolders) {
-        std::string folder = files::Join(options.dataFolder, name);
-        try {
-            files::MakeFolders(folder);
-            folder = files::Resolve(folder);
-            locks.push_back(files::FolderLock::OnTheFolder(folder));
-        } catch (const FileError&) {
-            continue;
-        } catch (const Error& error) {
-            throw DataFolderError(DataFolderError::Cause::Taken, folder, error.what());
-        }
-    }
+    for (const std::string& name : options.claimedFolders) locks.push_back(ClaimFolder(options.dataFolder, name));
     return locks;
 }
 
@@ -82,8 +84,8 @@ std::vector<std::unique_ptr<files::FolderLock>> ClaimFolders(const EngineOptions
 
 Engine::Devices::Devices(EngineOptions engineOptions)
     : options(PrepareFolders(std::move(engineOptions))),
-      dataFolderLock(LockFolder(options.dataFolder)),
-      claimedFolderLocks(ClaimFolders(options)),
+      dataFolderLock_(LockFolder(options.dataFolder)),
+      claimedFolderLocks_(ClaimFolders(options)),
       screenSize({options.width, options.height}),
       windowSize(screenSize.load()),
       headlessWindowSize(screenSize),
@@ -95,6 +97,32 @@ Engine::Devices::Devices(EngineOptions engineOptions)
     // Once the window stands, so that a game that cannot show one says only that.
     mixerOpening_ = std::async(std::launch::async, [] { return std::make_shared<Mixer>(false); });
     Poll();
+}
+
+// The game makes a folder that was removed anew as it saves there. The player's game is still whole in memory, so a
+// copy that has claimed the new folder meanwhile is told of as a save that failed, and the save can be made again
+// once that copy has closed.
+void Engine::Devices::HoldClaims() {
+    const std::scoped_lock lock(claiming_);
+    if (!dataFolderLock_ || !dataFolderLock_->StillStands()) {
+        dataFolderLock_.reset();
+        files::MakeFolders(options.dataFolder);
+        try {
+            dataFolderLock_ = std::make_unique<files::FolderLock>(options.dataFolder);
+        } catch (const FileError&) {
+            throw;
+        } catch (const Error& error) {
+            throw DataFolderError(DataFolderError::Cause::Taken, options.dataFolder, error.what());
+        }
+    }
+    for (std::size_t at = 0; at < claimedFolderLocks_.size(); ++at) {
+        std::unique_ptr<files::FolderLock>& claim = claimedFolderLocks_[at];
+        if (claim && claim->StillStands()) continue;
+        // Let go first: a link put in its place may lead back to the folder that it held, whose second lock would be
+        // refused as another copy's.
+        claim.reset();
+        claim = ClaimFolder(options.dataFolder, options.claimedFolders[at]);
+    }
 }
 
 Gpu& Engine::Devices::GetGpu() {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -41,9 +42,20 @@ struct Engine::Devices {
     // Shows it and ends the frame.
     void Present();
 
+    // Claims again the data folder, and each folder in it that it claimed, where one has been removed and made anew
+    // or put back since, so that a copy started meanwhile cannot write there too. From any thread.
+    void HoldClaims();
+
     const EngineOptions options;
-    const files::FolderLock dataFolderLock;
-    const std::vector<std::unique_ptr<files::FolderLock>> claimedFolderLocks;
+
+private:
+    // Taken before anything else is read or written in the data folder.
+    std::mutex claiming_;
+    std::unique_ptr<files::FolderLock> dataFolderLock_;
+    // One for each of the options' claimed folders, in their order; null where the folder could not be claimed.
+    std::vector<std::unique_ptr<files::FolderLock>> claimedFolderLocks_;
+
+public:
     const std::thread::id mainThread = std::this_thread::get_id();
     std::atomic<bool> quitRequested = false;
     std::atomic<bool> closeRequested = false;

@@ -124,6 +124,7 @@ public:
         playing = false;
         // Preferences that cannot be kept fail the run: the error line alone would end it with a status of success.
         try {
+            devices_.HoldClaims();
             devices_.preferences.Save();
         } catch (const std::exception& error) {
             ++uncaughtErrors;
@@ -343,6 +344,10 @@ int Engine::GetExitStatus() const {
 
 bool Engine::IsMainThread() const {
     return std::this_thread::get_id() == devices_->mainThread;
+}
+
+void Engine::HoldDataFolder() {
+    devices_->HoldClaims();
 }
 
 bool Engine::IsHeadless() const {

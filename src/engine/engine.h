@@ -56,7 +56,8 @@ private:
 // The game's window, or the OpenGL ES 3 context that draws in it, cannot be had; the text adds the system's reason.
 class WindowError : public Error {
 public:
-    enum class Cause { NoWindow, NoOpenGL };
+    // NoDisplay: no display is named, or none answers.
+    enum class Cause { NoDisplay, NoWindow, NoOpenGL };
 
     WindowError(Cause cause, const std::string& what) : Error(what), cause_(cause) {}
 
@@ -141,6 +142,11 @@ public:
     // A non-zero status for the process, for an application that ends on a failure.
     void SetExitStatus(int status);
     int GetExitStatus() const;
+
+    // Before a write in the data folder, from any thread: a data folder or a folder of it that has been removed since
+    // the start, or put back, is claimed again, for the write would make it anew unclaimed. Throws DataFolderError
+    // where another copy has claimed it meanwhile, and FileError where it cannot be made.
+    void HoldDataFolder();
 
     bool IsMainThread() const;
     bool IsHeadless() const;

@@ -198,7 +198,7 @@ std::unique_ptr<FolderLock> FolderLock::OnTheFolder(const std::string& folder) {
 
 // The lock is the kernel's, on an open file, so that it ends with the process however that ends.
 FolderLock::FolderLock(const std::string& folder, const std::string& locked, int flags)
-    : fd_(open(locked.c_str(), flags | O_CLOEXEC, PRIVATE_FILE)) {
+    : locked_(locked), fd_(open(locked.c_str(), flags | O_CLOEXEC, PRIVATE_FILE)) {
     if (fd_ < 0) throw FileError("lock", locked, errno);
     if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
     const int code = errno;
@@ -210,6 +210,13 @@ FolderLock::FolderLock(const std::string& folder, const std::string& locked, int
 
 FolderLock::~FolderLock() {
     close(fd_);
+}
+
+bool FolderLock::StillStands() const {
+    struct stat held {};
+    struct stat standing {};
+    if (fstat(fd_, &held) != 0 || stat(locked_.c_str(), &standing) != 0) return false;
+    return held.st_dev == standing.st_dev && held.st_ino == standing.st_ino;
 }
 
 bool IsPlainName(const std::string& name) {

@@ -50,10 +50,15 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
+    // Whether what it locked still stands at its path: a folder removed and made anew, or put back from elsewhere, is
+    // another that nothing locks.
+    bool StillStands() const;
+
 private:
     // Locks the file `locked`, opened with `flags`, for `folder`.
     FolderLock(const std::string& folder, const std::string& locked, int flags);
 
+    std::string locked_;
     int fd_ = -1;
 };
 

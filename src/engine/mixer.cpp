@@ -47,7 +47,8 @@ std::int64_t SamplesDue() {
 Mixer::Mixer(bool silent) {
     if (!silent) {
         if (Open(alcOpenDevice(nullptr), CARD_ATTRIBUTES)) return;
-        console::Warning("no sound device was found; the game will be silent");
+        console::Warning("no sound device was found; the game will be silent",
+                         "サウンドデバイスが見つからないので、音は出ません");
     }
     if (!Open(alcLoopbackOpenDeviceSOFT(nullptr), LOOPBACK_ATTRIBUTES)) throw Error("cannot start the sound mixer");
     loopback_ = true;

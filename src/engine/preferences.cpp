@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/charset.h"
 #include "engine/console.h"
 #include "engine/files.h"
 
@@ -152,10 +153,14 @@ Preferences::Preferences(std::string path) : path_(std::move(path)) {
         files::WriteText(setAside_.path, unread);
         unsaved_ = true;
         Save();
-        console::Warning("lines of " + path_ + " that could not be read have been set aside in " + setAside_.path);
+        console::Warning("lines of " + ShowableText(path_) + " that could not be read have been set aside in " +
+                             ShowableText(setAside_.path),
+                         ShowableText(path_) + " の読めなかった行を " + ShowableText(setAside_.path) + " に移しました");
     } catch (const FileError& error) {
         if (!unsaved_) setAside_.path.clear();
-        console::Warning("lines of " + path_ + " that could not be read are not set aside: " + error.what());
+        console::Warning("lines of " + ShowableText(path_) +
+                             " that could not be read are not set aside: " + ShowableText(error.what()),
+                         ShowableText(path_) + " の読めなかった行を、別のファイルに移せませんでした");
     }
 }
 
@@ -175,13 +180,18 @@ std::unique_ptr<const Preferences> Preferences::Peek(const std::string& path) {
 void Preferences::SetAsideWhole() {
     setAside_ = {FreeAsideName(path_), true};
     files::Rename(path_, setAside_.path);
-    console::Warning(path_ + " is far too large to be preferences, and has been set aside as " + setAside_.path);
+    console::Warning(ShowableText(path_) + " is far too large to be preferences, and has been set aside as " +
+                         ShowableText(setAside_.path),
+                     ShowableText(path_) + " は設定のファイルにしては大きすぎるので、" + ShowableText(setAside_.path) +
+                         " に移しました");
     try {
         ReadLinesOf(setAside_.path);
         unsaved_ = true;
         Save();
     } catch (const FileError& error) {
-        console::Warning("the preferences that could be read in " + setAside_.path + " are not kept: " + error.what());
+        console::Warning("the preferences that could be read in " + ShowableText(setAside_.path) +
+                             " are not kept: " + ShowableText(error.what()),
+                         ShowableText(setAside_.path) + " の読めた設定を残せませんでした");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/window.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <dlfcn.h>
 #include <langinfo.h>
 #include <pthread.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <link.h>
@@ -32,10 +34,6 @@
 
 namespace brix::engine {
 namespace {
-
-[[noreturn]] void Fail(const std::string& what) {
-    throw Error(what + ": " + SDL_GetError());
-}
 
 [[noreturn]] void Fail(WindowError::Cause cause, const std::string& what) {
     throw WindowError(cause, what + ": " + SDL_GetError());
@@ -102,8 +100,8 @@ int OnDisplayLost(Display* /*display*/) {
     windowDestroyed = true;
     // The game says it in its own language, which the player may have chosen apart from the system's.
     if (!Engine::Exists() || !Engine::Get().TellDisplayLost()) {
-        console::Error(GetSystemLocale().language == "ja" ? "ディスプレイとの接続が切れたので、ゲームを終了します"
-                                                          : "the display has gone away: the game ends");
+        console::Error("the display has gone away: the game ends",
+                       "ディスプレイとの接続が切れたので、ゲームを終了します");
     }
     if (Engine::Exists()) {
         Engine::Get().RequestClose();
@@ -157,15 +155,124 @@ constexpr auto BOX_RETRY_PAUSE = std::chrono::milliseconds(250);
 // ended it by force. A try that lasted this long had its box up, which was seen and is not asked for again.
 constexpr auto BOX_SEEN = std::chrono::seconds(2);
 
+// Where no window manager runs, a new window is given no keyboard: the keys go to whatever window the pointer stands
+// over, and Enter and Escape would reach the box only with the pointer on it. So the box is given the keyboard as it
+// shows. Under a window manager, which frames the box and gives it the keyboard itself, no window at the top of the
+// screen is the box, and nothing is done. Xlib is loaded as SDL loads it, on a connection of its own.
+class BoxFocus {
+public:
+    explicit BoxFocus(const std::string& title) : xlib_(dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL)) {
+        if (!xlib_) return;
+        open_ = Find<Display* (*)(const char*)>("XOpenDisplay");
+        close_ = Find<int (*)(Display*)>("XCloseDisplay");
+        query_ = Find<Status (*)(Display*, ::Window, ::Window*, ::Window*, ::Window**, unsigned*)>("XQueryTree");
+        free_ = Find<int (*)(void*)>("XFree");
+        name_ = Find<Status (*)(Display*, ::Window, XTextProperty*)>("XGetWMName");
+        attributes_ = Find<Status (*)(Display*, ::Window, XWindowAttributes*)>("XGetWindowAttributes");
+        focus_ = Find<int (*)(Display*, ::Window, int, Time)>("XSetInputFocus");
+        sync_ = Find<int (*)(Display*, Bool)>("XSync");
+        setErrors_ = Find<XErrorHandler (*)(XErrorHandler)>("XSetErrorHandler");
+        if (!open_ || !close_ || !query_ || !free_ || !name_ || !attributes_ || !focus_ || !sync_ || !setErrors_)
+            return;
+        display_ = open_(nullptr);
+        if (!display_) return;
+        ours = display_;
+        before_ = TopWindows();
+        giving_ = std::jthread([this, title](const std::stop_token& stop) { GiveWhenShown(title, stop); });
+    }
+
+    BoxFocus(const BoxFocus&) = delete;
+    BoxFocus& operator=(const BoxFocus&) = delete;
+
+    ~BoxFocus() {
+        if (giving_.joinable()) {
+            giving_.request_stop();
+            giving_.join();
+        }
+        if (display_) close_(display_);
+        ours = nullptr;
+        if (xlib_) dlclose(xlib_);
+    }
+
+private:
+    static constexpr auto LOOK_AGAIN = std::chrono::milliseconds(50);
+
+    template <typename Function>
+    Function Find(const char* name) {
+        return reinterpret_cast<Function>(dlsym(xlib_, name));
+    }
+
+    std::vector<::Window> TopWindows() {
+        ::Window root = 0;
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        std::vector<::Window> found;
+        if (query_(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) return found;
+        found.assign(children, children + count);
+        if (children) free_(children);
+        return found;
+    }
+
+    bool IsTheBox(::Window window, const std::string& title) {
+        XWindowAttributes attributes{};
+        if (attributes_(display_, window, &attributes) == 0 || attributes.map_state != IsViewable) return false;
+        // SDL names it in UTF-8, which the title is in.
+        XTextProperty name{};
+        if (name_(display_, window, &name) == 0 || !name.value) return false;
+        const bool same = std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == title;
+        free_(name.value);
+        return same;
+    }
+
+    void GiveWhenShown(const std::string& title, const std::stop_token& stop) {
+        // A window that goes between the look and the request is the server's error, not the game's end.
+        const XErrorHandler others = setErrors_(IgnoreOurOwn);
+        if (others != IgnoreOurOwn) otherErrors_ = others;
+        while (!stop.stop_requested()) {
+            for (const ::Window window : TopWindows()) {
+                if (std::ranges::find(before_, window) != before_.end() || !IsTheBox(window, title)) continue;
+                focus_(display_, window, RevertToPointerRoot, CurrentTime);
+                sync_(display_, False);
+                return;
+            }
+            std::this_thread::sleep_for(LOOK_AGAIN);
+        }
+    }
+
+    static int IgnoreOurOwn(Display* display, XErrorEvent* error) {
+        if (display == ours) return 0;
+        return otherErrors_ ? otherErrors_(display, error) : 0;
+    }
+
+    static inline std::atomic<Display*> ours = nullptr;
+    static inline std::atomic<XErrorHandler> otherErrors_ = nullptr;
+
+    void* xlib_;
+    Display* display_ = nullptr;
+    Display* (*open_)(const char*) = nullptr;
+    int (*close_)(Display*) = nullptr;
+    Status (*query_)(Display*, ::Window, ::Window*, ::Window*, ::Window**, unsigned*) = nullptr;
+    int (*free_)(void*) = nullptr;
+    Status (*name_)(Display*, ::Window, XTextProperty*) = nullptr;
+    Status (*attributes_)(Display*, ::Window, XWindowAttributes*) = nullptr;
+    int (*focus_)(Display*, ::Window, int, Time) = nullptr;
+    int (*sync_)(Display*, Bool) = nullptr;
+    XErrorHandler (*setErrors_)(XErrorHandler) = nullptr;
+    std::vector<::Window> before_;
+    std::jthread giving_;
+};
+
 }  // namespace
 
 // A signal ends the game at once here: it has already failed, and the box only says why. Enter and Escape close the
-// box where it has the keyboard, which a desktop gives a new window; on a bare X server the keys go to the window
-// under the pointer, and a click on OK closes it there.
+// box, which is given the keyboard as it shows (BoxFocus), and so does a click on OK.
 void ShowFailureBox(const std::string& title, const std::string& message) {
     if (!NamesADisplay()) return;
     static const bool watched = pthread_atfork(nullptr, nullptr, EndWithTheBoxOwner) == 0;
-    if (!watched) console::Warning("the failure box could outlive the game");
+    if (!watched)
+        console::Warning("the failure box could outlive the game",
+                         "失敗を知らせる窓が、ゲームの後まで残るかもしれません");
     EndAtOnceOnQuitSignals();
     ChooseALocaleThatDrawsTheMessage(message);
     boxOwner = getpid();
@@ -173,23 +280,25 @@ void ShowFailureBox(const std::string& title, const std::string& message) {
     for (int tried = 0; !shown && tried < BOX_TRIES; ++tried) {
         if (tried > 0) std::this_thread::sleep_for(BOX_RETRY_PAUSE);
         const auto start = std::chrono::steady_clock::now();
+        const BoxFocus focus(title);
         shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0 ||
                 std::chrono::steady_clock::now() - start >= BOX_SEEN;
     }
     boxOwner = 0;
-    if (!shown) console::Warning("the failure could not be shown in a window");
+    if (!shown) console::Warning("the failure could not be shown in a window", "失敗を窓に出せませんでした");
 }
 
 Window::Library::Library(bool headless) {
     SetHints(headless);
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!driverChosen && !NamesADisplay())
-        throw Error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+        throw WindowError(WindowError::Cause::NoDisplay,
+                          "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(WindowError::Cause::NoDisplay, "cannot open the display");
     // When the display does not answer, SDL falls back unasked on a driver that shows nothing.
     if (!driverChosen && IsBlind(SDL_GetCurrentVideoDriver())) {
         SDL_Quit();
-        throw Error("cannot open the display: no X11 or Wayland session answers");
+        throw WindowError(WindowError::Cause::NoDisplay, "cannot open the display: no X11 or Wayland session answers");
     }
     if (!headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         console::Info(std::string("No game controllers: ") + SDL_GetError());

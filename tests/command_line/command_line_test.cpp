@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -22,6 +25,31 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
+
+// Puts the pointer in the screen's corner, away from any window, and presses Return there, as a player at the
+// keyboard would; false when the display cannot be reached.
+bool PressReturnAwayFromThePointer(const std::string& display) {
+    void* const x11 = dlopen("libX11.so.6", RTLD_NOW);
+    void* const xtest = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!x11 || !xtest) return false;
+    const auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+    const auto warp = reinterpret_cast<int (*)(Display*, Window, Window, int, int, unsigned, unsigned, int, int)>(
+        dlsym(x11, "XWarpPointer"));
+    const auto code = reinterpret_cast<KeyCode (*)(Display*, KeySym)>(dlsym(x11, "XKeysymToKeycode"));
+    const auto press =
+        reinterpret_cast<int (*)(Display*, unsigned, Bool, unsigned long)>(dlsym(xtest, "XTestFakeKeyEvent"));
+    const auto sync = reinterpret_cast<int (*)(Display*, Bool)>(dlsym(x11, "XSync"));
+    const auto close = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XCloseDisplay"));
+    Display* const screen = open && warp && code && press && sync && close ? open(display.c_str()) : nullptr;
+    if (!screen) return false;
+    warp(screen, None, DefaultRootWindow(screen), 0, 0, 0, 0, 0, 0);
+    const KeyCode enter = code(screen, XK_Return);
+    press(screen, enter, True, CurrentTime);
+    press(screen, enter, False, CurrentTime);
+    sync(screen, False);
+    close(screen);
+    return true;
+}
 
 class CommandLine : public testing::Test {
 protected:
@@ -280,6 +308,24 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
     };
     EXPECT_TRUE(waitUntil(ended)) << "the box was shown again";
     kill(forced, SIGTERM);
+    EXPECT_TRUE(waitUntil(gone));
+
+    // With no window manager to give the box the keyboard, the keys go where the pointer stands unless the box takes
+    // them: Return answers it with the pointer away from it.
+    const int answered = showInBackground("", "");
+    ASSERT_TRUE(waitUntil(shown)) << "no box showed";
+    const auto answeredEnded = [&] {
+        std::ifstream stat("/proc/" + std::to_string(answered) + "/stat");
+        std::string process, name, state;
+        const bool over = !(stat >> process >> name >> state) || state == "Z";
+        // Pressed again until then, for the box may take the keyboard a moment after it shows.
+        if (!over) {
+            EXPECT_TRUE(PressReturnAwayFromThePointer(display));
+        }
+        return over;
+    };
+    EXPECT_TRUE(waitUntil(answeredEnded)) << "Return did not answer the box";
+    kill(answered, SIGTERM);
     EXPECT_TRUE(waitUntil(gone));
 
     // The box is as wide as its longest line. A Japanese one is drawn whole even where the system's locale is not

@@ -296,6 +296,22 @@ TEST(Engine, ClaimsTheFoldersThatItWritesWhereTheyReallyAre) {
     EXPECT_NO_THROW(Engine{options});
 }
 
+TEST(Engine, ClaimsTheFoldersItWritesAgainOnceTheyAreMadeAnew) {
+    const test::TempFolder parent;
+    const std::string data = parent / "data";
+    Engine engine({.headless = true, .dataFolder = data, .claimedFolders = {"rs"}});
+    files::Remove(data);
+    engine.HoldDataFolder();
+    EXPECT_THROW(files::FolderLock{data}, Error);
+    EXPECT_THROW(files::FolderLock::OnTheFolder(data + "/rs"), Error);
+    files::Rename(data + "/rs", parent / "old");
+    files::MakeFolders(data + "/rs");
+    engine.HoldDataFolder();
+    EXPECT_THROW(files::FolderLock::OnTheFolder(data + "/rs"), Error) << "a folder put in the place of the claimed one";
+    EXPECT_NO_THROW(files::FolderLock::OnTheFolder(parent / "old")) << "let go once another stood in its place";
+    EXPECT_NO_THROW(engine.HoldDataFolder()) << "what it holds, it keeps";
+}
+
 TEST(Engine, OpensOnlyWebAddresses) {
     const test::HeadlessEngine engine;
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "https://", "http:///path", "https://?a=b",

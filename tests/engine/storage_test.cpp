@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/console.h"
 #include "engine/digest.h"
 #include "engine/files.h"
 #include "engine/installation.h"
@@ -216,6 +218,42 @@ TEST(Preferences, ReadsEveryLineThatItCanAndSetsAsideTheOthers) {
         EXPECT_EQ(files::ReadText(path + ".damaged"), unread) << text;
         EXPECT_EQ(files::ReadText(path), "i a 1\ns k A\n") << text;
     }
+}
+
+// What was printed on standard error while `call` ran.
+std::string PrintedOnStandardError(const std::function<void()>& call) {
+    const test::TempFolder folder;
+    const std::string printed = folder / "printed";
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int file = open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    call();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    return files::ReadText(printed);
+}
+
+// A warning is the player's to read, who may have started the game from a terminal: in the player's language, and on
+// its one line whatever bytes the path holds.
+TEST(Preferences, WarnsOfTheLinesSetAsideInThePlayersLanguageOnOneLine) {
+    const test::TempFolder folder;
+    const std::string path = folder / "pre\nfs\xE9";
+    const std::string shown = folder / "pre%0Afs%E9";
+    const std::pair<bool, std::string> cases[] = {
+        {false,
+         "warning: lines of " + shown + " that could not be read have been set aside in " + shown + ".damaged\n"},
+        {true, "警告: " + shown + " の読めなかった行を " + shown + ".damaged に移しました\n"},
+    };
+    for (const auto& [japanese, told] : cases) {
+        std::filesystem::remove(path + ".damaged");
+        files::WriteText(path, "i a x\n");
+        console::SpeakJapanese(japanese);
+        EXPECT_EQ(PrintedOnStandardError([&] { const Preferences read(path); }), told);
+    }
+    console::SpeakJapanese(false);
 }
 
 // Each reading that sets lines aside keeps what was set aside before.

@@ -63,7 +63,7 @@ struct Unsaved {
 
 Unsaved DescribeUnsaved(const std::exception& e) {
     const auto* file = FindCause<engine::FileError>(e);
-    return {FileFailure::DescribeForPlayer(e), file ? String(file->what()) : MessageOf(e)};
+    return {FileFailure::CauseForPlayer(e), file ? String(file->what()) : MessageOf(e)};
 }
 
 Unsaved DescribeUnsaved(const std::exception_ptr& failure) {

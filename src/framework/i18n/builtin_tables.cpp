@@ -247,6 +247,8 @@ constexpr BuiltInRow kTexts[] = {
     {"システムの上限を超えるため、書き込めません。<br><0>", "The system allows no file this large:<br><0>"},
     {"ファイルが大きすぎて、読み込めません。<br><0>", "This file is too large to be read:<br><0>"},
     {"読み書きできませんでした。<br><0>", "This could not be read or written:<br><0>"},
+    {"別のブリクソレードが、このデータフォルダを使っています。<br><0>",
+     "Another copy of Brixolade is using this data folder:<br><0>"},
     {"メモリが足りません。", "There is not enough memory."},
     {"ゲームの中でエラーが起きました。", "Something went wrong inside the game."},
     {"起動失敗 アプリを再起動して下さい", "Could not start. Please restart the app."},

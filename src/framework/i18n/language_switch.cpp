@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/console.h"
 #include "framework/app/application.h"
 #include "framework/app/dialog.h"
 #include "framework/base/exceptions.h"
@@ -56,6 +57,7 @@ void OverrideBaseLanguage(const String& file) {
         setPriority(ENGLISH);
         if (file == VELTO_ENGLISH) LoadTranslateTable();
     }
+    engine::console::SpeakJapanese(Japanese());
 }
 
 // The player's own switch is marked in the same write as the choice, so that no stop comes between the two.

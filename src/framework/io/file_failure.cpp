@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/charset.h"
+#include "engine/engine.h"
 #include "engine/files.h"
 #include "framework/base/exceptions.h"
 #include "framework/i18n/builtin_tables.h"
@@ -88,6 +89,11 @@ String DescribeForPlayer(const std::exception& error) {
 
 String CauseForPlayer(const std::exception& error) {
     if (const String file = DescribeForPlayer(error); !file.IsNull()) return file;
+    if (const auto* folder = FindCause<engine::DataFolderError>(error);
+        folder && folder->GetCause() == engine::DataFolderError::Cause::Taken) {
+        return Language::LT("別のブリクソレードが、このデータフォルダを使っています。<br><0>",
+                            ShownPath(String(engine::ShowableText(folder->Folder()))));
+    }
     if (FindCause<std::bad_alloc>(error)) return Language::LT("メモリが足りません。");
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/files.h"
 #include "framework/app/config.h"
 #include "framework/base/exceptions.h"
@@ -27,6 +28,11 @@ void CollectFiles(const std::string& root, const std::string& prefix, std::vecto
     for (const std::string& file : files::ListFiles(root + prefix)) found.push_back(prefix + file);
     for (const std::string& folder : files::ListFolders(root + prefix))
         CollectFiles(root, prefix + folder + "/", found);
+}
+
+// A data folder removed while the game runs is made anew by the write: it is claimed again first.
+void HoldTheDataFolder() {
+    if (engine::Engine::Exists()) engine::Engine::Get().HoldDataFolder();
 }
 
 }  // namespace
@@ -61,6 +67,7 @@ Bytes FolderStorage::OnReadAtMost(const String& name, int limit) const {
 
 void FolderStorage::OnWrite(const String& name, const Bytes& data) {
     if (Config::inputReplayActive_) return;
+    HoldTheDataFolder();
     if (NamesFolder(name)) {
         files::MakeFolders(PathOf(name));
     } else {
@@ -77,7 +84,9 @@ void FolderStorage::OnDelete(const String& name) {
 }
 
 void FolderStorage::OnRename(const String& from, const String& to) {
-    if (!Config::inputReplayActive_) files::Rename(PathOf(from), PathOf(to));
+    if (Config::inputReplayActive_) return;
+    HoldTheDataFolder();
+    files::Rename(PathOf(from), PathOf(to));
 }
 
 int FolderStorage::OnGetSize(const String& name) const {

@@ -180,9 +180,14 @@ std::string DescribeStartFailure(const std::exception& error, bool japanese, boo
                               engine::ShowableText(installed->File()) + "\n\nPlease install the game again.";
     }
     if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return DescribeObstacle(*file, japanese);
-    if (const auto* window = dynamic_cast<const engine::WindowError*>(&error)) {
-        return DescribeNoWindow(*window, japanese);
+    const auto* window = dynamic_cast<const engine::WindowError*>(&error);
+    // Told on standard error alone, for there is no screen for the box; the English keeps the system's words.
+    if (window && window->GetCause() == engine::WindowError::Cause::NoDisplay && japanese) {
+        return "ブリクソレードを起動できませんでした。\n\nゲームを映すディスプレイにつながりません。\n\n"
+               "デスクトップから起動するか、DISPLAY か WAYLAND_DISPLAY でディスプレイを指定してください。";
     }
+    if (window && window->GetCause() != engine::WindowError::Cause::NoDisplay)
+        return DescribeNoWindow(*window, japanese);
     const auto* refused = dynamic_cast<const engine::SettingsError*>(&error);
     return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
            (refused ? DescribeRefusal(*refused, japanese, whole) : what);

@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "engine/engine.h"
 #include "engine/files.h"
 #include "framework/base/exceptions.h"
 #include "framework/io/io_fixture.h"
@@ -29,6 +30,8 @@ TEST_F(FileFailureTest, APlayerIsToldWhyInTheGamesWordsAndNeverTheErrorsOwn) {
         {std::make_exception_ptr(engine::FileError("read", "/saves/rs/0001", "it is larger than it can be",
                                                    engine::FileError::Reason::TooLarge)),
          "This file is too large to be read:<br>/saves/rs/0001"},
+        {std::make_exception_ptr(engine::DataFolderError(engine::DataFolderError::Cause::Taken, "/saves", "taken")),
+         "Another copy of Brixolade is using this data folder:<br>/saves"},
         {std::make_exception_ptr(std::bad_alloc()), "There is not enough memory."},
         {std::make_exception_ptr(NullReferenceException("a null Ref")), "Something went wrong inside the game."},
         {std::make_exception_ptr(std::runtime_error("cannot")), "Something went wrong inside the game."},

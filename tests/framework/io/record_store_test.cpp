@@ -363,6 +363,49 @@ TEST_F(Storages, ARefusedWriteIsReportedAndLeavesTheOldFile) {
     EXPECT_EQ(files::ReadText(Saved("files/note")), "old");
 }
 
+// Removed while the game runs, the data folder comes back with the next save or the next preferences; a copy started
+// after that must find it taken, and one that took it first keeps it untouched, while this game's save is refused with
+// why (its preferences wait, and play goes on), and both are written once it has gone.
+TEST_F(Storages, ADataFolderRemovedWhileTheGameRunsIsClaimedAgainBeforeItIsWritten) {
+    const std::string data = engine::DataFolder();
+    const struct {
+        const char* write;
+        std::string file;
+        bool refused;
+        std::function<void()> call;
+    } writes[] = {
+        {"a save", "files/note", true,
+         [] { Storage::Write(Storage::MEDIA_DATAFOLDER, false, "note", BytesOf("mine")); }},
+        {"the preferences", "preferences", false,
+         [] {
+             // Preferences are written only once they have changed.
+             PlayerPrefs::SetInt("note", PlayerPrefs::GetInt("note", 0) + 1);
+             PlayerPrefs::Save();
+         }},
+    };
+    for (const auto& [write, file, refused, save] : writes) {
+        SCOPED_TRACE(write);
+        files::Remove(data);
+        save();
+        EXPECT_THROW(files::FolderLock{data}, engine::Error) << "a second copy started after the write";
+        files::Remove(data);
+        files::MakeFolders(data);
+        {
+            const files::FolderLock otherCopy(data);
+            if (refused) {
+                EXPECT_THAT(save, testing::Throws<engine::DataFolderError>(testing::Property(
+                                      &engine::DataFolderError::GetCause, engine::DataFolderError::Cause::Taken)));
+            } else {
+                EXPECT_NO_THROW(save());
+            }
+            EXPECT_FALSE(files::IsFile(Saved(file))) << "written into the other copy's folder";
+        }
+        save();
+        EXPECT_TRUE(files::IsFile(Saved(file)));
+        EXPECT_THROW(files::FolderLock{data}, engine::Error);
+    }
+}
+
 TEST_F(Storages, AContainedGameHasItsOwnFilesAndPreferences) {
     PlayerPrefs::SetInt("lang", 1);
     Config::ROOT_FOLDER = "game2/";

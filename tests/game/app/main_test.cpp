@@ -392,6 +392,30 @@ TEST_F(ClosingOnARefusingDiskInJapaneseTest, PreferencesThatCannotBeKeptAreToldI
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
 }
 
+// A data folder removed while the game runs, and taken by a copy started meanwhile, is that copy's: the save is
+// refused with why, play goes on, and the game is saved once that copy has closed.
+TEST_F(ClosingOnARefusingDiskInJapaneseTest, ADataFolderThatAnotherCopyTookMeanwhileIsToldAndSavedInOnceItHasGone) {
+    Earn();
+    const std::string data = engine::DataFolder();
+    std::filesystem::remove_all(data);
+    engine::files::MakeFolders(data);
+    std::optional<engine::files::FolderLock> otherCopy(std::in_place, data);
+    engine::Input::Get().PostKeyPress(engine::key::RETURN);
+    driver.AskToClose();
+
+    ASSERT_TRUE(driver.IsRunning());
+    EXPECT_EQ(LastQuestion().message,
+              "ゲームをセーブできませんでした。\n別のブリクソレードが、このデータフォルダを使っています。\n" + data +
+                  "\n\nセーブせずに終了しますか？");
+    EXPECT_FALSE(std::filesystem::exists(AutoSavePath())) << "saved in the other copy's folder";
+    otherCopy.reset();
+    app.save_->strs[SAVES_NAME] = "Closed";
+    driver.Close();
+    EXPECT_THAT(errors, testing::IsEmpty());
+    app.LoadGame(0, true);
+    EXPECT_EQ(app.GetStoreName(), "Closed");
+}
+
 // The line as the display goes away is in the game's language, which the player may have chosen apart from the
 // system's.
 TEST_F(MainTest, ADisplayThatGoesAwayIsToldInTheGamesLanguage) {

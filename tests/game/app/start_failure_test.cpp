@@ -198,6 +198,11 @@ TEST(StartFailure, GraphicsThatCannotDrawTheGameAreToldInThePlayersLanguage) {
             std::string(japanese) + "\n\nグラフィックスドライバーを入れるか新しくして、もう一度起動してください。");
         engine::OverrideSystemLanguage("");
     }
+    const engine::WindowError noDisplay(Cause::NoDisplay, "cannot open the display: no X11 or Wayland session answers");
+    EXPECT_EQ(TellStartFailureOnALine(noDisplay, false), noDisplay.what());
+    EXPECT_EQ(TellStartFailureOnALine(noDisplay, true),
+              "ブリクソレードを起動できませんでした。 ゲームを映すディスプレイにつながりません。 "
+              "デスクトップから起動するか、DISPLAY か WAYLAND_DISPLAY でディスプレイを指定してください。");
 }
 
 // Below `base`, of folders that no system refuses for their names' length.

@@ -13,6 +13,7 @@
 #include "engine/keys.h"
 #include "engine/screen.h"
 #include "framework/graphics/canvas.h"
+#include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
@@ -317,6 +318,51 @@ TEST_F(EventWindows, TheShowAndTheListsAfterItShowNoBackAndMoveOnByTheKeysThatGo
     driver.Press(engine::key::ESCAPE);
     ReadTalks();
     EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_NEXT);
+}
+
+// The lists after the show leave their corners blank: each blinks the show's mark at its foot, clear of the footer's
+// faces, figures and words, and a click on the mark goes on as Enter does, from the bonuses to the friendships, the
+// scores and the farewell.
+TEST_F(EventWindows, TheListsAfterTheShowGoOnAtAClickOnTheMarkAtTheirFoot) {
+    using MediaDiagnostics::Mark;
+    Store().activityCapList_.Clear();
+    SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
+    AnnounceContest(Store().GetGameRoomGameData())->Set_challenge_highScoreRankingData();
+    OpenKind(TYPE_GAMEROOM2_FINISH);
+    ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
+    const String arrowName = App().resCom_->GetImage(RESCOM_IMG_ARROW01)->ToString();
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    for (const auto& [kind, next] : {std::pair{TYPE_GAMEROOM2_FINISH_BONUS, TYPE_GAMEROOM2_FINISH_FRIEND},
+                                     {TYPE_GAMEROOM2_FINISH_FRIEND, TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE},
+                                     {TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE, TYPE_GAMEROOM2_FINISH_NEXT}}) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(TopKind(), kind);
+        std::vector<Mark> marks;
+        std::optional<Mark> arrow;
+        for (int frame = 0; frame < 30 && !arrow; ++frame) {
+            marks = SettledFrameMarks();
+            for (const Mark& mark : marks) {
+                if (mark.what == arrowName) arrow = mark;
+            }
+        }
+        ASSERT_TRUE(arrow);
+        const RectangleF ink = arrow->ink.value_or(arrow->box);
+        for (const Mark& other : marks) {
+            // The window's own paper and frame lie under everything in it.
+            const RectangleF& box = other.box;
+            if (other.what == arrowName || other.kind == Mark::Kind::Frame || box.right - box.left > 150) continue;
+            EXPECT_FALSE(meets(ink, other.ink.value_or(box))) << other.what.ToUtf8();
+        }
+        const Ref<SubForm> list = TopWindow();
+        driver.Click({(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2});
+        driver.Step(3);
+        EXPECT_FALSE(IsOpen(list));
+        ReadTalks();
+        EXPECT_EQ(TopKind(), next);
+    }
 }
 
 // The lists after the show have a second page, where each guest stands: Right and the title's arrows turn to it, and

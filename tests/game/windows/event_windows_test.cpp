@@ -47,6 +47,7 @@
 #include "lab/play/looks.h"
 #include "lab/play/staged_game.h"
 #include "support/game_test.h"
+#include "support/overlap.h"
 
 namespace brix::game {
 namespace {
@@ -331,10 +332,6 @@ TEST_F(EventWindows, TheListsAfterTheShowGoOnAtAClickOnTheMarkAtTheirFoot) {
     OpenKind(TYPE_GAMEROOM2_FINISH);
     ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
     const String arrowName = App().resCom_->GetImage(RESCOM_IMG_ARROW01)->ToString();
-    const auto meets = [](const RectangleF& a, const RectangleF& b) {
-        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
-               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
-    };
     for (const auto& [kind, next] : {std::pair{TYPE_GAMEROOM2_FINISH_BONUS, TYPE_GAMEROOM2_FINISH_FRIEND},
                                      {TYPE_GAMEROOM2_FINISH_FRIEND, TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE},
                                      {TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE, TYPE_GAMEROOM2_FINISH_NEXT}}) {
@@ -354,7 +351,7 @@ TEST_F(EventWindows, TheListsAfterTheShowGoOnAtAClickOnTheMarkAtTheirFoot) {
             // The window's own paper and frame lie under everything in it.
             const RectangleF& box = other.box;
             if (other.what == arrowName || other.kind == Mark::Kind::Frame || box.right - box.left > 150) continue;
-            EXPECT_FALSE(meets(ink, other.ink.value_or(box))) << other.what.ToUtf8();
+            EXPECT_FALSE(test::Overlaps(ink, other.ink.value_or(box))) << other.what.ToUtf8();
         }
         const Ref<SubForm> list = TopWindow();
         driver.Click({(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2});

@@ -42,6 +42,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/tournament/entry_windows.h"
 #include "game/windows/window_effects.h"
+#include "ids/plazmora.h"
 #include "ids/sound.h"
 #include "lab/play/controls.h"
 #include "lab/play/looks.h"
@@ -322,16 +323,20 @@ TEST_F(EventWindows, TheShowAndTheListsAfterItShowNoBackAndMoveOnByTheKeysThatGo
 }
 
 // The lists after the show leave their corners blank: each blinks the show's mark at its foot, clear of the footer's
-// faces, figures and words, and a click on the mark goes on as Enter does, from the bonuses to the friendships, the
-// scores and the farewell.
+// faces, figures and words, and of the arrow that points at new people scrolled out of view below, and a click on the
+// mark goes on as Enter does, from the bonuses to the friendships, the scores and the farewell.
 TEST_F(EventWindows, TheListsAfterTheShowGoOnAtAClickOnTheMarkAtTheirFoot) {
     using MediaDiagnostics::Mark;
     Store().activityCapList_.Clear();
-    SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
+    // Everybody signs up, new: the watchers stay new, and fill the list of friendships far past its view.
+    const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
+    for (const Ref<GuestData>& guest : guests) guest->new_ = true;
+    SignUp(guests, guests.Size());
     AnnounceContest(Store().GetGameRoomGameData())->Set_challenge_highScoreRankingData();
     OpenKind(TYPE_GAMEROOM2_FINISH);
     ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
     const String arrowName = App().resCom_->GetImage(RESCOM_IMG_ARROW01)->ToString();
+    const String newsBelowName = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_WND_NEW_ARROW)->ToString();
     for (const auto& [kind, next] : {std::pair{TYPE_GAMEROOM2_FINISH_BONUS, TYPE_GAMEROOM2_FINISH_FRIEND},
                                      {TYPE_GAMEROOM2_FINISH_FRIEND, TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE},
                                      {TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE, TYPE_GAMEROOM2_FINISH_NEXT}}) {
@@ -346,6 +351,9 @@ TEST_F(EventWindows, TheListsAfterTheShowGoOnAtAClickOnTheMarkAtTheirFoot) {
             }
         }
         ASSERT_TRUE(arrow);
+        if (kind == TYPE_GAMEROOM2_FINISH_FRIEND) {
+            EXPECT_TRUE(std::ranges::any_of(marks, [&](const Mark& mark) { return mark.what == newsBelowName; }));
+        }
         const RectangleF ink = arrow->ink.value_or(arrow->box);
         for (const Mark& other : marks) {
             // The window's own paper and frame lie under everything in it.

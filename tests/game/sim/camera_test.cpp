@@ -12,6 +12,7 @@
 #include "game/state/month_end_report.h"
 #include "ids/events.h"
 #include "lab/play/looks.h"
+#include "support/overlap.h"
 
 namespace brix::game {
 namespace {
@@ -190,10 +191,6 @@ TEST_F(LevelUpMarkTest, AMeterThatComesUpUnderATalkHasTheMarkPaintedClearOfIt) {
         MediaDiagnostics::KeepMarks(false);
         return boxes;
     };
-    const auto meets = [](const RectangleF& a, const RectangleF& b) {
-        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
-               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
-    };
     // A second machine of the kind near the floor's top corner, zoomed in: the view can bring its mark to the spot
     // under the bar where the meter comes up (in the screen's pixels).
     CentreOnTheMark(1);
@@ -212,7 +209,8 @@ TEST_F(LevelUpMarkTest, AMeterThatComesUpUnderATalkHasTheMarkPaintedClearOfIt) {
                                 ToInt(Camera::pos.y_ + (spot.Y - (nearest.top + nearest.bottom) / 2) / scale));
     driver.Step(2);
     const RectangleF atTheSpot(spot.X - 10, spot.Y - 10, spot.X + 10, spot.Y + 10);
-    ASSERT_TRUE(std::ranges::any_of(paintedMarks(), [&](const RectangleF& box) { return meets(box, atTheSpot); }));
+    ASSERT_TRUE(
+        std::ranges::any_of(paintedMarks(), [&](const RectangleF& box) { return test::Overlaps(box, atTheSpot); }));
     // A picture shows the marks of its paint while it is kept: the floor's last one before the talk is unwatched.
     driver.Step(1);
 
@@ -228,7 +226,7 @@ TEST_F(LevelUpMarkTest, AMeterThatComesUpUnderATalkHasTheMarkPaintedClearOfIt) {
     };
     // Painted unwatched too: the frames after it show no marks unless the floor is painted again.
     Store().timeBar_.Proc_pripareGameEvent_timeBar();
-    ASSERT_TRUE(meets(metersOnScreen(), atTheSpot));
+    ASSERT_TRUE(test::Overlaps(metersOnScreen(), atTheSpot));
     driver.Step(1);
     EXPECT_TRUE(paintedMarks().empty()) << "the floor is painted on every frame";
 
@@ -238,7 +236,8 @@ TEST_F(LevelUpMarkTest, AMeterThatComesUpUnderATalkHasTheMarkPaintedClearOfIt) {
     EXPECT_EQ(TopKind(), TYPE_TALK);
     EXPECT_FALSE(after.empty()) << "the floor was not painted again";
     for (const RectangleF& box : after) {
-        EXPECT_FALSE(meets(box, meters)) << box.left << "," << box.top << " " << box.right << "," << box.bottom;
+        EXPECT_FALSE(test::Overlaps(box, meters))
+            << box.left << "," << box.top << " " << box.right << "," << box.bottom;
     }
 }
 

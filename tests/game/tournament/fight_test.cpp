@@ -21,6 +21,7 @@
 #include "ids/common.h"
 #include "lab/play/looks.h"
 #include "support/easel_test.h"
+#include "support/overlap.h"
 
 namespace brix::game {
 namespace {
@@ -735,10 +736,6 @@ TEST_P(FightLooks, HitCountsShownAtOnceStandApart) {
         const std::string what = mark.what.ToUtf8();
         return what.starts_with("[number05") || what.starts_with("[combo_label");
     };
-    const auto meets = [](const RectangleF& a, const RectangleF& b) {
-        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
-               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
-    };
     // Which fighters, by their place in the fight, have a count: both of a side, all four, or three.
     for (const std::vector<int>& counting : {std::vector{0, 1}, {2, 3}, {0, 1, 2, 3}, {1, 2, 3}}) {
         for (int hop = 0; hop <= 8; hop += 4) {
@@ -752,9 +749,10 @@ TEST_P(FightLooks, HitCountsShownAtOnceStandApart) {
             EXPECT_GE(counts.size(), 2 * counting.size());
             for (auto a = counts.begin(); a != counts.end(); ++a) {
                 for (auto b = a + 1; b != counts.end(); ++b) {
-                    EXPECT_FALSE(meets(a->box, b->box)) << "fighters " << testing::PrintToString(counting) << ", hop "
-                                                        << hop << ": " << a->what.ToUtf8() << " at " << a->box.top
-                                                        << " and " << b->what.ToUtf8() << " at " << b->box.top;
+                    EXPECT_FALSE(test::Overlaps(a->box, b->box))
+                        << "fighters " << testing::PrintToString(counting) << ", hop " << hop << ": "
+                        << a->what.ToUtf8() << " at " << a->box.top << " and " << b->what.ToUtf8() << " at "
+                        << b->box.top;
                 }
             }
         }
@@ -767,10 +765,6 @@ TEST_P(FightLooks, ADamageNumberStandsClearOfTheHitCounts) {
     constexpr int kTop = 60;
     Scene& scene = FightDrawnAt(kTop);
     const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
-    const auto meets = [](const RectangleF& a, const RectangleF& b) {
-        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
-               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
-    };
     for (const int counting : {0, 2}) {
         Fighter& combo = *scene.bp_[counting];
         combo.assist_[Fighter::ASSISTIDX_COMBO_NUM] = 2;
@@ -791,7 +785,7 @@ TEST_P(FightLooks, ADamageNumberStandsClearOfTheHitCounts) {
                 ASSERT_FALSE(counts.empty());
                 ASSERT_EQ(numbers.size(), 1u) << "height " << height << ", rise " << rise;
                 for (const RectangleF& count : counts) {
-                    EXPECT_FALSE(meets(numbers[0], count))
+                    EXPECT_FALSE(test::Overlaps(numbers[0], count))
                         << "fighter " << 2 - counting << ", height " << height << ", rise " << rise << ": "
                         << numbers[0].top << " and " << count.top;
                 }
@@ -806,10 +800,6 @@ TEST_P(FightLooks, ADamageNumberStandsClearOfTheHitCounts) {
 TEST_P(FightLooks, ADamageNumberStandsClearOfAShout) {
     Scene& scene = FightDrawnAt(60);
     const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
-    const auto meets = [](const RectangleF& a, const RectangleF& b) {
-        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
-               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
-    };
     Fighter& shouting = *scene.bp_[0];
     Fighter& hit = *scene.bp_[2];
     shouting.pos_.x_ = static_cast<float>(100 - arenaOffset);
@@ -825,7 +815,7 @@ TEST_P(FightLooks, ADamageNumberStandsClearOfAShout) {
             ASSERT_EQ(numbers.size(), 1u) << beside << " beside, " << height << " up";
             for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
                 if (mark.what != shout) continue;
-                EXPECT_FALSE(meets(numbers[0], mark.box)) << beside << " beside, " << height << " up";
+                EXPECT_FALSE(test::Overlaps(numbers[0], mark.box)) << beside << " beside, " << height << " up";
             }
         }
     }

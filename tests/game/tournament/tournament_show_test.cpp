@@ -53,6 +53,7 @@
 #include "lab/play/shorthands.h"
 #include "support/comma_columns.h"
 #include "support/game_test.h"
+#include "support/overlap.h"
 
 namespace brix::game {
 namespace {
@@ -1447,10 +1448,6 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
     window->rivalData_ = host;
     window->tmData_ = cup;
     Open(window);
-    const auto meets = [](const RectangleF& a, const RectangleF& b) {
-        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
-               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
-    };
     // Three frames a turn reach each of the bounce's sixteen.
     for (int turn = 0; turn < 16; ++turn, driver.Step(1)) {
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
@@ -1477,10 +1474,10 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
             for (const MediaDiagnostics::Mark& picture : marks) {
                 if (picture.kind != MediaDiagnostics::Mark::Kind::Art || &picture == arrow || picture.what == "fill" ||
                     picture.what.ToUtf8().starts_with("[wnd_obj") || picture.what.ToUtf8().starts_with("[Offscreen]") ||
-                    !meets(picture.box, box->box)) {
+                    !test::Overlaps(picture.box, box->box)) {
                     continue;
                 }
-                EXPECT_FALSE(meets(clear, picture.ink.value_or(picture.box)))
+                EXPECT_FALSE(test::Overlaps(clear, picture.ink.value_or(picture.box)))
                     << "frame " << window->frame_ << ", arrow at " << arrow->box.left << " over "
                     << picture.what.ToUtf8();
             }

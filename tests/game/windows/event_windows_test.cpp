@@ -13,6 +13,7 @@
 #include "engine/keys.h"
 #include "engine/screen.h"
 #include "framework/graphics/canvas.h"
+#include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
@@ -41,11 +42,13 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/tournament/entry_windows.h"
 #include "game/windows/window_effects.h"
+#include "ids/plazmora.h"
 #include "ids/sound.h"
 #include "lab/play/controls.h"
 #include "lab/play/looks.h"
 #include "lab/play/staged_game.h"
 #include "support/game_test.h"
+#include "support/overlap.h"
 
 namespace brix::game {
 namespace {
@@ -317,6 +320,54 @@ TEST_F(EventWindows, TheShowAndTheListsAfterItShowNoBackAndMoveOnByTheKeysThatGo
     driver.Press(engine::key::ESCAPE);
     ReadTalks();
     EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_NEXT);
+}
+
+// The lists after the show leave their corners blank: each blinks the show's mark at its foot, clear of the footer's
+// faces, figures and words, and of the arrow that points at new people scrolled out of view below, and a click on the
+// mark goes on as Enter does, from the bonuses to the friendships, the scores and the farewell.
+TEST_F(EventWindows, TheListsAfterTheShowGoOnAtAClickOnTheMarkAtTheirFoot) {
+    using MediaDiagnostics::Mark;
+    Store().activityCapList_.Clear();
+    // Everybody signs up, new: the watchers stay new, and fill the list of friendships far past its view.
+    const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
+    for (const Ref<GuestData>& guest : guests) guest->new_ = true;
+    SignUp(guests, guests.Size());
+    AnnounceContest(Store().GetGameRoomGameData())->Set_challenge_highScoreRankingData();
+    OpenKind(TYPE_GAMEROOM2_FINISH);
+    ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
+    const String arrowName = App().resCom_->GetImage(RESCOM_IMG_ARROW01)->ToString();
+    const String newsBelowName = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_WND_NEW_ARROW)->ToString();
+    for (const auto& [kind, next] : {std::pair{TYPE_GAMEROOM2_FINISH_BONUS, TYPE_GAMEROOM2_FINISH_FRIEND},
+                                     {TYPE_GAMEROOM2_FINISH_FRIEND, TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE},
+                                     {TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE, TYPE_GAMEROOM2_FINISH_NEXT}}) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(TopKind(), kind);
+        std::vector<Mark> marks;
+        std::optional<Mark> arrow;
+        for (int frame = 0; frame < 30 && !arrow; ++frame) {
+            marks = SettledFrameMarks();
+            for (const Mark& mark : marks) {
+                if (mark.what == arrowName) arrow = mark;
+            }
+        }
+        ASSERT_TRUE(arrow);
+        if (kind == TYPE_GAMEROOM2_FINISH_FRIEND) {
+            EXPECT_TRUE(std::ranges::any_of(marks, [&](const Mark& mark) { return mark.what == newsBelowName; }));
+        }
+        const RectangleF ink = arrow->ink.value_or(arrow->box);
+        for (const Mark& other : marks) {
+            // The window's own paper and frame lie under everything in it.
+            const RectangleF& box = other.box;
+            if (other.what == arrowName || other.kind == Mark::Kind::Frame || box.right - box.left > 150) continue;
+            EXPECT_FALSE(test::Overlaps(ink, other.ink.value_or(box))) << other.what.ToUtf8();
+        }
+        const Ref<SubForm> list = TopWindow();
+        driver.Click({(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2});
+        driver.Step(3);
+        EXPECT_FALSE(IsOpen(list));
+        ReadTalks();
+        EXPECT_EQ(TopKind(), next);
+    }
 }
 
 // The lists after the show have a second page, where each guest stands: Right and the title's arrows turn to it, and

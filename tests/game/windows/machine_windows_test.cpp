@@ -46,6 +46,7 @@
 #include "lab/play/staged_game.h"
 #include "support/easel_test.h"
 #include "support/game_test.h"
+#include "support/overlap.h"
 
 namespace brix::game {
 namespace {
@@ -1469,10 +1470,6 @@ TEST_F(MachineWindows, ADevelopmentsGainsShowTheFiguresTheGameThenHas) {
 TEST_F(MachineWindows, ADevelopmentsGainsShowTheMarkAndTheNameClearOfTheFiguresAndThePicture) {
     using MediaDiagnostics::Mark;
     const String arrowName = App().resCom_->GetImage(RESCOM_IMG_ARROW01)->ToString();
-    const auto meets = [](const RectangleF& a, const RectangleF& b) {
-        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
-               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
-    };
     int kinds = 0;
     for (const Ref<GameData>& game : App().gameData_) {
         if (!game->Is_playInfo_gameMachine()) continue;
@@ -1508,7 +1505,7 @@ TEST_F(MachineWindows, ADevelopmentsGainsShowTheMarkAndTheNameClearOfTheFiguresA
                 // A clear unit between them: the figures' shadow reaches to their cells' foot.
                 constexpr float kUnit = 3;
                 const RectangleF around(ink.left - kUnit, ink.top - kUnit, ink.right + kUnit, ink.bottom + kUnit);
-                EXPECT_FALSE(meets(around, mark)) << other.what.ToUtf8();
+                EXPECT_FALSE(test::Overlaps(around, mark)) << other.what.ToUtf8();
             }
             // The machine's picture: what is drawn inside the panel, but its genre icon at the top left.
             const bool isIcon = ink.right <= At(26 + 17, 0).x && ink.bottom <= At(0, 87 + 17).y;
@@ -1516,7 +1513,7 @@ TEST_F(MachineWindows, ADevelopmentsGainsShowTheMarkAndTheNameClearOfTheFiguresA
                                  ink.bottom <= panel.bottom && !isIcon;
             const bool isPicture = other.what.ToUtf8().find(".png]") != std::string::npos;
             if (other.kind == Mark::Kind::Art && isPicture && inPanel) {
-                EXPECT_FALSE(meets(ink, *nameInk)) << other.what.ToUtf8();
+                EXPECT_FALSE(test::Overlaps(ink, *nameInk)) << other.what.ToUtf8();
             }
         }
         window->Pop();

@@ -77,12 +77,15 @@ void GameEventScoresWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "名前", 26, 64);
     DrawLabel(g, GetScoreHeading(game), kScoreX, 64, SC_WINDOW_BLACK, Graphics::ANCHOR_RIGHT);
     DrawTotal(g, game);
+    DrawGoOnMark(g, kGoOnMarkX, kGoOnMarkY, window.frame2_);
     AddTapToSelect();
 }
 
+// The second face and the total stand left of the mark that goes on, at the foot's right end.
 void GameEventScoresWindow::DrawTotal(Graphics& g, const GameData& game) const {
     constexpr int kY = 207;
-    Draw_twoFaceCharaIcon_president(g, 26, 214, kY - 2, EVENTCHARA_SEB_MOVE);
+    constexpr int kTotalRight = 184;
+    Draw_twoFaceCharaIcon_president(g, 26, kTotalRight + 16, kY - 2, EVENTCHARA_SEB_MOVE);
     DrawFittedString(g, LT("ﾊｲｽｺｱ"), 42, kY, 62);
     int total = 0;
     if (game.playHow_ == GameData::PLAYHOW_MEDAL || game.playHow_ == GameData::PLAYHOW_UFO) {
@@ -91,7 +94,7 @@ void GameEventScoresWindow::DrawTotal(Graphics& g, const GameData& game) const {
         total = best->tempPoint_;
         Draw_icon(g, 108, kY - 2, ICON_CHARA, best->id_);
     }
-    game.Draw_scoreValue(g, 198, kY + 1, total, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
+    game.Draw_scoreValue(g, kTotalRight, kY + 1, total, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
 }
 
 void GameEventFarewellWindow::Init(SubForm& window) {

@@ -245,6 +245,13 @@ bool ParticipantListWindow::Update(SubForm& window) {
     return result;
 }
 
+// With the corners blank, the mark that the show before these lists blinks at its foot says how to go on, here as
+// there: a click on it goes on as Enter does, where a click on a row that is not chosen only chooses it.
+void ParticipantListWindow::Draw(SubForm& window, Graphics& g) {
+    PersonListWindow::Draw(window, g);
+    DrawGoOnMark(g, kGoOnMarkX, kGoOnMarkY, window.frame2_);
+}
+
 // A confirm hands on and closes from either page: the two pages are two views of the same people (what each gained,
 // and where each stands), not a list cut in two, and the rows below the fifth scroll by the wheel and the arrows.
 // The second page is turned to as in every paged list, by Left and Right or a click on the title's arrows, and never

@@ -51,6 +51,7 @@ public:
     enum Page { GAINS, STANDING, PAGE_COUNT };
     ParticipantListWindow() : PersonListWindow("参加者一覧 <0>/2", PAGE_COUNT) {}
     bool Update(SubForm& window) override;
+    void Draw(SubForm& window, Graphics& g) override;
 
 private:
     People ListPeople(SubForm& window) override;

@@ -4,9 +4,13 @@
 #include "framework/app/keypad.h"
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/canvas.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/marks.h"
 #include "game/app/soft_label.h"
 #include "game/app/touch_ids.h"
 #include "game/screens/game_view.h"
+#include "ids/common.h"
 
 namespace brix::game {
 namespace {
@@ -98,6 +102,15 @@ void AddTapToSelect() {
 
 void AddTouchToHoldSelect() {
     GameView::GetInstance().AddTouch(ID_KEYPRESS, VALUE_KEY | KEYID_SELECT);
+}
+
+void DrawGoOnMark(Graphics& g, int x, int y, int frame) {
+    // A pointer aimed at the small mark may fall a little beside it.
+    constexpr int kReach = 6;
+    Draw_btmCursor(g, x, y, frame);
+    const Ref<Seb> mark = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW01);
+    GameView::GetInstance().AddTouch(g, ID_KEYCLICK, x, y, mark, 0, KEYID_SELECT,
+                                     TouchOption::Create()->Margin(kReach, kReach, kReach, kReach));
 }
 
 void AddTapToGoBack() {

@@ -3,6 +3,10 @@
 
 #include "framework/app/keys.h"
 
+namespace brix {
+class Graphics;
+}
+
 namespace brix::game {
 
 bool IsKeyPulse(int key);
@@ -55,5 +59,12 @@ void AddTapToSelect();
 void AddTapToGoBack();
 // A finger anywhere holds the select key down.
 void AddTouchToHoldSelect();
+// The blinking mark at the foot of a window that shows no Back, which says that Enter or a click goes on; a click on
+// the mark itself goes on as Enter does, also in a window whose other clicks only choose its rows.
+void DrawGoOnMark(Graphics& g, int x, int y, int frame);
+// Where the lists that close a game event have it: at the right of their foot, on the line of its words, past the
+// faces that stand beside them.
+inline constexpr int kGoOnMarkX = 218;
+inline constexpr int kGoOnMarkY = 213;
 
 }  // namespace brix::game

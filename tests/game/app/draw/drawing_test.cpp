@@ -902,6 +902,37 @@ TEST_P(ScoreUnit, AMedalScoreEndsWhereItIsSetWithItsCountingWord) {
     }
 }
 
+// The pieces word after a count, drawn as the digits are, face ringed by outline, took every unit of its box: "45個"
+// read as 45 and a blob, and "PC" ran into its outline. It is set in one ink with the paper showing between its
+// strokes, after each set that draws a count and in the count mark of the signs.
+TEST_P(ScoreUnit, ThePiecesWordShowsThePaperBetweenItsStrokes) {
+    constexpr int kRows = 16, kCountSign = 1;
+    for (const auto& [set, frame] : {std::pair{RESCOM_SEB_NUMBER05, int{DIGIT_PIECES}},
+                                     {RESCOM_SEB_NUMBER08, DIGIT_PIECES},
+                                     {RESCOM_SEB_NUMBER12, DIGIT_PIECES},
+                                     {RESCOM_SEB_MENURT01, kCountSign}}) {
+        Show([&](Graphics& g) { DrawCommonFrame(g, 4, 2, set, frame); });
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        std::set<int> inks;
+        int left = kRows, right = -1, top = kRows, bottom = -1, ink = 0;
+        for (int y = 0; y < kRows; ++y) {
+            for (int x = 0; x < kRows; ++x) {
+                const engine::Color pixel = shot.At(x * kZoom + 1, y * kZoom + 1);
+                const int color = Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b);
+                if (color == Graphics::BLUE) continue;
+                ++ink;
+                inks.insert(color);
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+            }
+        }
+        ASSERT_GT(ink, 0) << set;
+        const int box = (right - left + 1) * (bottom - top + 1);
+        EXPECT_GE(3 * (box - ink), box) << set << ": " << ink << " of " << box << " units inked";
+        EXPECT_EQ(inks.size(), 1u) << set;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ScoreUnit, testing::Values("en", "ja"),
                          [](const auto& language) { return std::string(language.param); });
 

@@ -34,7 +34,6 @@ constexpr int kLabelFontSize = 10;
 constexpr int kDecideIcon = 6;
 constexpr int kRotateIcon = 7;
 constexpr int kChargeMeterHeight = 19;
-constexpr int kTimesFrame = 12;
 constexpr int kHighQuality = 1;
 
 Rect Bounds(int seb) {
@@ -98,9 +97,11 @@ void DrawSpeedUpButton(Graphics& g, int x, int y, int seb) {
     const int charge = GameUtil::RateConvert(speedUp.Get_speedUp_rate(), 0, kPercent, 0, kChargeMeterHeight - 2);
     DrawMeterTate(g, x + face->GetWidth(), y + 1, kChargeMeterHeight, charge, METERID_TATE_BTMBARPHISICAL);
     // The button's layout centres the count 8 rows above its foot, where the count's lowest rows lie over its edge.
+    // It is the shoes held, each a run of double speed, and stands bare: after a times sign on the fast-forward
+    // button ("x1", "x3") it read as the speed, as if a faster step were still to come.
     const MediaDiagnostics::FixedPlaceScope fixed;
-    Draw_multiValue(g, x + face->GetWidth() / 2, y + face->GetHeight() - 8, speedUp.Get_speedUpModeNum(),
-                    RESCOM_SEB_NUMBER32, Graphics::ANCHOR_CENTER, 2, kTimesFrame);
+    DrawNumImage(g, RESCOM_SEB_NUMBER32, speedUp.Get_speedUpModeNum(), x + face->GetWidth() / 2,
+                 y + face->GetHeight() - 8, 0, Graphics::ANCHOR_CENTER);
 }
 
 void DrawSystemButton(Graphics& g, float x, float y, const ButtonArgs& args) {

@@ -2668,6 +2668,31 @@ TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
 }
 
+// The figure on the speed-up button is the shoes held, each a run of the one double speed. After a times sign, "x1"
+// and "x3" on the fast-forward button read as the speed, as if a faster step were to come: it stands bare, its white
+// face as wide as its digits alone, in the button's lower half below the arrows.
+TEST_F(GameScreenTest, TheSpeedUpButtonsFigureIsTheShoesHeldWithNoTimesSign) {
+    for (const int pairs : {1, 3, 12}) {
+        Store().speedUp_.speedUpAry_ = {};
+        Store().speedUp_.Add_speedUpMode(pairs);
+        driver.Step(3);
+        const Rect button = Form().GetSpeedUpButtonRect();
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        const float zoom = 720.0f / Form().GetGameHeight();
+        int left = button.X + button.Width, right = -1;
+        for (int x = button.X; x < button.X + button.Width; ++x) {
+            for (int y = button.Y + button.Height / 2; y < button.Y + button.Height; ++y) {
+                const engine::Color pixel =
+                    shot.At(static_cast<int>((x + 0.5f) * zoom), static_cast<int>((y + 0.5f) * zoom));
+                if (pixel.r < 240 || pixel.g < 240 || pixel.b < 240) continue;
+                left = std::min(left, x), right = std::max(right, x);
+            }
+        }
+        ASSERT_GE(right, left) << pairs << ": no figure";
+        EXPECT_LE(right - left + 1, GetNumImageWidth(pairs, RESCOM_SEB_NUMBER32)) << pairs;
+    }
+}
+
 // The friends' panel slides in over the top left corner, where the speed-up button and the side menu's first button
 // stand: it is only a picture, and a click meant for either goes on to it.
 TEST_F(GameScreenTest, TheFriendsPanelLeavesTheButtonsUnderItTheirClicks) {

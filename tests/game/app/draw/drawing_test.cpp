@@ -259,6 +259,52 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
     }
 }
 
+// A comma laid out for digits edge to edge stood at the digit after it where a column of its own or a padding set
+// the digits apart: its outline met that digit's ("1,0") and the gap after it was narrower than before. On the rows
+// of its head, as many columns of outline part it from the digit before as from the digit after.
+TEST_F(Drawing, ACommaStandsInTheMiddleOfItsGapHoweverWideTheGap) {
+    constexpr int kRows = 16;
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER01}) {
+        for (const auto& [padding, commaPadding] : {std::pair{0, 0}, {0, 2}, {2, 0}, {2, 2}}) {
+            const int w = GetDigitWidth(set), step = w + padding;
+            const std::vector<int> grouped = Picture(
+                [&](Graphics& g) {
+                    DrawNumImageComma(g, set, 8888, 0, 0, padding, commaPadding, Graphics::ANCHOR_LEFT);
+                },
+                kRows);
+            const std::vector<int> digits = Picture(
+                [&](Graphics& g) {
+                    DrawNumImage(g, set, 8, 0, 0);
+                    DrawNumImage(g, set, 888, step + commaPadding, 0, padding);
+                },
+                kRows);
+            const int edge = At(digits, w, 4) != Graphics::BLUE ? At(digits, w, 4) : At(digits, w - 1, 4);
+            const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
+            bool measured = false;
+            for (int y = 0; y < kRows; ++y) {
+                int comma = -1;
+                for (int x = w - 3; x < step + commaPadding + 2 && comma < 0; ++x) {
+                    if (At(grouped, x, y) != At(digits, x, y) && isFace(At(grouped, x, y))) comma = x;
+                }
+                if (comma < 0) continue;
+                int end = comma;
+                while (isFace(At(grouped, end + 1, y))) ++end;
+                int before = 0, after = 0;
+                while (comma - before - 1 >= 0 && !isFace(At(grouped, comma - before - 1, y))) ++before;
+                while (!isFace(At(grouped, end + after + 1, y)) && end + after + 1 < kWidth) ++after;
+                if (comma - before - 1 < 0 || !isFace(At(digits, comma - before - 1, y)) ||
+                    !isFace(At(digits, end + after + 1, y))) {
+                    continue;  // a row on which a digit has no face beside it
+                }
+                measured = true;
+                EXPECT_EQ(before, after) << set << " padding " << padding << " comma column " << commaPadding << " row "
+                                         << y;
+            }
+            EXPECT_TRUE(measured) << set << " " << padding << " " << commaPadding;
+        }
+    }
+}
+
 // The heavy sets' digits stand edge to edge. A comma wholly under their face was lost in their outline ("2,500,000"
 // read "2500000"), and one on their face in the colour of their foot read as part of them ("11,000" as "1 1000"), as
 // did a head in the colour of a band higher up their face (gold on gold, "25,000円" as "25000円" on the price plates).

@@ -105,10 +105,13 @@ void Proc_highScoreChallenge_decide(SubForm& window) {
     window.Open(TYPE_CHANGE_MAINFORM);
 }
 
-// The name is fitted into 61 pixels, from size 10 down to 7, as the layout sets: a longer name is written smaller
-// rather than pushing " <未設置>" and the repute mark towards the score's column. Every name of the list takes the size
-// at which its longest fits, so that a short name does not stand a size above a long one.
-constexpr int kNameRoom = 61, kNameSize = 10;
+// The name is fitted from size 10 down to 7, as the layout sets: a longer name is written smaller rather than pushing
+// " <未設置>" and the repute mark towards the score's column. Every name of the list takes the size at which its
+// longest fits, so that a short name does not stand a size above a long one. The layout's 61 pixels hold the
+// nine-letter Japanese names (キャッスルクエスト, 63 at size 7) at no size down to 7, and the whole list was written at
+// 6: 64 hold them at 7, and still leave a seven-figure medal sum and its word clear of the repute mark after such a
+// name. At 8 they would need 73, and ran into that sum.
+constexpr int kNameRoom = 64, kNameSize = 10;
 
 int NameSize(Graphics& g, const Vector<Ref<Contest>>& contests) {
     std::vector<TextInRoom> names;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string_view>
 
 #include "engine/bitmap.h"
 #include "framework/media/image.h"
@@ -948,15 +949,21 @@ TEST_P(ScoreUnit, AMedalScoreEndsWhereItIsSetWithItsCountingWord) {
     }
 }
 
-// The pieces word after a count, drawn as the digits are, face ringed by outline, took every unit of its box: "45個"
-// read as 45 and a blob, and "PC" ran into its outline. It is set in one ink with the paper showing between its
-// strokes, after each set that draws a count and in the count mark of the signs.
-TEST_P(ScoreUnit, ThePiecesWordShowsThePaperBetweenItsStrokes) {
+// The counting words after a count, drawn as the digits are, face ringed by outline, did not read: the pieces word
+// took every unit of its box ("45個" read as 45 and a blob, "PC" ran into its outline), and the people word's strokes
+// met in a peak over the outline between them ("3人" read as "3A"). Each is set in one ink with the paper showing
+// between its strokes, after each set that draws a count and in the count mark of the signs. English counts people
+// with no word.
+TEST_P(ScoreUnit, TheCountingWordsShowThePaperBetweenTheirStrokes) {
     constexpr int kRows = 16, kCountSign = 1;
     for (const auto& [set, frame] : {std::pair{RESCOM_SEB_NUMBER05, int{DIGIT_PIECES}},
                                      {RESCOM_SEB_NUMBER08, DIGIT_PIECES},
                                      {RESCOM_SEB_NUMBER12, DIGIT_PIECES},
-                                     {RESCOM_SEB_MENURT01, kCountSign}}) {
+                                     {RESCOM_SEB_MENURT01, kCountSign},
+                                     {RESCOM_SEB_NUMBER05, DIGIT_PEOPLE},
+                                     {RESCOM_SEB_NUMBER08, DIGIT_PEOPLE},
+                                     {RESCOM_SEB_NUMBER12, DIGIT_PEOPLE}}) {
+        if (frame == DIGIT_PEOPLE && std::string_view(GetParam()) == "en") continue;
         Show([&](Graphics& g) { DrawCommonFrame(g, 4, 2, set, frame); });
         const engine::Bitmap shot = lab::Driver::Screenshot();
         std::set<int> inks;
@@ -972,10 +979,10 @@ TEST_P(ScoreUnit, ThePiecesWordShowsThePaperBetweenItsStrokes) {
                 bottom = std::max(bottom, y);
             }
         }
-        ASSERT_GT(ink, 0) << set;
+        ASSERT_GT(ink, 0) << set << " frame " << frame;
         const int box = (right - left + 1) * (bottom - top + 1);
-        EXPECT_GE(3 * (box - ink), box) << set << ": " << ink << " of " << box << " units inked";
-        EXPECT_EQ(inks.size(), 1u) << set;
+        EXPECT_GE(3 * (box - ink), box) << set << " frame " << frame << ": " << ink << " of " << box << " units inked";
+        EXPECT_EQ(inks.size(), 1u) << set << " frame " << frame;
     }
 }
 

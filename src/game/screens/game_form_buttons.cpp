@@ -34,6 +34,7 @@ constexpr int kLabelFontSize = 10;
 constexpr int kDecideIcon = 6;
 constexpr int kRotateIcon = 7;
 constexpr int kChargeMeterHeight = 19;
+constexpr int kTimesFrame = 12;
 constexpr int kHighQuality = 1;
 
 Rect Bounds(int seb) {
@@ -97,11 +98,11 @@ void DrawSpeedUpButton(Graphics& g, int x, int y, int seb) {
     const int charge = GameUtil::RateConvert(speedUp.Get_speedUp_rate(), 0, kPercent, 0, kChargeMeterHeight - 2);
     DrawMeterTate(g, x + face->GetWidth(), y + 1, kChargeMeterHeight, charge, METERID_TATE_BTMBARPHISICAL);
     // The button's layout centres the count 8 rows above its foot, where the count's lowest rows lie over its edge.
-    // It is the shoes held, each a run of double speed, and stands bare: after a times sign on the fast-forward
-    // button ("x1", "x3") it read as the speed, as if a faster step were still to come.
+    // The count is the pairs of shoes held, drawn as the layout sets it after a times sign, the way an item's stock is
+    // counted: "×3" is three pairs, each a run of the one double speed, not a third speed.
     const MediaDiagnostics::FixedPlaceScope fixed;
-    DrawNumImage(g, RESCOM_SEB_NUMBER32, speedUp.Get_speedUpModeNum(), x + face->GetWidth() / 2,
-                 y + face->GetHeight() - 8, 0, Graphics::ANCHOR_CENTER);
+    Draw_multiValue(g, x + face->GetWidth() / 2, y + face->GetHeight() - 8, speedUp.Get_speedUpModeNum(),
+                    RESCOM_SEB_NUMBER32, Graphics::ANCHOR_CENTER, 2, kTimesFrame);
 }
 
 void DrawSystemButton(Graphics& g, float x, float y, const ButtonArgs& args) {

@@ -2668,10 +2668,9 @@ TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
 }
 
-// The figure on the speed-up button is the shoes held, each a run of the one double speed. After a times sign, "x1"
-// and "x3" on the fast-forward button read as the speed, as if a faster step were to come: it stands bare, its white
-// face as wide as its digits alone, in the button's lower half below the arrows.
-TEST_F(GameScreenTest, TheSpeedUpButtonsFigureIsTheShoesHeldWithNoTimesSign) {
+// The figure on the speed-up button is the pairs of shoes held, after a times sign as an item's stock is counted, in
+// the button's lower half below the arrows: its white face spans the sign and the digits, and no more.
+TEST_F(GameScreenTest, TheSpeedUpButtonsFigureIsTheShoesHeldAfterATimesSign) {
     for (const int pairs : {1, 3, 12}) {
         Store().speedUp_.speedUpAry_ = {};
         Store().speedUp_.Add_speedUpMode(pairs);
@@ -2689,7 +2688,9 @@ TEST_F(GameScreenTest, TheSpeedUpButtonsFigureIsTheShoesHeldWithNoTimesSign) {
             }
         }
         ASSERT_GE(right, left) << pairs << ": no figure";
-        EXPECT_LE(right - left + 1, GetNumImageWidth(pairs, RESCOM_SEB_NUMBER32)) << pairs;
+        const int digits = GetNumImageWidth(pairs, RESCOM_SEB_NUMBER32);
+        EXPECT_GT(right - left + 1, digits) << pairs << ": no sign before the count";
+        EXPECT_LE(right - left + 1, digits + 2 + GetDigitWidth(RESCOM_SEB_NUMBER32)) << pairs;
     }
 }
 

@@ -41,7 +41,16 @@ int CountCommasInColumns(const std::vector<MediaDiagnostics::Mark>& marks, float
             const bool isComma = !row[i].isFigure && row[i].ink.Width() < 5 * unit;
             if (!isComma || !row[i - 1].isFigure || !row[i + 1].isFigure) continue;
             ++commas;
-            EXPECT_GE(row[i].ink.left, row[i - 1].ink.right) << "the comma lies over the figure before it";
+            // The comma shares one column of outline with the figure on either side of it, and no more: its face
+            // stands in the middle of the room between them, which an odd column cannot halve by a unit.
+            EXPECT_GE(row[i].ink.left, row[i - 1].ink.right - unit) << "the comma lies over the figure before it";
+            const float before = row[i].ink.left - row[i - 1].box.right, after = row[i + 1].box.left - row[i].ink.right;
+            // A narrow piece further from the figures than a comma's column is another sum's end.
+            if (after < 2 * unit) {
+                EXPECT_LE(row[i].ink.right, row[i + 1].ink.left + unit) << "the comma lies over the figure after it";
+                EXPECT_LE(std::abs(before - after), unit + 0.01F)
+                    << "the comma stands nearer one figure than the other";
+            }
             EXPECT_GE(row[i + 1].box.left, row[i - 1].box.right + 2 * unit) << "no column for the comma";
         }
     }

@@ -8,9 +8,11 @@
 
 namespace brix::test {
 
-// The commas among the sums' figures that `inSums` takes, each of which must stand clear of the figure before it, the
-// figure after it two of the layout's pixels (`unit` screen pixels each) further on than figures stand without one:
-// in the gap between two figures a comma reads as a tick under their outlines. Answers how many there are.
+// The commas among the sums' figures that `inSums` takes, each of which must stand in the middle of its room, sharing
+// no more than a column of outline with the figure on either side, the figure after it two of the layout's pixels
+// (`unit` screen pixels each) further on than figures stand without one: in the gap between two figures a comma
+// reads as a tick under their outlines, and one against the figure after it ran into it ("1,0"). Answers how many
+// there are.
 int CountCommasInColumns(const std::vector<MediaDiagnostics::Mark>& marks, float unit,
                          const std::function<bool(const MediaDiagnostics::Mark&)>& inSums);
 

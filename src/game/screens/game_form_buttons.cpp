@@ -98,6 +98,8 @@ void DrawSpeedUpButton(Graphics& g, int x, int y, int seb) {
     const int charge = GameUtil::RateConvert(speedUp.Get_speedUp_rate(), 0, kPercent, 0, kChargeMeterHeight - 2);
     DrawMeterTate(g, x + face->GetWidth(), y + 1, kChargeMeterHeight, charge, METERID_TATE_BTMBARPHISICAL);
     // The button's layout centres the count 8 rows above its foot, where the count's lowest rows lie over its edge.
+    // The count is the pairs of shoes held, drawn as the layout sets it after a times sign, the way an item's stock is
+    // counted: "×3" is three pairs, each a run of the one double speed, not a third speed.
     const MediaDiagnostics::FixedPlaceScope fixed;
     Draw_multiValue(g, x + face->GetWidth() / 2, y + face->GetHeight() - 8, speedUp.Get_speedUpModeNum(),
                     RESCOM_SEB_NUMBER32, Graphics::ANCHOR_CENTER, 2, kTimesFrame);

@@ -342,9 +342,11 @@ void GameForm::_draw(Graphics& g) {
         Store().friendBonus_.Draw_friendBonus(g);
     if (Store().Is_boom()) {
         // The confetti falls in front of whatever the floor shows, its guests' balloons too, and over the top bar
-        // after it: a boom is cheered across the top of the screen. Its two patterns flicker in place, each tiled from
-        // the view's left edge, so where a piece lies on a digit or the clock's colon it lies there in every other
-        // flicker till the boom ends (a 2 can read as a 3). The drawing's rule, kept.
+        // and the popularity gauge after them: in landscape its three rows of sheets reach down to the gauge at the
+        // view's foot. Its two patterns flicker in place, each tiled from the view's left edge, so where a piece lies
+        // on a digit or the clock's colon it lies there in every other flicker till the boom ends (a 2 can read as a
+        // 3), and a piece in the gap between two of the popularity's digits reads as a dash ("3911" as "391-1"). The
+        // drawing's rule, kept.
         const MediaDiagnostics::SceneryScope scenery;
         const MediaDiagnostics::PassingScope inFront;
         Draw_confetti(g, 0, 0);

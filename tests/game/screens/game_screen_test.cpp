@@ -2668,6 +2668,32 @@ TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
 }
 
+// The figure on the speed-up button is the pairs of shoes held, after a times sign as an item's stock is counted, in
+// the button's lower half below the arrows: its white face spans the sign and the digits, and no more.
+TEST_F(GameScreenTest, TheSpeedUpButtonsFigureIsTheShoesHeldAfterATimesSign) {
+    for (const int pairs : {1, 3, 12}) {
+        Store().speedUp_.speedUpAry_ = {};
+        Store().speedUp_.Add_speedUpMode(pairs);
+        driver.Step(3);
+        const Rect button = Form().GetSpeedUpButtonRect();
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        const float zoom = 720.0f / Form().GetGameHeight();
+        int left = button.X + button.Width, right = -1;
+        for (int x = button.X; x < button.X + button.Width; ++x) {
+            for (int y = button.Y + button.Height / 2; y < button.Y + button.Height; ++y) {
+                const engine::Color pixel =
+                    shot.At(static_cast<int>((x + 0.5f) * zoom), static_cast<int>((y + 0.5f) * zoom));
+                if (pixel.r < 240 || pixel.g < 240 || pixel.b < 240) continue;
+                left = std::min(left, x), right = std::max(right, x);
+            }
+        }
+        ASSERT_GE(right, left) << pairs << ": no figure";
+        const int digits = GetNumImageWidth(pairs, RESCOM_SEB_NUMBER32);
+        EXPECT_GT(right - left + 1, digits) << pairs << ": no sign before the count";
+        EXPECT_LE(right - left + 1, digits + 2 + GetDigitWidth(RESCOM_SEB_NUMBER32)) << pairs;
+    }
+}
+
 // The friends' panel slides in over the top left corner, where the speed-up button and the side menu's first button
 // stand: it is only a picture, and a click meant for either goes on to it.
 TEST_F(GameScreenTest, TheFriendsPanelLeavesTheButtonsUnderItTheirClicks) {
@@ -2879,7 +2905,9 @@ TEST_F(GameScreenTest, TheTopBarsMoneyGivesEachCommaAColumnOfItsOwn) {
                     std::ranges::find_if(figures, [&](const RectangleF& f) { return f.left > comma.left; });
                 ASSERT_TRUE(after != figures.begin() && after != figures.end());
                 const RectangleF& before = *(after - 1);
-                EXPECT_GE(comma.left, before.right) << "the comma lies over the figure before it";
+                // It shares a column of outline with the figure on either side, and no more.
+                EXPECT_GE(comma.left, before.right - unit) << "the comma lies over the figure before it";
+                EXPECT_LE(comma.right, after->left + unit) << "the comma lies over the figure after it";
                 EXPECT_GE(after->left, before.right + 2 * unit) << "no column for the comma";
             }
         }

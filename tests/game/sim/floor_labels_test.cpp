@@ -1074,7 +1074,9 @@ TEST_F(FloorLabelsTest, TheTakingsGiveEachCommaAColumnOfItsOwn) {
             const auto after = std::ranges::find_if(figures, [&](const RectangleF& f) { return f.left > comma.left; });
             ASSERT_TRUE(after != figures.begin() && after != figures.end());
             const RectangleF& before = *(after - 1);
-            EXPECT_GE(comma.left, before.right) << "the comma lies over the figure before it";
+            // It shares a column of outline with the figure on either side, and no more.
+            EXPECT_GE(comma.left, before.right - unit) << "the comma lies over the figure before it";
+            EXPECT_LE(comma.right, after->left + unit) << "the comma lies over the figure after it";
             EXPECT_GE(after->left, before.right + 2 * unit) << "no column for the comma";
         }
     }

@@ -21,6 +21,7 @@
 #include "game/app/draw/effect_ids.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/save_index.h"
 #include "game/app/translate.h"
 #include "game/data/activity_data.h"
@@ -1097,7 +1098,17 @@ TEST_P(ContestGameNames, AreAllWrittenAtOneSizeInsideTheirRoom) {
     const auto list = MakeRef<SubForm>(TYPE_HIGHSCORE_CHALLENGE_TOP, contests[0]->Get_season());
     Open(list);
     const float left = kZoom * static_cast<float>(list->GetBoxLeft() + 60);
-    ExpectAColumnAtOneSize(expected, left, left + kZoom * 61, contests.Size());
+    ExpectAColumnAtOneSize(expected, left, left + kZoom * 64, contests.Size());
+    // The longest names fit their room at the smallest size of the layout's, not below it: at 6 the list was the
+    // smallest text of the game.
+    bool seen = false;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        if (mark.kind != MediaDiagnostics::Mark::Kind::Text || mark.what.ToUtf8() != LT(longest->name_).ToUtf8())
+            continue;
+        seen = true;
+        EXPECT_GE(mark.box.Height(), kZoom * kMinFitFontSize) << mark.what.ToUtf8();
+    }
+    EXPECT_TRUE(seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ContestGameNames, testing::Values("en", "ja"));

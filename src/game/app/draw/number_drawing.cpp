@@ -1,5 +1,7 @@
 #include "game/app/draw/number_drawing.h"
 
+#include <algorithm>
+
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
@@ -66,12 +68,20 @@ void DrawNumImage(Graphics& g, int set, std::int64_t value, int x, int y, int pa
 }
 
 int DrawGroupedDigits(Graphics& g, int set, std::int64_t value, int x, int y, int step, int commaPadding) {
+    // The comma's frame is laid out for digits edge to edge: 2 pixels left of the digit after it, its head on their two
+    // columns of outline. Where the digits stand further apart, or a comma has a column of its own, it moves left by
+    // half the room they gain, into the middle of the gap, sharing a column of outline with the digit on either side:
+    // at the digit after it, its outline ran into that digit's ("1,0") and left a narrower gap after it than before.
+    // An odd room cannot be halved, and its spare column stays clear before the comma, where the large figures' foot
+    // would otherwise meet it.
+    const int room = std::max(0, step + commaPadding - GetDigitWidth(set));
+    const int commaShift = room % 2 == 0 ? room / 2 : std::max(0, room / 2 - 1);
     bool afterComma = false;
     for (const char16_t character : CommaSeparate(value)) {
         if (character != u',') {
             if (afterComma) x += commaPadding;
             DrawGlyph(g, set, character, x, y);
-            if (afterComma) DrawCommonFrame(g, x - 2, y, set, DIGIT_COMMA);
+            if (afterComma) DrawCommonFrame(g, x - 2 - commaShift, y, set, DIGIT_COMMA);
             x += step;
         }
         afterComma = character == u',';

@@ -105,10 +105,14 @@ void Proc_highScoreChallenge_decide(SubForm& window) {
     window.Open(TYPE_CHANGE_MAINFORM);
 }
 
-// The name is fitted into 61 pixels, from size 10 down to 7, as the layout sets: a longer name is written smaller
-// rather than pushing " <未設置>" and the repute mark towards the score's column. Every name of the list takes the size
-// at which its longest fits, so that a short name does not stand a size above a long one.
-constexpr int kNameRoom = 61, kNameSize = 10;
+// The name is fitted from size 10 down to 7, as the layout sets: a longer name is written smaller rather than pushing
+// " <未設置>" and the repute mark towards the score's column. Every name of the list takes the size at which its
+// longest fits, so that a short name does not stand a size above a long one. The layout gives the name 61 pixels, but
+// the nine-letter Japanese names (キャッスルクエスト) are 63 at size 7 and fitted at none of its sizes, so the whole
+// list fell to 6, below the layout's smallest. 64 is the least room that holds them at 7, for a name must be narrower
+// than its room. After such a name the repute mark still ends clear of a seven-figure medal sum and its word; at size
+// 8 they would need 73 and run into it.
+constexpr int kNameRoom = 64, kNameSize = 10;
 
 int NameSize(Graphics& g, const Vector<Ref<Contest>>& contests) {
     std::vector<TextInRoom> names;

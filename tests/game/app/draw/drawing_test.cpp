@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string_view>
 
 #include "engine/bitmap.h"
 #include "framework/media/image.h"
@@ -256,6 +257,52 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
         }
         EXPECT_TRUE(tail) << set << ": no tail below the digits";
         EXPECT_TRUE(ringed) << set << ": a bare tail below the digits";
+    }
+}
+
+// A comma laid out for digits edge to edge stood at the digit after it where a column of its own or a padding set
+// the digits apart: its outline met that digit's ("1,0") and the gap after it was narrower than before. On the rows
+// of its head, as many columns of outline part it from the digit before as from the digit after.
+TEST_F(Drawing, ACommaStandsInTheMiddleOfItsGapHoweverWideTheGap) {
+    constexpr int kRows = 16;
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER01}) {
+        for (const auto& [padding, commaPadding] : {std::pair{0, 0}, {0, 2}, {2, 0}, {2, 2}}) {
+            const int w = GetDigitWidth(set), step = w + padding;
+            const std::vector<int> grouped = Picture(
+                [&](Graphics& g) {
+                    DrawNumImageComma(g, set, 8888, 0, 0, padding, commaPadding, Graphics::ANCHOR_LEFT);
+                },
+                kRows);
+            const std::vector<int> digits = Picture(
+                [&](Graphics& g) {
+                    DrawNumImage(g, set, 8, 0, 0);
+                    DrawNumImage(g, set, 888, step + commaPadding, 0, padding);
+                },
+                kRows);
+            const int edge = At(digits, w, 4) != Graphics::BLUE ? At(digits, w, 4) : At(digits, w - 1, 4);
+            const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
+            bool measured = false;
+            for (int y = 0; y < kRows; ++y) {
+                int comma = -1;
+                for (int x = w - 3; x < step + commaPadding + 2 && comma < 0; ++x) {
+                    if (At(grouped, x, y) != At(digits, x, y) && isFace(At(grouped, x, y))) comma = x;
+                }
+                if (comma < 0) continue;
+                int end = comma;
+                while (isFace(At(grouped, end + 1, y))) ++end;
+                int before = 0, after = 0;
+                while (comma - before - 1 >= 0 && !isFace(At(grouped, comma - before - 1, y))) ++before;
+                while (!isFace(At(grouped, end + after + 1, y)) && end + after + 1 < kWidth) ++after;
+                if (comma - before - 1 < 0 || !isFace(At(digits, comma - before - 1, y)) ||
+                    !isFace(At(digits, end + after + 1, y))) {
+                    continue;  // a row on which a digit has no face beside it
+                }
+                measured = true;
+                EXPECT_EQ(before, after) << set << " padding " << padding << " comma column " << commaPadding << " row "
+                                         << y;
+            }
+            EXPECT_TRUE(measured) << set << " " << padding << " " << commaPadding;
+        }
     }
 }
 
@@ -899,6 +946,43 @@ TEST_P(ScoreUnit, AMedalScoreEndsWhereItIsSetWithItsCountingWord) {
         bool inked = false;
         for (int x = kRight - 8; x < kRight; ++x) inked = inked || !blank(x);
         EXPECT_TRUE(inked) << set << ": the word does not reach the score's end";
+    }
+}
+
+// The counting words after a count, drawn as the digits are, face ringed by outline, did not read: the pieces word
+// took every unit of its box ("45個" read as 45 and a blob, "PC" ran into its outline), and the people word's strokes
+// met in a peak over the outline between them ("3人" read as "3A"). Each is set in one ink with the paper showing
+// between its strokes, after each set that draws a count and in the count mark of the signs. English counts people
+// with no word.
+TEST_P(ScoreUnit, TheCountingWordsShowThePaperBetweenTheirStrokes) {
+    constexpr int kRows = 16, kCountSign = 1;
+    for (const auto& [set, frame] : {std::pair{RESCOM_SEB_NUMBER05, int{DIGIT_PIECES}},
+                                     {RESCOM_SEB_NUMBER08, DIGIT_PIECES},
+                                     {RESCOM_SEB_NUMBER12, DIGIT_PIECES},
+                                     {RESCOM_SEB_MENURT01, kCountSign},
+                                     {RESCOM_SEB_NUMBER05, DIGIT_PEOPLE},
+                                     {RESCOM_SEB_NUMBER08, DIGIT_PEOPLE},
+                                     {RESCOM_SEB_NUMBER12, DIGIT_PEOPLE}}) {
+        if (frame == DIGIT_PEOPLE && std::string_view(GetParam()) == "en") continue;
+        Show([&](Graphics& g) { DrawCommonFrame(g, 4, 2, set, frame); });
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        std::set<int> inks;
+        int left = kRows, right = -1, top = kRows, bottom = -1, ink = 0;
+        for (int y = 0; y < kRows; ++y) {
+            for (int x = 0; x < kRows; ++x) {
+                const engine::Color pixel = shot.At(x * kZoom + 1, y * kZoom + 1);
+                const int color = Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b);
+                if (color == Graphics::BLUE) continue;
+                ++ink;
+                inks.insert(color);
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+            }
+        }
+        ASSERT_GT(ink, 0) << set << " frame " << frame;
+        const int box = (right - left + 1) * (bottom - top + 1);
+        EXPECT_GE(3 * (box - ink), box) << set << " frame " << frame << ": " << ink << " of " << box << " units inked";
+        EXPECT_EQ(inks.size(), 1u) << set << " frame " << frame;
     }
 }
 

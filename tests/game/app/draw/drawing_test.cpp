@@ -983,6 +983,12 @@ TEST_P(ScoreUnit, TheCountingWordsShowThePaperBetweenTheirStrokes) {
         const int box = (right - left + 1) * (bottom - top + 1);
         EXPECT_GE(3 * (box - ink), box) << set << " frame " << frame << ": " << ink << " of " << box << " units inked";
         EXPECT_EQ(inks.size(), 1u) << set << " frame " << frame;
+        // A count of friends gives the people word ten columns from where it is drawn, and on the bottom strip ends a
+        // column clear of the corner's button: a foot one column further lay against the button.
+        constexpr int kPeopleRoom = 10;
+        if (frame == DIGIT_PEOPLE) {
+            EXPECT_LT(right, 4 + kPeopleRoom) << set;
+        }
     }
 }
 

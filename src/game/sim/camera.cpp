@@ -299,9 +299,12 @@ void Camera::UpdateCameraRect() {
                    .bottom = Map::GetScreenPos({lastColumn, 0}).Y + 220};
 }
 
-// The hit test's rule: a person whose body lies under the point comes before the machine, and a machine is found by
-// the tile it stands on, not by its picture, so a click on a tall cabinet's top finds the tile behind it. While the
-// cursor has faded, or another form is up, nothing is picked: opening a window drops the pick.
+// The hit test takes what the player sees under the point. A machine's picture stands above its tile and over the
+// tiles behind it: a click on a cabinet's top or side picks that cabinet, though the tile under the point is another's
+// or bare. Where a person's body and a cabinet's picture both lie under the point, the one drawn in front is picked: a
+// guest before the machine they play, the cabinet before a clerk behind it. Where no picture shows, a person under the
+// point is picked, else the machine whose tile it is. While the cursor has faded, or another form is up, nothing is
+// picked: opening a window drops the pick.
 void Camera::Collision(int sx, int sy) {
     DropSelection();
     if (cursorCnt_ >= CURSOR_MAX || !IsGameScreen(FormManager::GetInstance().GetCurrentForm())) return;
@@ -310,8 +313,14 @@ void Camera::Collision(int sx, int sy) {
     // mark levels its machine up and does not follow a guest hidden under it.
     store::Proc_updateTouchLvUpTenant(sx, sy, subGameMachine_);
     if (subGameMachine_) return;
-    subPlayer_ = FindPersonAt({sx, sy});
-    if (!subPlayer_) subGameMachine_ = Map::GetMachineAt(ConvertScreenToAddress({sx, sy}));
+    const Ref<Human> person = FindPersonAt({sx, sy});
+    int drawnDepth = 0;
+    const Ref<GameMachine> drawn = Map::FindMachineDrawnAt(ConvertScreenToCamera(sx, sy), &drawnDepth);
+    if (person && (!drawn || person->GetBodyDepth() > drawnDepth)) {
+        subPlayer_ = person;
+    } else {
+        subGameMachine_ = drawn ? drawn : Map::GetMachineAt(ConvertScreenToAddress({sx, sy}));
+    }
 }
 
 void Camera::SetDrawCenter(int viewX, int viewY, int viewW, int viewH) {

@@ -253,10 +253,15 @@ void MarkGround(Point address, const Picture& picture, int frame, int depthOffse
     Placement{at, StaticY(address) + tile->GetMapchipData()->depth_, false}.Add(picture, frame, 0, 0, depthOffset);
 }
 
+// The picked machine's ground is marked: the tile under the cursor where that is the machine's, else its base tile,
+// for a click on a cabinet's picture may rest the cursor on the tile behind it, bare or another machine's.
 void DrawCursorHighlight() {
     const Camera& camera = Camera::GetInstance();
-    if (camera.subPlayer_ || !camera.flg_disp || !camera.subGameMachine_) return;
-    if (Map::GetMachineAt(Camera::camera_address)) MarkGround(Camera::camera_address, kHighlight, 0, 1);
+    const Ref<GameMachine>& picked = camera.subGameMachine_;
+    if (camera.subPlayer_ || !camera.flg_disp || !picked) return;
+    const Ref<GameMachine> underCursor = Map::GetMachineAt(Camera::camera_address);
+    const bool onItsTile = underCursor && underCursor->uid_ == picked->uid_;
+    MarkGround(onItsTile ? Camera::camera_address : picked->baseAddress_, kHighlight, 0, 1);
 }
 
 // The tiles of the special corner and of the pair that building here would make.

@@ -72,10 +72,10 @@ TEST_F(CameraTest, TheCursorPicksTheNearestPersonElseTheMachine) {
     EXPECT_FALSE(camera.subPlayer_);
 }
 
-// A click takes what the player sees: a cabinet's picture stands over the tile behind it, and where a person's body
-// and a cabinet's picture meet, the one drawn in front is taken.
+// A click takes what the player sees: a cabinet's picture stands over the tile behind it, where a person's body and
+// a cabinet's picture meet the one drawn in front is taken, and the clear corner of the picture's box is no cabinet.
 TEST_F(CameraTest, AClickOnACabinetPicksTheThingDrawnInFront) {
-    enum class Also { Nothing, MachineBehind, PersonBehind, PersonInFront };
+    enum class Also { Nothing, MachineBehind, PersonBehind, PersonInFront, ClearCorner };
     const struct {
         const char* what;
         const char* tag;
@@ -86,6 +86,7 @@ TEST_F(CameraTest, AClickOnACabinetPicksTheThingDrawnInFront) {
         {"a cabinet's top over a machine behind it", "star_shooter", Also::MachineBehind},
         {"a cabinet's top over a clerk behind it", "star_shooter", Also::PersonBehind},
         {"a guest standing in front of the cabinet", "star_shooter", Also::PersonInFront},
+        {"the clear corner of the cabinet picture's box", "star_shooter", Also::ClearCorner},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,10 +111,18 @@ TEST_F(CameraTest, AClickOnACabinetPicksTheThingDrawnInFront) {
             App().humans_.Add(person);
             if (c.also == Also::PersonInFront) at = feet + Point(0, Human::IMG_W / 2);
         }
+        if (c.also == Also::ClearCorner) {
+            const Ref<Mapchip> tile = Map::Get_mapchip(machine->baseAddress_);
+            const Rect picture = tile->GetMapchipData()->GetPictureRect(tile->mapchipFrame_);
+            at = Map::GetScreenPos(machine->baseAddress_) + Point(picture.X + 1, -(picture.Y + 1));
+            ASSERT_FALSE(Map::GetMachineAt(Camera::ConvertScreenToAddress(at)));
+        }
         Camera::cursor_pos = Vector3D(at.X, at.Y, 0);
         camera.cursorCnt_ = 0;
         camera.Collision(at.X, at.Y);
-        if (c.also == Also::PersonInFront) {
+        if (c.also == Also::ClearCorner) {
+            EXPECT_FALSE(camera.subGameMachine_);
+        } else if (c.also == Also::PersonInFront) {
             EXPECT_EQ(camera.subPlayer_, person);
             EXPECT_FALSE(camera.subGameMachine_);
         } else {

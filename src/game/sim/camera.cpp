@@ -95,7 +95,9 @@ bool IsGameScreen(const Ref<FormBase>& form) {
     return form && form->GetId() == FORMID_GAME;
 }
 
-// Of the people under the cursor, the one whose head is nearest to the point; or null.
+// Of the people under the cursor, the one whose box's top is nearest to the point; or null. A person's box is the hit
+// test's rule, kept: 14 units wide about the feet and 14 high from them, with the cursor's reach of 2 around the
+// point. The figure stands taller, so a click on a head above the box takes what lies behind it (the README says so).
 Ref<Human> FindPersonAt(Point point) {
     constexpr int kReach = 2;
     constexpr int kBody = Human::IMG_W;
@@ -170,6 +172,16 @@ void Camera::UpdateClock() {
 void Camera::DropSelection() {
     subPlayer_ = nullptr;
     subGameMachine_ = nullptr;
+}
+
+bool Camera::ShowCursorAgain() {
+    cursorCnt_ = 0;
+    Collision(ToInt(cursor_pos.x_), ToInt(cursor_pos.y_));
+    const bool again =
+        subGameMachine_ && returnNamed_ && returnNamed_->uid_ == subGameMachine_->uid_ && returnedAt_ == cursor_pos;
+    returnNamed_ = again ? nullptr : subGameMachine_;
+    returnedAt_ = cursor_pos;
+    return again;
 }
 
 void Camera::EndCursor() {

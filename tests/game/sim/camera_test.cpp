@@ -431,6 +431,49 @@ TEST_F(CameraTest, EnterOnceTheCursorHasFadedShowsItAgain) {
     while (TopWindow()) ClickKey(kBack);
 }
 
+// A player who clicks a cabinet and goes on with Enter at a reader's pace, each press after the cursor has faded:
+// the first brings the cursor back on the clicked machine and names it, and the next opens it, though the cursor has
+// faded again meanwhile. Once the cursor has moved onto another machine, Enter there only names that one first.
+TEST_F(CameraTest, EnterAtAReadersPaceOpensTheMachineThatTheCursorCameBackTo) {
+    const Ref<GameMachine> clicked = Place("star_shooter", Inside(2, 3));
+    const Ref<GameMachine> other = Place("plush_crane", Inside(5, 3));
+    // The machine that opens stays open: its first talk takes no Back.
+    for (const bool moved : {true, false}) {
+        SCOPED_TRACE(moved ? "the cursor moved onto another machine" : "the cursor rests where the click left it");
+        DismissWindows();
+        App().humans_.Clear();
+        Camera& camera = Camera::GetInstance();
+        const Point top = OnTheCabinetsTop(*clicked);
+        GameForm::SetCameraPosition(top.X + 40, top.Y + 20);
+        camera.cursorCnt_ = Camera::CURSOR_MAX;
+        driver.Step(2);
+        const GameForm& form = GameForm::GetInstance();
+        driver.Click({640 - 40.0f * 1280 / static_cast<float>(form.GetGameWidth()),
+                      360 + 20.0f * 720 / static_cast<float>(form.GetGameHeight())});
+        driver.Step(2);
+        ASSERT_EQ(camera.subGameMachine_, clicked);
+        const auto enterOnceFaded = [&] {
+            driver.Step(Camera::CURSOR_MAX / 2 + 5);
+            ASSERT_FALSE(camera.IsCursorShown());
+            ClickKey(kSelect);
+            driver.Step(2);
+        };
+        enterOnceFaded();
+        ASSERT_FALSE(TopWindow()) << TopKind();
+        EXPECT_EQ(camera.subGameMachine_, clicked);
+        if (moved) {
+            const Point at = other->GetCenterSpos();
+            GameForm::SetCameraPosition(at.X, at.Y);
+            enterOnceFaded();
+            EXPECT_FALSE(TopWindow()) << TopKind();
+            EXPECT_EQ(camera.subGameMachine_, other);
+        } else {
+            enterOnceFaded();
+            EXPECT_TRUE(TopWindow());
+        }
+    }
+}
+
 // A loaded game's cursor names the machine under it, but the player has not clicked it: the first click on it picks
 // it and opens nothing, the second opens it.
 TEST_F(CameraTest, TheCursorOfALoadedGameIsNoFirstClick) {

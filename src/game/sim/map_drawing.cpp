@@ -289,13 +289,12 @@ void DrawBuildPreview() {
     for (Point address : FindBonusTiles(screen, row, Camera::camera_address)) MarkGround(address, kBuildMark, frame, 3);
 }
 
-// Whether one of the chip's frames for its turn, as the floor draws them at `at`, has a pixel that shows at `view`:
-// the cabinet with its screens and moving parts, not the clear corners of its pictures' boxes.
+// Whether one of the frames of the chip's picture for its turn, as the floor draws them at `at`, has a pixel that
+// shows at `view`: the cabinet with its screens and moving parts, not the clear corners of its pictures' boxes.
 bool ShowsPixelAt(const MapchipData& chip, int turn, Point at, Point view) {
-    constexpr int kTurns = 4;
     const ResourceManager& chips = *AppData::GetInstance().resMapChip_;
     const Ref<Seb>& seb = chips.GetSeb(chip.seb_);
-    for (int frame = turn % kTurns; frame < seb->GetMaxFrame(); frame += kTurns) {
+    for (const int frame : chip.GetPictureFrames(turn)) {
         for (const Sprite& part : seb->GetSprites(frame)) {
             if (!part || !part.IsTextured()) continue;
             const Point inside = view - at - Point(part.X(), part.Y());

@@ -132,6 +132,7 @@ void Camera::Init() {
     old_pos = staticRender_cameraPos_ = camera_gpos = camera_movePos = v = {};
     camera_spos = camera_address = camera_address_old = camera_gopos = {};
     cursorRestored_ = false;
+    returnNamed_ = nullptr;
 }
 
 float Camera::GetGlideSpeed(float distance) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "framework/base/point.h"
 #include "framework/base/rect.h"
@@ -94,6 +95,8 @@ public:
                                   std::optional<GameDisplay> display = {});
     // What the kind's picture in this turn, every part and step of it, covers when drawn at (0, 0).
     Rect GetPictureRect(int frame) const;
+    // The frames that make up that picture: the turn's parts, screens and steps, and its covers.
+    std::vector<int> GetPictureFrames(int frame) const;
     // `display` is absent where no machine stands.
     static void Draw_mapchip(Graphics& g, int x, int y, int frame, const Ref<MapchipData>& chip,
                              int dispMode = DISPMODE_NOW, std::optional<GameDisplay> display = {}, int depth = 0,

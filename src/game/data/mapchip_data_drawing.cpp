@@ -146,12 +146,19 @@ Rect MapchipData::GetPictureRect(int frame) const {
         whole.SetRight(right);
         whole.SetBottom(bottom);
     };
-    for (int f = frame % kTurns; f < seb->GetMaxFrame(); f += kTurns) add(f);
+    for (int f : GetPictureFrames(frame)) add(f);
+    return whole;
+}
+
+std::vector<int> MapchipData::GetPictureFrames(int frame) const {
+    const Ref<Seb>& seb = AppData::GetInstance().resMapChip_->GetSeb(seb_);
+    std::vector<int> frames;
+    for (int f = frame % kTurns; f < seb->GetMaxFrame(); f += kTurns) frames.push_back(f);
     if (Check(FLAG_GM_COVERDRAW)) {
         const ChipPicture picture = {*this, 0, 0, frame, std::nullopt};
-        for (int part = 0; part <= coverDrawNum_; ++part) add(picture.CoverFrame(part));
+        for (int part = 0; part <= coverDrawNum_; ++part) frames.push_back(picture.CoverFrame(part));
     }
-    return whole;
+    return frames;
 }
 
 void MapchipData::DrawMapchipWithin(Graphics& g, const Rect& box, int x, int y, int id, int frame,

@@ -338,13 +338,15 @@ GameForm::Step GameForm::UpdateMain() {
     // press on the last page would otherwise open what stands under the cursor on a floor not seen yet.
     // The cursor fades two seconds after the arrows rest and lets go of what it named, and Enter would then open
     // nothing: on a floor that shows no cursor Enter brings it back where it rested, naming what lies under it, and
-    // the next Enter opens that, as the player sees it named.
+    // the next Enter opens that, as the player sees it named. A player who reads the name for longer than the cursor
+    // shows, and presses again once it has faded once more, asks for the same machine: while the cursor has not
+    // moved and names it again, that Enter opens it, or they would only ever bring the cursor back.
     if (Pressed(Canvas::KEY_SELECT) && !IsReportInSight()) {
         Camera& camera = TheCamera();
         if (camera.flg_disp && !camera.IsCursorShown() && !camera.subPlayer_ && !camera.subGameMachine_) {
-            camera.ShowCursorAgain();
-            return Step::Continue;
+            return camera.ShowCursorAgain() ? SelectUnderCursor() : Step::Continue;
         }
+        camera.ForgetReturn();
         return SelectUnderCursor();
     }
     return AnswerKeys([](int label) { return IsPushSoftLabel(label); });

@@ -95,7 +95,9 @@ bool IsGameScreen(const Ref<FormBase>& form) {
     return form && form->GetId() == FORMID_GAME;
 }
 
-// Of the people under the cursor, the one whose head is nearest to the point; or null.
+// Of the people under the cursor, the one whose box's top is nearest to the point; or null. A person's box is the hit
+// test's rule, kept: 14 units wide about the feet and 14 high from them, with the cursor's reach of 2 around the
+// point. The figure stands taller, so a click on a head above the box takes what lies behind it (the README says so).
 Ref<Human> FindPersonAt(Point point) {
     constexpr int kReach = 2;
     constexpr int kBody = Human::IMG_W;
@@ -130,6 +132,7 @@ void Camera::Init() {
     old_pos = staticRender_cameraPos_ = camera_gpos = camera_movePos = v = {};
     camera_spos = camera_address = camera_address_old = camera_gopos = {};
     cursorRestored_ = false;
+    returnNamed_ = nullptr;
 }
 
 float Camera::GetGlideSpeed(float distance) {
@@ -170,6 +173,16 @@ void Camera::UpdateClock() {
 void Camera::DropSelection() {
     subPlayer_ = nullptr;
     subGameMachine_ = nullptr;
+}
+
+bool Camera::ShowCursorAgain() {
+    cursorCnt_ = 0;
+    Collision(ToInt(cursor_pos.x_), ToInt(cursor_pos.y_));
+    const bool again =
+        subGameMachine_ && returnNamed_ && returnNamed_->uid_ == subGameMachine_->uid_ && returnedAt_ == cursor_pos;
+    returnNamed_ = again ? nullptr : subGameMachine_;
+    returnedAt_ = cursor_pos;
+    return again;
 }
 
 void Camera::EndCursor() {
@@ -299,9 +312,12 @@ void Camera::UpdateCameraRect() {
                    .bottom = Map::GetScreenPos({lastColumn, 0}).Y + 220};
 }
 
-// The hit test's rule: a person whose body lies under the point comes before the machine, and a machine is found by
-// the tile it stands on, not by its picture, so a click on a tall cabinet's top finds the tile behind it. While the
-// cursor has faded, or another form is up, nothing is picked: opening a window drops the pick.
+// The hit test takes what the player sees under the point. A machine's picture stands above its tile and over the
+// tiles behind it: a click on a cabinet's top or side picks that cabinet, though the tile under the point is another's
+// or bare. Where a person's body and a cabinet's picture both lie under the point, the one drawn in front is picked: a
+// guest before the machine they play, the cabinet before a clerk behind it. Where no picture shows, a person under the
+// point is picked, else the machine whose tile it is. While the cursor has faded, or another form is up, nothing is
+// picked: opening a window drops the pick.
 void Camera::Collision(int sx, int sy) {
     DropSelection();
     if (cursorCnt_ >= CURSOR_MAX || !IsGameScreen(FormManager::GetInstance().GetCurrentForm())) return;
@@ -310,8 +326,14 @@ void Camera::Collision(int sx, int sy) {
     // mark levels its machine up and does not follow a guest hidden under it.
     store::Proc_updateTouchLvUpTenant(sx, sy, subGameMachine_);
     if (subGameMachine_) return;
-    subPlayer_ = FindPersonAt({sx, sy});
-    if (!subPlayer_) subGameMachine_ = Map::GetMachineAt(ConvertScreenToAddress({sx, sy}));
+    const Ref<Human> person = FindPersonAt({sx, sy});
+    int drawnDepth = 0;
+    const Ref<GameMachine> drawn = Map::FindMachineDrawnAt(ConvertScreenToCamera(sx, sy), &drawnDepth);
+    if (person && (!drawn || person->GetBodyDepth() > drawnDepth)) {
+        subPlayer_ = person;
+    } else {
+        subGameMachine_ = drawn ? drawn : Map::GetMachineAt(ConvertScreenToAddress({sx, sy}));
+    }
 }
 
 void Camera::SetDrawCenter(int viewX, int viewY, int viewW, int viewH) {

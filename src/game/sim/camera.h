@@ -69,8 +69,12 @@ public:
     bool IsCursorShown() const { return flg_disp && cursorCnt_ < CURSOR_MAX; }
     // Hides the cursor as its time running out would, so that what lies under it is not picked until it moves again.
     void EndCursor();
-    // Brings the faded cursor back where it rested, for its while, so that it picks what lies under it again.
-    void ShowCursorAgain() { cursorCnt_ = 0; }
+    // Brings the faded cursor back where it rested, for its while, and picks what lies under it at once. Answers true
+    // when that is the machine that the last such return named, the cursor unmoved since: the player has been shown
+    // it named and asks again.
+    bool ShowCursorAgain();
+    // The next return of the cursor names afresh.
+    void ForgetReturn() { returnNamed_ = nullptr; }
     // Of a glide that has so far to go.
     static float GetGlideSpeed(float distance);
 
@@ -150,6 +154,9 @@ private:
     void UpdateFlick();
     void DropSelection();
 
+    // What the last return of the faded cursor named, and where the cursor stood.
+    Ref<GameMachine> returnNamed_;
+    Vector3D returnedAt_;
     std::int64_t lastKeyTime_ = 0;
     std::int64_t diffKeyTime_ = 0;
     // Makes up for slow frames.

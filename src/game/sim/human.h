@@ -350,6 +350,8 @@ public:
 
     // Files the person's pieces in the depth-sorted list; `index` is its place in the people list.
     void Draw(Graphics& g, int index);
+    // The depth at which the floor draws the body: a larger one stands in front.
+    int GetBodyDepth() const;
     void SetDrawParam();
     void SetDrawParam(int faceImg, int faceIndex, int bodyImg, int seb, int animeIndex);
     // The slot of a sequence that shows `frame` steps after its start.

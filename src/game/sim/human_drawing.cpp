@@ -239,6 +239,12 @@ void Human::Draw(Graphics& /*g*/, int index) {
     pieces.AddChairBack();
 }
 
+int Human::GetBodyDepth() const {
+    // The shadow's place: the person's screen place less the height of a jump or a seat.
+    const Point shadow = screen_pos_ - Point(0, static_cast<int>(pos_.y_));
+    return Camera::ConvertScreenToCamera_staticRender(shadow).Y + kBodyDepth;
+}
+
 void Human::Draw_human(Graphics& g, int x, int y, int /*layer*/, bool isSubForm) {
     const Ref<Human>& followed = Camera::GetInstance().subPlayer_;
     if (!isSubForm && followed && followed->uid_ == uid_) {

@@ -85,6 +85,8 @@ public:
 
     static void Draw(Graphics& g, bool isStaticRender);
     static void Draw_searchRoutePass();
+    // Of the machines whose picture shows at the view point, the one drawn in front, with the depth it is drawn at.
+    static Ref<GameMachine> FindMachineDrawnAt(Point view, int* depth = nullptr);
 
     // --- The rivals' town ---
 

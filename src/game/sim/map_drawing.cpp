@@ -253,10 +253,15 @@ void MarkGround(Point address, const Picture& picture, int frame, int depthOffse
     Placement{at, StaticY(address) + tile->GetMapchipData()->depth_, false}.Add(picture, frame, 0, 0, depthOffset);
 }
 
+// The picked machine's ground is marked: the tile under the cursor where that is the machine's, else its base tile,
+// for a click on a cabinet's picture may rest the cursor on the tile behind it, bare or another machine's.
 void DrawCursorHighlight() {
     const Camera& camera = Camera::GetInstance();
-    if (camera.subPlayer_ || !camera.flg_disp || !camera.subGameMachine_) return;
-    if (Map::GetMachineAt(Camera::camera_address)) MarkGround(Camera::camera_address, kHighlight, 0, 1);
+    const Ref<GameMachine>& picked = camera.subGameMachine_;
+    if (camera.subPlayer_ || !camera.flg_disp || !picked) return;
+    const Ref<GameMachine> underCursor = Map::GetMachineAt(Camera::camera_address);
+    const bool onItsTile = underCursor && underCursor->uid_ == picked->uid_;
+    MarkGround(onItsTile ? Camera::camera_address : picked->baseAddress_, kHighlight, 0, 1);
 }
 
 // The tiles of the special corner and of the pair that building here would make.
@@ -284,7 +289,46 @@ void DrawBuildPreview() {
     for (Point address : FindBonusTiles(screen, row, Camera::camera_address)) MarkGround(address, kBuildMark, frame, 3);
 }
 
+// Whether one of the frames of the chip's picture for its turn, as the floor draws them at `at`, has a pixel that
+// shows at `view`: the cabinet with its screens and moving parts, not the clear corners of its pictures' boxes.
+bool ShowsPixelAt(const MapchipData& chip, int turn, Point at, Point view) {
+    const ResourceManager& chips = *AppData::GetInstance().resMapChip_;
+    const Ref<Seb>& seb = chips.GetSeb(chip.seb_);
+    for (const int frame : chip.GetPictureFrames(turn)) {
+        for (const Sprite& part : seb->GetSprites(frame)) {
+            if (!part || !part.IsTextured()) continue;
+            const Point inside = view - at - Point(part.X(), part.Y());
+            if (inside.X < 0 || inside.Y < 0 || inside.X >= part.W() || inside.Y >= part.H()) continue;
+            const Ref<Image> image = chips.GetImage(chip.img_ != DATA_NONE ? chip.img_ : part.TexId());
+            if (!image) continue;
+            const int u = part.U() + (part.ReverseU() == 1 ? part.W() - 1 - inside.X : inside.X);
+            const auto argb = static_cast<unsigned>(image->GetARGBPixel(u, part.V() + inside.Y));
+            if ((argb >> 24) != 0) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+// A click takes what the player sees under the pointer. A machine's picture stands above its tile and over the tiles
+// behind it, so the hit test asks the pictures first, front to back by the depth they are drawn at.
+Ref<GameMachine> Map::FindMachineDrawnAt(Point view, int* depth) {
+    Ref<GameMachine> front;
+    int frontDepth = 0;
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        const Ref<Mapchip> tile = Get_mapchip(machine->baseAddress_);
+        if (!tile) continue;
+        const Ref<MapchipData> chip = tile->GetMapchipData();
+        const Point at = Camera::ConvertScreenToCamera(GetScreenPos(tile->address_));
+        const int drawn = DepthOf(*chip, StaticY(tile->address_)) - 1;
+        if ((front && drawn <= frontDepth) || !ShowsPixelAt(*chip, tile->mapchipFrame_, at, view)) continue;
+        front = machine;
+        frontDepth = drawn;
+    }
+    if (depth) *depth = frontDepth;
+    return front;
+}
 
 void Map::Draw(Graphics& g, bool isStaticRender) {
     if (isStaticRender) StraightenTalkSpots();

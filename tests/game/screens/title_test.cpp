@@ -27,12 +27,14 @@
 #include "game/app/main.h"
 #include "game/app/record_id.h"
 #include "game/app/save_slot.h"
+#include "game/data/mapchip_data.h"
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
+#include "game/sim/mapchip.h"
 #include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/title.h"
@@ -262,17 +264,12 @@ TEST_F(TitleTest, TheClickThatLoadsTheAutosaveIsNoTapOnTheFloor) {
 TEST_F(TitleTest, ALoadedGameShowsItsCursorWhereItRestedAndThePointerPicksNothing) {
     StartNewGame();
     lab::StageGame(driver);
-    const Point base = Map::GetScreenPos(lab::Store().gameMachineList_[0]->baseAddress_);
-    const auto machineAt = [](Point at) {
-        const Point tile = Camera::ConvertScreenToAddress(at);
-        return Map::IsInMap(tile.X, tile.Y) ? Map::GetMachineAt(tile) : nullptr;
-    };
-    Point onMachine = base;
-    for (int step = 0; step < 1600 && !machineAt(onMachine); ++step) {
-        onMachine = base + Point(step % 40 * 3 - 30, step / 40 * 3);
-    }
-    const Ref<GameMachine> machine = machineAt(onMachine);
-    ASSERT_TRUE(machine);
+    // The cursor rests on the top of a machine's picture, where no other stands in front.
+    const Ref<GameMachine> machine = lab::Store().gameMachineList_[0];
+    const Ref<Mapchip> tile = Map::Get_mapchip(machine->baseAddress_);
+    const Rect picture = tile->GetMapchipData()->GetPictureRect(tile->mapchipFrame_);
+    const Point onMachine = Map::GetScreenPos(machine->baseAddress_) +
+                            Point(picture.X + picture.Width / 2, -(picture.Y + picture.Height / 4));
     const auto uid = machine->uid_;
     GameForm::SetCameraPosition(onMachine.X, onMachine.Y);
     App().SaveGame(true, true);

@@ -26,6 +26,15 @@ TEST(CameraConversions, TruncateTowardsZero) {
     EXPECT_EQ(Camera::ConvertGlobalToAddress2({149, 0, 150}), Point(2, 3));
 }
 
+// A point on the upper part of a machine's picture, in screen units: on a cabinet that stands taller than its tile,
+// it lies over the tile behind.
+Point OnTheCabinetsTop(const GameMachine& machine) {
+    const Ref<Mapchip> tile = Map::Get_mapchip(machine.baseAddress_);
+    const Rect picture = tile->GetMapchipData()->GetPictureRect(tile->mapchipFrame_);
+    return Map::GetScreenPos(machine.baseAddress_) +
+           Point(picture.X + picture.Width / 2, -(picture.Y + picture.Height / 4));
+}
+
 TEST_F(CameraTest, AHeldDiagonalSpeedsUpTwice) {
     Camera& camera = Camera::GetInstance();
     Canvas::GetInstance().KeyDown(Canvas::KEY_UP);
@@ -62,6 +71,91 @@ TEST_F(CameraTest, TheCursorPicksTheNearestPersonElseTheMachine) {
     camera.cursorCnt_ = Camera::CURSOR_MAX;
     camera.Collision(at.X, at.Y);
     EXPECT_FALSE(camera.subPlayer_);
+}
+
+// A click takes what the player sees: a cabinet's picture stands over the tile behind it, where a person's body and
+// a cabinet's picture meet the one drawn in front is taken, and the clear corner of the picture's box is no cabinet.
+TEST_F(CameraTest, AClickOnACabinetPicksTheThingDrawnInFront) {
+    enum class Also { Nothing, MachineBehind, PersonBehind, PersonInFront, ClearCorner };
+    const struct {
+        const char* what;
+        const char* tag;
+        Also also;
+    } cases[] = {
+        {"a cabinet's top over a bare tile", "star_shooter", Also::Nothing},
+        {"a table's top over a bare tile", "brick_bounce", Also::Nothing},
+        {"a cabinet's top over a machine behind it", "star_shooter", Also::MachineBehind},
+        {"a cabinet's top over a clerk behind it", "star_shooter", Also::PersonBehind},
+        {"a guest standing in front of the cabinet", "star_shooter", Also::PersonInFront},
+        {"the clear corner of the cabinet picture's box", "star_shooter", Also::ClearCorner},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartNewGame();
+        Camera& camera = Camera::GetInstance();
+        const Ref<GameMachine> machine = Place(c.tag, Inside(2, 3));
+        Point at = OnTheCabinetsTop(*machine);
+        const Point behind = Camera::ConvertScreenToAddress(at);
+        ASSERT_NE(behind, machine->baseAddress_);
+        if (c.also == Also::MachineBehind) {
+            ASSERT_TRUE(Place("brick_bounce", behind));
+        }
+        DismissWindows();
+        App().humans_.Clear();
+        Ref<Human> person;
+        if (c.also == Also::PersonBehind || c.also == Also::PersonInFront) {
+            person = MakeRef<Human>();
+            // The tile's front corner lies 30 below its top corner.
+            const Point feet = c.also == Also::PersonBehind ? at - Point(0, Human::IMG_W / 2)
+                                                            : Map::GetScreenPos(machine->baseAddress_) + Point(30, -32);
+            person->screen_pos_ = feet;
+            App().humans_.Add(person);
+            if (c.also == Also::PersonInFront) at = feet + Point(0, Human::IMG_W / 2);
+        }
+        if (c.also == Also::ClearCorner) {
+            const Ref<Mapchip> tile = Map::Get_mapchip(machine->baseAddress_);
+            const Rect picture = tile->GetMapchipData()->GetPictureRect(tile->mapchipFrame_);
+            at = Map::GetScreenPos(machine->baseAddress_) + Point(picture.X + 1, -(picture.Y + 1));
+            ASSERT_FALSE(Map::GetMachineAt(Camera::ConvertScreenToAddress(at)));
+        }
+        Camera::cursor_pos = Vector3D(at.X, at.Y, 0);
+        camera.cursorCnt_ = 0;
+        camera.Collision(at.X, at.Y);
+        if (c.also == Also::ClearCorner) {
+            EXPECT_FALSE(camera.subGameMachine_);
+        } else if (c.also == Also::PersonInFront) {
+            EXPECT_EQ(camera.subPlayer_, person);
+            EXPECT_FALSE(camera.subGameMachine_);
+        } else {
+            EXPECT_EQ(camera.subGameMachine_, machine);
+            EXPECT_FALSE(camera.subPlayer_);
+        }
+    }
+}
+
+// A first click on a cabinet's top picks the cabinet and slides the view towards that point; the second click on the
+// cabinet's top where it then stands opens it, and a new player's first machine brings its first talk.
+TEST_F(CameraTest, TwoClicksOnACabinetsTopOpenIt) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+    DismissWindows();
+    App().humans_.Clear();
+    Camera& camera = Camera::GetInstance();
+    const Point top = OnTheCabinetsTop(*machine);
+    GameForm::SetCameraPosition(top.X + 40, top.Y + 20);
+    camera.cursorCnt_ = Camera::CURSOR_MAX;
+    driver.Step(2);
+    const auto onTheTop = [&] {
+        const GameForm& form = GameForm::GetInstance();
+        return engine::Vec2{640 + (static_cast<float>(top.X) - Camera::pos.x_) * 1280 / form.GetGameWidth(),
+                            360 - (static_cast<float>(top.Y) - Camera::pos.y_) * 720 / form.GetGameHeight()};
+    };
+    driver.Click(onTheTop());
+    driver.Step(10);
+    ASSERT_FALSE(TopWindow());
+    EXPECT_EQ(camera.subGameMachine_, machine);
+    driver.Click(onTheTop());
+    // A new player's first machine opens with its first talk over the machine's window.
+    EXPECT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
 }
 
 // The cursor fades when the keys rest, but a tap is no cursor: it takes what lies under the finger.
@@ -334,6 +428,49 @@ TEST_F(CameraTest, EnterOnceTheCursorHasFadedShowsItAgain) {
     driver.Step(2);
     EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
     while (TopWindow()) ClickKey(kBack);
+}
+
+// A player who clicks a cabinet and goes on with Enter at a reader's pace, each press after the cursor has faded:
+// the first brings the cursor back on the clicked machine and names it, and the next opens it, though the cursor has
+// faded again meanwhile. Once the cursor has moved onto another machine, Enter there only names that one first.
+TEST_F(CameraTest, EnterAtAReadersPaceOpensTheMachineThatTheCursorCameBackTo) {
+    const Ref<GameMachine> clicked = Place("star_shooter", Inside(2, 3));
+    const Ref<GameMachine> other = Place("plush_crane", Inside(5, 3));
+    // The machine that opens stays open: its first talk takes no Back.
+    for (const bool moved : {true, false}) {
+        SCOPED_TRACE(moved ? "the cursor moved onto another machine" : "the cursor rests where the click left it");
+        DismissWindows();
+        App().humans_.Clear();
+        Camera& camera = Camera::GetInstance();
+        const Point top = OnTheCabinetsTop(*clicked);
+        GameForm::SetCameraPosition(top.X + 40, top.Y + 20);
+        camera.cursorCnt_ = Camera::CURSOR_MAX;
+        driver.Step(2);
+        const GameForm& form = GameForm::GetInstance();
+        driver.Click({640 - 40.0f * 1280 / static_cast<float>(form.GetGameWidth()),
+                      360 + 20.0f * 720 / static_cast<float>(form.GetGameHeight())});
+        driver.Step(2);
+        ASSERT_EQ(camera.subGameMachine_, clicked);
+        const auto enterOnceFaded = [&] {
+            driver.Step(Camera::CURSOR_MAX / 2 + 5);
+            ASSERT_FALSE(camera.IsCursorShown());
+            ClickKey(kSelect);
+            driver.Step(2);
+        };
+        enterOnceFaded();
+        ASSERT_FALSE(TopWindow()) << TopKind();
+        EXPECT_EQ(camera.subGameMachine_, clicked);
+        if (moved) {
+            const Point at = other->GetCenterSpos();
+            GameForm::SetCameraPosition(at.X, at.Y);
+            enterOnceFaded();
+            EXPECT_FALSE(TopWindow()) << TopKind();
+            EXPECT_EQ(camera.subGameMachine_, other);
+        } else {
+            enterOnceFaded();
+            EXPECT_TRUE(TopWindow());
+        }
+    }
 }
 
 // A loaded game's cursor names the machine under it, but the player has not clicked it: the first click on it picks

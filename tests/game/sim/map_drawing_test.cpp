@@ -8,6 +8,7 @@
 #include "game/data/store_params.h"
 #include "game/screens/game_form.h"
 #include "game/sim/camera.h"
+#include "ids/common.h"
 #include "ids/plazmora.h"
 #include "support/easel_test.h"
 
@@ -66,6 +67,40 @@ TEST_F(MapDrawing, AClosedStoreIsAllDarkAndAnOpenOneLightsItsFloor) {
     EXPECT_TRUE(std::ranges::any_of(
         open.objects, [&](const DrawObject& o) { return !o.dark && o.x == open.tile.X && o.y == open.tile.Y; }));
     EXPECT_TRUE(std::ranges::any_of(open.objects, &DrawObject::dark));
+}
+
+// The picked machine's ground is marked, though the cursor rests on the top of its cabinet, over the tile of the
+// machine behind it.
+TEST_F(MapDrawing, ThePickedCabinetsGroundIsMarkedWhereTheCursorRestsOnItsTop) {
+    const Ref<GameMachine> front = Place("star_shooter", Inside(2, 3));
+    const Ref<Mapchip> tile = Map::Get_mapchip(front->baseAddress_);
+    const Rect picture = tile->GetMapchipData()->GetPictureRect(tile->mapchipFrame_);
+    const Point top = Map::GetScreenPos(front->baseAddress_) +
+                      Point(picture.X + picture.Width / 2, -(picture.Y + picture.Height / 4));
+    const Ref<GameMachine> behind = Place("brick_bounce", Camera::ConvertScreenToAddress(top));
+    ASSERT_TRUE(behind);
+    DismissWindows();
+    App().humans_.Clear();
+    // The floor under the easel does not step: the cursor is set where its update would leave it.
+    GameForm::SetCursorPosition(top.X, top.Y);
+    Camera::camera_address = behind->baseAddress_;
+    std::vector<Point> marked;
+    Point frontTile;
+    easel->draw = [&](Graphics& g) {
+        // The easel stands over the floor, whose hit test then picks nothing: the pick is the click's.
+        Camera::GetInstance().subGameMachine_ = front;
+        Camera::GetInstance().subPlayer_ = nullptr;
+        ClearZSortObjects(ZLIST_TMP);
+        Map::Draw(g, false);
+        for (const DrawObject& o : GetDrawObjects(ZLIST_TMP)) {
+            if (o.seb == RESCOM_SEB_CURSOR_RECT02) marked.emplace_back(o.x, o.y);
+        }
+        ClearZSortObjects(ZLIST_TMP);
+        frontTile = Camera::ConvertScreenToCamera(Map::GetScreenPos(front->baseAddress_));
+    };
+    driver.Step();
+    easel->draw = nullptr;
+    EXPECT_EQ(marked, std::vector<Point>{frontTile});
 }
 
 TEST_F(MapDrawing, AMachineUnderConstructionShowsOnlyTheFloorBeneathIt) {

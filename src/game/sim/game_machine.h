@@ -254,12 +254,17 @@ public:
     Vector<Rect> GetLocationSignRooms() const;
     // The prize balloon's, with the room that it hops in; none while it does not show.
     std::optional<Rect> GetPrizeBalloonRoom() const;
+    // The room of a crane's "GET!" burst over its screen, where it stands in camera coordinates; none while it does not
+    // show or the machine is out of sight.
+    std::optional<Rect> GetPrizeBurstRoom() const;
     // What lies over the floor: the play's marks, then a balloon or the status marks.
     void Draw_afterZSort(Graphics& g) const;
     // Its two halves: a crane's claw and prizes over its cabinet; then the clear or game-over mark of any other play,
     // and the balloon or the status marks above it.
     void Draw_screenAfterZSort(Graphics& g) const;
     void Draw_marksAfterZSort(Graphics& g) const;
+    // A crane's "GET!" burst, over every machine's marks.
+    void Draw_burstAfterZSort(Graphics& g) const;
     void Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy) const;
     // The marks of a play's event over the machine's screen at (ox, oy); see the definition for why none shows.
     void Draw_commonGameAnime(Graphics& g, int ox, int oy) const;

@@ -456,6 +456,7 @@ Point GameMachine::GetCenterSpos() const {
 void GameMachine::Draw_afterZSort(Graphics& g) const {
     Draw_screenAfterZSort(g);
     Draw_marksAfterZSort(g);
+    Draw_burstAfterZSort(g);
 }
 
 // A crane's play draws its claw and prizes and no mark; any other play draws only its clear or game-over mark.
@@ -476,6 +477,21 @@ void GameMachine::Draw_marksAfterZSort(Graphics& g) const {
     if (!gameMachineFukidashi.IsEmpty()) return DrawFrontBalloon(g, centre.X, centre.Y);
     if (state_ == STATE_NORMAL) DrawStatus(g, centre.X, centre.Y);
     DrawInformation(g, centre.X, centre.Y);
+}
+
+void GameMachine::Draw_burstAfterZSort(Graphics& g) const {
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !IsDrawnAt(centre) || !GameScreen::IsInSight(centre.X, centre.Y))
+        return;
+    const MediaDiagnostics::AloftScope aloft;
+    gameAnime_->Draw_prizeBurst(g, centre.X, centre.Y);
+}
+
+std::optional<Rect> GameMachine::GetPrizeBurstRoom() const {
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !IsDrawnAt(centre) || !GameScreen::IsInSight(centre.X, centre.Y))
+        return std::nullopt;
+    return gameAnime_->GetPrizeBurstRoom(centre.X, centre.Y);
 }
 
 void GameMachine::Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy) const {
@@ -699,6 +715,7 @@ Vector<Rect> GameMachine::GetShownMarkRects() const {
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (!GameScreen::IsInSight(centre.X, centre.Y)) return marks;
     if (const std::optional<Rect> end = GetEndMarkRoom()) marks.Add(*end);
+    if (const std::optional<Rect> burst = GetPrizeBurstRoom()) marks.Add(*burst);
     if (!GetLocationSignRooms().IsEmpty())
         marks.Add(LocationSignRoom(centre.X, centre.Y, stateCnt_ / kSignBlinkTime % 2));
     return marks;

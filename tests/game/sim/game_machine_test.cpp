@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "floor_test.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/scope_exit.h"
 #include "framework/base/streams.h"
 #include "framework/media/media_diagnostics.h"
 #include "game/app/game_screen.h"
@@ -413,6 +416,46 @@ TEST_F(GameMachineTest, TheMarksOfAMachineStandOverANeighboursCrane) {
         crane->gameAnime_->game_[GameAnime::COMMON_GAME_STATE] = kClawShows;
         EXPECT_EQ(drawnAfterTheMark(), idle);
     }
+}
+
+// A crane's won play ends with its "GET!" burst over its screen, where its own level-up mark, and a neighbour's, stand
+// too: the burst is drawn over them all for the moment that it shows, rather than read "ET!" under them, and a guest's
+// balloon keeps off it as off any mark.
+TEST_F(GameMachineTest, ACranesGetBurstIsDrawnOverTheLevelUpMarks) {
+    UserData::GetInstance().gameMachineList_.Clear();
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(3, 4));
+    const Ref<GameMachine> neighbour = Place("star_shooter", Inside(3, 3));
+    App().itemData_[crane->ufoItem_]->haveNum_ = 50;
+    for (const Ref<GameMachine>& machine : {crane, neighbour})
+        machine->Get_gameData()->Add_exp(machine->Get_gameData()->Get_needLvUpExp());
+    const Ref<test::Easel> easel = MakeRef<test::Easel>();
+    easel->draw = [&](Graphics& g) {
+        BeginFloorLabels();
+        UserData::GetInstance().Draw_afterZSort(g);
+    };
+    FormManagerBase::GetInstance()->Push(easel);
+    Seat(crane);
+    const ScopedValue mustGet(MyConfig::DEBUG_CREAN_MUST_GET, true);
+    crane->Start_gameAnime();
+    for (int step = 0; !crane->GetPrizeBurstRoom(); ++step) {
+        ASSERT_LT(step, 5000) << "the burst shows";
+        crane->Update();
+    }
+    const Rect burst = *crane->GetPrizeBurstRoom();
+    EXPECT_TRUE(crane->GetShownMarkRects().Contains(burst)) << "a balloon keeps off it";
+    const std::vector<MediaDiagnostics::Mark> marks = PaintEaselPictures();
+    const auto last = [&](const char* name) {
+        std::optional<std::ptrdiff_t> at;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            if (marks[i].what.ToUtf8().find(name) != std::string::npos) at = static_cast<std::ptrdiff_t>(i);
+        }
+        return at;
+    };
+    const auto first = std::ranges::find_if(
+        marks, [](const auto& drawn) { return drawn.what.ToUtf8().find("ufo_efget") != std::string::npos; });
+    ASSERT_NE(first, marks.end()) << "the burst is drawn";
+    ASSERT_TRUE(last("tenant_lvup").has_value()) << "the level-up marks are drawn";
+    EXPECT_GT(std::distance(marks.begin(), first), *last("tenant_lvup")) << "after every level-up mark";
 }
 
 // A play's event marks read the machine's own record of an event, which is empty: drawn through a whole play, they

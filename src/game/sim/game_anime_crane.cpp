@@ -421,7 +421,7 @@ std::optional<Rect> GameAnime::GetPrizeBurstRoom(int ox, int oy) const {
     return Rect(ox + kPrizeBurstOffset.X + burst.X, oy + kPrizeBurstOffset.Y + burst.Y, burst.Width, burst.Height);
 }
 
-// A crane's play ends with its "GET!" burst over the screen, for half a second. The game draws it with the claw, before
+// A crane's won play ends with its "GET!" burst over the screen, for 28 frames. The game draws it with the claw, before
 // the marks over the machines: its own level-up mark, which stands over the screen's top where the game sets it, and a
 // neighbour's, would lie over the burst and hide its first letters ("ET!"). The level-up mark stands for as long as
 // the machine can level up, and the burst for a moment: the burst is drawn after every machine's marks, and the

@@ -255,7 +255,7 @@ public:
     // The prize balloon's, with the room that it hops in; none while it does not show.
     std::optional<Rect> GetPrizeBalloonRoom() const;
     // The room of a crane's "GET!" burst over its screen, where it stands in camera coordinates; none while it does not
-    // show or the machine is out of sight.
+    // show.
     std::optional<Rect> GetPrizeBurstRoom() const;
     // What lies over the floor: the play's marks, then a balloon or the status marks.
     void Draw_afterZSort(Graphics& g) const;

@@ -481,16 +481,15 @@ void GameMachine::Draw_marksAfterZSort(Graphics& g) const {
 
 void GameMachine::Draw_burstAfterZSort(Graphics& g) const {
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
-    if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !IsDrawnAt(centre) || !GameScreen::IsInSight(centre.X, centre.Y))
-        return;
-    const MediaDiagnostics::AloftScope aloft;
+    if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !IsDrawnAt(centre)) return;
+    // It belongs to the crane's screen: it shows where the screen does and stands where the game sets it, under a bar
+    // too.
     gameAnime_->Draw_prizeBurst(g, centre.X, centre.Y);
 }
 
 std::optional<Rect> GameMachine::GetPrizeBurstRoom() const {
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
-    if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !IsDrawnAt(centre) || !GameScreen::IsInSight(centre.X, centre.Y))
-        return std::nullopt;
+    if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !IsDrawnAt(centre)) return std::nullopt;
     return gameAnime_->GetPrizeBurstRoom(centre.X, centre.Y);
 }
 

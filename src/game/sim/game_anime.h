@@ -123,8 +123,6 @@ public:
     // Where a crane's "GET!" burst stands over its screen, in camera coordinates, the whole of it in every frame, with
     // the machine's middle at (ox, oy); none while it does not show.
     std::optional<Rect> GetPrizeBurstRoom(int ox, int oy) const;
-    // Draws that burst, with the machine's middle at (ox, oy), where it shows.
-    void Draw_prizeBurst(Graphics& g, int ox, int oy) const;
 
     int GetCommonState() const { return game_[COMMON_STATE]; }
     void ChangeCommonState(int state);

@@ -382,7 +382,7 @@ void GameAnime::GivePrizeEffect(const Ref<Human>& winner) {
     }
 }
 
-void GameAnime::Draw_ufo(Graphics& g, bool /*isTournament*/, int x, int y) const {
+void GameAnime::Draw_ufo(Graphics& g, bool isTournament, int x, int y) const {
     const int state = game_[COMMON_GAME_STATE];
     if (state < UFO_STATE1 || state > UFO_STATE13_END) return;
     const Ref<ResourceManager>& scene = AppData::GetInstance().resGameAnime_;
@@ -400,7 +400,12 @@ void GameAnime::Draw_ufo(Graphics& g, bool /*isTournament*/, int x, int y) const
         DrawSeb(g, x + arm.X + 1, y + arm.Y + 1, scene, RESGA_SEB_UFO_ARM, RESGA_IMG_UFO_ARM,
                 ClawFrame(state, game_[COMMON_GAME_STATECNT]));
     }
-    // The "GET!" burst is drawn over the marks on the floor (Draw_prizeBurst), and not at a tournament.
+    // A won prize's "GET!" burst, not at a tournament. The machine draws its screen and then its marks over it, as the
+    // game sets: a level-up mark, which stands over the screen's top, covers the burst's first letters while both show.
+    const int step = TimingStep(EF_GET_ANIME, ufo_[UFO_PRIZE_STATECNT], -1);
+    if (!isTournament && phase == UFOPRIZEPHASE_GET && step >= 0) {
+        DrawSeb(g, x + 10, y + 16, scene, RESGA_SEB_UFO_EFGET, RESGA_IMG_UFO_EFGET, EF_GET_F[step]);
+    }
 }
 
 namespace {
@@ -419,18 +424,6 @@ std::optional<Rect> GameAnime::GetPrizeBurstRoom(int ox, int oy) const {
     }
     const Rect burst = AppData::GetInstance().resGameAnime_->GetSeb(RESGA_SEB_UFO_EFGET)->GetPixelRect();
     return Rect(ox + kPrizeBurstOffset.X + burst.X, oy + kPrizeBurstOffset.Y + burst.Y, burst.Width, burst.Height);
-}
-
-// A crane's won play ends with its "GET!" burst over the screen, for 28 frames. The game draws it with the claw, before
-// the marks over the machines: its own level-up mark, which stands over the screen's top where the game sets it, and a
-// neighbour's, would lie over the burst and hide its first letters ("ET!"). The level-up mark stands for as long as
-// the machine can level up, and the burst for a moment: the burst is drawn after every machine's marks, and the
-// guests' balloons and the floor's labels keep off it as off a play's clear mark.
-void GameAnime::Draw_prizeBurst(Graphics& g, int ox, int oy) const {
-    if (!GetPrizeBurstRoom(ox, oy)) return;
-    const int step = TimingStep(EF_GET_ANIME, ufo_[UFO_PRIZE_STATECNT], -1);
-    DrawSeb(g, ox + kPrizeBurstOffset.X, oy + kPrizeBurstOffset.Y, AppData::GetInstance().resGameAnime_,
-            RESGA_SEB_UFO_EFGET, RESGA_IMG_UFO_EFGET, EF_GET_F[step]);
 }
 
 }  // namespace brix::game

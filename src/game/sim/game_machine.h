@@ -263,8 +263,6 @@ public:
     // and the balloon or the status marks above it.
     void Draw_screenAfterZSort(Graphics& g) const;
     void Draw_marksAfterZSort(Graphics& g) const;
-    // A crane's "GET!" burst, over every machine's marks.
-    void Draw_burstAfterZSort(Graphics& g) const;
     void Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy) const;
     // The marks of a play's event over the machine's screen at (ox, oy); see the definition for why none shows.
     void Draw_commonGameAnime(Graphics& g, int ox, int oy) const;

@@ -456,7 +456,6 @@ Point GameMachine::GetCenterSpos() const {
 void GameMachine::Draw_afterZSort(Graphics& g) const {
     Draw_screenAfterZSort(g);
     Draw_marksAfterZSort(g);
-    Draw_burstAfterZSort(g);
 }
 
 // A crane's play draws its claw and prizes and no mark; any other play draws only its clear or game-over mark.
@@ -477,14 +476,6 @@ void GameMachine::Draw_marksAfterZSort(Graphics& g) const {
     if (!gameMachineFukidashi.IsEmpty()) return DrawFrontBalloon(g, centre.X, centre.Y);
     if (state_ == STATE_NORMAL) DrawStatus(g, centre.X, centre.Y);
     DrawInformation(g, centre.X, centre.Y);
-}
-
-void GameMachine::Draw_burstAfterZSort(Graphics& g) const {
-    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
-    if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !IsDrawnAt(centre)) return;
-    // It belongs to the crane's screen: it shows where the screen does and stands where the game sets it, under a bar
-    // too.
-    gameAnime_->Draw_prizeBurst(g, centre.X, centre.Y);
 }
 
 std::optional<Rect> GameMachine::GetPrizeBurstRoom() const {

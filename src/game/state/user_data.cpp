@@ -155,8 +155,6 @@ void UserData::Draw_afterZSort(Graphics& g) {
     // or balloon of a neighbour drawn before it, and cut its words.
     for (const Ref<GameMachine>& machine : gameMachineList_) machine->Draw_screenAfterZSort(g);
     for (const Ref<GameMachine>& machine : gameMachineList_) machine->Draw_marksAfterZSort(g);
-    // A crane's "GET!" burst shows for a moment, over its own level-up mark and its neighbours' (Draw_prizeBurst).
-    for (const Ref<GameMachine>& machine : gameMachineList_) machine->Draw_burstAfterZSort(g);
     if (!DEBUG_DISP_MAPCHIPCOST) return;
     for (const auto& row : AppData::GetInstance().mapchip_) {
         for (const Ref<Mapchip>& tile : row) tile->Draw_afterZSort(g);

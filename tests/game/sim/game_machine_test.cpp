@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -418,16 +418,13 @@ TEST_F(GameMachineTest, TheMarksOfAMachineStandOverANeighboursCrane) {
     }
 }
 
-// A crane's won play ends with its "GET!" burst over its screen, where its own level-up mark, and a neighbour's, stand
-// too: the burst is drawn over them all for the moment that it shows, rather than read "ET!" under them, and a guest's
-// balloon keeps off it as off any mark.
-TEST_F(GameMachineTest, ACranesGetBurstIsDrawnOverTheLevelUpMarks) {
+// A crane's won play ends with its "GET!" burst over its screen: the room that a guest's balloon and the floor's labels
+// keep off is where the burst is drawn, in each of its frames.
+TEST_F(GameMachineTest, ACranesGetBurstIsAMarkThatBalloonsKeepOff) {
     UserData::GetInstance().gameMachineList_.Clear();
     const Ref<GameMachine> crane = Place("plush_crane", Inside(3, 4));
-    const Ref<GameMachine> neighbour = Place("star_shooter", Inside(3, 3));
     App().itemData_[crane->ufoItem_]->haveNum_ = 50;
-    for (const Ref<GameMachine>& machine : {crane, neighbour})
-        machine->Get_gameData()->Add_exp(machine->Get_gameData()->Get_needLvUpExp());
+    crane->Get_gameData()->Add_exp(crane->Get_gameData()->Get_needLvUpExp());
     const Ref<test::Easel> easel = MakeRef<test::Easel>();
     easel->draw = [&](Graphics& g) {
         BeginFloorLabels();
@@ -441,21 +438,24 @@ TEST_F(GameMachineTest, ACranesGetBurstIsDrawnOverTheLevelUpMarks) {
         ASSERT_LT(step, 5000) << "the burst shows";
         crane->Update();
     }
-    const Rect burst = *crane->GetPrizeBurstRoom();
-    EXPECT_TRUE(crane->GetShownMarkRects().Contains(burst)) << "a balloon keeps off it";
-    const std::vector<MediaDiagnostics::Mark> marks = PaintEaselPictures();
-    const auto last = [&](const char* name) {
-        std::optional<std::ptrdiff_t> at;
-        for (std::size_t i = 0; i < marks.size(); ++i) {
-            if (marks[i].what.ToUtf8().find(name) != std::string::npos) at = static_cast<std::ptrdiff_t>(i);
+    constexpr float kUnit = 3;
+    int shown = 0;
+    for (; const std::optional<Rect> room = crane->GetPrizeBurstRoom(); ++shown) {
+        ASSERT_LT(shown, 40) << "the burst ends";
+        EXPECT_TRUE(crane->GetShownMarkRects().Contains(*room)) << "a balloon keeps off it";
+        bool drawn = false;
+        for (const MediaDiagnostics::Mark& mark : PaintEaselPictures()) {
+            if (mark.what.ToUtf8().find("ufo_efget") == std::string::npos) continue;
+            drawn = true;
+            EXPECT_GE(mark.box.left, room->X * kUnit) << shown;
+            EXPECT_GE(mark.box.top, room->Y * kUnit) << shown;
+            EXPECT_LE(mark.box.right, (room->X + room->Width) * kUnit) << shown;
+            EXPECT_LE(mark.box.bottom, (room->Y + room->Height) * kUnit) << shown;
         }
-        return at;
-    };
-    const auto first = std::ranges::find_if(
-        marks, [](const auto& drawn) { return drawn.what.ToUtf8().find("ufo_efget") != std::string::npos; });
-    ASSERT_NE(first, marks.end()) << "the burst is drawn";
-    ASSERT_TRUE(last("tenant_lvup").has_value()) << "the level-up marks are drawn";
-    EXPECT_GT(std::distance(marks.begin(), first), *last("tenant_lvup")) << "after every level-up mark";
+        EXPECT_TRUE(drawn) << "the burst is drawn at " << shown;
+        crane->Update();
+    }
+    EXPECT_GE(shown, 7) << "it shows through its frames";
 }
 
 // A play's event marks read the machine's own record of an event, which is empty: drawn through a whole play, they

@@ -418,8 +418,8 @@ TEST_F(GameMachineTest, TheMarksOfAMachineStandOverANeighboursCrane) {
     }
 }
 
-// A crane's won play ends with its "GET!" burst over its screen: the room that a guest's balloon and the floor's labels
-// keep off is where the burst is drawn, in each of its frames.
+// A crane's won play ends with its "GET!" burst over its screen: a guest's balloon keeps off it, a label starts clear
+// of it, and the room they keep off is where the burst is drawn, in each of its frames.
 TEST_F(GameMachineTest, ACranesGetBurstIsAMarkThatBalloonsKeepOff) {
     UserData::GetInstance().gameMachineList_.Clear();
     const Ref<GameMachine> crane = Place("plush_crane", Inside(3, 4));
@@ -438,6 +438,14 @@ TEST_F(GameMachineTest, ACranesGetBurstIsAMarkThatBalloonsKeepOff) {
         ASSERT_LT(step, 5000) << "the burst shows";
         crane->Update();
     }
+    const Rect first = *crane->GetPrizeBurstRoom();
+    BeginFloorLabels();
+    BeginFloorLabels();
+    LabelLift lift;
+    EXPECT_EQ(PlaceFloorLabel(lift, Rect(first.X + 4, first.Y + first.Height - 5, 31, 16),
+                              {.kind = LabelOwner::kPerson, .id = 1}),
+              -6)
+        << "a guest's plate across its foot starts a clear pixel below it";
     constexpr float kUnit = 3;
     int shown = 0;
     for (; const std::optional<Rect> room = crane->GetPrizeBurstRoom(); ++shown) {

@@ -173,6 +173,8 @@ private:
     void DecideUfoPlay();
     int PickUfoAim() const;
     void MoveArmTo(int x, int y, int vx, int vy);
+    // The frame of a won prize's "GET!" burst over the crane's screen; none while it does not show.
+    std::optional<int> PrizeBurstFrame() const;
     bool UpdateArm();
     bool DoesPrizeDrop() const;
     void UpdatePrize();

@@ -72,11 +72,12 @@ bool MeetsOrTouches(const Rect& label, const Rect& other) {
 
 // A play's clear or game-over mark shows for a moment only: a label that starts while it shows starts clear of it, a
 // clear pixel above or below, as of another's label, for a label flush against its letters reads as part of it; one
-// already standing where it comes up steps off it (`StepOffMarks`).
+// already standing where it comes up steps off it (`StepOffMarks`). A crane's "GET!" burst is its play's end mark.
 std::vector<Rect> EndMarks() {
     std::vector<Rect> marks;
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         if (const std::optional<Rect> end = machine->GetEndMarkRoom()) marks.push_back(*end);
+        if (const std::optional<Rect> burst = machine->GetPrizeBurstRoom()) marks.push_back(*burst);
     }
     return marks;
 }

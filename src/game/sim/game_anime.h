@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "framework/base/rect.h"
 #include "framework/base/ref.h"
 #include "framework/base/table.h"
 
@@ -119,6 +120,9 @@ public:
     std::optional<int> GetEndMarkSeb() const;
     // The frame that the end mark shows now.
     int GetEndMarkFrame() const;
+    // Where a crane's "GET!" burst stands over its screen, in camera coordinates, the whole of it in every frame, with
+    // the machine's middle at (ox, oy); none while it does not show.
+    std::optional<Rect> GetPrizeBurstRoom(int ox, int oy) const;
 
     int GetCommonState() const { return game_[COMMON_STATE]; }
     void ChangeCommonState(int state);
@@ -169,6 +173,8 @@ private:
     void DecideUfoPlay();
     int PickUfoAim() const;
     void MoveArmTo(int x, int y, int vx, int vy);
+    // The frame of a won prize's "GET!" burst over the crane's screen; none while it does not show.
+    std::optional<int> PrizeBurstFrame() const;
     bool UpdateArm();
     bool DoesPrizeDrop() const;
     void UpdatePrize();

@@ -180,6 +180,8 @@ int ClawFrame(int state, int count) {
 
 constexpr int kSceneWidth = 34;
 constexpr int kSceneHeight = 23;
+// Where a won prize's "GET!" burst stands in the scene.
+constexpr Point kPrizeBurstInScene(10, 16);
 
 // A falling prize goes below the floor.
 Point InScene(int x, int y) {
@@ -400,10 +402,29 @@ void GameAnime::Draw_ufo(Graphics& g, bool isTournament, int x, int y) const {
         DrawSeb(g, x + arm.X + 1, y + arm.Y + 1, scene, RESGA_SEB_UFO_ARM, RESGA_IMG_UFO_ARM,
                 ClawFrame(state, game_[COMMON_GAME_STATECNT]));
     }
+    // A won prize's "GET!" burst, not at a tournament. The machine draws its screen and then its marks over it, as the
+    // game sets: a level-up mark, which stands over the screen's top, covers the burst's first letters while both show.
+    if (const std::optional<int> frame = PrizeBurstFrame(); frame && !isTournament)
+        DrawSeb(g, x + kPrizeBurstInScene.X, y + kPrizeBurstInScene.Y, scene, RESGA_SEB_UFO_EFGET, RESGA_IMG_UFO_EFGET,
+                *frame);
+}
+
+std::optional<int> GameAnime::PrizeBurstFrame() const {
+    const int state = game_[COMMON_GAME_STATE];
+    if (state < UFO_STATE1 || state > UFO_STATE13_END || ufo_[UFO_PRIZE_PHASE] != UFOPRIZEPHASE_GET)
+        return std::nullopt;
     const int step = TimingStep(EF_GET_ANIME, ufo_[UFO_PRIZE_STATECNT], -1);
-    if (!isTournament && phase == UFOPRIZEPHASE_GET && step >= 0) {
-        DrawSeb(g, x + 10, y + 16, scene, RESGA_SEB_UFO_EFGET, RESGA_IMG_UFO_EFGET, EF_GET_F[step]);
-    }
+    if (step < 0) return std::nullopt;
+    return EF_GET_F[step];
+}
+
+std::optional<Rect> GameAnime::GetPrizeBurstRoom(int ox, int oy) const {
+    if (!Is_gameAnime_ufo() || game_[COMMON_GAME_STATE] == COMMONGAMESTATE_FINISH || !PrizeBurstFrame())
+        return std::nullopt;
+    const Rect burst = AppData::GetInstance().resGameAnime_->GetSeb(RESGA_SEB_UFO_EFGET)->GetPixelRect();
+    // The scene stands at (-17, -53) from the machine's middle, as the animation draws it.
+    const Point at = Point(ox - 17, oy - 53) + kPrizeBurstInScene;
+    return Rect(at.X + burst.X, at.Y + burst.Y, burst.Width, burst.Height);
 }
 
 }  // namespace brix::game

@@ -254,6 +254,9 @@ public:
     Vector<Rect> GetLocationSignRooms() const;
     // The prize balloon's, with the room that it hops in; none while it does not show.
     std::optional<Rect> GetPrizeBalloonRoom() const;
+    // The room of a crane's "GET!" burst over its screen, where it stands in camera coordinates; none while it does not
+    // show.
+    std::optional<Rect> GetPrizeBurstRoom() const;
     // What lies over the floor: the play's marks, then a balloon or the status marks.
     void Draw_afterZSort(Graphics& g) const;
     // Its two halves: a crane's claw and prizes over its cabinet; then the clear or game-over mark of any other play,

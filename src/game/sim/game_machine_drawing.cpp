@@ -478,6 +478,12 @@ void GameMachine::Draw_marksAfterZSort(Graphics& g) const {
     DrawInformation(g, centre.X, centre.Y);
 }
 
+std::optional<Rect> GameMachine::GetPrizeBurstRoom() const {
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !IsDrawnAt(centre)) return std::nullopt;
+    return gameAnime_->GetPrizeBurstRoom(centre.X, centre.Y);
+}
+
 void GameMachine::Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy) const {
     if (MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME) gameAnime_->Draw_main(g, isTournament, ox, oy);
 }
@@ -699,6 +705,7 @@ Vector<Rect> GameMachine::GetShownMarkRects() const {
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (!GameScreen::IsInSight(centre.X, centre.Y)) return marks;
     if (const std::optional<Rect> end = GetEndMarkRoom()) marks.Add(*end);
+    if (const std::optional<Rect> burst = GetPrizeBurstRoom()) marks.Add(*burst);
     if (!GetLocationSignRooms().IsEmpty())
         marks.Add(LocationSignRoom(centre.X, centre.Y, stateCnt_ / kSignBlinkTime % 2));
     return marks;

@@ -72,7 +72,7 @@ struct HumanEffect {
     int value2 = 0;
     int value3 = 0;
     int value4 = 0;
-    LabelLift lift;  // value icons and hearts
+    LabelLift lift;  // value icons, hearts and the fire gauge
 };
 
 class Human : public Object, public HumanTables {

@@ -168,10 +168,16 @@ void DrawValueIcon(Graphics& g, int ox, int oy, HumanEffect& effect, const Label
 }
 
 // The gauge that shows a guest's fire going up is read as the other labels are: at the view's edge, or under what
-// the screen lays over the floor, it slides in whole.
-void DrawFireBarRise(Graphics& g, int ox, int oy, const HumanEffect& effect) {
-    if (!SlideIntoView(ox, oy, Rect(ox - 19, oy - 48, 36, 16))) return;
-    Draw_fireBar_addAnime(g, ox - 19, oy - 48, effect.value, effect.value2, effect.count);
+// the screen lays over the floor, it slides in whole. It stands where the game sets it over its guest's head, by his
+// own plates, and is one of his labels among the floor's: the takings of the machine that he plays, which rise from
+// its middle beside him, and the other guests' plates start clear of it, as of his plates, rather than stand across
+// its bar; it starts clear of theirs in turn.
+void DrawFireBarRise(Graphics& g, int ox, int oy, HumanEffect& effect, const LabelOwner& owner) {
+    const auto room = [&] { return Rect(ox - 19, oy - 48, 36, 16); };
+    if (!SlideIntoView(ox, oy, room())) return;
+    const std::optional<int> lift = PlaceFloorLabel(effect.lift, room(), owner);
+    if (!lift) return;
+    Draw_fireBar_addAnime(g, ox - 19 + effect.lift.aside, oy - 48 - *lift, effect.value, effect.value2, effect.count);
 }
 
 // The plate's pieces: the plate itself, the plain piece beside it, whose middle column lengthens the plate, and
@@ -284,7 +290,7 @@ void DrawEffect(Graphics& g, int ox, int oy, Human& human) {
                 break;
             case EFID_HEART: DrawHeart(g, ox, oy, effect, OwnerOf(human)); break;
             case EFID_GETVALUE_ICON_HUMAN: DrawValueIcon(g, ox, oy, effect, OwnerOf(human)); break;
-            case EFID_DISP_FIREBAR: DrawFireBarRise(g, ox, oy, effect); break;
+            case EFID_DISP_FIREBAR: DrawFireBarRise(g, ox, oy, effect, OwnerOf(human)); break;
             default: break;
         }
     }

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "floor_test.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/scope_exit.h"
 #include "framework/base/streams.h"
 #include "framework/media/media_diagnostics.h"
 #include "game/app/game_screen.h"
@@ -413,6 +416,54 @@ TEST_F(GameMachineTest, TheMarksOfAMachineStandOverANeighboursCrane) {
         crane->gameAnime_->game_[GameAnime::COMMON_GAME_STATE] = kClawShows;
         EXPECT_EQ(drawnAfterTheMark(), idle);
     }
+}
+
+// A crane's won play ends with its "GET!" burst over its screen: a guest's balloon keeps off it, a label starts clear
+// of it, and the room they keep off is where the burst is drawn, in each of its frames.
+TEST_F(GameMachineTest, ACranesGetBurstIsAMarkThatBalloonsKeepOff) {
+    UserData::GetInstance().gameMachineList_.Clear();
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(3, 4));
+    App().itemData_[crane->ufoItem_]->haveNum_ = 50;
+    crane->Get_gameData()->Add_exp(crane->Get_gameData()->Get_needLvUpExp());
+    const Ref<test::Easel> easel = MakeRef<test::Easel>();
+    easel->draw = [&](Graphics& g) {
+        BeginFloorLabels();
+        UserData::GetInstance().Draw_afterZSort(g);
+    };
+    FormManagerBase::GetInstance()->Push(easel);
+    Seat(crane);
+    const ScopedValue mustGet(MyConfig::DEBUG_CREAN_MUST_GET, true);
+    crane->Start_gameAnime();
+    for (int step = 0; !crane->GetPrizeBurstRoom(); ++step) {
+        ASSERT_LT(step, 5000) << "the burst shows";
+        crane->Update();
+    }
+    const Rect first = *crane->GetPrizeBurstRoom();
+    BeginFloorLabels();
+    BeginFloorLabels();
+    LabelLift lift;
+    EXPECT_EQ(PlaceFloorLabel(lift, Rect(first.X + 4, first.Y + first.Height - 5, 31, 16),
+                              {.kind = LabelOwner::kPerson, .id = 1}),
+              -6)
+        << "a guest's plate across its foot starts a clear pixel below it";
+    constexpr float kUnit = 3;
+    int shown = 0;
+    for (; const std::optional<Rect> room = crane->GetPrizeBurstRoom(); ++shown) {
+        ASSERT_LT(shown, 40) << "the burst ends";
+        EXPECT_TRUE(crane->GetShownMarkRects().Contains(*room)) << "a balloon keeps off it";
+        bool drawn = false;
+        for (const MediaDiagnostics::Mark& mark : PaintEaselPictures()) {
+            if (mark.what.ToUtf8().find("ufo_efget") == std::string::npos) continue;
+            drawn = true;
+            EXPECT_GE(mark.box.left, room->X * kUnit) << shown;
+            EXPECT_GE(mark.box.top, room->Y * kUnit) << shown;
+            EXPECT_LE(mark.box.right, (room->X + room->Width) * kUnit) << shown;
+            EXPECT_LE(mark.box.bottom, (room->Y + room->Height) * kUnit) << shown;
+        }
+        EXPECT_TRUE(drawn) << "the burst is drawn at " << shown;
+        crane->Update();
+    }
+    EXPECT_GE(shown, 7) << "it shows through its frames";
 }
 
 // A play's event marks read the machine's own record of an event, which is empty: drawn through a whole play, they

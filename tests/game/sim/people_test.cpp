@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "framework/base/exceptions.h"
 #include "framework/base/streams.h"
@@ -13,11 +15,13 @@
 #include "game/app/draw/effect_ids.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/draw/screen_effects.h"
 #include "game/app/draw/z_sort.h"
 #include "game/app/game_screen.h"
 #include "game/app/popup_ids.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/pictures/screen_effects_drawing.h"
 #include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/floor_labels.h"
@@ -729,6 +733,52 @@ TEST_F(People, AFireGaugeAtTheViewsEdgeSlidesInWhole) {
             MediaDiagnostics::KeepMarks(false);
             EXPECT_EQ(gauges > 0, !(menuShown && ox == 2));
         }
+    }
+}
+
+// A guest's fire gauge rises over his head as he plays, where the machine's takings rise too: the takings start
+// clear of the gauge, as of his plates, rather than stand over it ("230" across the bar), and a gauge that comes up
+// under takings that stand there already starts clear of them.
+TEST_F(People, TakingsAndAGuestsFireGaugeStandClearOfEachOther) {
+    for (const int gaugeWaits : {0, 8}) {
+        SCOPED_TRACE(testing::Message() << "the gauge " << gaugeWaits << " paints after the takings");
+        ClearFloor();
+        RemoveeEffect();
+        const Ref<Human> guest = Add();
+        const Point feet(GameScreen::GAME_VIEW_W / 2, GameScreen::GAME_VIEW_H / 2);
+        guest->AddEffectAnime(EFID_DISP_FIREBAR, 0, 0, gaugeWaits, 20, 60);
+        // The takings rise from the guest's feet, where the gauge's room and theirs meet.
+        const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+        AddEffectVStop(EFID_GETMONEY, feet.X - origin.X, origin.Y - feet.Y, 0, 230);
+        MediaDiagnostics::KeepMarks(true);
+        Graphics g;
+        BeginFloorLabels();
+        BeginFloorLabels();
+        int together = 0;
+        for (int paint = 0; !GetEffects().IsEmpty(); ++paint) {
+            BeginFloorLabels();
+            DrawEffect(g, feet.X, feet.Y, *guest);
+            DrawEffect(g);
+            UpdateEffect();
+            guest->UpdateEffect();
+            std::vector<RectangleF> gauges, digits;
+            for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+                const std::string what = mark.what.ToUtf8();
+                if (what.find("fire_gauge") != std::string::npos) gauges.push_back(mark.box);
+                if (what.find("number") != std::string::npos) digits.push_back(mark.box);
+            }
+            together += !gauges.empty() && !digits.empty();
+            for (const RectangleF& gauge : gauges) {
+                for (const RectangleF& digit : digits) {
+                    EXPECT_FALSE(std::min(gauge.right, digit.right) > std::max(gauge.left, digit.left) &&
+                                 std::min(gauge.bottom, digit.bottom) > std::max(gauge.top, digit.top))
+                        << "paint " << paint << ": a digit at " << digit.left << "," << digit.top
+                        << " over the gauge at " << gauge.left << "," << gauge.top;
+                }
+            }
+        }
+        MediaDiagnostics::KeepMarks(false);
+        EXPECT_GT(together, 10);
     }
 }
 

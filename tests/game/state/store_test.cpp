@@ -551,5 +551,30 @@ TEST_P(TimeBarWords, AreWrittenAtTheBarsSize) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TimeBarWords, testing::Values("en", "ja"));
 
+// The entered contest's badge on the bar writes its score in the unit that the contest's list and page draw after the
+// figure: the English badge had read "Best 150 pts" beside a list's "150PT", and a crane's "pcs" beside "PC".
+TEST_F(StoreTest, TheContestBadgeWritesTheScoreAsTheContestsListDoes) {
+    for (const auto& [playHow, badge] :
+         {std::pair{GameData::PLAYHOW_GAMEPLAY, "Best 150PT"}, std::pair{GameData::PLAYHOW_UFO, "Best 150PC"}}) {
+        const auto kind =
+            std::ranges::find_if(App().gameData_, [&](const Ref<GameData>& game) { return game->playHow_ == playHow; });
+        ASSERT_NE(kind, App().gameData_.end()) << playHow;
+        const Ref<GameData> game = *kind;
+        game->paramI_[GameData::PARAMI_HIGHSCORE] = 150;
+        Store().highScoreRankingDataList_.Clear();
+        Store().timeBar_.timeBarList_.Clear();
+        HighScoreRankingData::Create_highScoreRankingData(0);
+        const Ref<HighScoreRankingData> contest = Store().highScoreRankingDataList_[0];
+        contest->paramI_[HighScoreRankingData::PARAMI_GAMEDATAID] = game->id_;
+        contest->Set_challenge_highScoreRankingData();
+        Store().timeBar_.Proc_highScoreChallenge_timeBar(contest);
+        std::vector<std::string> texts;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text) texts.push_back(mark.what.ToUtf8());
+        }
+        EXPECT_NE(std::ranges::find(texts, badge), texts.end()) << testing::PrintToString(texts);
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -93,6 +93,37 @@ protected:
     }
 };
 
+// The plan's game name, at its full width, reaches over the machine's picture: the longest Japanese names end on it.
+// There the name is edged so that its last strokes do not read as part of the picture's outline; the genre's picture
+// inside the name stays one picture, unsmeared by the edge.
+class EventPlanInJapanese : public test::GameTest {
+protected:
+    EventPlanInJapanese() : GameTest({.language = "ja"}) {}
+    void SetUp() override {
+        StartNewGame();
+        lab::StageGame(driver, {.guests = 0});
+    }
+};
+
+TEST_F(EventPlanInJapanese, TheGamesNameIsEdgedWhereItReachesOverTheMachine) {
+    const auto bricks = std::ranges::find_if(App().gameData_, [](const Ref<GameData>& game) {
+        return game->Get_gameEventName().ToUtf8().find("レンガくずし大会") != std::string::npos;
+    });
+    ASSERT_NE(bricks, App().gameData_.end());
+    Store().grData_[GRDATA_GAMEDATAID] = (*bricks)->id_;
+    Open(MakeRef<SubForm>(TYPE_GAMEROOM2_TOP));
+    lab::Skim(driver, 5);
+    std::map<std::string, int> drawn;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) ++drawn[mark.what.ToUtf8()];
+    EXPECT_GT(drawn["レンガくずし大会"], 1) << "the letters on the picture are drawn with copies about them";
+    EXPECT_EQ(drawn["第1回"], 1);
+    int genrePictures = 0;
+    for (const auto& [what, count] : drawn) {
+        if (what.find("icon_genre") != std::string::npos) genrePictures += count;
+    }
+    EXPECT_EQ(genrePictures, 1);
+}
+
 TEST_F(EventWindows, APlanIsHeldOnlyWhenTheHeartsCoverItAndOnlyOneAtATime) {
     Store().activityCapList_.Clear();
     const Ref<SubForm> plan = OpenKind(TYPE_GAMEROOM2_TOP);

@@ -94,12 +94,13 @@ int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize,
     return FitFontSize(Get_strLen_pic, g, str, initFontSize, termLen, minFontSize);
 }
 
-int DrawStringWithin(Graphics& g, const String& str, int x, int y, int width, int color, int fontSize, int anchor,
-                     bool tags) {
-    const auto draw = tags ? DrawString2_colorAndFontSize : DrawString_colorAndFontSize;
-    const int natural = tags ? Get_strLen_pic(g, str, fontSize) : Get_strLen(g, str, fontSize);
+namespace {
+
+// `draw(x, y)` draws the text whose width is `natural`, at `x`, scaled down where it is too wide.
+template <typename Draw>
+int DrawWithin(Graphics& g, int natural, int x, int y, int width, Draw draw) {
     if (natural < width || width <= 1) {
-        draw(g, str, x, y, color, fontSize, anchor);
+        draw(x, y);
         return natural;
     }
     // Scaled about x, where every anchor sets the text, so that it keeps its side or its middle. Glyphs are never
@@ -108,15 +109,55 @@ int DrawStringWithin(Graphics& g, const String& str, int x, int y, int width, in
     const MatrixScope narrow(g, Matrix::Scale(static_cast<float>(within) / static_cast<float>(natural), 1));
     float left = static_cast<float>(x), top = static_cast<float>(y);
     const LocalCoordinateScope local(g, left, top);
-    draw(g, str, ToInt(left), ToInt(top), color, fontSize, anchor);
+    draw(ToInt(left), ToInt(top));
     return within;
 }
 
-int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, int color, int anchor, int initFontSize) {
+int FittedSize(Graphics& g, const String& str, int width, int initFontSize) {
     // The default font reports its preset, not its height.
     if (initFontSize == Font::SIZE_SMALL) initFontSize = kWindowFontSize;
-    const int size = Get_strFitLen_fontSize_pic(g, str, initFontSize, width, kMinFitFontSize);
+    return Get_strFitLen_fontSize_pic(g, str, initFontSize, width, kMinFitFontSize);
+}
+
+}  // namespace
+
+int DrawStringWithin(Graphics& g, const String& str, int x, int y, int width, int color, int fontSize, int anchor,
+                     bool tags) {
+    const auto draw = tags ? DrawString2_colorAndFontSize : DrawString_colorAndFontSize;
+    const int natural = tags ? Get_strLen_pic(g, str, fontSize) : Get_strLen(g, str, fontSize);
+    return DrawWithin(g, natural, x, y, width,
+                      [&](int atX, int atY) { draw(g, str, atX, atY, color, fontSize, anchor); });
+}
+
+int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, int color, int anchor, int initFontSize) {
+    const int size = FittedSize(g, str, width, initFontSize);
     return DrawStringWithin(g, str, x, y + (kWindowFontSize - size) / 2, width, color, size, anchor);
+}
+
+int DrawFittedStringEdged(Graphics& g, const String& str, int x, int y, int width, int color, int edge,
+                          int initFontSize) {
+    const int size = FittedSize(g, str, width, initFontSize);
+    const int natural = Get_strLen_pic(g, str, size);
+    // An edge drawn about a pictograph would smear it, so the edge starts after the last one.
+    const String opening = "<pic=";
+    int split = 0;
+    for (int tag = str.IndexOf(opening); tag >= 0; tag = str.IndexOf(opening, tag + 1)) {
+        const int end = str.IndexOf(u'>', tag);
+        if (end < 0) break;
+        split = end + 1;
+    }
+    const String plain = str.Substring(0, split);
+    const String edged = str.Substring(split);
+    return DrawWithin(g, natural, x, y + (kWindowFontSize - size) / 2, width, [&](int atX, int atY) {
+        const FontScope font(g, size);
+        g.SetColor(color);
+        float edgedX = static_cast<float>(atX);
+        if (!plain.IsEmpty()) {
+            g.DrawString2(plain, atX, atY, GraphicsConstants::ANCHOR_LEFT);
+            edgedX += TextLayout::StringWidthF(g.GetFont(), plain);
+        }
+        g.DrawStringBold2(edged, edgedX, static_cast<float>(atY), edge, GraphicsConstants::ANCHOR_LEFT);
+    });
 }
 
 int FitColumnFontSize(Graphics& g, std::span<const TextInRoom> texts, int initFontSize) {

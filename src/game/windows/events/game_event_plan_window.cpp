@@ -18,6 +18,7 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/draw/wide_outline.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/game_util.h"
 #include "game/app/popup_ids.h"
@@ -54,6 +55,9 @@ constexpr int kRowX = 24;
 constexpr int kRowWidth = 191;
 constexpr int kRowHeight = 38;
 constexpr Table kRowY = {64, 104};
+// The upper half of each row's picture, where the game's name stands.
+constexpr int kPlainRowColour = Color(248, 246, 244);
+constexpr int kSelectedRowColour = Color(254, 234, 146);
 
 // Null while none is chosen.
 Ref<GameData> FindPlannedGame() {
@@ -145,8 +149,15 @@ void DrawGameRow(const SubForm& window, Graphics& g, const Ref<GameData>& game) 
         MapchipData::DrawMapchipWithin(g, inside, 164, 69, game->GetMapchipData()->id_, 0,
                                        GameMachine::GetGameDisplayModeUpdate(game, frame));
     }
-    // The layout sets the name's place and width, so the longest names, fitted to it, reach over the machine's tile.
-    DrawFittedString(g, game->Get_gameEventName(), 35, kTop + 5, 150);
+    {
+        // The layout sets the name's place and width, so the longest names, fitted to it, reach over the machine's
+        // tile. Drawn over it, the name is edged in the row's own colour, which shows nowhere on the row and keeps the
+        // strokes that stand on the picture clear of its outlines: the last of "第1回レンガくずし大会" had read as part
+        // of the table's edge.
+        const WideOutlineScope wide;
+        const int rowColour = window.select_ == GAME ? kSelectedRowColour : kPlainRowColour;
+        DrawFittedStringEdged(g, game->Get_gameEventName(), 35, kTop + 5, 150, SC_WINDOW_BLACK, rowColour);
+    }
     DrawFittedString(g, LT("評判"), 30, kSecondLine, 25);
     Draw_icon(g, 56, kSecondLine - 2, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
     DrawFittedString(g, LT("店内") + " " + LT("<0>台", game->Get_inStore_buildNum()), 75, kSecondLine, 57);

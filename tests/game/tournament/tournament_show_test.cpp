@@ -1820,6 +1820,10 @@ TEST_P(TownPanelTest, ANeighboursBalloonStandsClearOfTheMiddleStoresButton) {
             << onScreen.top;
     }
     EXPECT_GT(cupBalloons, 0);
+    // The balloon gave way, not the button: a click in the middle of the button's place opens the store's page.
+    driver.Click({(onScreen.left + onScreen.right) / 2, (onScreen.top + onScreen.bottom) / 2});
+    driver.Step(4);
+    EXPECT_TRUE(IsOnTop(TYPE_INFO_TOWN));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TownPanelTest, testing::Values(1280, 480));

@@ -145,6 +145,10 @@ void DrawBar(Graphics& g, const PopupMessage& message, int y) {
 // the bar of a picked machine or a followed guest is up, `bottom` is that bar's top: standing notices are whole above
 // it, and one whose time is over sinks behind it for eight steps, its words cut at the bar's top as at the screen's
 // edge. That is the rule's place for the notices, kept.
+// With a hint up, `bottom` is the hint's top, so the notices stand on the hint: one that rises comes out from behind
+// it, and the older one, its time over, sinks behind it for eight steps while the newer one comes down with it, its
+// words cut at the hint's top ("This month's cup: ..." half over "Build a Drink Machine for tired guests"). That is the
+// rule's slide and its place, kept: once risen, the words of both stand whole above the hint.
 // The newer bar stands on the older one, and the rule draws the older one last: a second notice that comes while the
 // first stands rises out from behind the first, and a third waits until one of the two is gone. That is the rule's
 // order and its places, kept. Its words, though, stood half hidden below the first bar's top through the rise, and

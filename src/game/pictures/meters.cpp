@@ -94,9 +94,13 @@ void Draw_tmParamMeter(Graphics& g, int ox, int oy, int point, bool isOldVer, in
     const int rank = GuestData::GetTmCharaRankIndex(point);
     const int low = isOldVer || rank == 0 ? 0 : GuestData::RANK_VALUE[rank - 1];
     DrawStrengthBar(g, ox, oy, BAR_W, point, low, isOldVer ? kFullPoints : GuestData::RANK_VALUE[rank]);
-    // The meter's layout sets the figure 3 rows into it, right-aligned short of its end, and it hangs below the meter.
+    // The meter's layout sets the figure 3 rows into it, right-aligned short of its end, and it hangs below the meter:
+    // the layout sets where the digits start, and the ten rows of these digits, outline and shadow, reach three rows
+    // below the meter's foot ("122" hanging under the navy strip). That place is kept.
     // Our digits are wide enough that four of them would reach out of the meter's left end over the rank mark beside
-    // it, so a figure that long starts at that end instead.
+    // it, so a figure that long starts at that end instead. The figure stands over the meter's fill as the layout has
+    // it, and a fill that has just begun its rank (122 of E's 100 to 200) lies under the figure's first digit: that
+    // yellow piece is the meter, not a picture, and the figure keeps its place over it.
     const MediaDiagnostics::FixedPlaceScope fixed;
     const int right = std::max(ox + BAR_W - (BAR_W + 1) / 6, ox + GetNumImageWidth(point, RESCOM_SEB_NUMBER11));
     DrawNumImage(g, RESCOM_SEB_NUMBER11, point, right, oy + 3, 0, Graphics::ANCHOR_RIGHT);

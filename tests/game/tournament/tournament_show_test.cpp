@@ -47,6 +47,7 @@
 #include "game/windows/world/world_map_windows.h"
 #include "ids/common.h"
 #include "ids/events.h"
+#include "ids/plazmora.h"
 #include "ids/sound.h"
 #include "ids/worldMap.h"
 #include "lab/play/controls.h"
@@ -1774,6 +1775,55 @@ TEST_P(TownPanelTest, AStoresBalloonStandsClearOfTheBarOverTheTownsCorner) {
         }
     }
     EXPECT_GT(rowsOverTheMap, 0);
+}
+
+// The button of the store at the map's middle is drawn after the balloons: a neighbour's balloon that would stand
+// under it, as the cup's balloon of a store just below the player's own, slides out from under it and is read whole,
+// while the button keeps its place under its store.
+TEST_P(TownPanelTest, ANeighboursBalloonStandsClearOfTheMiddleStoresButton) {
+    using MediaDiagnostics::Mark;
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    ASSERT_TRUE(host->Is_tournamentHold());
+    Ref<RivalData> own;
+    for (const Ref<RivalData>& store : App().rivalData_) {
+        if (store->Is_userStoreData()) own = store;
+    }
+    ASSERT_TRUE(own);
+    WorldMapView& view = WorldMapView::GetInstance();
+    view.LookAt(own);
+    driver.Step(2);
+    // The layout's button: 23 left of the store's point and 6 below it, 75 wide; the cup's balloon, which ends just
+    // above the point it names, is named from the middle of the button's lower half.
+    const Ref<Seb> buttonPicture = App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_BUTTON00);
+    const Point buttonAt = view.ToWindow(Map::GetRivalMakerPos(own)) + Point(-23, 6);
+    const Rect button(buttonAt.X, buttonAt.Y, 75, buttonPicture->GetBoundingRect().Height / 2);
+    const Point named(button.X + button.Width / 2, button.Y + button.Height * 3 / 4);
+    const Point hostAt = view.ToWindow(Map::GetRivalMakerPos(host));
+    host->fukidashiOff_[0] = named.X - hostAt.X;
+    host->fukidashiOff_[1] = named.Y - hostAt.Y;
+    driver.Step(2);
+    const engine::Bitmap screen = driver.Screenshot();
+    const float scale = std::min(screen.width, screen.height) / 240.0f;
+    const float middleY = GameView::GetInstance().GetGameHeight() / 2.0f * scale;
+    const RectangleF onScreen(screen.width / 2.0f + (button.X - 120) * scale, middleY + (button.Y - 120) * scale,
+                              screen.width / 2.0f + (button.Right() - 120) * scale,
+                              middleY + (button.Bottom() - 120) * scale);
+    int cupBalloons = 0;
+    for (const Mark& mark : SettledFrameMarks()) {
+        const std::string what = mark.what.ToUtf8();
+        if (what.starts_with("[store_panel")) break;
+        if (what.find("大会開催中") == std::string::npos && what.find("Tournament on") == std::string::npos) continue;
+        ++cupBalloons;
+        EXPECT_FALSE(test::Overlaps(mark.box, onScreen))
+            << what << " at " << mark.box.left << "," << mark.box.top << " under the button at " << onScreen.left << ","
+            << onScreen.top;
+    }
+    EXPECT_GT(cupBalloons, 0);
+    // The balloon gave way, not the button: a click in the middle of the button's place opens the store's page.
+    driver.Click({(onScreen.left + onScreen.right) / 2, (onScreen.top + onScreen.bottom) / 2});
+    driver.Step(4);
+    EXPECT_TRUE(IsOnTop(TYPE_INFO_TOWN));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TownPanelTest, testing::Values(1280, 480));

@@ -169,10 +169,14 @@ bool IsOnTheMap(const Ref<RivalData>& store) {
 // map, its pointer still at the store. Where the floor's bar stands over the town's corner, drawn after the town, a
 // balloon that would run under its figures slides out from under them, as the floor's balloons do, and down onto the
 // map rather than up over its top, where the map's edge would cut it away: only where no way onto the map is open
-// does it go there. A balloon that the bar leaves alone stands as it is set. These are set while it lives.
+// does it go there. A balloon that the bar leaves alone stands as it is set. The button of the store at the map's
+// middle is drawn after the balloons too, and stood over a neighbour's balloon below that store ("Tournament on!" under
+// "Store Info"), so that the neighbour's words could not be read while the store was there: the other stores' balloons
+// slide out from under the button as from under the bar, the button and the balloons keeping the places that the game
+// sets them where they do not meet. These are set while it lives.
 class TownBalloonCovers {
 public:
-    explicit TownBalloonCovers(Graphics& g) {
+    TownBalloonCovers(Graphics& g, std::optional<Rect> button) {
         Balloon::SetBorder(1, SubForm::BOX_SIZE - 1, NAN, NAN);
         const Point box = GetCentredBox();
         const auto onScreen = [&](const Rect& part) {
@@ -182,8 +186,10 @@ public:
         std::vector<RectangleF> bar;
         for (const Rect& part : GameForm::GetInstance().GetTopBarOverTownOutline())
             bar.push_back(onScreen(Rect(part.X - box.X, part.Y - box.Y, part.Width, part.Height)));
+        const bool barOverTown = !bar.empty();
+        if (button) bar.push_back(onScreen(*button));
         std::vector<RectangleF> aboveTheMap;
-        if (!bar.empty())
+        if (barOverTown)
             aboveTheMap.push_back(onScreen(Rect(0, -GameForm::VIEW_H, SubForm::BOX_SIZE, GameForm::VIEW_H)));
         Balloon::SetCovers(std::move(bar), std::move(aboveTheMap));
     }
@@ -217,10 +223,11 @@ std::optional<StoreBalloon> GetStoreBalloon(const Ref<RivalData>& store, bool is
     return std::nullopt;
 }
 
-void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int frame) {
+// `button`: where the centre store's button stands over this store's balloon, if it does.
+void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int frame, std::optional<Rect> button) {
     const std::optional<StoreBalloon> balloon = GetStoreBalloon(store, isCentre, frame);
     if (!balloon) return;
-    const TownBalloonCovers covers(g);
+    const TownBalloonCovers covers(g, button);
     if (balloon->item) {
         Draw_fukidashi_itemIcon(g, balloon->at.X, balloon->at.Y, *balloon->item);
     } else {
@@ -230,10 +237,10 @@ void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int fr
 
 // How far the store's balloon slides, in along the map's sides and out from under the bar over the town's corner, in
 // the map's units.
-Point GetBalloonSlide(Graphics& g, const Ref<RivalData>& store, bool isCentre, int frame) {
+Point GetBalloonSlide(Graphics& g, const Ref<RivalData>& store, bool isCentre, int frame, std::optional<Rect> button) {
     const std::optional<StoreBalloon> balloon = GetStoreBalloon(store, isCentre, frame);
     if (!balloon) return {};
-    const TownBalloonCovers covers(g);
+    const TownBalloonCovers covers(g, button);
     const PointF slide = balloon->item ? GetSlide_fukidashi_itemIcon(g, balloon->at.X, balloon->at.Y, *balloon->item)
                                        : GetSlide_fukidashi(g, balloon->text, balloon->at.X, balloon->at.Y);
     const RectangleF unit = g.GetTransRect(0, 0, 1, 1);
@@ -257,17 +264,28 @@ void DrawNewMark(Graphics& g, const Ref<RivalData>& store, Point slide, int fram
     Draw_newMark(g, x, y, frame);
 }
 
-void DrawStoreButton(Graphics& g, const Ref<RivalData>& store) {
+bool IsPaidChallenge(const RivalData& store) {
+    return !store.Is_userStoreData() && !store.Is_tournamentHold();
+}
+
+// Under the store at the map's middle, 75 wide and 18 more for a paid challenge's ticket, as the layout sets it.
+Rect GetStoreButtonRect(const Ref<RivalData>& store) {
     constexpr int kWidth = 75, kTicketWidth = 18;
-    const bool own = store->Is_userStoreData();
-    const bool paid = !own && !store->Is_tournamentHold();
+    const int extra = IsPaidChallenge(*store) ? kTicketWidth : 0;
     const Point at = GetWindowPoint(store) + Point(-23, 6);
-    const int extra = paid ? kTicketWidth : 0;
-    const String label =
-        paid ? "<pic=pic_icon_research2>" + LT("対戦を挑む") : LT(own ? "お店情報を見る" : "大会に出場する");
+    // The button's picture is twice the size at which it is shown.
+    const int height = AppData::GetInstance().resPlazMora_->GetSeb(RESPLAZMORA_SEB_BUTTON00)->GetBoundingRect().Height;
+    return {at.X - extra / 2, at.Y, kWidth + extra, height / 2};
+}
+
+void DrawStoreButton(Graphics& g, const Ref<RivalData>& store) {
+    const bool own = store->Is_userStoreData();
+    const Rect button = GetStoreButtonRect(store);
+    const String label = IsPaidChallenge(*store) ? "<pic=pic_icon_research2>" + LT("対戦を挑む")
+                                                 : LT(own ? "お店情報を見る" : "大会に出場する");
     GameForm::GetInstance().systemButton_.Draw(
-        g, at.X - extra / 2, at.Y, MyFormBase::GetTouchCommand_click(KEYID_SELECT),
-        {.kind = GameForm::BUTTON_LABEL, .label = label, .width = kWidth + extra, .image = RESPLAZMORA_IMG_BUTTON00});
+        g, button.X, button.Y, MyFormBase::GetTouchCommand_click(KEYID_SELECT),
+        {.kind = GameForm::BUTTON_LABEL, .label = label, .width = button.Width, .image = RESPLAZMORA_IMG_BUTTON00});
 }
 
 // The panel stands at the window's foot, raised by the bottom inset, as the layout sets it: where nothing lies under
@@ -496,11 +514,15 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
         const Ref<Image> picture = GetStorePanel();
         panel = Rect(kPanelLeft, kPanelTop - GetBottomInset(), picture->GetWidth(), picture->GetHeight());
     }
+    const std::optional<Rect> button = panelShown ? std::optional(GetStoreButtonRect(centre)) : std::nullopt;
+    const auto buttonOver = [&](const Ref<RivalData>& store) { return store == centre ? std::nullopt : button; };
     for (const Ref<RivalData>& store : stores_) {
-        if (store->new_)
-            DrawNewMark(g, store, GetBalloonSlide(g, store, store == centre, window.frame_), window.frame2_, panel);
+        if (!store->new_) continue;
+        const Point slide = GetBalloonSlide(g, store, store == centre, window.frame_, buttonOver(store));
+        DrawNewMark(g, store, slide, window.frame2_, panel);
     }
-    for (const Ref<RivalData>& store : stores_) DrawBalloon(g, store, store == centre, window.frame_);
+    for (const Ref<RivalData>& store : stores_)
+        DrawBalloon(g, store, store == centre, window.frame_, buttonOver(store));
     // Under another window, the button would still take clicks.
     if (panelShown) {
         DrawStoreButton(g, centre);

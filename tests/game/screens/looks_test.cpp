@@ -117,6 +117,25 @@ TEST_F(Looks, AFrameOverATextOfItsOwnFormIsAnOverlapAndOneOfAFormAboveIsNot) {
     EXPECT_THAT(Mine(Look(draw(true)).overlaps), IsEmpty());
 }
 
+// The tour looks at all the frames painted since its last picture, and each frame paints its forms anew: a picture
+// drawn over the end of a word in the box of the word's own form is an overlap however many frames showed them.
+TEST_F(Looks, APictureOverAWordInItsOwnBoxIsAnOverlapOverSeveralFrames) {
+    easel->draw = [](Graphics& g) {
+        DrawBox2(g, 10, 10, 160, 40);
+        g.DrawString("Medals", 20, 20);
+        DrawBadge(g, 12 + g.StringWidth("Medals"), 20, 12, 12);
+    };
+    for (const int frames : {1, 2, 3}) {
+        lab::looks::Begin();
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        driver.Step(frames);
+        EXPECT_THAT(Mine(lab::looks::Inspect(MediaDiagnostics::TakeMarks(), 1280, 720, false).overlaps),
+                    ElementsAre(HasSubstr("\"Medals\" under picture")))
+            << frames << " frames";
+    }
+}
+
 // The scene of a form laid over another, as the town's map over the floor, covers the scene below as a window does; a
 // picture of the text's own scene does not.
 TEST_F(Looks, ASceneTextPartlyUnderTheSceneOfAFormAboveIsNoOverlap) {

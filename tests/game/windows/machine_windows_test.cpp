@@ -1644,6 +1644,58 @@ TEST_F(PopularityTable, AGendersNameIsAsTallAsAnAgeGroupsName) {
     EXPECT_EQ(genderName, ageName);
 }
 
+// A machine's year at the foot of its windows: the heading from its place and the figure to its end. A medal game's
+// six digits after the medal reached back over the English heading's last letter; every figure leaves the heading
+// clear of it, in both languages.
+class YearlyResultLooks : public test::EaselTest, public testing::WithParamInterface<const char*> {
+protected:
+    YearlyResultLooks() : EaselTest({.language = GetParam()}) {}
+};
+
+TEST_P(YearlyResultLooks, TheHeadingStandsClearOfTheFigure) {
+    for (const int playHow : {GameData::PLAYHOW_MEDAL, GameData::PLAYHOW_GAMEPLAY}) {
+        const auto game = std::ranges::find_if(App().gameData_, [&](const Ref<GameData>& row) {
+            return row->playHow_ == playHow && row->Is_playInfo_gameMachine() && row->IsPlayed();
+        });
+        ASSERT_NE(game, App().gameData_.end()) << playHow;
+        const Point address = GameForm::inStoreLeftTopAddress;
+        const Ref<GameMachine> machine =
+            GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, *game, 0, false);
+        ASSERT_TRUE(machine);
+        for (const int result : {112600, -112600, 9999999}) {
+            SCOPED_TRACE(testing::Message() << playHow << ": " << result);
+            machine->yearMedalTotal_ = result;
+            machine->RecordReset();
+            if (result > 0) machine->RecordAddValue(result, App().GetMonth());
+            if (result < 0) machine->RecordSubValue(-result, App().GetMonth());
+            Show([&](Graphics& g) { Draw_yearIncome(g, 130, 222, 212, *machine); });
+            // What starts at the heading's place is the heading, what starts further on the figure.
+            std::optional<float> headingEnd;
+            std::optional<int> form;
+            float figureStart = 10000;
+            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                const RectangleF ink = mark.ink.value_or(mark.box);
+                if (mark.box.top < 200 * kZoom || mark.box.bottom > 230 * kZoom || mark.box.left < 128 * kZoom ||
+                    mark.box.right > 224 * kZoom || ink.Width() <= 0) {
+                    continue;
+                }
+                // The easel's, not a window's that the store lays over it later.
+                if (!form) form = mark.form;
+                if (mark.form != *form) continue;
+                if (mark.box.left < 134 * kZoom) {
+                    headingEnd = std::max(headingEnd.value_or(0), ink.right);
+                } else {
+                    figureStart = std::min(figureStart, ink.left);
+                }
+            }
+            ASSERT_TRUE(headingEnd);
+            EXPECT_LE(*headingEnd, figureStart);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, YearlyResultLooks, testing::Values("en", "ja"));
+
 // A chosen crane shows its prize in a balloon, which covered the start of the row above, or the names' heading over
 // the first row.
 class CranePrizeLooks : public test::GameTest {

@@ -25,6 +25,8 @@ struct Shown {
     RectangleF box;
     std::string what;
     bool scenery;
+    // The form of its last copy: each frame paints its forms anew, and what the checks look for over a text is drawn
+    // after that copy, in its form or a later one.
     int form;
     int first, last;  // The order of its first and last copy: outlines and shadows draw a text more than once.
     bool sliding;     // Every copy slides through the top or bottom of its clip.
@@ -84,6 +86,7 @@ std::vector<Shown> Texts(const std::vector<Mark>& marks) {
         copy->box = {std::min(copy->box.left, mark.shown.left), std::min(copy->box.top, mark.shown.top),
                      std::max(copy->box.right, mark.shown.right), std::max(copy->box.bottom, mark.shown.bottom)};
         copy->last = order;
+        copy->form = mark.form;
         copy->sliding = copy->sliding && mark.sliding;
     }
     return texts;

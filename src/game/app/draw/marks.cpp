@@ -18,6 +18,7 @@
 #include "game/app/form_text.h"
 #include "game/app/game_surface.h"
 #include "game/app/my_config.h"
+#include "game/app/translate.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 
@@ -190,9 +191,9 @@ void DrawSettingHeading(Graphics& g, int ox, int oy) {
     DrawLabel(g, "設定値", ox - 3, oy - 1);
 }
 
-void DrawIncomeHeading(Graphics& g, int ox, int oy, bool medals) {
+void DrawIncomeHeading(Graphics& g, int ox, int oy, bool medals, int room) {
     if (!En()) return Draw_img_btmBarStr(g, ox, oy, medals ? RESCOM_IMG_BTMBARSTR02 : RESCOM_IMG_BTMBARSTR01);
-    DrawLabel(g, medals ? "枚数" : "年間利益", ox, oy - 1);
+    DrawFittedString(g, LT(medals ? "枚数" : "年間利益"), ox, oy - 1, room);
 }
 
 void Draw_storePopularStr(Graphics& g, int x, int y, int anchor) {

@@ -64,7 +64,9 @@ void Draw_img_rtStr02(Graphics& g, int ox, int oy);
 // English words in the pictures are in the strips' small letters, which beside "Name" read as shrunk, so a window
 // writes them at the heads' size instead, in the line that the picture's word takes.
 void DrawSettingHeading(Graphics& g, int ox, int oy);
-void DrawIncomeHeading(Graphics& g, int ox, int oy, bool medals);
+// The income or medals heading, whose English word is fitted into `room`, the columns that the figure after it
+// leaves.
+void DrawIncomeHeading(Graphics& g, int ox, int oy, bool medals, int room);
 void Draw_storePopularStr(Graphics& g, int x, int y, int anchor);
 
 // Whether an item is restocked by itself, over its icon at (x, y).

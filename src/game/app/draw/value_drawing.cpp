@@ -188,8 +188,12 @@ void Draw_ptValue(Graphics& g, int x, int y, std::int64_t value, int set, int an
     DrawWord(g, x + wordX, y + 1, set == RESCOM_SEB_NUMBER08 ? RESPLAZMORA_IMG_WINOBJ_PT01 : RESPLAZMORA_IMG_WINOBJ_PT);
 }
 
+int Get_medalValueWidth(std::int64_t value, int set) {
+    return DigitsWidth(std::abs(value), set) + (value < 0 ? 22 : 12);
+}
+
 void Draw_medalValue(Graphics& g, int x, int y, std::int64_t value, int set, int anchor) {
-    const int width = DigitsWidth(std::abs(value), set) + (value < 0 ? 22 : 12);
+    const int width = Get_medalValueWidth(value, set);
     x -= AnchorShift(width, anchor);
     if (value < 0) {
         Draw_minusValue(g, x + width, y, -value, set, Graphics::ANCHOR_RIGHT);

@@ -36,6 +36,8 @@ void Draw_ptValue(Graphics& g, int x, int y, std::int64_t value, int set, int an
 // The width that Draw_ptValue aligns by.
 int Get_ptValueWidth(std::int64_t value, int set, int ptPadding);
 void Draw_medalValue(Graphics& g, int x, int y, std::int64_t value, int set, int anchor);
+// The width of the medal and the figure after it.
+int Get_medalValueWidth(std::int64_t value, int set);
 void Draw_humanNum(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int padding);
 
 void Draw_heartPlusNum_heart01(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int heartIndex,

@@ -187,6 +187,7 @@ void ItemShowWindow::DrawVerdict(Graphics& g) const {
     if (face != GameData::Get_reputeIconIndex(reputeStart_)) {
         const bool hops = frame < 2 * kHopInterval && frame % kHopInterval < kHopFrames;
         const int lift = hops ? static_cast<int>(GameUtil::GetParabolaValue(3, kHopFrames, frame % kHopInterval)) : 0;
+        // "評判UP!" keeps UP in Latin capitals in Japanese, as the game's rules write the balloon.
         Draw_fukidashi(g, LT("<pic=pic_icon_nico<0>>評判UP!", Concat(face)), 120, 68 - lift);
     }
     const ClipScope clip(g, 85, 130, 70, kStampHeight);

@@ -223,6 +223,7 @@ void ShopItemsWindow::Draw(SubForm& window, Graphics& g) {
         DrawLabel(g, "所持", 134, 70);
         DrawLabel(g, "価格", 185, 70);
     } else {
+        // The heading keeps GET in Latin capitals in Japanese, as the game's rules write it.
         DrawLabel(g, "景品GETﾎﾞｰﾅｽ", 139, 70);
     }
     const int nameSize = NameSize(g, items_);

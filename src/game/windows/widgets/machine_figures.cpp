@@ -139,7 +139,13 @@ void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& g
     const bool isMedal = game->playHow_ == GameData::PLAYHOW_MEDAL;
     const int result = isMedal ? gameMachine.yearMedalTotal_ : gameMachine.GetRecordIncome(false);
     const int digits = result < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER08;
-    DrawIncomeHeading(g, dx1, dy, isMedal);
+    // The figure keeps its end and the heading its start, as the layout sets them. A long figure, such as a medal
+    // game's six digits after its medal, leaves the English heading less room, and the heading shrinks into it rather
+    // than lie under the medal.
+    constexpr int kGap = 2;
+    const int figureWidth =
+        isMedal ? Get_medalValueWidth(std::abs(result), digits) : MoneyWidth(std::abs(result), kCommaColumn);
+    DrawIncomeHeading(g, dx1, dy, isMedal, dx2 - figureWidth - kGap - dx1);
     if (isMedal) {
         Draw_medalValue(g, dx2, dy, std::abs(result), digits, kRight);
     } else {

@@ -35,6 +35,17 @@ Point OnTheCabinetsTop(const GameMachine& machine) {
            Point(picture.X + picture.Width / 2, -(picture.Y + picture.Height / 4));
 }
 
+// Clears the floor of people and centres the view a little off the machine's cabinet top, with the cursor faded, as a
+// mouse player sees it before a click; returns that top.
+Point ViewBesideTheCabinetsTop(lab::Driver& driver, const GameMachine& machine) {
+    lab::App().humans_.Clear();
+    const Point top = OnTheCabinetsTop(machine);
+    GameForm::SetCameraPosition(top.X + 40, top.Y + 20);
+    Camera::GetInstance().cursorCnt_ = Camera::CURSOR_MAX;
+    driver.Step(2);
+    return top;
+}
+
 TEST_F(CameraTest, AHeldDiagonalSpeedsUpTwice) {
     Camera& camera = Camera::GetInstance();
     Canvas::GetInstance().KeyDown(Canvas::KEY_UP);
@@ -138,12 +149,8 @@ TEST_F(CameraTest, AClickOnACabinetPicksTheThingDrawnInFront) {
 TEST_F(CameraTest, TwoClicksOnACabinetsTopOpenIt) {
     const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
     DismissWindows();
-    App().humans_.Clear();
     Camera& camera = Camera::GetInstance();
-    const Point top = OnTheCabinetsTop(*machine);
-    GameForm::SetCameraPosition(top.X + 40, top.Y + 20);
-    camera.cursorCnt_ = Camera::CURSOR_MAX;
-    driver.Step(2);
+    const Point top = ViewBesideTheCabinetsTop(driver, *machine);
     const auto onTheTop = [&] {
         const GameForm& form = GameForm::GetInstance();
         return engine::Vec2{640 + (static_cast<float>(top.X) - Camera::pos.x_) * 1280 / form.GetGameWidth(),
@@ -440,12 +447,8 @@ TEST_F(CameraTest, EnterAtAReadersPaceOpensTheMachineThatTheCursorCameBackTo) {
     for (const bool moved : {true, false}) {
         SCOPED_TRACE(moved ? "the cursor moved onto another machine" : "the cursor rests where the click left it");
         DismissWindows();
-        App().humans_.Clear();
         Camera& camera = Camera::GetInstance();
-        const Point top = OnTheCabinetsTop(*clicked);
-        GameForm::SetCameraPosition(top.X + 40, top.Y + 20);
-        camera.cursorCnt_ = Camera::CURSOR_MAX;
-        driver.Step(2);
+        ViewBesideTheCabinetsTop(driver, *clicked);
         const GameForm& form = GameForm::GetInstance();
         driver.Click({640 - 40.0f * 1280 / static_cast<float>(form.GetGameWidth()),
                       360 + 20.0f * 720 / static_cast<float>(form.GetGameHeight())});

@@ -182,6 +182,18 @@ protected:
     }
 };
 
+// What the looks find touching in the next two painted frames: the windows' words and pictures that meet with no
+// pixel between them.
+std::string TouchingInTheNextFrames(lab::Driver& driver) {
+    lab::looks::Begin();
+    driver.Step(2);
+    std::string touching;
+    for (const std::string& overlap : lab::looks::InspectPainted().overlaps) {
+        if (overlap.find("touches") != std::string::npos) touching += overlap + "; ";
+    }
+    return touching;
+}
+
 // Near a square the view's scale brings the window's fonts to most of a pixel past a whole size, and the screen shows
 // them at the size below: a word's whole width had lost nearly the unit between it and what its layout sets after or
 // before it, "Tough" against its rank and 種 against the count before it. There the layout is that of every other
@@ -210,13 +222,7 @@ TEST_P(WordsAndTheirIconsNearASquare, StandClear) {
         SCOPED_TRACE(what);
         open();
         driver.Step(4);
-        lab::looks::Begin();
-        driver.Step(2);
-        std::string touching;
-        for (const std::string& overlap : lab::looks::InspectPainted().overlaps) {
-            if (overlap.find("touches") != std::string::npos) touching += overlap + "; ";
-        }
-        EXPECT_EQ(touching, "");
+        EXPECT_EQ(TouchingInTheNextFrames(driver), "");
         MediaDiagnostics::KeepMarks(false);
         FormManager::GetInstance().Push(MakeRef<SubForm>(TYPE_CHANGE_MAINFORM));
         ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 100));
@@ -241,13 +247,7 @@ TEST_P(DevelopmentGainsLooks, NamesStandClearOfTheirRanks) {
     Open(MakeRef<SubForm>(TYPE_DEVEL_NV_PARAMUP2));
     // Past the figures' count, where the page stands still.
     driver.Step(120);
-    lab::looks::Begin();
-    driver.Step(2);
-    std::string touching;
-    for (const std::string& overlap : lab::looks::InspectPainted().overlaps) {
-        if (overlap.find("touches") != std::string::npos) touching += overlap + "; ";
-    }
-    EXPECT_EQ(touching, "");
+    EXPECT_EQ(TouchingInTheNextFrames(driver), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DevelopmentGainsLooks, testing::Values("en", "ja"));

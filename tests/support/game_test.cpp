@@ -158,6 +158,17 @@ std::vector<MediaDiagnostics::Mark> GameTest::SettledFrameMarks() {
     return MediaDiagnostics::TakeMarks();
 }
 
+std::optional<MediaDiagnostics::Mark> GameTest::WaitForMark(const String& what, int frames,
+                                                            std::vector<MediaDiagnostics::Mark>& marks) {
+    for (int frame = 0; frame < frames; ++frame) {
+        marks = SettledFrameMarks();
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.what == what) return mark;
+        }
+    }
+    return std::nullopt;
+}
+
 void GameTest::ExpectAColumnAtOneSize(const std::set<std::string>& names, float left, float right, int rows) {
     std::map<std::string, std::pair<RectangleF, RectangleF>> drawn;  // the line and the ink
     for (int row = 0; row < rows; ++row, Press({kDown})) {

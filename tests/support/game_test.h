@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ protected:
     // Starts keeping the marks, and returns those of the frame after the next, by which the screen shows what the test
     // just set.
     std::vector<MediaDiagnostics::Mark> SettledFrameMarks();
+    // Takes settled frames until one shows a mark named `what`, for at most `frames` of them: that mark, if any, and
+    // every mark of the last frame taken in `marks`.
+    std::optional<MediaDiagnostics::Mark> WaitForMark(const String& what, int frames,
+                                                      std::vector<MediaDiagnostics::Mark>& marks);
     // Walks the list on top down its `rows` rows with Down, and expects every text of `names` drawn in its column, the
     // one whose lines start at `left`, all at one size and each ending before `right`.
     void ExpectAColumnAtOneSize(const std::set<std::string>& names, float left, float right, int rows);

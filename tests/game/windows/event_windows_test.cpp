@@ -375,13 +375,7 @@ TEST_F(EventWindows, TheListsAfterTheShowGoOnAtAClickOnTheMarkAtTheirFoot) {
         SCOPED_TRACE(kind);
         ASSERT_EQ(TopKind(), kind);
         std::vector<Mark> marks;
-        std::optional<Mark> arrow;
-        for (int frame = 0; frame < 30 && !arrow; ++frame) {
-            marks = SettledFrameMarks();
-            for (const Mark& mark : marks) {
-                if (mark.what == arrowName) arrow = mark;
-            }
-        }
+        const std::optional<Mark> arrow = WaitForMark(arrowName, 30, marks);
         ASSERT_TRUE(arrow);
         if (kind == TYPE_GAMEROOM2_FINISH_FRIEND) {
             EXPECT_TRUE(std::ranges::any_of(marks, [&](const Mark& mark) { return mark.what == newsBelowName; }));

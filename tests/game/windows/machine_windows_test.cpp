@@ -1479,13 +1479,7 @@ TEST_F(MachineWindows, ADevelopmentsGainsShowTheMarkAndTheNameClearOfTheFiguresA
         const Ref<SubForm> window = OpenKind(TYPE_DEVEL_NV_PARAMUP2);
         // Until the mark shows.
         std::vector<Mark> marks;
-        std::optional<Mark> arrow;
-        for (int frame = 0; frame < 200 && !arrow; ++frame) {
-            marks = SettledFrameMarks();
-            for (const Mark& mark : marks) {
-                if (mark.what == arrowName) arrow = mark;
-            }
-        }
+        const std::optional<Mark> arrow = WaitForMark(arrowName, 200, marks);
         ASSERT_TRUE(arrow);
         const RectangleF mark = arrow->ink.value_or(arrow->box);
         const RectangleF panel(At(21, 83).x, At(21, 83).y, At(105, 157).x, At(105, 157).y);

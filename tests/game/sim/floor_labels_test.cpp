@@ -35,6 +35,8 @@ bool Meet(const Rect& a, const Rect& b) {
 // The starting store's own machines are taken off the list, so that only the test's marks stand.
 class FloorLabelsTest : public FloorTest {
 protected:
+    // What a test lays over the floor, a bar or a caption, goes with it.
+    ~FloorLabelsTest() override { GameScreen::floorCovers.clear(); }
     // A guest who has come in and stands on the floor.
     static Ref<Human> AGuestOnTheFloor() {
         const Ref<Human> guest =
@@ -414,7 +416,6 @@ TEST_F(FloorLabelsTest, ALabelUnderTheScreensBarsSlidesOutFromUnderThem) {
     GameScreen::floorCovers = {
         RectangleF(0, 0, static_cast<float>(width), 24.5f),
         RectangleF(0, static_cast<float>(height - 40), static_cast<float>(width), static_cast<float>(height))};
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     const struct {
         const char* what;
         Rect room;
@@ -437,7 +438,6 @@ TEST_F(FloorLabelsTest, ALabelUnderTheScreensBarsSlidesOutFromUnderThem) {
 // and stepped back under it, the figure was hidden there. A step that keeps it clear stays.
 TEST_F(FloorLabelsTest, AFiguresStepAsideIsGivenUpWhereItLeadsUnderACover) {
     GameScreen::floorCovers = {RectangleF(70, 47, 172, 62)};
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     const struct {
         const char* what;
         int aside;
@@ -462,7 +462,6 @@ TEST_F(FloorLabelsTest, AFiguresStepAsideIsGivenUpWhereItLeadsUnderACover) {
 // bar. With no bar above, it rises clear of the other as before.
 TEST_F(FloorLabelsTest, ALiftStopsShortOfTheScreensBars) {
     const float width = static_cast<float>(GameScreen::GAME_VIEW_W);
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     for (const float barBottom : {24.5f, 0.0f}) {
         SCOPED_TRACE(testing::Message() << "a bar down to " << barBottom);
         GameScreen::floorCovers.clear();
@@ -487,7 +486,6 @@ TEST_F(FloorLabelsTest, ALiftStopsShortOfTheScreensBars) {
 // third: rising, it would be pulled back onto the first's letters. It stands aside instead, a space off the first's
 // end and at the height the game sets it, a guest's plate as a machine's takings do.
 TEST_F(FloorLabelsTest, ALabelHeldDownByABarOverAnothersEndStandsAsideOffIt) {
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     GameScreen::floorCovers.emplace_back(0, 0, static_cast<float>(GameScreen::GAME_VIEW_W), 24.5f);
     const struct {
         const char* what;
@@ -517,7 +515,6 @@ TEST_F(FloorLabelsTest, ALabelKeptOffTheMarkAboveByABarStandsBelowIt) {
     LetLevelUp(machine);
     const Rect mark = MarkOf(machine);
     const int bottom = mark.Y + mark.Height;
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     GameScreen::floorCovers.emplace_back(0, 0, static_cast<float>(GameScreen::GAME_VIEW_W), static_cast<float>(mark.Y));
     const Rect across{mark.X + 2, bottom - 6, 30, 12};
     BeginFloorLabels();
@@ -556,7 +553,6 @@ TEST_F(FloorLabelsTest, ALabelKeptOnAnyMarkByABarStandsBelowIt) {
         {"takings on a game-over mark", kGameOver, OverMarks::kClearsWithinReach, {.kind = LabelOwner::kMachine}},
         {"takings on a level-up mark", kLevelUp, OverMarks::kClearsWithinReach, {.kind = LabelOwner::kMachine}},
     };
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         GameScreen::floorCovers.clear();
@@ -587,7 +583,6 @@ TEST_F(FloorLabelsTest, AMarkPushedDownOntoANeighboursStandsBesideIt) {
     const Rect far = MarkOf(behind);
     const Rect near = MarkOf(before);
     ASSERT_EQ(far.X, near.X) << "one right behind the other";
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     const float view = static_cast<float>(GameScreen::GAME_VIEW_W);
     const float bar = static_cast<float>(far.Y + far.Height);
     GameScreen::floorCovers.emplace_back(0.0F, 0.0F, view, bar);
@@ -607,7 +602,6 @@ TEST_F(FloorLabelsTest, MarksBothPushedDownByTheBarStandSideBySide) {
     const auto [before, behind] = PlaceMarkedPair(Inside(3, 3), Inside(2, 4));
     const Rect near = MarkOf(before);
     ASSERT_EQ(MarkOf(behind).X, near.X) << "one right behind the other";
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     const float bar = static_cast<float>(near.Y + near.Height);
     GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(GameScreen::GAME_VIEW_W), bar);
     const Rect nearer = MarkOf(before), farther = MarkOf(behind);
@@ -622,7 +616,6 @@ TEST_F(FloorLabelsTest, WhatASlidBalloonLandsClearOfHoldsTheLabelsAndTheMarksWhe
     const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
     LetLevelUp(machine);
     const Rect set = MarkOf(machine);
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(GameScreen::GAME_VIEW_W),
                                          static_cast<float>(set.Y + set.Height));
     const Rect pushed = MarkOf(machine);
@@ -681,7 +674,6 @@ TEST_F(FloorLabelsTest, ThreeMarksPushedDownByTheBarAllStandApart) {
     const Ref<GameMachine> farthest = Place("star_shooter", Inside(1, 5));
     const Rect near = MarkOf(before);
     ASSERT_EQ(MarkOf(farthest).X, near.X) << "all three in a row";
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     const float bar = static_cast<float>(near.Y + near.Height);
     GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(GameScreen::GAME_VIEW_W), bar);
     const std::vector<Rect> marks{MarkOf(before), MarkOf(behind), MarkOf(farthest)};
@@ -729,7 +721,6 @@ TEST_F(FloorLabelsTest, AClearMarkUnderTheBarSlidesOutFromUnderIt) {
     ASSERT_TRUE(set);
     const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
     EXPECT_EQ(machine->PlaceEndMark(centre.X, centre.Y), centre + Point(-3, -34));
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     const float bar = static_cast<float>(set->Y + set->Height / 2);
     GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(GameScreen::GAME_VIEW_W), bar);
     const std::optional<Rect> slid = machine->GetEndMarkRoom();
@@ -785,7 +776,6 @@ TEST_F(FloorLabelsTest, ALevelUpMarkWithBothSidesTakenStandsAboveANeighboursClea
     ASSERT_TRUE(Meet(set, clear)) << "the game sets them over each other";
     ASSERT_FALSE(Meet(MarkOf(machine), clear)) << "beside it on an open floor";
     // Covers over the floor take the spots beside, down to the clear mark's top.
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     const float top = static_cast<float>(clear.Y);
     const float view = static_cast<float>(GameScreen::GAME_VIEW_W);
     GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(set.X), top);
@@ -799,7 +789,6 @@ TEST_F(FloorLabelsTest, ALevelUpMarkWithBothSidesTakenStandsAboveANeighboursClea
 // Under the bar, with the spots beside taken and the way up shut, the level-up mark stands a clear pixel below the
 // neighbour's clear or game-over mark, however much taller than itself that is, rather than over its letters.
 TEST_F(FloorLabelsTest, ALevelUpMarkShutInAboveStandsBelowANeighboursEndMark) {
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     for (const int end : {GameAnime::COMMONSTATE_CLEAR, GameAnime::COMMONSTATE_GAMEOVER}) {
         SCOPED_TRACE(end);
         UserData::GetInstance().gameMachineList_.Clear();
@@ -1487,7 +1476,6 @@ TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfte
 // have risen past, passes under them where it is, rather than rise into them.
 TEST_F(FloorLabelsTest, AWalkingPlateKeepsOffTheDigitsOfTakingsThatHaveRisen) {
     constexpr int kWidth = 31, kHeight = 16, kRise = 36, kDigits = 12;
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     const struct {
         const char* where;
         int barBottom;  // 0: no bar

@@ -15,6 +15,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
+#include "game/state/speed_up_mode.h"
 #include "game/state/time_bar.h"
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/narration/talk_speaker.h"
@@ -125,9 +126,10 @@ TEST_F(JapaneseTalk, TheLongestNamesStillBreakOnlyWhereTheTextSays) {
     for (const auto& [event, args] : cases) ExpectPagesBreakOnlyWhereWritten(event, args);
 }
 
-// The town's stores and the floor's machines and prizes are named in talks by their icon and name: the widest of each
-// leaves the talk's lines as written ("...で大会開催中!" lost its 中! to a second line beside the longest store names).
-TEST_F(JapaneseTalk, TheWidestNamesOfStoresMachinesAndPrizesStillBreakOnlyWhereTheTextSays) {
+// The town's stores, the floor's machines and prizes and the merchant's goods are named in talks by their icon and
+// name: the widest of each leaves the talk's lines as written ("...で大会開催中!" lost its 中! to a second line beside
+// the longest store names, and the merchant's "...ありまっせ" its せ beside his speed-up shoes).
+TEST_F(JapaneseTalk, TheWidestNamesOfStoresMachinesAndItemsStillBreakOnlyWhereTheTextSays) {
     StartNewGame();
     const auto widest = [](const auto& rows, const auto& name) {
         String found = "";
@@ -144,6 +146,7 @@ TEST_F(JapaneseTalk, TheWidestNamesOfStoresMachinesAndPrizesStillBreakOnlyWhereT
     });
     const String prize = widest(
         App().itemData_, [](const ItemData& row) { return Concat("<pic=pic_tresureIcon", row.icon_, '>', row.name_); });
+    const String shoes = ItemData::Get_gameSpeedUpItemName();
     const String badly = "<pic=pic_icon_nico3>" + LT(GameData::REPUTE_NAME[GameData::REPUTEICON_BAD]);
     const struct {
         int event;
@@ -156,6 +159,8 @@ TEST_F(JapaneseTalk, TheWidestNamesOfStoresMachinesAndPrizesStillBreakOnlyWhereT
         {EVENT_INIT_GAMEEVENT_HISCORECHALLENGE, SeasonIcon(0) + "\t" + machine},
         {EVENT_UFOITEM_CHANGE, crane + "\t" + prize},
         {EVENT_RECYCLE_WINDOW, bareMachine},
+        {EVENT_INIT_SELL_SPEEDUPMODE, shoes + "\t" + SpeedUpMode::Get_ableMonthStr()},
+        {EVENT_SELL_SPEEDUPMODE, shoes},
     };
     for (const auto& [event, args] : cases) ExpectPagesBreakOnlyWhereWritten(event, args);
 }

@@ -189,6 +189,8 @@ void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {
 
     DrawBox(g, centre - 91, top + 72, centre + 90, top + 113);
     const Rect box = GetBoxFrame(centre - 91, top + 72, centre + 90, top + 113);
+    // The highlight is a band behind the row's words, not the row: 82 wide behind "Empty slot", 94 behind a store's
+    // name, as the layout sets them, the box round them left clear. Kept so.
     const Rect highlight = empty ? Rect(centre - 35, top + 98, 82, 14) : Rect(centre - 41, top + 90, 94, 14);
     if (selected) g.FillRect(highlight.X, highlight.Y, highlight.Width, highlight.Height, kHighlight);
     DrawSaveIcon(g, row, centre - 81, top + (empty ? 99 : 90));

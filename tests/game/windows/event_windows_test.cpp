@@ -396,6 +396,45 @@ TEST_F(EventWindows, TheListsAfterTheShowGoOnAtAClickOnTheMarkAtTheirFoot) {
     }
 }
 
+// The friendship list shows two arrows down at once: the steady one by the scroll bar points at new people below, and
+// the blinking one at the foot goes on. The first is drawn in the red of the NEW badges that it stands for, the second
+// in the orange of the mark that goes on from every talk, so that a reader tells them apart.
+TEST_F(EventWindows, TheFriendshipListsArrowToNewPeopleIsNotInTheColourOfTheMarkThatGoesOn) {
+    using MediaDiagnostics::Mark;
+    Store().activityCapList_.Clear();
+    const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
+    for (const Ref<GuestData>& guest : guests) guest->new_ = true;
+    SignUp(guests, guests.Size());
+    OpenKind(TYPE_GAMEROOM2_FINISH);
+    ConfirmUntil(TYPE_GAMEROOM2_FINISH_FRIEND);
+    const String goOnName = App().resCom_->GetImage(RESCOM_IMG_ARROW01)->ToString();
+    const String newsBelowName = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_WND_NEW_ARROW)->ToString();
+    std::vector<Mark> marks;
+    const std::optional<Mark> goOn = WaitForMark(goOnName, 30, marks);
+    ASSERT_TRUE(goOn);
+    const auto newsBelow = std::ranges::find_if(marks, [&](const Mark& mark) { return mark.what == newsBelowName; });
+    ASSERT_NE(newsBelow, marks.end());
+    const engine::Bitmap screen = driver.Screenshot();
+    const auto colours = [&](const RectangleF& box) {
+        std::set<std::uint32_t> found;
+        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
+            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
+                const engine::Color c = screen.At(x, y);
+                found.insert(c.r << 16 | c.g << 8 | c.b);
+            }
+        }
+        return found;
+    };
+    // The arrow to new people is one colour, filling the middle of its box.
+    const RectangleF news = newsBelow->ink.value_or(newsBelow->box);
+    const engine::Color fill =
+        screen.At(static_cast<int>((news.left + news.right) / 2), static_cast<int>(news.top) + 1);
+    const std::set<std::uint32_t> goOnColours = colours(goOn->ink.value_or(goOn->box));
+    EXPECT_FALSE(goOnColours.contains(fill.r << 16 | fill.g << 8 | fill.b))
+        << "the arrow to new people is filled with " << int{fill.r} << "," << int{fill.g} << "," << int{fill.b}
+        << ", a colour of the mark that goes on";
+}
+
 // The lists after the show have a second page, where each guest stands: Right and the title's arrows turn to it, and
 // a confirm goes on from there as from the first.
 TEST_F(EventWindows, TheListsAfterTheShowTurnToTheirSecondPageAndGoOnFromIt) {

@@ -13,20 +13,20 @@
 #include "game/data/act_chara_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/item_data.h"
+#include "game/data/rival_data.h"
+#include "game/state/speed_up_mode.h"
 #include "game/state/time_bar.h"
+#include "game/windows/events/event_widgets.h"
 #include "game/windows/narration/talk_speaker.h"
 #include "game/windows/narration/talk_window.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/tournament/tournament_widgets.h"
 #include "ids/events.h"
 #include "support/game_test.h"
 
 namespace brix::game {
 namespace {
-
-class JapaneseTalk : public test::GameTest {
-protected:
-    JapaneseTalk() : GameTest({.dataFolder = "", .language = "ja"}) {}
-};
 
 // Lines laid out, counted by the rows that their blocks start on.
 int LinesLaidOut(const TextLayout& layout) {
@@ -49,6 +49,32 @@ float WidthOf(const String& text) {
 int LinesWritten(const String& page) {
     return static_cast<int>(StringUtil::Split(page, "<br>", false, false, false).Length());
 }
+
+class JapaneseTalk : public test::GameTest {
+protected:
+    JapaneseTalk() : GameTest({.dataFolder = "", .language = "ja"}) {}
+
+    // Runs the event through its talks, and expects each page to break only where its text says.
+    void ExpectPagesBreakOnlyWhereWritten(int event, const String& args) {
+        App().ExecEvent(event, args);
+        std::set<std::string> pages;
+        for (int frame = 0; frame < 600 && (pages.empty() || TopWindow()); ++frame) {
+            if (TopKind() == TYPE_TALK) {
+                const TextLayout& layout = TopWindow()->GetBehaviour<TalkWindow>().GetPage();
+                const String& page = layout.GetText();
+                if (pages.insert(page.ToUtf8()).second) {
+                    EXPECT_EQ(LinesLaidOut(layout), LinesWritten(page)) << "event " << event << ": " << page.ToUtf8();
+                }
+            }
+            if (TopWindow()) {
+                Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
+                driver.Step();
+            }
+            driver.Step();
+        }
+        EXPECT_FALSE(pages.empty()) << "event " << event << " showed no talk";
+    }
+};
 
 // Japanese breaks a line between any two letters, so a line that the window has to break leaves a word or its last
 // letter alone on the next: every line of a page is written to fit the window, and breaks only where it says <br>.
@@ -97,25 +123,46 @@ TEST_F(JapaneseTalk, TheLongestNamesStillBreakOnlyWhereTheTextSays) {
         {EVENT_START_GAMEEVENT_PRIPARE, Concat(event, "\t", TimeBar::Get_gameEvent_baseHoldTimeStr())},
         {EVENT_PRIPARE_GAMEEVENT, event},
     };
-    for (const auto& [event, args] : cases) {
-        App().ExecEvent(event, args);
-        std::set<std::string> pages;
-        for (int frame = 0; frame < 600 && (pages.empty() || TopWindow()); ++frame) {
-            if (TopKind() == TYPE_TALK) {
-                const TextLayout& layout = TopWindow()->GetBehaviour<TalkWindow>().GetPage();
-                const String& page = layout.GetText();
-                if (pages.insert(page.ToUtf8()).second) {
-                    EXPECT_EQ(LinesLaidOut(layout), LinesWritten(page)) << "event " << event << ": " << page.ToUtf8();
-                }
-            }
-            if (TopWindow()) {
-                Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
-                driver.Step();
-            }
-            driver.Step();
+    for (const auto& [event, args] : cases) ExpectPagesBreakOnlyWhereWritten(event, args);
+}
+
+// The town's stores, the floor's machines and prizes and the merchant's goods are named in talks by their icon and
+// name: the widest of each leaves the talk's lines as written ("...で大会開催中!" lost its 中! to a second line beside
+// the longest store names, and the merchant's "...ありまっせ" its せ beside his speed-up shoes).
+TEST_F(JapaneseTalk, TheWidestNamesOfStoresMachinesAndItemsStillBreakOnlyWhereTheTextSays) {
+    StartNewGame();
+    const auto widest = [](const auto& rows, const auto& name) {
+        String found = "";
+        for (const auto& row : rows) {
+            if (const String text = name(*row); WidthOf(text) > WidthOf(found)) found = text;
         }
-        EXPECT_FALSE(pages.empty()) << "event " << event << " showed no talk";
-    }
+        return found;
+    };
+    const String store = widest(App().rivalData_, [](const RivalData& row) { return GetStoreLabel(row); });
+    const String machine = widest(App().gameData_, [](const GameData& row) { return row.Get_iconAndName(); });
+    const String bareMachine = widest(App().gameData_, [](const GameData& row) { return row.name_; });
+    const String crane = widest(App().gameData_, [](const GameData& row) {
+        return row.playHow_ == GameData::PLAYHOW_UFO ? row.name_ : String("");
+    });
+    const String prize = widest(
+        App().itemData_, [](const ItemData& row) { return Concat("<pic=pic_tresureIcon", row.icon_, '>', row.name_); });
+    const String shoes = ItemData::Get_gameSpeedUpItemName();
+    const String badly = "<pic=pic_icon_nico3>" + LT(GameData::REPUTE_NAME[GameData::REPUTEICON_BAD]);
+    const struct {
+        int event;
+        String args;
+    } cases[] = {
+        {EVENT_AREA, store},
+        {EVENT_INIT_AREA, store},
+        {EVENT_RIVAL_CHALLENGE, store + "\tひだまり駅前店"},
+        {EVENT_GAMEEVENTAFTER_REPUTEBAD, machine + "\t" + badly},
+        {EVENT_INIT_GAMEEVENT_HISCORECHALLENGE, SeasonIcon(0) + "\t" + machine},
+        {EVENT_UFOITEM_CHANGE, crane + "\t" + prize},
+        {EVENT_RECYCLE_WINDOW, bareMachine},
+        {EVENT_INIT_SELL_SPEEDUPMODE, shoes + "\t" + SpeedUpMode::Get_ableMonthStr()},
+        {EVENT_SELL_SPEEDUPMODE, shoes},
+    };
+    for (const auto& [event, args] : cases) ExpectPagesBreakOnlyWhereWritten(event, args);
 }
 
 // A name that the player types may be in half-width kana; on the talk's name plate it stands in full-width letters, as

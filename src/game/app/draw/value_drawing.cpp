@@ -203,9 +203,12 @@ void Draw_medalValue(Graphics& g, int x, int y, std::int64_t value, int set, int
     DrawCommonImage(g, x, y, RESCOM_IMG_MEDAL);
 }
 
+// The people word is set in ten columns, the room that a count of friends gives it, not in a digit's eight: in eight,
+// a count set to end at a point ran two columns past it ("9人" past the people graph's right edge).
 void Draw_humanNum(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int padding) {
+    constexpr int kPeopleWordWidth = 10;
     const int digits = DigitsWidth(value, set);
-    x -= AnchorShift(Jp() ? digits + padding + kFixedDigitWidth : digits, anchor);
+    x -= AnchorShift(Jp() ? digits + padding + kPeopleWordWidth : digits, anchor);
     DigitsFrom(g, x, set == RESCOM_SEB_NUMBER_LARGE ? y - 2 : y, value, set);
     if (Jp()) DrawCommonFrame(g, x + digits + padding, y + 1, UnitSetOf(set), DIGIT_PEOPLE);
 }

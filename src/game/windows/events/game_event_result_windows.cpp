@@ -86,6 +86,7 @@ void GameEventScoresWindow::DrawTotal(Graphics& g, const GameData& game) const {
     constexpr int kY = 207;
     constexpr int kTotalRight = 184;
     Draw_twoFaceCharaIcon_president(g, 26, kTotalRight + 16, kY - 2, EVENTCHARA_SEB_MOVE);
+    // Half-width ﾊｲｽｺｱ, as the score list's foot is written, beside the half-width kana of the captions before it.
     DrawFittedString(g, LT("ﾊｲｽｺｱ"), 42, kY, 62);
     int total = 0;
     if (game.playHow_ == GameData::PLAYHOW_MEDAL || game.playHow_ == GameData::PLAYHOW_UFO) {

@@ -173,7 +173,9 @@ bool IsOnTheMap(const Ref<RivalData>& store) {
 // middle is drawn after the balloons too, and stood over a neighbour's balloon below that store ("Tournament on!" under
 // "Store Info"), so that the neighbour's words could not be read while the store was there: the other stores' balloons
 // slide out from under the button as from under the bar, the button and the balloons keeping the places that the game
-// sets them where they do not meet. These are set while it lives.
+// sets them where they do not meet. A balloon so slid has its tail at the button's edge rather than on its store, which
+// stands under the button and the store panel: the layout sets where both stand and that they are drawn after the
+// balloons, and the words read whole there rather than hidden. Kept so. These are set while it lives.
 class TownBalloonCovers {
 public:
     TownBalloonCovers(Graphics& g, std::optional<Rect> button) {

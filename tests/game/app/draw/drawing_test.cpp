@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string_view>
 
@@ -946,6 +947,38 @@ TEST_P(ScoreUnit, AMedalScoreEndsWhereItIsSetWithItsCountingWord) {
         bool inked = false;
         for (int x = kRight - 8; x < kRight; ++x) inked = inked || !blank(x);
         EXPECT_TRUE(inked) << set << ": the word does not reach the score's end";
+    }
+}
+
+// A count of people set to end at a point ends there with its word, which has ten columns: the people graph's count
+// gave the word eight, and its foot ran two columns past the graph's right edge ("9人").
+TEST_P(ScoreUnit, ACountOfPeopleEndsWhereItIsSetWithItsWord) {
+    constexpr int kRight = 80, kRows = 24;
+    const struct {
+        const char* form;
+        std::function<void(Graphics&)> draw;
+    } cases[] = {
+        {"people", [](Graphics& g) { Draw_humanNum(g, kRight, 4, 9, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0); }},
+        {"people, padded",
+         [](Graphics& g) { Draw_humanNum(g, kRight, 4, 1234, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 2); }},
+        {"friends", [](Graphics& g) { Draw_count4(g, kRight, 4, 26, RESCOM_SEB_NUMBER05); }},
+    };
+    for (const auto& [form, draw] : cases) {
+        // English counts friends with no word, and leaves its room blank.
+        if (std::string_view(form) == "friends" && std::string_view(GetParam()) == "en") continue;
+        Show(draw);
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        const auto blank = [&](int x) {
+            for (int y = 0; y < kRows; ++y) {
+                const engine::Color pixel = shot.At(x * kZoom + 1, y * kZoom + 1);
+                if (Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b) != Graphics::BLUE) return false;
+            }
+            return true;
+        };
+        for (int x = kRight; x < kRight + 16; ++x) EXPECT_TRUE(blank(x)) << form << ": ink at " << x;
+        bool inked = false;
+        for (int x = kRight - 3; x < kRight; ++x) inked = inked || !blank(x);
+        EXPECT_TRUE(inked) << form << ": the count does not reach its end";
     }
 }
 

@@ -406,6 +406,21 @@ TEST_F(Storages, ADataFolderRemovedWhileTheGameRunsIsClaimedAgainBeforeItIsWritt
     }
 }
 
+// A data folder that became a file while the game runs refuses the preferences: play goes on with a warning that
+// says why, and they stay unsaved, to be written once the folder is back.
+TEST_F(Storages, PreferencesRefusedByTheDiskDuringPlayWaitForTheNextWrite) {
+    const std::string data = engine::DataFolder();
+    files::Remove(data);
+    files::WriteText(data, "");
+    PlayerPrefs::SetInt("note", 7);
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(PlayerPrefs::Save());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("the settings could not be saved"));
+    files::Remove(data);
+    PlayerPrefs::Save();
+    EXPECT_THAT(files::ReadText(Saved("preferences")), testing::HasSubstr("note 7"));
+}
+
 TEST_F(Storages, AContainedGameHasItsOwnFilesAndPreferences) {
     PlayerPrefs::SetInt("lang", 1);
     Config::ROOT_FOLDER = "game2/";

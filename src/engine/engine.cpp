@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <thread>
 #include <utility>
 
 #include "engine/charset.h"
@@ -137,9 +138,12 @@ public:
         }
     }
 
+    // The listener is called on the main thread alone, and the loop's counts are kept there: a write refused on another
+    // thread is warned of here.
     void TellPreferencesRefused(const FileError& error) {
         bool told = false;
-        if (listener_) Guarded([&] { told = listener_->HandlePreferencesRefused(error); });
+        const bool onMainThread = std::this_thread::get_id() == devices_.mainThread;
+        if (onMainThread && listener_) Guarded([&] { told = listener_->HandlePreferencesRefused(error); });
         if (told) return;
         const std::string reason = ShowableText(error.what());
         console::Warning("the settings could not be saved and are kept until the next write: " + reason,

@@ -525,7 +525,8 @@ TEST_F(MainTest, ADownloadedPackIsNeverLeftNamedBySettingsThatNameAnother) {
         return String(engine::Preferences(preferences).GetString(Language::PREF_LANG_PACK));
     };
     const auto packAfterAStartIs = [&](const Bytes& pack) {
-        Language::FinishPackSwitch(storedChoice());
+        Language::FinishPackSwitch(
+            String(engine::Preferences(preferences).GetString(Language::PREF_CUSTOM_LANG_LOCATION)));
         const Bytes found = Storage::Read(Storage::MEDIA_DATAFOLDER, false, Language::CUSTOM_LANG_FILE);
         return found && std::ranges::equal(found.Span(), pack.Span());
     };
@@ -537,11 +538,43 @@ TEST_F(MainTest, ADownloadedPackIsNeverLeftNamedBySettingsThatNameAnother) {
         ASSERT_TRUE(Language::SetLanguagePack(newPlace, newPack, true));
         std::filesystem::remove(preferences);
         engine::files::WriteText(preferences, kept);
-        if (writtenLater) engine::Preferences::Get().SetInt("volume", 3), PlayerPrefs::Save();
+        if (writtenLater) {
+            engine::Preferences::Get().SetInt("volume", 3);
+            EXPECT_TRUE(PlayerPrefs::Save());
+        }
         EXPECT_EQ(storedChoice(), writtenLater ? newPlace : oldPlace);
         EXPECT_TRUE(packAfterAStartIs(writtenLater ? newPack : oldPack))
             << "the settings name one pack and the file holds another; written later: " << writtenLater;
     }
+}
+
+// The settings that the disk refused as a downloaded pack was chosen are written later with the pack's place, and the
+// player may choose another language before the game ends: the next start still finds the pack that they name.
+TEST(MainAfterAnother, ADownloadedPackWhoseChoiceWasWrittenLateIsFoundThoughAnotherLanguageFollowed) {
+    test::TempFolder folder;
+    const String oldPlace = "https://example.invalid/old.csv";
+    const String newPlace = "https://example.invalid/new.csv";
+    const Bytes newPack = StringEx::GetBytes("@language,de-DE\n\"@title\",\"Neu\"\n");
+    {
+        lab::Driver driver({.dataFolder = folder.Path()});
+        lab::BootToTitle(driver);
+        ASSERT_TRUE(Language::SetLanguagePack(oldPlace, StringEx::GetBytes("@language,fr-FR\n"), true));
+        const std::string preferences = engine::DataFolder() + "/preferences";
+        const std::string kept = engine::files::ReadText(preferences);
+        std::filesystem::remove(preferences);
+        engine::files::MakeFolders(preferences);
+        ASSERT_TRUE(Language::SetLanguagePack(newPlace, newPack, true));
+        std::filesystem::remove(preferences);
+        engine::files::WriteText(preferences, kept);
+        ASSERT_TRUE(Language::SetLanguagePack(Language::VELTO_ENGLISH, nullptr, true));
+        driver.Close();
+    }
+    lab::Driver driver({.dataFolder = folder.Path()});
+    lab::BootToTitle(driver);
+    EXPECT_EQ(Language::GetCustomLanguagePackLocation(), newPlace);
+    const Bytes found = Storage::Read(Storage::MEDIA_DATAFOLDER, false, Language::CUSTOM_LANG_FILE);
+    EXPECT_TRUE(found && std::ranges::equal(found.Span(), newPack.Span()))
+        << "the settings name one pack and the file holds another";
 }
 
 // The line as the display goes away is in the game's language, which the player may have chosen apart from the

@@ -152,7 +152,8 @@ BootForm::BootForm() : MyFormBase(FORMID_BOOT) {}
 
 bool BootForm::Init() {
     MyFormBase::Init();
-    if (!LoadOrRenewSystem(*apdat_)) MakeSystem(*apdat_, std::exchange(booted_, true));
+    const bool rebooted = std::exchange(booted_, true);
+    if (!LoadOrRenewSystem(*apdat_)) MakeSystem(*apdat_, rebooted);
     VeltoService::GetInstance().Boot();
     RepairSummaries(*apdat_);
 

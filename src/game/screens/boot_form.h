@@ -58,7 +58,8 @@ private:
     String WaitLabel(int state) const;
 
     std::optional<LoadingScreen> screen_;
-    // Set once the first boot has loaded the system save: a boot after a change of language finds it in memory.
+    // Set by the first boot, which loads the system save or makes it: a boot after a change of language finds it in
+    // memory.
     bool booted_ = false;
     // Belongs to the worker until it has changed to STATE_ERROR.
     String error_;

@@ -429,10 +429,24 @@ TEST_F(ClosingOnARefusingDiskInJapaneseTest, ADataFolderThatAnotherCopyTookMeanw
 enum class Refusal { FileForFolder, ReadOnly };
 
 // Settings written during play to a data folder that the disk refuses: play goes on, the player is warned in the
-// language of the moment, and the settings wait in memory for the next write, or the close, which says so.
+// language of the moment, and the settings wait in memory for the next write, or the close, which says so. The folder
+// holds the records of an earlier start, as most starts find it, so that the first boot loads its system save.
 class SettingsRefusedDuringPlayTest : public MainTest, public testing::WithParamInterface<Refusal> {
 protected:
+    static void SetUpTestSuite() {
+        lab::Driver earlier({.dataFolder = EarlierStart().Path()});
+        lab::BootToTitle(earlier);
+        earlier.Close();
+    }
+
+    static const test::TempFolder& EarlierStart() {
+        static const test::TempFolder folder;
+        return folder;
+    }
+
     void SetUp() override {
+        std::filesystem::copy(EarlierStart() / "rs", data + "/rs", std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(engine::files::IsFile(data + "/rs/0000"));
         Boot();
         engine::console::SetObserver([this](engine::console::Level level, std::string_view line) {
             (level == engine::console::Level::Error ? errors : warnings).emplace_back(line);

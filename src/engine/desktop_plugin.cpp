@@ -299,7 +299,7 @@ std::string DesktopPlugin::SavePicture(const std::string& path) {
 
 void DesktopPlugin::SetNotificationFilter(int level) {
     Preferences::Get().SetInt(NOTIFICATION_FILTER_KEY, level);
-    Preferences::Get().Save();
+    SavePreferences();
 }
 
 int DesktopPlugin::GetNotificationFilter() {

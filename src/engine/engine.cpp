@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <thread>
 #include <utility>
 
+#include "engine/charset.h"
 #include "engine/clock.h"
 #include "engine/console.h"
 #include "engine/devices.h"
 #include "engine/error.h"
+#include "engine/files.h"
 #include "engine/memory_pool.h"
 #include "engine/scene.h"
 
@@ -133,6 +136,18 @@ public:
             if (!told) console::Error(error.what());
             if (exitStatus == 0) exitStatus = 1;
         }
+    }
+
+    // The listener is called on the main thread alone, and the loop's counts are kept there: a write refused on another
+    // thread is warned of here.
+    void TellPreferencesRefused(const FileError& error) {
+        bool told = false;
+        const bool onMainThread = std::this_thread::get_id() == devices_.mainThread;
+        if (onMainThread && listener_) Guarded([&] { told = listener_->HandlePreferencesRefused(error); });
+        if (told) return;
+        const std::string reason = ShowableText(error.what());
+        console::Warning("the settings could not be saved and are kept until the next write: " + reason,
+                         "設定をセーブできなかったので、次に書くときまで覚えておきます: " + reason);
     }
 
     std::atomic<int> frameRate = DEFAULT_FRAME_RATE;
@@ -348,6 +363,28 @@ bool Engine::IsMainThread() const {
 
 void Engine::HoldDataFolder() {
     devices_->HoldClaims();
+}
+
+bool Engine::SavePreferences() {
+    try {
+        devices_->HoldClaims();
+        devices_->preferences.Save();
+        return true;
+    } catch (const DataFolderError& error) {
+        if (error.GetCause() != DataFolderError::Cause::Taken) throw;
+        const std::string folder = ShowableText(error.Folder());
+        console::Warning("another copy of Brixolade is using " + folder + ": the settings are kept until it closes",
+                         "別のブリクソレードが " + folder + " を使っているので、設定はそれが終わるまでセーブしません");
+    } catch (const FileError& error) {
+        loop_->TellPreferencesRefused(error);
+    }
+    return false;
+}
+
+bool SavePreferences() {
+    if (Engine::Exists()) return Engine::Get().SavePreferences();
+    Preferences::Get().Save();
+    return true;
 }
 
 bool Engine::IsHeadless() const {

@@ -147,6 +147,11 @@ public:
     // the start, or put back, is claimed again, for the write would make it anew unclaimed. Throws DataFolderError
     // where another copy has claimed it meanwhile, and FileError where it cannot be made.
     void HoldDataFolder();
+    // A write of the preferences during play, from any thread, with the data folder claimed again first. Where the
+    // disk refuses it, or another copy has taken the folder meanwhile, the player is told why and play goes on: the
+    // preferences stay unsaved in memory for the next write, or the one as the game ends, which fails the run. True
+    // once they are on the disk.
+    bool SavePreferences();
 
     bool IsMainThread() const;
     bool IsHeadless() const;
@@ -163,5 +168,8 @@ private:
     std::unique_ptr<Devices> devices_;
     std::unique_ptr<Loop> loop_;
 };
+
+// Engine::SavePreferences where an engine runs; otherwise Preferences::Save, which throws where it cannot write.
+bool SavePreferences();
 
 }  // namespace brix::engine

@@ -34,6 +34,10 @@ public:
     // The preferences could not be written as the game ended, after HandleQuit. True when the listener has told the
     // player why, in the game's own language; otherwise the engine logs the error in the system's.
     virtual bool HandlePreferencesUnkept(const std::exception& /*error*/) { return false; }
+    // The disk refused a write of the preferences during play, which goes on with them unsaved. True when the listener
+    // has told the player why, in the game's own language; otherwise the engine warns in the system's. Only for a
+    // write on the main thread; the engine warns of one on another thread itself.
+    virtual bool HandlePreferencesRefused(const std::exception& /*error*/) { return false; }
     virtual void HandleQuit() {}
 };
 

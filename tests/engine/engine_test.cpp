@@ -13,10 +13,12 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/child_process.h"
 #include "engine/clock.h"
+#include "engine/console.h"
 #include "engine/files.h"
 #include "engine/gpu.h"
 #include "engine/input.h"
@@ -167,6 +169,45 @@ TEST(Engine, PreferencesThatCannotBeSavedAsTheGameEndsFailTheRun) {
     };
     engine->Run(game);
     EXPECT_EQ(engine->GetExitStatus(), 1);
+}
+
+// A write of the preferences that the disk refuses during play answers false and keeps them for the next write. The
+// game is asked to tell the player on the main thread alone, as for everything else; the engine warns of one on
+// another.
+TEST(Engine, PreferencesRefusedDuringPlayAreToldOnTheMainThreadAndKeptForTheNextWrite) {
+    test::HeadlessEngine engine(32, 32);
+    struct Game : Recorder {
+        bool HandlePreferencesRefused(const std::exception& /*error*/) override {
+            toldOn.push_back(std::this_thread::get_id());
+            return true;
+        }
+        std::vector<std::thread::id> toldOn;
+    } game;
+    std::vector<std::string> warnings;
+    console::SetObserver([&](console::Level level, std::string_view line) {
+        if (level == console::Level::Warning) warnings.emplace_back(line);
+    });
+    const std::string path = DataFolder() + "/preferences";
+    game.onUpdate = [&] {
+        Preferences::Get().SetInt("volume", 3);
+        std::filesystem::remove(path);
+        files::WriteText(path + "/in the way", "");
+        EXPECT_FALSE(Engine::Get().SavePreferences());
+        bool savedElsewhere = true;
+        std::thread([&] { savedElsewhere = Engine::Get().SavePreferences(); }).join();
+        EXPECT_FALSE(savedElsewhere);
+        std::filesystem::remove_all(path);
+        EXPECT_TRUE(Engine::Get().SavePreferences());
+        Engine::Get().RequestQuit();
+    };
+    engine->Run(game);
+    console::SetObserver(nullptr);
+    EXPECT_THAT(game.toldOn, testing::ElementsAre(std::this_thread::get_id()));
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::StartsWith(
+                              "the settings could not be saved and are kept until the next write: ")));
+    EXPECT_EQ(Preferences(path).GetInt("volume"), 3);
+    EXPECT_EQ(engine->UncaughtErrors(), 0);
+    EXPECT_EQ(engine->GetExitStatus(), 0);
 }
 
 // A second click while the listener decides, as while it asks the player, is the close that it is answering.

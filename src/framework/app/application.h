@@ -66,6 +66,8 @@ public:
     void HandleQuit() final;
     // Tells why on standard error in the game's language, as a save that fails at the end is told.
     bool HandlePreferencesUnkept(const std::exception& error) final;
+    // Warns on standard error in the game's language, with why, as play goes on.
+    bool HandlePreferencesRefused(const std::exception& error) final;
 
     // --- Frames ---
 

@@ -42,6 +42,9 @@ public:
     bool HandlePreferencesUnkept(const std::exception& error) override {
         return app_ && app_->HandlePreferencesUnkept(error);
     }
+    bool HandlePreferencesRefused(const std::exception& error) override {
+        return app_ && app_->HandlePreferencesRefused(error);
+    }
     void HandleQuit() override { app_->HandleQuit(); }
 
 private:

@@ -167,6 +167,14 @@ bool IApplication::HandlePreferencesUnkept(const std::exception& error) {
     return true;
 }
 
+bool IApplication::HandlePreferencesRefused(const std::exception& error) {
+    if (!pluginStarted_) return false;
+    const std::string reason = FileFailure::DescribeForPlayer(error).Replace("<br>", " ").ToUtf8();
+    engine::console::Warning("the settings could not be saved and are kept until the next write: " + reason,
+                             "設定をセーブできなかったので、次に書くときまで覚えておきます: " + reason);
+    return true;
+}
+
 void IApplication::HandleQuit() {
     const ScopeExit stopWorkers(&JThread::StopAll);
     if (!pluginStarted_) return;

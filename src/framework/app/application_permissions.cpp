@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/engine.h"
 #include "engine/preferences.h"
 #include "framework/app/application.h"
 #include "framework/app/config.h"
@@ -56,7 +57,7 @@ int CountRequest(const String& permissionName) {
     const std::string key = "REQUEST_" + permissionName.Substring(permissionName.LastIndexOf(u'.') + 1).ToUtf8();
     const int count = preferences.GetInt(key, 1);
     preferences.SetInt(key, count + 1);
-    preferences.Save();
+    engine::SavePreferences();
     return count;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/preferences.h"
 #include "framework/app/application.h"
 #include "framework/app/config.h"
@@ -163,7 +164,7 @@ void Joystick::SaveOnceButtons() {
         text.Append(Concat(record.button_, ",", record.key_, ",", record.visible_ ? 1 : 0));
     }
     engine::Preferences::Get().SetString(ONCEBUTTON_PREF_KEY, text.ToString().ToUtf8());
-    engine::Preferences::Get().Save();
+    engine::SavePreferences();
 }
 
 void Joystick::ForgetOnceButtons() {
@@ -173,7 +174,7 @@ void Joystick::ForgetOnceButtons() {
 void Joystick::ResetOnceButtons() {
     GetOnceButtons().clear();
     engine::Preferences::Get().DeleteKey(ONCEBUTTON_PREF_KEY);
-    engine::Preferences::Get().Save();
+    engine::SavePreferences();
 }
 
 }  // namespace brix

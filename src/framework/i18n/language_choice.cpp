@@ -134,7 +134,7 @@ void ChooseByLocale(const Array<LanguagePackEntry>& packs, const JLocale& locale
 }
 
 void SettleChoice(const Catalogue& catalogue) {
-    FinishPackSwitch(PlayerPrefs::GetString(PREF_LANG_PACK));
+    FinishPackSwitch(PlayerPrefs::GetString(PREF_CUSTOM_LANG_LOCATION));
     const JLocale& locale = JLocale::GetDefault();
     if (PlayerPrefs::HasKey(PREF_LANG_PACK) && !StoredChoiceHolds(catalogue, locale)) {
         Trace("PlayerPrefs.DeleteKey(PREF_LANG_PACK)");

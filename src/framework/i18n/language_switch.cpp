@@ -60,11 +60,13 @@ void OverrideBaseLanguage(const String& file) {
     engine::console::SpeakJapanese(Japanese());
 }
 
-// The player's own switch is marked in the same write as the choice, so that no stop comes between the two.
-void StoreChoice(const String& file, bool byPlayer) {
+// The player's own switch is marked in the same write as the choice, so that no stop comes between the two. False
+// where the disk refused the write, which the player has been told; the choice then waits in memory for the next.
+bool StoreChoice(const String& file, bool byPlayer) {
+    ClearCache();  // so that a refusal is told in the language just chosen
     PlayerPrefs::SetString(PREF_LANG_PACK, file.IsNull() ? "" : file);
     if (byPlayer) PlayerPrefs::SetInt(PREF_USER_CHANGED, 1);
-    PlayerPrefs::Save();
+    return PlayerPrefs::Save();
 }
 
 // A downloaded pack waits here, after the line of its location, until the choice that names it has been written.
@@ -81,11 +83,12 @@ Bytes PendingPack(const String& location, const Bytes& pack) {
 // The pack and the choice are two files, and a stop between their writes would leave a choice that names one pack
 // and a file that holds another. So the new pack waits beside the old one until the choice is written, and only then
 // takes its place; the next start finishes a switch that a stop cut short after the choice, and drops one cut short
-// before it.
+// before it. A choice that the disk refused is written later, if at all, with the pack's location: the pack waits for
+// the next start to find whether the location was written.
 void StoreCustomPack(const String& location, const Bytes& pack, bool byPlayer) {
     Storage::Write(Storage::MEDIA_DATAFOLDER, false, PENDING_PACK_FILE, PendingPack(location, pack));
     PlayerPrefs::SetString(PREF_CUSTOM_LANG_LOCATION, location);
-    StoreChoice(location, byPlayer);
+    if (!StoreChoice(location, byPlayer)) return;
     try {
         Storage::Write(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE, pack);
         Storage::Delete(Storage::MEDIA_DATAFOLDER, PENDING_PACK_FILE);
@@ -187,13 +190,13 @@ bool SetLanguagePack(const String& file, const Bytes& data, bool save) {
 }
 
 // The location is compared as a whole with the line in front of the pack, whatever letters it holds.
-void FinishPackSwitch(const String& choice) {
+void FinishPackSwitch(const String& location) {
     try {
         const Bytes pending = Storage::Read(Storage::MEDIA_DATAFOLDER, false, PENDING_PACK_FILE);
         if (!pending) return;
-        const std::string head = choice.ToUtf8() + "\n";
+        const std::string head = location.ToUtf8() + "\n";
         const std::string_view stored = AsChars(pending.Span());
-        if (!choice.IsNullOrEmpty() && stored.starts_with(head)) {
+        if (!location.IsNullOrEmpty() && stored.starts_with(head)) {
             const int start = static_cast<int>(head.size());
             Storage::Write(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE,
                            pending.Slice(start, pending.Length() - start));

@@ -11,8 +11,9 @@ namespace brix::Language {
 bool SwitchPack(const String& file, const Bytes& data, bool save, bool byPlayer = false);
 
 // Finishes the switch to a downloaded pack that a stop cut short after the choice was written, or drops one cut short
-// before it: afterwards the stored pack is the one that `choice`, the stored choice, names. For the start, before the
-// choice is looked at.
-void FinishPackSwitch(const String& choice);
+// before it: afterwards the stored pack is the one that `location`, the stored place of the downloaded pack, names.
+// That is written with the choice, which may have moved on since to another pack. For the start, before the choice is
+// looked at.
+void FinishPackSwitch(const String& location);
 
 }  // namespace brix::Language

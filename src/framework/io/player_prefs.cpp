@@ -45,23 +45,12 @@ void DeleteKey(const String& key) {
     engine::Preferences::Get().DeleteKey(StoredKey(key));
 }
 
-void Save() {
-    // Written in the data folder, which the write makes anew where it was removed while the game runs: it is claimed
-    // again first, as a save claims it. Where a copy started meanwhile has taken it, its preferences are left alone and
-    // ours stay unsaved, to be written once it has closed, or told of as the game ends; play goes on.
-    if (engine::Engine::Exists()) {
-        try {
-            engine::Engine::Get().HoldDataFolder();
-        } catch (const engine::DataFolderError& error) {
-            if (error.GetCause() != engine::DataFolderError::Cause::Taken) throw;
-            const std::string folder = engine::ShowableText(error.Folder());
-            engine::console::Warning(
-                "another copy of Brixolade is using " + folder + ": the settings are kept until it closes",
-                "別のブリクソレードが " + folder + " を使っているので、設定はそれが終わるまでセーブしません");
-            return;
-        }
-    }
-    engine::Preferences::Get().Save();
+// Written in the data folder, which the write makes anew where it was removed while the game runs: it is claimed
+// again first, as a save claims it. Where the disk refuses the write, or a copy started meanwhile has taken the folder,
+// the player is told why and play goes on with the settings unsaved, to be written at the next write or told of as the
+// game ends.
+bool Save() {
+    return engine::SavePreferences();
 }
 
 SetAside TakeSetAside() {

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/console.h"
+#include "engine/engine.h"
 #include "engine/preferences.h"
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
@@ -83,7 +84,7 @@ void Log::Write(const String& text) {
     MainThread::RunOnUiThread([&] {
         engine::Preferences& preferences = engine::Preferences::Get();
         preferences.SetString(PREF_LOG, preferences.GetString(PREF_LOG) + line.ToUtf8());
-        preferences.Save();
+        engine::SavePreferences();
     });
     Info(text);
 }
@@ -95,7 +96,7 @@ String Log::Read() {
 void Log::Delete() {
     MainThread::RunOnUiThread([] {
         engine::Preferences::Get().DeleteKey(PREF_LOG);
-        engine::Preferences::Get().Save();
+        engine::SavePreferences();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "framework/services/notify_manager.h"
 
+#include "engine/engine.h"
 #include "engine/preferences.h"
 #include "framework/app/application.h"
 #include "framework/app/config.h"
@@ -42,7 +43,7 @@ void PostPushToken() {
     connection.Connect(OnServer(Config::VELTO_NOTIFICATION_SERVER, "notification.php"), StringEx::GetBytes(body),
                        false);
     engine::Preferences::Get().SetString("@GCM_ID", token.ToUtf8());
-    engine::Preferences::Get().Save();
+    engine::SavePreferences();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/services/velto_account.h"
 
+#include "engine/engine.h"
 #include "engine/preferences.h"
 #include "framework/app/application.h"
 #include "framework/app/config.h"
@@ -65,7 +66,7 @@ String UserObjectId() {
 
 void SetUserObjectId(const String& id) {
     engine::Preferences::Get().SetString(PREF_USROBJID, id.ToUtf8());
-    engine::Preferences::Get().Save();
+    engine::SavePreferences();
 }
 
 bool IsLogined() {

@@ -1,6 +1,10 @@
 #include "game/screens/boot_form.h"
 
 #include <tuple>
+#include <utility>
+
+#include "engine/console.h"
+#include "engine/files.h"
 
 #include "framework/app/application.h"
 #include "framework/app/dialog.h"
@@ -12,6 +16,7 @@
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
+#include "framework/io/file_failure.h"
 #include "framework/io/http.h"
 #include "framework/io/http_object.h"
 #include "framework/io/jar_inflater.h"
@@ -114,6 +119,20 @@ void RepairSummaries(AppData& app) {
     if (repaired) app.SaveSystem();
 }
 
+// A boot after a change of language that finds no system save on the disk, as where the data folder has become a
+// file since the start, still has the one that it loaded in memory: where the disk refuses a fresh one, the player is
+// told why and play goes on with it, to be written at the next save. The first boot's failure ends the start.
+void MakeSystem(AppData& app, bool rebooted) {
+    try {
+        InitApp(app);
+    } catch (const std::exception& error) {
+        if (!rebooted || !FindCause<engine::FileError>(error)) throw;
+        const std::string reason = FileFailure::DescribeForPlayer(error).Replace("<br>", " ").ToUtf8();
+        engine::console::Warning("the save data could not be written, and play goes on with what is loaded: " + reason,
+                                 "セーブデータを書き込めなかったので、読み込んであるままで続けます: " + reason);
+    }
+}
+
 // Answers whether this is the first boot ever.
 bool UpgradeSystemSave(AppData& app) {
     const Array<int> ints = app.sysSave_->ints;
@@ -133,7 +152,8 @@ BootForm::BootForm() : MyFormBase(FORMID_BOOT) {}
 
 bool BootForm::Init() {
     MyFormBase::Init();
-    if (!LoadOrRenewSystem(*apdat_)) InitApp(*apdat_);
+    const bool rebooted = std::exchange(booted_, true);
+    if (!LoadOrRenewSystem(*apdat_)) MakeSystem(*apdat_, rebooted);
     VeltoService::GetInstance().Boot();
     RepairSummaries(*apdat_);
 

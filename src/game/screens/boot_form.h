@@ -58,6 +58,9 @@ private:
     String WaitLabel(int state) const;
 
     std::optional<LoadingScreen> screen_;
+    // Set by the first boot, which loads the system save or makes it: a boot after a change of language finds it in
+    // memory.
+    bool booted_ = false;
     // Belongs to the worker until it has changed to STATE_ERROR.
     String error_;
     // The player chose to go on without the servers.

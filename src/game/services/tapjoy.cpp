@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/engine.h"
 #include "engine/preferences.h"
 #include "framework/platform/log.h"
 
@@ -56,7 +57,7 @@ void Tapjoy::StoreBalance(int balance, const char* operation) {
     balance_ = balance;
     Print(Concat("[Tapjoy] ", operation, ':', balance));
     engine::Preferences::Get().SetInt(PREFS_KEY, balance);
-    engine::Preferences::Get().Save();
+    engine::SavePreferences();
 }
 
 void Tapjoy::Print(const String& text) const {

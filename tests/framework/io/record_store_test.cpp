@@ -6,16 +6,22 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/console.h"
+#include "engine/desktop_plugin.h"
+#include "engine/preferences.h"
 #include "engine/prompts.h"
 #include "framework/app/endpoints.h"
+#include "framework/app/joystick.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_random.h"
+#include "framework/base/scope_exit.h"
 #include "framework/io/encrypter.h"
 #include "framework/io/io_fixture.h"
 #include "framework/io/player_prefs.h"
 #include "framework/io/property.h"
 #include "framework/io/storage.h"
 #include "framework/io/x_game_save_manager.h"
+#include "framework/platform/log.h"
 #include "framework/platform/steam_manager.h"
 
 namespace brix::test {
@@ -403,6 +409,43 @@ TEST_F(Storages, ADataFolderRemovedWhileTheGameRunsIsClaimedAgainBeforeItIsWritt
         save();
         EXPECT_TRUE(files::IsFile(Saved(file)));
         EXPECT_THROW(files::FolderLock{data}, engine::Error);
+    }
+}
+
+// Every write of the settings during play goes one way where the disk refuses it, whether the data folder has become
+// a file or a folder stands where the settings' file was: play goes on with a warning that says why, and the settings
+// stay unsaved, to be written at the next write once the disk takes them.
+TEST_F(Storages, SettingsRefusedByTheDiskDuringPlayWaitForTheNextWrite) {
+    engine::DesktopPlugin plugin(engine::DataFolder());
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"the game's", [] { EXPECT_FALSE(PlayerPrefs::Save()); }},
+        {"the log's", [] { Log::Write("a line"); }},
+        {"the once buttons'", [] { Joystick::ResetOnceButtons(); }},
+        {"the notifications'", [&] { plugin.SetNotificationFilter(2); }},
+    };
+    const std::string data = engine::DataFolder();
+    const std::string preferences = Saved("preferences");
+    std::vector<std::string> warnings;
+    engine::console::SetObserver([&](engine::console::Level level, std::string_view line) {
+        if (level == engine::console::Level::Warning) warnings.emplace_back(line);
+    });
+    const ScopeExit unobserved([] { engine::console::SetObserver(nullptr); });
+    int note = 0;
+    for (const auto& [writer, write] : writers) {
+        for (const bool fileForFolder : {true, false}) {
+            const std::string mended = fileForFolder ? data : preferences;
+            std::filesystem::remove_all(mended);
+            files::WriteText(fileForFolder ? data : preferences + "/in the way", "");
+            engine::Preferences::Get().SetInt("note", ++note);
+            warnings.clear();
+            EXPECT_NO_THROW(write()) << writer;
+            EXPECT_THAT(warnings, testing::ElementsAre(testing::StartsWith(
+                                      "the settings could not be saved and are kept until the next write: ")))
+                << writer;
+            std::filesystem::remove_all(mended);
+            EXPECT_TRUE(PlayerPrefs::Save()) << writer;
+            EXPECT_THAT(files::ReadText(preferences), testing::HasSubstr("note " + std::to_string(note))) << writer;
+        }
     }
 }
 

@@ -24,8 +24,12 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/j_random.h"
 #include "framework/base/scope_exit.h"
+#include "framework/base/string_ex.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
+#include "framework/i18n/language_preferences.h"
+#include "framework/i18n/language_switch.h"
+#include "framework/io/player_prefs.h"
 #include "framework/io/record_store.h"
 #include "framework/io/storage.h"
 #include "framework/media/image.h"
@@ -41,6 +45,7 @@
 #include "game/app/window_kind.h"
 #include "game/data/event_data.h"
 #include "game/screens/game_pad_textures.h"
+#include "game/screens/language_form.h"
 #include "game/screens/surface_manager.h"
 #include "game/services/sp_form.h"
 #include "game/windows/sub_form.h"
@@ -56,8 +61,11 @@ namespace {
 // under the save folder would refuse it. A plain int read with the compiler's own atomics, so that write() below calls
 // into no race detector.
 int refusedWrites = 0;
+// Every file written, as on a disk that is only to be read, and not the saves alone.
+bool everyWriteRefused = false;
 
-void RefuseWrites(int error) {
+void RefuseWrites(int error, bool everyFile = false) {
+    __atomic_store_n(&everyWriteRefused, everyFile, __ATOMIC_SEQ_CST);
     __atomic_store_n(&refusedWrites, error, __ATOMIC_SEQ_CST);
 }
 
@@ -66,7 +74,8 @@ bool IsUnfinishedSave(int fd) {
     const std::string link = "/proc/self/fd/" + std::to_string(fd);
     if (readlink(link.c_str(), target, sizeof target - 1) <= 0) return false;
     const std::string_view path(target);
-    return path.find("/rs/") != std::string_view::npos && path.ends_with(".unfinished");
+    const bool anyFile = __atomic_load_n(&everyWriteRefused, __ATOMIC_SEQ_CST);
+    return (anyFile || path.find("/rs/") != std::string_view::npos) && path.ends_with(".unfinished");
 }
 
 }  // namespace
@@ -414,6 +423,172 @@ TEST_F(ClosingOnARefusingDiskInJapaneseTest, ADataFolderThatAnotherCopyTookMeanw
     EXPECT_THAT(errors, testing::IsEmpty());
     app.LoadGame(0, true);
     EXPECT_EQ(app.GetStoreName(), "Closed");
+}
+
+// How the disk refuses the data folder while the game runs.
+enum class Refusal { FileForFolder, ReadOnly };
+
+// Settings written during play to a data folder that the disk refuses: play goes on, the player is warned in the
+// language of the moment, and the settings wait in memory for the next write, or the close, which says so. The folder
+// holds the records of an earlier start, as most starts find it, so that the first boot loads its system save.
+class SettingsRefusedDuringPlayTest : public MainTest, public testing::WithParamInterface<Refusal> {
+protected:
+    static void SetUpTestSuite() {
+        lab::Driver earlier({.dataFolder = EarlierStart().Path()});
+        lab::BootToTitle(earlier);
+        earlier.Close();
+    }
+
+    static const test::TempFolder& EarlierStart() {
+        static const test::TempFolder folder;
+        return folder;
+    }
+
+    void SetUp() override {
+        std::filesystem::copy(EarlierStart() / "rs", data + "/rs", std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(engine::files::IsFile(data + "/rs/0000"));
+        Boot();
+        engine::console::SetObserver([this](engine::console::Level level, std::string_view line) {
+            (level == engine::console::Level::Error ? errors : warnings).emplace_back(line);
+        });
+        if (GetParam() == Refusal::ReadOnly) return RefuseWrites(EROFS, true);
+        std::filesystem::remove_all(data);
+        engine::files::WriteText(data, "");
+    }
+
+    void TearDown() override {
+        engine::console::SetObserver(nullptr);
+        RefuseWrites(0);
+    }
+
+    void Mend() const {
+        RefuseWrites(0);
+        if (GetParam() == Refusal::FileForFolder) std::filesystem::remove(data);
+    }
+
+    // The Japanese reason, as the player is told it.
+    std::string Reason() const {
+        return (GetParam() == Refusal::ReadOnly ? "読み込み専用のディスクで、書き込めません。 "
+                                                : "フォルダではなくファイルになっています。 ") +
+               data;
+    }
+
+    void ChooseJapanese() {
+        lab::Skim(driver, 12);
+        driver.Step();
+        ASSERT_TRUE(driver.ClickArea(LanguageForm::BUTTON_ID, LanguageForm::BUTTON_VALUE));
+        lab::Skim(driver, 4);
+        ClickKey(Canvas::KEY_DOWN);
+        ClickKey(Canvas::KEY_SELECT);
+        lab::Skim(driver, 30);
+        ASSERT_TRUE(driver.IsRunning());
+        EXPECT_FALSE(Main::GetInstance().IsTermination());
+        EXPECT_TRUE(Language::Japanese());
+        EXPECT_TRUE(lab::IsOnTop(FORMID_TITLE));
+    }
+
+    std::string StoredChoice() const {
+        return engine::Preferences(data + "/preferences").GetString(Language::PREF_LANG_PACK);
+    }
+
+    const std::string data = engine::DataFolder();
+    std::vector<std::string> warnings;
+    std::vector<std::string> errors;
+};
+
+INSTANTIATE_TEST_SUITE_P(Disks, SettingsRefusedDuringPlayTest,
+                         testing::Values(Refusal::FileForFolder, Refusal::ReadOnly), [](const auto& disk) {
+                             return disk.param == Refusal::ReadOnly ? "ReadOnly" : "FileForFolder";
+                         });
+
+TEST_P(SettingsRefusedDuringPlayTest, AChosenLanguageIsWarnedOfAndWrittenOnceTheDiskTakesIt) {
+    ChooseJapanese();
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_THAT(warnings,
+                testing::Contains("設定をセーブできなかったので、次に書くときまで覚えておきます: " + Reason()));
+    EXPECT_EQ(engine::Engine::Get().UncaughtErrors(), 0);
+
+    Mend();
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(StoredChoice(), Language::VELTO_JAPANESE);
+    driver.Close();
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 0);
+}
+
+TEST_P(SettingsRefusedDuringPlayTest, SettingsStillRefusedAtTheCloseAreToldAndFailTheRun) {
+    ChooseJapanese();
+    driver.Close();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0], testing::StartsWith("設定を保存できないまま終了しました。\n"));
+    EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
+}
+
+// A pack that the player downloaded is not switched to where the pack cannot be written, which the player is told;
+// where only the settings are refused, the pack waits beside the old one, and the next start takes whichever the
+// settings on the disk then name.
+TEST_F(MainTest, ADownloadedPackIsNeverLeftNamedBySettingsThatNameAnother) {
+    Boot();
+    const String oldPlace = "https://example.invalid/old.csv";
+    const String newPlace = "https://example.invalid/new.csv";
+    const Bytes oldPack = StringEx::GetBytes("@language,fr-FR\n\"@title\",\"Ancien\"\n");
+    const Bytes newPack = StringEx::GetBytes("@language,de-DE\n\"@title\",\"Neu\"\n");
+    ASSERT_TRUE(Language::SetLanguagePack(oldPlace, oldPack, true));
+    const std::string preferences = engine::DataFolder() + "/preferences";
+    const auto storedChoice = [&] {
+        return String(engine::Preferences(preferences).GetString(Language::PREF_LANG_PACK));
+    };
+    const auto packAfterAStartIs = [&](const Bytes& pack) {
+        Language::FinishPackSwitch(
+            String(engine::Preferences(preferences).GetString(Language::PREF_CUSTOM_LANG_LOCATION)));
+        const Bytes found = Storage::Read(Storage::MEDIA_DATAFOLDER, false, Language::CUSTOM_LANG_FILE);
+        return found && std::ranges::equal(found.Span(), pack.Span());
+    };
+
+    for (const bool writtenLater : {false, true}) {
+        const std::string kept = engine::files::ReadText(preferences);
+        std::filesystem::remove(preferences);
+        engine::files::MakeFolders(preferences);
+        ASSERT_TRUE(Language::SetLanguagePack(newPlace, newPack, true));
+        std::filesystem::remove(preferences);
+        engine::files::WriteText(preferences, kept);
+        if (writtenLater) {
+            engine::Preferences::Get().SetInt("volume", 3);
+            EXPECT_TRUE(PlayerPrefs::Save());
+        }
+        EXPECT_EQ(storedChoice(), writtenLater ? newPlace : oldPlace);
+        EXPECT_TRUE(packAfterAStartIs(writtenLater ? newPack : oldPack))
+            << "the settings name one pack and the file holds another; written later: " << writtenLater;
+    }
+}
+
+// The settings that the disk refused as a downloaded pack was chosen are written later with the pack's place, and the
+// player may choose another language before the game ends: the next start still finds the pack that they name.
+TEST(MainAfterAnother, ADownloadedPackWhoseChoiceWasWrittenLateIsFoundThoughAnotherLanguageFollowed) {
+    test::TempFolder folder;
+    const String oldPlace = "https://example.invalid/old.csv";
+    const String newPlace = "https://example.invalid/new.csv";
+    const Bytes newPack = StringEx::GetBytes("@language,de-DE\n\"@title\",\"Neu\"\n");
+    {
+        lab::Driver driver({.dataFolder = folder.Path()});
+        lab::BootToTitle(driver);
+        ASSERT_TRUE(Language::SetLanguagePack(oldPlace, StringEx::GetBytes("@language,fr-FR\n"), true));
+        const std::string preferences = engine::DataFolder() + "/preferences";
+        const std::string kept = engine::files::ReadText(preferences);
+        std::filesystem::remove(preferences);
+        engine::files::MakeFolders(preferences);
+        ASSERT_TRUE(Language::SetLanguagePack(newPlace, newPack, true));
+        std::filesystem::remove(preferences);
+        engine::files::WriteText(preferences, kept);
+        ASSERT_TRUE(Language::SetLanguagePack(Language::VELTO_ENGLISH, nullptr, true));
+        driver.Close();
+    }
+    lab::Driver driver({.dataFolder = folder.Path()});
+    lab::BootToTitle(driver);
+    EXPECT_EQ(Language::GetCustomLanguagePackLocation(), newPlace);
+    const Bytes found = Storage::Read(Storage::MEDIA_DATAFOLDER, false, Language::CUSTOM_LANG_FILE);
+    EXPECT_TRUE(found && std::ranges::equal(found.Span(), newPack.Span()))
+        << "the settings name one pack and the file holds another";
 }
 
 // The line as the display goes away is in the game's language, which the player may have chosen apart from the

@@ -237,7 +237,7 @@ TEST_F(InterruptedSave, AKillAtAnyFileCallOfALanguageSwitchLeavesTheChoiceAndIts
         EXPECT_FALSE(fs::exists(preferences + ".damaged")) << "call " << calls;
         const engine::Preferences stored(preferences);
         const String choice(stored.GetString(Language::PREF_LANG_PACK));
-        Language::FinishPackSwitch(choice);
+        Language::FinishPackSwitch(String(stored.GetString(Language::PREF_CUSTOM_LANG_LOCATION)));
         const Bytes found = Storage::Read(Storage::MEDIA_DATAFOLDER, false, Language::CUSTOM_LANG_FILE);
         const bool switched = choice == newPlace;
         EXPECT_TRUE(switched || choice == oldPlace) << "call " << calls << ": " << choice;

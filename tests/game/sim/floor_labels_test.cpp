@@ -2462,5 +2462,66 @@ TEST_F(FloorLabelsTest, ARunOfTakingsOverTheCornerOfANeighboursEndMarkStandsAsid
     }
 }
 
+// Takings rise across a neighbour's game-over mark, boxed in where they would clear it: the way down is longer than
+// their reach, the step aside too far, and above the mark a guest's plate stands, where the takings' own spot is free
+// or under another machine's takings. Nothing moves the mark off them, and on it for their whole rise they hid its
+// letters, or they waited and climbed far above their machine. They start a clear pixel above the mark, where only the
+// plate is in their way, and the plate glides off them, a pixel a paint, until both read.
+TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThePlateMakesWay) {
+    const struct {
+        const char* what;
+        int plateTop;  // from the mark's top
+        bool higherTakings;
+    } cases[] = {
+        {"the plate across the spot above the mark alone", -28, false},
+        {"the plate across both spots, another machine's takings above it", -19, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<GameMachine> ended = PlaceTheMarkedMachine();
+        ended->gameMachineFukidashi.Clear();
+        EndsItsPlay(ended)(GameAnime::COMMONSTATE_GAMEOVER);
+        const Rect mark = ended->GetEndMarkRoom().value();
+        RemoveeEffect();
+        BeginFloorLabels();
+        BeginFloorLabels();
+        const int left = mark.X + 8;
+        Label higher{{left, mark.Y - 53, 37, 17}, {.kind = LabelOwner::kMachine, .id = 5, .place = 5}};
+        higher.marks = OverMarks::kClearsWithinReach;
+        Label plate{{left, mark.Y + c.plateTop, 40, 16}, Person(1)};
+        const auto paintTheOthers = [&] {
+            if (c.higherTakings) {
+                ASSERT_EQ(higher.Paint(), 0);
+            }
+        };
+        paintTheOthers();
+        ASSERT_EQ(plate.Paint(), 0);
+        Label takings{{left, mark.Y - 11, 37, 17}, {.kind = LabelOwner::kMachine, .id = 7, .place = 7}};
+        takings.marks = OverMarks::kClearsWithinReach;
+        const int lift = takings.Paint();
+        EXPECT_EQ(lift, 7) << "a clear pixel above the mark, at once";
+        EXPECT_EQ(takings.lift.aside, 0);
+        const Rect shown(left, takings.room.Y - lift, 37, 17);
+        EXPECT_FALSE(
+            Meet(shown, Rect(mark.X - kApart, mark.Y - kApart, mark.Width + 2 * kApart, mark.Height + 2 * kApart)));
+        int plateLift = 0;
+        for (int paint = 0; paint < 24; ++paint) {
+            BeginFloorLabels();
+            paintTheOthers();
+            const int now = plate.Paint();
+            EXPECT_LE(std::abs(now - plateLift), 1) << "paint " << paint << ": it glides, not jumps";
+            plateLift = now;
+            ASSERT_EQ(takings.Paint(), lift) << "paint " << paint;
+        }
+        const Rect plateShown(left, plate.room.Y - plateLift, 40, 16);
+        EXPECT_FALSE(Meet(plateShown, Rect(left, shown.Y - kApart, 37, 17 + 2 * kApart)))
+            << "the plate stands clear of the takings, at " << plateShown.Y;
+        if (c.higherTakings) {
+            EXPECT_FALSE(Meet(plateShown, Rect(left, higher.room.Y - kApart, 37, 17 + 2 * kApart)))
+                << "and of the other machine's";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -333,13 +333,15 @@ std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMar
         }
         // Boxed in where it would clear the marks, by the strip or a box below, the menu's column or the view's edge
         // beside, and plates above, the figure would stand on a neighbour's clear or game-over mark for the whole of
-        // its rise and hide its letters, for nothing moves a mark off a figure, and such a mark shows for about as
-        // long as the figure rises. Where people's plates alone stand in the way of a spot clear of the marks within
-        // its reach, up, down or a step aside, it takes that spot, and the plates make way, gliding off it a pixel a
-        // paint as off any machine's figure that stood first. A level-up mark across its way it still rises through
-        // rather than push a plate off: that mark stands for days, and reads again once the figure has gone.
+        // its rise and hide its letters, where the game sets it or where it rises over a plate, for nothing moves a
+        // mark off a figure, and such a mark shows for about as long as the figure rises. Where people's plates alone
+        // stand in the way of a spot clear of the marks within its reach, up, down or a step aside, it takes that
+        // spot, and the plates make way, gliding off it a pixel a paint as off any machine's figure that stood first.
+        // A level-up mark across its way it still rises through rather than push a plate off: that mark stands for
+        // days, and reads again once the figure has gone.
         const auto pastPlates = [&]() -> std::optional<int> {
-            if (!MeetsAnEndMark(room)) return std::nullopt;
+            const std::optional<int> kept = LeastFreeLift(room, owner, OverMarks::kKeepsToItsPlace, within(most));
+            if (!MeetsAnEndMark(room) && !(kept && MeetsAnEndMark(Raised(room, *kept)))) return std::nullopt;
             if (const std::optional<int> clear = LeastFreeLift(room, owner, marks, within(kTileReach),
                                                                Sight::kStaysInSight, Among::kTheFiguresAlone))
                 return clear;

@@ -2464,17 +2464,21 @@ TEST_F(FloorLabelsTest, ARunOfTakingsOverTheCornerOfANeighboursEndMarkStandsAsid
 
 // Takings rise across a neighbour's game-over mark, boxed in where they would clear it: the way down is longer than
 // their reach, the step aside too far, and above the mark a guest's plate stands, where the takings' own spot is free
-// or under another machine's takings. Nothing moves the mark off them, and on it for their whole rise they hid its
-// letters, or they waited and climbed far above their machine. They start a clear pixel above the mark, where only the
-// plate is in their way, and the plate glides off them, a pixel a paint, until both read.
+// or under another machine's takings; or they start clear of it, under a plate that they would rise over onto it.
+// Nothing moves the mark off them, and on it for their whole rise they hid its letters, or they waited and climbed far
+// above their machine. They start clear of the mark, a clear pixel above it or where the game sets them, where only
+// the plate is in their way, and the plate glides off them, a pixel a paint, until both read.
 TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThePlateMakesWay) {
     const struct {
         const char* what;
         int plateTop;  // from the mark's top
         bool higherTakings;
+        int takingsTop;  // from the mark's top
+        int lift;
     } cases[] = {
-        {"the plate across the spot above the mark alone", -28, false},
-        {"the plate across both spots, another machine's takings above it", -19, true},
+        {"the plate across the spot above the mark alone", -28, false, -11, 7},
+        {"the plate across both spots, another machine's takings above it", -19, true, -11, 7},
+        {"the takings clear of the mark under a plate, which they would rise over onto the mark", 32, false, 44, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -2496,10 +2500,10 @@ TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThe
         };
         paintTheOthers();
         ASSERT_EQ(plate.Paint(), 0);
-        Label takings{{left, mark.Y - 11, 37, 17}, {.kind = LabelOwner::kMachine, .id = 7, .place = 7}};
+        Label takings{{left, mark.Y + c.takingsTop, 37, 17}, {.kind = LabelOwner::kMachine, .id = 7, .place = 7}};
         takings.marks = OverMarks::kClearsWithinReach;
         const int lift = takings.Paint();
-        EXPECT_EQ(lift, 7) << "a clear pixel above the mark, at once";
+        EXPECT_EQ(lift, c.lift) << "clear of the mark, at once";
         EXPECT_EQ(takings.lift.aside, 0);
         const Rect shown(left, takings.room.Y - lift, 37, 17);
         EXPECT_FALSE(

@@ -118,14 +118,23 @@ bool StartsOverAMark(const Rect& label, OverMarks marks) {
 }
 
 // Which of the other owners' labels a label keeps clear of: all of them, or the figures that rise from the machines
-// alone, where a person's plate, which glides off a machine's figure (`Glide`), is left to make way.
+// alone, where a person's plate, which glides off a machine's figure a pixel a paint (`Glide`), is left to make way:
+// one that it meets by a few rows, which the plate leaves in as many paints as a label waits its turn at most, a third
+// of the takings' show. A plate that it would cover further would stay under its digits for most of the show.
 enum class Among { kEveryLabel, kTheFiguresAlone };
+constexpr int kRowsAPlateGlidesOff = 8;
 
 bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner, Among among = Among::kEveryLabel) {
+    const auto glidesOff = [&](const Rect& plate) {
+        const int top = std::max(standing.Y, plate.Y - kClearPixel);
+        const int foot = std::min(standing.Y + standing.Height, plate.Y + plate.Height + kClearPixel);
+        return foot - top <= kRowsAPlateGlidesOff;
+    };
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
-            if (among == Among::kTheFiguresAlone && claim.owner.kind == LabelOwner::kPerson) continue;
-            if (claim.owner != owner && MeetsOrTouches(standing, claim.room)) return true;
+            if (claim.owner == owner || !MeetsOrTouches(standing, claim.room)) continue;
+            if (among == Among::kEveryLabel || claim.owner.kind != LabelOwner::kPerson || !glidesOff(claim.room))
+                return true;
         }
     }
     return false;
@@ -335,10 +344,10 @@ std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMar
         // beside, and plates above, the figure would stand on a neighbour's clear or game-over mark for the whole of
         // its rise and hide its letters, where the game sets it or where it rises over a plate, for nothing moves a
         // mark off a figure, and such a mark shows for about as long as the figure rises. Where people's plates alone
-        // stand in the way of a spot clear of the marks within its reach, up, down or a step aside, it takes that
-        // spot, and the plates make way, gliding off it a pixel a paint as off any machine's figure that stood first.
-        // A level-up mark across its way it still rises through rather than push a plate off: that mark stands for
-        // days, and reads again once the figure has gone.
+        // stand in the way of a spot clear of the marks within its reach, up, down or a step aside, each by a few rows
+        // (`Among::kTheFiguresAlone`), it takes that spot, and the plates make way, gliding off it a pixel a paint as
+        // off any machine's figure that stood first. A level-up mark across its way it still rises through rather
+        // than push a plate off: that mark stands for days, and reads again once the figure has gone.
         const auto pastPlates = [&]() -> std::optional<int> {
             const std::optional<int> kept = LeastFreeLift(room, owner, OverMarks::kKeepsToItsPlace, within(most));
             if (!MeetsAnEndMark(room) && !(kept && MeetsAnEndMark(Raised(room, *kept)))) return std::nullopt;

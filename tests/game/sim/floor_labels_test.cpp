@@ -2463,22 +2463,19 @@ TEST_F(FloorLabelsTest, ARunOfTakingsOverTheCornerOfANeighboursEndMarkStandsAsid
 }
 
 // Takings rise across a neighbour's game-over mark, boxed in where they would clear it: the way down is longer than
-// their reach, the step aside too far, and above the mark a guest's plate stands, where the takings' own spot is free
-// or under another machine's takings; or they start clear of it, under a plate that they would rise over onto it.
-// Nothing moves the mark off them, and on it for their whole rise they hid its letters, or they waited and climbed far
-// above their machine. They start clear of the mark, a clear pixel above it or where the game sets them, where only
-// the plate is in their way, and the plate glides off them, a pixel a paint, until both read.
+// their reach and the step aside too far, and a guest's plate stands above the mark, across the one spot clear of
+// it; or they start clear of it under a plate that they would rise over onto it. Nothing moves the mark off them, and
+// on it for their whole rise they hid its letters. They start clear of the mark, a clear pixel above it or where the
+// game sets them, over the plate's last few rows, and the plate glides off them, a pixel a paint, until both read.
 TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThePlateMakesWay) {
     const struct {
         const char* what;
         int plateTop;  // from the mark's top
-        bool higherTakings;
-        int takingsTop;  // from the mark's top
+        int takingsTop;
         int lift;
     } cases[] = {
-        {"the plate across the spot above the mark alone", -28, false, -11, 7},
-        {"the plate across both spots, another machine's takings above it", -19, true, -11, 7},
-        {"the takings clear of the mark under a plate, which they would rise over onto the mark", 32, false, 44, 0},
+        {"the plate across the spot above the mark", -28, -11, 7},
+        {"the takings clear of the mark under a plate, which they would rise over onto the mark", 32, 44, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -2490,15 +2487,7 @@ TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThe
         BeginFloorLabels();
         BeginFloorLabels();
         const int left = mark.X + 8;
-        Label higher{{left, mark.Y - 53, 37, 17}, {.kind = LabelOwner::kMachine, .id = 5, .place = 5}};
-        higher.marks = OverMarks::kClearsWithinReach;
         Label plate{{left, mark.Y + c.plateTop, 40, 16}, Person(1)};
-        const auto paintTheOthers = [&] {
-            if (c.higherTakings) {
-                ASSERT_EQ(higher.Paint(), 0);
-            }
-        };
-        paintTheOthers();
         ASSERT_EQ(plate.Paint(), 0);
         Label takings{{left, mark.Y + c.takingsTop, 37, 17}, {.kind = LabelOwner::kMachine, .id = 7, .place = 7}};
         takings.marks = OverMarks::kClearsWithinReach;
@@ -2511,7 +2500,6 @@ TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThe
         int plateLift = 0;
         for (int paint = 0; paint < 24; ++paint) {
             BeginFloorLabels();
-            paintTheOthers();
             const int now = plate.Paint();
             EXPECT_LE(std::abs(now - plateLift), 1) << "paint " << paint << ": it glides, not jumps";
             plateLift = now;
@@ -2520,11 +2508,24 @@ TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThe
         const Rect plateShown(left, plate.room.Y - plateLift, 40, 16);
         EXPECT_FALSE(Meet(plateShown, Rect(left, shown.Y - kApart, 37, 17 + 2 * kApart)))
             << "the plate stands clear of the takings, at " << plateShown.Y;
-        if (c.higherTakings) {
-            EXPECT_FALSE(Meet(plateShown, Rect(left, higher.room.Y - kApart, 37, 17 + 2 * kApart)))
-                << "and of the other machine's";
-        }
     }
+}
+
+// Where the one spot clear of the mark lies across most of a plate, the plate would stay under the takings' digits
+// for most of their show: they keep to where the game sets them, over the mark, as before.
+TEST_F(FloorLabelsTest, TakingsBoxedInOverAnEndMarkDoNotStandOverMostOfAPlate) {
+    const Ref<GameMachine> ended = PlaceTheMarkedMachine();
+    ended->gameMachineFukidashi.Clear();
+    EndsItsPlay(ended)(GameAnime::COMMONSTATE_GAMEOVER);
+    const Rect mark = ended->GetEndMarkRoom().value();
+    RemoveeEffect();
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label plate{{mark.X + 8, mark.Y - 20, 40, 16}, Person(1)};
+    ASSERT_EQ(plate.Paint(), 0);
+    Label takings{{mark.X + 8, mark.Y + 3, 37, 17}, {.kind = LabelOwner::kMachine, .id = 7, .place = 7}};
+    takings.marks = OverMarks::kClearsWithinReach;
+    EXPECT_EQ(takings.Paint(), 0);
 }
 
 }  // namespace

@@ -117,18 +117,20 @@ bool StartsOverAMark(const Rect& label, OverMarks marks) {
     return marks == OverMarks::kClearsWithinReach && MeetsASign(label);
 }
 
+// Takings show for 25 frames: a label that finds no room waits a third of that at most (`PlaceFloorLabel`).
+constexpr int kMostPaintsWaiting = 8;
+
 // Which of the other owners' labels a label keeps clear of: all of them, or the figures that rise from the machines
-// alone, where a person's plate, which glides off a machine's figure a pixel a paint (`Glide`), is left to make way:
-// one that it meets by a few rows, which the plate leaves in as many paints as a label waits its turn at most, a third
-// of the takings' show. A plate that it would cover further would stay under its digits for most of the show.
+// alone, where a person's plate, which glides up off a machine's figure a pixel a paint (`Glide`), is left to make way:
+// one that has to rise a few rows to clear it, which it does in as many paints as a label waits its turn at most, a
+// third of the takings' show. One that would have to rise further, as one whose top the figure covers, which would
+// rise through its digits, would stay under them for most of the show.
 enum class Among { kEveryLabel, kTheFiguresAlone };
-constexpr int kRowsAPlateGlidesOff = 8;
+constexpr int kRowsAPlateGlidesOff = kMostPaintsWaiting;
 
 bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner, Among among = Among::kEveryLabel) {
     const auto glidesOff = [&](const Rect& plate) {
-        const int top = std::max(standing.Y, plate.Y - kClearPixel);
-        const int foot = std::min(standing.Y + standing.Height, plate.Y + plate.Height + kClearPixel);
-        return foot - top <= kRowsAPlateGlidesOff;
+        return plate.Y + plate.Height + kClearPixel - standing.Y <= kRowsAPlateGlidesOff;
     };
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
@@ -717,7 +719,6 @@ std::vector<PersonsLabel> GetPeoplesLabels() {
 // that reaches the view's top stands where the game starts it, over whatever is there.
 std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& set, const LabelOwner& owner, OverMarks marks,
                                    int risen) {
-    constexpr int kMostPaintsWaiting = 8;
     Rect room = Aside(set, lift.aside);
     if (lift.chosen == LabelLift::kUnchosen) {
         const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;

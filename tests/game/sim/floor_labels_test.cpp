@@ -2511,21 +2511,35 @@ TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThe
     }
 }
 
-// Where the one spot clear of the mark lies across most of a plate, the plate would stay under the takings' digits
-// for most of their show: they keep to where the game sets them, over the mark, as before.
+// Where the one spot clear of the mark lies across most of a plate, or across the top of one below, which would rise
+// through the takings' digits, the plate would stay under them for most of their show: they keep to where the game
+// sets them, over the mark, as before.
 TEST_F(FloorLabelsTest, TakingsBoxedInOverAnEndMarkDoNotStandOverMostOfAPlate) {
-    const Ref<GameMachine> ended = PlaceTheMarkedMachine();
-    ended->gameMachineFukidashi.Clear();
-    EndsItsPlay(ended)(GameAnime::COMMONSTATE_GAMEOVER);
-    const Rect mark = ended->GetEndMarkRoom().value();
-    RemoveeEffect();
-    BeginFloorLabels();
-    BeginFloorLabels();
-    Label plate{{mark.X + 8, mark.Y - 20, 40, 16}, Person(1)};
-    ASSERT_EQ(plate.Paint(), 0);
-    Label takings{{mark.X + 8, mark.Y + 3, 37, 17}, {.kind = LabelOwner::kMachine, .id = 7, .place = 7}};
-    takings.marks = OverMarks::kClearsWithinReach;
-    EXPECT_EQ(takings.Paint(), 0);
+    const struct {
+        const char* what;
+        int plateTop;  // from the mark's top, or from its foot
+        bool fromTheFoot;
+        int takingsTop;  // from the mark's top, or from its foot
+    } cases[] = {
+        {"the spot above the mark across most of a plate", -20, false, 3},
+        {"the spot under the mark across the top three rows of a plate", 1 + 17 + kApart - 3, true, -10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<GameMachine> ended = PlaceTheMarkedMachine();
+        ended->gameMachineFukidashi.Clear();
+        EndsItsPlay(ended)(GameAnime::COMMONSTATE_GAMEOVER);
+        const Rect mark = ended->GetEndMarkRoom().value();
+        RemoveeEffect();
+        BeginFloorLabels();
+        BeginFloorLabels();
+        const int from = c.fromTheFoot ? mark.Y + mark.Height : mark.Y;
+        Label plate{{mark.X + 8, from + c.plateTop, 40, 16}, Person(1)};
+        ASSERT_EQ(plate.Paint(), 0);
+        Label takings{{mark.X + 8, from + c.takingsTop, 37, 17}, {.kind = LabelOwner::kMachine, .id = 7, .place = 7}};
+        takings.marks = OverMarks::kClearsWithinReach;
+        EXPECT_EQ(takings.Paint(), 0);
+    }
 }
 
 }  // namespace

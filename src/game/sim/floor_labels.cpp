@@ -117,10 +117,26 @@ bool StartsOverAMark(const Rect& label, OverMarks marks) {
     return marks == OverMarks::kClearsWithinReach && MeetsASign(label);
 }
 
-bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner) {
+// Takings show for 25 frames: a label that finds no room waits a third of that at most (`PlaceFloorLabel`).
+constexpr int kMostPaintsWaiting = 8;
+
+// Which of the other owners' labels a label keeps clear of: all of them, or the figures that rise from the machines
+// alone, where a person's plate, which glides up off a machine's figure a pixel a paint (`Glide`), is left to make way:
+// one that has to rise a few rows to clear it, which it does in as many paints as a label waits its turn at most, a
+// third of the takings' show. One that would have to rise further, as one whose top the figure covers, which would
+// rise through its digits, would stay under them for most of the show.
+enum class Among { kEveryLabel, kTheFiguresAlone };
+constexpr int kRowsAPlateGlidesOff = kMostPaintsWaiting;
+
+bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner, Among among = Among::kEveryLabel) {
+    const auto glidesOff = [&](const Rect& plate) {
+        return plate.Y + plate.Height + kClearPixel - standing.Y <= kRowsAPlateGlidesOff;
+    };
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
-            if (claim.owner != owner && MeetsOrTouches(standing, claim.room)) return true;
+            if (claim.owner == owner || !MeetsOrTouches(standing, claim.room)) continue;
+            if (among == Among::kEveryLabel || claim.owner.kind != LabelOwner::kPerson || !glidesOff(claim.room))
+                return true;
         }
     }
     return false;
@@ -169,7 +185,7 @@ enum class Sight { kStaysInSight, kMayRiseUnderCovers };
 // of two of one length, the rise.
 template <typename Within>
 std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, OverMarks marks, Within within,
-                                 Sight sight = Sight::kMayRiseUnderCovers) {
+                                 Sight sight = Sight::kMayRiseUnderCovers, Among among = Among::kEveryLabel) {
     const Rect standing = OnTheFloor(room);
     const int lowest = marks == OverMarks::kKeepsToItsPlace ? 0 : -room.Height;
     const auto shorter = [](int lift, int than) {
@@ -187,7 +203,7 @@ std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, Over
         if (lift < lowest || (best && !shorter(lift, *best)) || !within(Raised(room, lift))) continue;
         if (lift < 0 && !mayDrop(Raised(room, lift))) continue;
         if (lift > 0 && !mayRise(Raised(room, lift))) continue;
-        if (!StartsOverAMark(Raised(room, lift), marks) && !MeetsAnotherLabel(Raised(standing, lift), owner))
+        if (!StartsOverAMark(Raised(room, lift), marks) && !MeetsAnotherLabel(Raised(standing, lift), owner, among))
             best = lift;
     }
     return best;
@@ -294,12 +310,12 @@ std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMar
         return [&room, reach](const Rect& raised) { return std::abs(room.Y - raised.Y) <= reach; };
     };
     const bool startsClear = GameScreen::KeepClear(room) == Point();
-    const auto asideTo = [&](int reach, Sight sight) -> std::optional<int> {
+    const auto asideTo = [&](int reach, Sight sight, Among among = Among::kEveryLabel) -> std::optional<int> {
         for (const int step : AsidesToTry(room, owner)) {
             const Rect moved = Aside(room, step);
             if (!GameScreen::IsInsideTheSides(moved) || (startsClear && GameScreen::KeepClear(moved) != Point()))
                 continue;
-            if (const std::optional<int> clear = LeastFreeLift(moved, owner, marks, within(reach), sight)) {
+            if (const std::optional<int> clear = LeastFreeLift(moved, owner, marks, within(reach), sight, among)) {
                 aside = step;
                 return clear;
             }
@@ -326,6 +342,23 @@ std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMar
             };
             if (const std::optional<int> over = LeastFreeLift(room, owner, marks, upOverIt)) return over;
         }
+        // Boxed in where it would clear the marks, by the strip or a box below, the menu's column or the view's edge
+        // beside, and plates above, the figure would stand on a neighbour's clear or game-over mark for the whole of
+        // its rise and hide its letters, where the game sets it or where it rises over a plate, for nothing moves a
+        // mark off a figure, and such a mark shows for about as long as the figure rises. Where people's plates alone
+        // stand in the way of a spot clear of the marks within its reach, up, down or a step aside, each by a few rows
+        // (`Among::kTheFiguresAlone`), it takes that spot, and the plates make way, gliding off it a pixel a paint as
+        // off any machine's figure that stood first. A level-up mark across its way it still rises through rather
+        // than push a plate off: that mark stands for days, and reads again once the figure has gone.
+        const auto pastPlates = [&]() -> std::optional<int> {
+            const std::optional<int> kept = LeastFreeLift(room, owner, OverMarks::kKeepsToItsPlace, within(most));
+            if (!MeetsAnEndMark(room) && !(kept && MeetsAnEndMark(Raised(room, *kept)))) return std::nullopt;
+            if (const std::optional<int> clear = LeastFreeLift(room, owner, marks, within(kTileReach),
+                                                               Sight::kStaysInSight, Among::kTheFiguresAlone))
+                return clear;
+            return asideTo(kTileReach, Sight::kStaysInSight, Among::kTheFiguresAlone);
+        };
+        if (const std::optional<int> clear = pastPlates()) return clear;
         marks = OverMarks::kKeepsToItsPlace;
     } else if (marks == OverMarks::kClears) {
         if (const std::optional<int> clear = inSightOrAside(most)) return clear;
@@ -686,7 +719,6 @@ std::vector<PersonsLabel> GetPeoplesLabels() {
 // that reaches the view's top stands where the game starts it, over whatever is there.
 std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& set, const LabelOwner& owner, OverMarks marks,
                                    int risen) {
-    constexpr int kMostPaintsWaiting = 8;
     Rect room = Aside(set, lift.aside);
     if (lift.chosen == LabelLift::kUnchosen) {
         const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;

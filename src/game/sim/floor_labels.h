@@ -81,8 +81,9 @@ Point PlaceMachineSign(const Rect& room, int machine);
 // Paints a label of this room (camera coordinates, before any lift) now: chooses its lift when still unchosen and
 // answers it; none while the label waits. A label that keeps to its place over the machines' marks clears the other
 // labels alone; one that clears them within reach starts clear of the marks, and of the signs over the machines, too
-// where a tile's height of lift, up or down, does it, or over its own machine's mark twice that up, and else keeps to
-// its place over them. Every label that minds the marks starts a clear pixel above or below a play's clear or
+// where a tile's height of lift, up or down, does it, or over its own machine's mark twice that up, or, off a play's
+// clear or game-over mark, where only people's plates are in the way, which glide off it; else it keeps to its place
+// over them. Every label that minds the marks starts a clear pixel above or below a play's clear or
 // game-over mark in its way; one that comes up over it while it stands, or that it comes to stand on, it steps off a
 // few pixels a paint, within a tile's height (a rising figure off a machine's standing mark or sign too), unless it
 // started over a mark for want of room. No lift carries a room that stands clear of what the screen lays over the

@@ -2462,5 +2462,85 @@ TEST_F(FloorLabelsTest, ARunOfTakingsOverTheCornerOfANeighboursEndMarkStandsAsid
     }
 }
 
+// Takings rise across a neighbour's game-over mark, boxed in where they would clear it: the way down is longer than
+// their reach and the step aside too far, and a guest's plate stands above the mark, across the one spot clear of
+// it; or they start clear of it under a plate that they would rise over onto it. Nothing moves the mark off them, and
+// on it for their whole rise they hid its letters. They start clear of the mark, a clear pixel above it or where the
+// game sets them, over the plate's last few rows, and the plate glides off them, a pixel a paint, until both read.
+TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThePlateMakesWay) {
+    const struct {
+        const char* what;
+        int plateTop;  // from the mark's top
+        int takingsTop;
+        int lift;
+    } cases[] = {
+        {"the plate across the spot above the mark", -28, -11, 7},
+        {"the takings clear of the mark under a plate, which they would rise over onto the mark", 32, 44, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<GameMachine> ended = PlaceTheMarkedMachine();
+        ended->gameMachineFukidashi.Clear();
+        EndsItsPlay(ended)(GameAnime::COMMONSTATE_GAMEOVER);
+        const Rect mark = ended->GetEndMarkRoom().value();
+        RemoveeEffect();
+        BeginFloorLabels();
+        BeginFloorLabels();
+        const int left = mark.X + 8;
+        Label plate{{left, mark.Y + c.plateTop, 40, 16}, Person(1)};
+        ASSERT_EQ(plate.Paint(), 0);
+        Label takings{{left, mark.Y + c.takingsTop, 37, 17}, {.kind = LabelOwner::kMachine, .id = 7, .place = 7}};
+        takings.marks = OverMarks::kClearsWithinReach;
+        const int lift = takings.Paint();
+        EXPECT_EQ(lift, c.lift) << "clear of the mark, at once";
+        EXPECT_EQ(takings.lift.aside, 0);
+        const Rect shown(left, takings.room.Y - lift, 37, 17);
+        EXPECT_FALSE(
+            Meet(shown, Rect(mark.X - kApart, mark.Y - kApart, mark.Width + 2 * kApart, mark.Height + 2 * kApart)));
+        int plateLift = 0;
+        for (int paint = 0; paint < 24; ++paint) {
+            BeginFloorLabels();
+            const int now = plate.Paint();
+            EXPECT_LE(std::abs(now - plateLift), 1) << "paint " << paint << ": it glides, not jumps";
+            plateLift = now;
+            ASSERT_EQ(takings.Paint(), lift) << "paint " << paint;
+        }
+        const Rect plateShown(left, plate.room.Y - plateLift, 40, 16);
+        EXPECT_FALSE(Meet(plateShown, Rect(left, shown.Y - kApart, 37, 17 + 2 * kApart)))
+            << "the plate stands clear of the takings, at " << plateShown.Y;
+    }
+}
+
+// Where the one spot clear of the mark lies across most of a plate, or across the top of one below, which would rise
+// through the takings' digits, the plate would stay under them for most of their show: they keep to where the game
+// sets them, over the mark, as before.
+TEST_F(FloorLabelsTest, TakingsBoxedInOverAnEndMarkDoNotStandOverMostOfAPlate) {
+    const struct {
+        const char* what;
+        int plateTop;  // from the mark's top, or from its foot
+        bool fromTheFoot;
+        int takingsTop;  // from the mark's top, or from its foot
+    } cases[] = {
+        {"the spot above the mark across most of a plate", -20, false, 3},
+        {"the spot under the mark across the top three rows of a plate", 1 + 17 + kApart - 3, true, -10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<GameMachine> ended = PlaceTheMarkedMachine();
+        ended->gameMachineFukidashi.Clear();
+        EndsItsPlay(ended)(GameAnime::COMMONSTATE_GAMEOVER);
+        const Rect mark = ended->GetEndMarkRoom().value();
+        RemoveeEffect();
+        BeginFloorLabels();
+        BeginFloorLabels();
+        const int from = c.fromTheFoot ? mark.Y + mark.Height : mark.Y;
+        Label plate{{mark.X + 8, from + c.plateTop, 40, 16}, Person(1)};
+        ASSERT_EQ(plate.Paint(), 0);
+        Label takings{{mark.X + 8, from + c.takingsTop, 37, 17}, {.kind = LabelOwner::kMachine, .id = 7, .place = 7}};
+        takings.marks = OverMarks::kClearsWithinReach;
+        EXPECT_EQ(takings.Paint(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -130,10 +130,12 @@ Point GameForm::ToMapUnits(int x, int y) const {
     return {x * kPercent / scale_, y * kPercent / scale_};
 }
 
+// The point of the map under the pointer in the picture that the player pressed on: while the view glides or follows
+// a guest it has moved on a step by the time the touch arrives, and a click on a cabinet's edge would miss it.
 Point GameForm::TouchedMapPoint(const TouchEvent& e) const {
     const Point fromCentre = ToMapUnits(e.x - view_->GetGameWidth() / 2, e.y - view_->GetGameHeight() / 2);
-    return {ToInt(Camera::pos.x_ + static_cast<float>(fromCentre.X)),
-            ToInt(Camera::pos.y_ - static_cast<float>(fromCentre.Y))};
+    const Vector3D seen = Camera::GetViewSeenByTheTouch();
+    return {ToInt(seen.x_ + static_cast<float>(fromCentre.X)), ToInt(seen.y_ - static_cast<float>(fromCentre.Y))};
 }
 
 void GameForm::OnCameraDown(const TouchEvent& e) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "framework/base/j_system.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/stream_util.h"
@@ -116,6 +117,10 @@ Ref<Human> FindPersonAt(Point point) {
     return hitList.FirstElement();
 }
 
+std::int64_t CurrentFrame() {
+    return engine::Engine::Exists() ? engine::Engine::Get().FrameCount() : -1;
+}
+
 }  // namespace
 
 Camera& Camera::GetInstance() {
@@ -133,13 +138,25 @@ void Camera::Init() {
     camera_spos = camera_address = camera_address_old = camera_gopos = {};
     cursorRestored_ = false;
     returnNamed_ = nullptr;
+    posBeforeFrameNumber_ = -1;
 }
 
 float Camera::GetGlideSpeed(float distance) {
     return GameUtil::RateConvert(distance, 10, 150, 5, 26);
 }
 
+// The engine hands the frame's pointer events to the screen after the frame's update, and the screen takes them at
+// the next frame's start: so the press was made over the picture of the view as it stood before the last update.
+Vector3D Camera::GetViewSeenByTheTouch() {
+    const std::int64_t frame = CurrentFrame();
+    return frame >= 0 && posBeforeFrameNumber_ == frame - 1 ? posBeforeFrame_ : pos;
+}
+
 void Camera::Update_pos() {
+    if (const std::int64_t frame = CurrentFrame(); frame != posBeforeFrameNumber_) {
+        posBeforeFrame_ = pos;
+        posBeforeFrameNumber_ = frame;
+    }
     UpdateClock();
     old_pos = pos;
     if (HeldArrows().Any()) {
@@ -373,6 +390,7 @@ void Camera::Serialize(OutputStream& out) const {
 void Camera::Deserialize(InputStream& in) {
     for (Vector3D* position : {&pos, &old_pos, &cursor_pos}) *position = StreamUtil::ReadVector3D(in);
     cursorRestored_ = true;
+    posBeforeFrameNumber_ = -1;
 }
 
 }  // namespace brix::game

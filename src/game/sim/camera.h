@@ -56,6 +56,9 @@ public:
 
     void Update_pos();
     void Update_normal();
+    // The view as the player saw it when the pointer's latest press or release was read: a touch reaches the floor a
+    // frame after it was read, when the view has taken one more step, of a glide or of a guest being followed.
+    static Vector3D GetViewSeenByTheTouch();
     // Keeps the view inside the limits and the cursor inside the view.
     void SetCameraRect();
     // Moves the cursor to the view's middle when the tile under it is not wholly in sight above `clearBelow`, a height
@@ -109,6 +112,9 @@ public:
     static inline Vector3D cursor_pos;
     // Where `pos` waits while the static layer is drawn.
     static inline Vector3D staticRender_cameraPos_;
+    // The view before the first update of the frame that is numbered beside it.
+    static inline Vector3D posBeforeFrame_;
+    static inline std::int64_t posBeforeFrameNumber_ = -1;
     // The cursor as of the last update, and its tile of the update before.
     static inline Point camera_spos;
     static inline Vector3D camera_gpos;

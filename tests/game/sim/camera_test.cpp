@@ -8,6 +8,7 @@
 #include "game/app/window_kind.h"
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form_support.h"
+#include "game/screens/game_view.h"
 #include "game/sim/human.h"
 #include "game/state/month_end_report.h"
 #include "ids/events.h"
@@ -163,6 +164,50 @@ TEST_F(CameraTest, TwoClicksOnACabinetsTopOpenIt) {
     driver.Click(onTheTop());
     // A new player's first machine opens with its first talk over the machine's window.
     EXPECT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
+}
+
+// Where a point of the map stands in the window, with the view centred on `view`.
+engine::Vec2 InTheWindow(Point point, const Vector3D& view, int windowWidth) {
+    const GameView& surface = GameView::GetInstance();
+    const float perUnit = static_cast<float>(windowWidth) / static_cast<float>(surface.GetGameWidth());
+    const float scale = static_cast<float>(GameForm::GetInstance().GetScale()) / 100;
+    return {
+        (static_cast<float>(surface.GetGameWidth()) / 2 + (static_cast<float>(point.X) - view.x_) * scale) * perUnit,
+        (static_cast<float>(surface.GetGameHeight()) / 2 - (static_cast<float>(point.Y) - view.y_) * scale) * perUnit};
+}
+
+// The view glides on under a still pointer, and a press reaches the floor a frame after it was read, when the view has
+// moved a step further: the press must take the point that the picture showed under the pointer as it went down, held
+// for a frame or let go at once, or a click near a cabinet's edge misses the cabinet.
+TEST_F(CameraTest, ASecondClickWhileTheViewGlidesTakesThePointThatThePictureShowedUnderThePointer) {
+    for (const int held : {0, 1, 3}) {
+        SCOPED_TRACE(held);
+        StartNewGame();
+        driver.Resize(480, 720);
+        const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+        DismissWindows();
+        App().humans_.Clear();
+        Camera& camera = Camera::GetInstance();
+        const Point top = OnTheCabinetsTop(*machine);
+        GameForm::SetCameraPosition(top.X + 60, top.Y + 40);
+        camera.cursorCnt_ = Camera::CURSOR_MAX;
+        driver.Step(2);
+        driver.Click(InTheWindow(top, Camera::pos, 480));
+        ASSERT_EQ(camera.subGameMachine_, machine);
+        ASSERT_EQ(camera.state_, Camera::STATE_MOVE);
+
+        const Vector3D shown = Camera::pos;
+        driver.Send(engine::MouseMoveInput{InTheWindow(top, shown, 480)});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step(2);
+        ASSERT_EQ(camera.state_, Camera::STATE_MOVE) << "the view has ended its glide";
+        ASSERT_NE(Camera::pos, shown);
+        EXPECT_NEAR(Camera::cursor_pos.x_, top.X, 1);
+        EXPECT_NEAR(Camera::cursor_pos.y_, top.Y, 1);
+        driver.Step(held);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        EXPECT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
+    }
 }
 
 // The cursor fades when the keys rest, but a tap is no cursor: it takes what lies under the finger.

@@ -224,6 +224,9 @@ void Camera::UpdateGlide() {
     SetCameraRect();
 }
 
+// A followed person is kept at the view's centre step by step, as the follow sets. A guest walks the floor along the
+// tiles' two diagonals by turns, so the view swings from side to side by 20 to 40 units as it goes with them (the
+// first guest, followed after the opening talks, among them); an arrow key or a drag lets the guest go.
 void Camera::UpdateChase() {
     if (subPlayer_) pos = cursor_pos = ToVector(ConvertGlobalToScreen(subPlayer_->shadowPos_));
     if (!AppData::GetInstance().humans_.Contains(subPlayer_)) {

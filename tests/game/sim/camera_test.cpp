@@ -166,45 +166,45 @@ TEST_F(CameraTest, TwoClicksOnACabinetsTopOpenIt) {
     EXPECT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
 }
 
-// Where a point of the map stands in the window, with the view centred on `view`.
-engine::Vec2 InTheWindow(Point point, const Vector3D& view, int windowWidth) {
+// Where a point of the map stands in the window, as the floor is drawn now: about the view's whole units.
+engine::Vec2 InTheWindow(Point point, int windowWidth) {
     const GameView& surface = GameView::GetInstance();
+    const Point view = Camera::Truncate(Camera::pos);
     const float perUnit = static_cast<float>(windowWidth) / static_cast<float>(surface.GetGameWidth());
-    const float scale = static_cast<float>(GameForm::GetInstance().GetScale()) / 100;
-    return {
-        (static_cast<float>(surface.GetGameWidth()) / 2 + (static_cast<float>(point.X) - view.x_) * scale) * perUnit,
-        (static_cast<float>(surface.GetGameHeight()) / 2 - (static_cast<float>(point.Y) - view.y_) * scale) * perUnit};
+    const int scale = GameForm::GetInstance().GetScale();
+    return {(static_cast<float>(surface.GetGameWidth() / 2 + (point.X - view.X) * scale / 100) + 0.5f) * perUnit,
+            (static_cast<float>(surface.GetGameHeight() / 2 - (point.Y - view.Y) * scale / 100) + 0.5f) * perUnit};
 }
 
 // The view glides on under a still pointer, and a press reaches the floor a frame after it was read, when the view has
-// moved a step further: the press must take the point that the picture showed under the pointer as it went down, held
-// for a frame or let go at once, or a click near a cabinet's edge misses the cabinet.
-TEST_F(CameraTest, ASecondClickWhileTheViewGlidesTakesThePointThatThePictureShowedUnderThePointer) {
-    for (const int held : {0, 1, 3}) {
-        SCOPED_TRACE(held);
+// moved a step further: a second click on the top row of a cabinet's roof, where the picture showed it as the button
+// went down, quick or held, went to the sky above it while the view glided and dropped the pick.
+TEST_F(CameraTest, ASecondClickOnACabinetsRoofEdgeOpensItWhileTheViewGlides) {
+    const struct {
+        int framesAfter;
+        int held;
+    } cases[] = {{0, 2}, {2, 0}, {4, 2}, {12, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.framesAfter << " frames after the first click, held " << c.held);
         StartNewGame();
         driver.Resize(480, 720);
         const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
         DismissWindows();
         App().humans_.Clear();
         Camera& camera = Camera::GetInstance();
-        const Point top = OnTheCabinetsTop(*machine);
-        GameForm::SetCameraPosition(top.X + 60, top.Y + 40);
+        Point edge = OnTheCabinetsTop(*machine);
+        GameForm::SetCameraPosition(edge.X + 70, edge.Y + 110);
         camera.cursorCnt_ = Camera::CURSOR_MAX;
         driver.Step(2);
-        driver.Click(InTheWindow(top, Camera::pos, 480));
+        while (Map::FindMachineDrawnAt(Camera::ConvertScreenToCamera(edge.X, edge.Y + 1)) == machine) ++edge.Y;
+        driver.Click(InTheWindow(edge, 480));
         ASSERT_EQ(camera.subGameMachine_, machine);
-        ASSERT_EQ(camera.state_, Camera::STATE_MOVE);
+        driver.Step(c.framesAfter);
+        ASSERT_EQ(camera.state_ == Camera::STATE_MOVE, c.framesAfter < 8) << "the view glides yet, or has stopped";
 
-        const Vector3D shown = Camera::pos;
-        driver.Send(engine::MouseMoveInput{InTheWindow(top, shown, 480)});
+        driver.Send(engine::MouseMoveInput{InTheWindow(edge, 480)});
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
-        driver.Step(2);
-        ASSERT_EQ(camera.state_, Camera::STATE_MOVE) << "the view has ended its glide";
-        ASSERT_NE(Camera::pos, shown);
-        EXPECT_NEAR(Camera::cursor_pos.x_, top.X, 1);
-        EXPECT_NEAR(Camera::cursor_pos.y_, top.Y, 1);
-        driver.Step(held);
+        driver.Step(c.held);
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
         EXPECT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
     }

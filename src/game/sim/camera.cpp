@@ -137,7 +137,7 @@ void Camera::Init() {
     old_pos = staticRender_cameraPos_ = camera_gpos = camera_movePos = v = {};
     camera_spos = camera_address = camera_address_old = camera_gopos = {};
     cursorRestored_ = false;
-    returnNamed_ = nullptr;
+    named_ = nullptr;
     posBeforeFrameNumber_ = -1;
 }
 
@@ -195,10 +195,13 @@ void Camera::DropSelection() {
 bool Camera::ShowCursorAgain() {
     cursorCnt_ = 0;
     Collision(ToInt(cursor_pos.x_), ToInt(cursor_pos.y_));
-    const bool again =
-        subGameMachine_ && returnNamed_ && returnNamed_->uid_ == subGameMachine_->uid_ && returnedAt_ == cursor_pos;
-    returnNamed_ = again ? nullptr : subGameMachine_;
-    returnedAt_ = cursor_pos;
+    return PicksAgain(cursor_pos);
+}
+
+bool Camera::PicksAgain(const Vector3D& rested) {
+    const bool again = subGameMachine_ && named_ && named_->uid_ == subGameMachine_->uid_ && namedAt_ == rested;
+    named_ = again ? nullptr : subGameMachine_;
+    namedAt_ = cursor_pos;
     return again;
 }
 
@@ -393,6 +396,7 @@ void Camera::Serialize(OutputStream& out) const {
 void Camera::Deserialize(InputStream& in) {
     for (Vector3D* position : {&pos, &old_pos, &cursor_pos}) *position = StreamUtil::ReadVector3D(in);
     cursorRestored_ = true;
+    named_ = nullptr;
     posBeforeFrameNumber_ = -1;
 }
 

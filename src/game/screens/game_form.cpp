@@ -340,13 +340,14 @@ GameForm::Step GameForm::UpdateMain() {
     // nothing: on a floor that shows no cursor Enter brings it back where it rested, naming what lies under it, and
     // the next Enter opens that, as the player sees it named. A player who reads the name for longer than the cursor
     // shows, and presses again once it has faded once more, asks for the same machine: while the cursor has not
-    // moved and names it again, that Enter opens it, or they would only ever bring the cursor back.
+    // moved and names it again, that Enter opens it, or they would only ever bring the cursor back. A click that
+    // picked the machine names it as the return does, so Enter once that pick has faded opens it too.
     if (Pressed(Canvas::KEY_SELECT) && !IsReportInSight()) {
         Camera& camera = TheCamera();
         if (camera.flg_disp && !camera.IsCursorShown() && !camera.subPlayer_ && !camera.subGameMachine_) {
             return camera.ShowCursorAgain() ? SelectUnderCursor() : Step::Continue;
         }
-        camera.ForgetReturn();
+        camera.ForgetNamed();
         return SelectUnderCursor();
     }
     return AnswerKeys([](int label) { return IsPushSoftLabel(label); });

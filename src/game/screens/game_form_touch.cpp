@@ -33,17 +33,23 @@ bool SwitchedPerson(const Camera& camera) {
 
 // The point picks as the cursor's hit test does, and that is kept: a person standing in front before the machine
 // behind, and nothing is left picked once the cursor has faded (40 steps, 2 s from the click's release, the slide's
-// steps among them; the strip at the foot of the view goes with the pick). So a second click opens the machine only
-// while it is still picked and where no person stands over it; otherwise it picks anew and the view slides again.
+// steps among them; the strip at the foot of the view goes with the pick). A second click on the machine still
+// picked opens it. One that comes once the pick has faded opens it too, where no other click, drag or arrow key came
+// between: the player read its name on the strip and clicks it again, and on a desktop the pointer is a cursor that
+// does not fade; else every slow second click would only pick it again and slide the view, and the machine would
+// open only to a quick double click. Enter after a faded cursor's return keeps to the same rule.
 void SelectAt(Point at, const TouchEvent& e) {
     Camera& camera = TheCamera();
+    const Vector3D rested = Camera::cursor_pos;
     GameForm::SetCursorPosition(at.X, at.Y);
     camera.old_subPlayer_ = camera.subPlayer_;
     camera.old_subGameMachine_ = camera.cursorRestored_ ? nullptr : camera.subGameMachine_;
     camera.cursorRestored_ = false;
     camera.Collision(at.X, at.Y);
-    camera.subTenant_touchOk_ = camera.old_subGameMachine_ && camera.subGameMachine_ &&
-                                camera.old_subGameMachine_->uid_ == camera.subGameMachine_->uid_;
+    const bool stillPicked = camera.old_subGameMachine_ && camera.subGameMachine_ &&
+                             camera.old_subGameMachine_->uid_ == camera.subGameMachine_->uid_;
+    const bool askedAgain = camera.PicksAgain(rested);
+    camera.subTenant_touchOk_ = stillPicked || askedAgain;
     if (SwitchedPerson(camera)) camera.state_ = Camera::STATE_NORMAL;
     if (camera.subPlayer_) {
         GameView::GetInstance().AddEffect(TouchEffect::ID_HUMAN, 0, 0, GameView::TEX_NONE, e.component)->arg_ =
@@ -130,10 +136,12 @@ Point GameForm::ToMapUnits(int x, int y) const {
     return {x * kPercent / scale_, y * kPercent / scale_};
 }
 
+// The point of the map under the pointer in the picture that the player pressed on: while the view glides or follows
+// a guest it has moved on a step by the time the touch arrives, and a click on a cabinet's edge would miss it.
 Point GameForm::TouchedMapPoint(const TouchEvent& e) const {
     const Point fromCentre = ToMapUnits(e.x - view_->GetGameWidth() / 2, e.y - view_->GetGameHeight() / 2);
-    return {ToInt(Camera::pos.x_ + static_cast<float>(fromCentre.X)),
-            ToInt(Camera::pos.y_ - static_cast<float>(fromCentre.Y))};
+    const Vector3D seen = Camera::GetViewSeenByTheTouch();
+    return {ToInt(seen.x_ + static_cast<float>(fromCentre.X)), ToInt(seen.y_ - static_cast<float>(fromCentre.Y))};
 }
 
 void GameForm::OnCameraDown(const TouchEvent& e) {

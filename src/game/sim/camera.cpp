@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "framework/base/j_system.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/stream_util.h"
@@ -116,6 +117,10 @@ Ref<Human> FindPersonAt(Point point) {
     return hitList.FirstElement();
 }
 
+std::int64_t CurrentFrame() {
+    return engine::Engine::Exists() ? engine::Engine::Get().FrameCount() : -1;
+}
+
 }  // namespace
 
 Camera& Camera::GetInstance() {
@@ -132,14 +137,26 @@ void Camera::Init() {
     old_pos = staticRender_cameraPos_ = camera_gpos = camera_movePos = v = {};
     camera_spos = camera_address = camera_address_old = camera_gopos = {};
     cursorRestored_ = false;
-    returnNamed_ = nullptr;
+    named_ = nullptr;
+    posBeforeFrameNumber_ = -1;
 }
 
 float Camera::GetGlideSpeed(float distance) {
     return GameUtil::RateConvert(distance, 10, 150, 5, 26);
 }
 
+// The engine hands the frame's pointer events to the screen after the frame's update, and the screen takes them at
+// the next frame's start: so the press was made over the picture of the view as it stood before the last update.
+Vector3D Camera::GetViewSeenByTheTouch() {
+    const std::int64_t frame = CurrentFrame();
+    return frame >= 0 && posBeforeFrameNumber_ == frame - 1 ? posBeforeFrame_ : pos;
+}
+
 void Camera::Update_pos() {
+    if (const std::int64_t frame = CurrentFrame(); frame != posBeforeFrameNumber_) {
+        posBeforeFrame_ = pos;
+        posBeforeFrameNumber_ = frame;
+    }
     UpdateClock();
     old_pos = pos;
     if (HeldArrows().Any()) {
@@ -178,10 +195,13 @@ void Camera::DropSelection() {
 bool Camera::ShowCursorAgain() {
     cursorCnt_ = 0;
     Collision(ToInt(cursor_pos.x_), ToInt(cursor_pos.y_));
-    const bool again =
-        subGameMachine_ && returnNamed_ && returnNamed_->uid_ == subGameMachine_->uid_ && returnedAt_ == cursor_pos;
-    returnNamed_ = again ? nullptr : subGameMachine_;
-    returnedAt_ = cursor_pos;
+    return PicksAgain(cursor_pos);
+}
+
+bool Camera::PicksAgain(const Vector3D& rested) {
+    const bool again = subGameMachine_ && named_ && named_->uid_ == subGameMachine_->uid_ && namedAt_ == rested;
+    named_ = again ? nullptr : subGameMachine_;
+    namedAt_ = cursor_pos;
     return again;
 }
 
@@ -207,6 +227,9 @@ void Camera::UpdateGlide() {
     SetCameraRect();
 }
 
+// A followed person is kept at the view's centre step by step, as the follow sets. A guest walks the floor along the
+// tiles' two diagonals by turns, so the view swings from side to side by 20 to 40 units as it goes with them (the
+// first guest, followed after the opening talks, among them); an arrow key or a drag lets the guest go.
 void Camera::UpdateChase() {
     if (subPlayer_) pos = cursor_pos = ToVector(ConvertGlobalToScreen(subPlayer_->shadowPos_));
     if (!AppData::GetInstance().humans_.Contains(subPlayer_)) {
@@ -373,6 +396,8 @@ void Camera::Serialize(OutputStream& out) const {
 void Camera::Deserialize(InputStream& in) {
     for (Vector3D* position : {&pos, &old_pos, &cursor_pos}) *position = StreamUtil::ReadVector3D(in);
     cursorRestored_ = true;
+    named_ = nullptr;
+    posBeforeFrameNumber_ = -1;
 }
 
 }  // namespace brix::game

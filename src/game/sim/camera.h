@@ -56,6 +56,9 @@ public:
 
     void Update_pos();
     void Update_normal();
+    // The view as the player saw it when the pointer's latest press or release was read: a touch reaches the floor a
+    // frame after it was read, when the view has taken one more step, of a glide or of a guest being followed.
+    static Vector3D GetViewSeenByTheTouch();
     // Keeps the view inside the limits and the cursor inside the view.
     void SetCameraRect();
     // Moves the cursor to the view's middle when the tile under it is not wholly in sight above `clearBelow`, a height
@@ -70,11 +73,15 @@ public:
     // Hides the cursor as its time running out would, so that what lies under it is not picked until it moves again.
     void EndCursor();
     // Brings the faded cursor back where it rested, for its while, and picks what lies under it at once. Answers true
-    // when that is the machine that the last such return named, the cursor unmoved since: the player has been shown
-    // it named and asks again.
+    // when the player asks again for the machine last named (`PicksAgain`).
     bool ShowCursorAgain();
-    // The next return of the cursor names afresh.
-    void ForgetReturn() { returnNamed_ = nullptr; }
+    // What has just been picked, by the faded cursor's return or by a click, names it to the player at the foot of the
+    // view. Answers true when it is the machine that the last such pick named and the cursor rested where that pick
+    // left it until this one (`rested`, before a click moved it): nothing else was picked, dragged or steered between,
+    // and the player, shown it named, asks for it again though the pick has faded meanwhile.
+    bool PicksAgain(const Vector3D& rested);
+    // The next pick names afresh.
+    void ForgetNamed() { named_ = nullptr; }
     // Of a glide that has so far to go.
     static float GetGlideSpeed(float distance);
 
@@ -109,6 +116,9 @@ public:
     static inline Vector3D cursor_pos;
     // Where `pos` waits while the static layer is drawn.
     static inline Vector3D staticRender_cameraPos_;
+    // The view before the first update of the frame that is numbered beside it.
+    static inline Vector3D posBeforeFrame_;
+    static inline std::int64_t posBeforeFrameNumber_ = -1;
     // The cursor as of the last update, and its tile of the update before.
     static inline Point camera_spos;
     static inline Vector3D camera_gpos;
@@ -154,9 +164,9 @@ private:
     void UpdateFlick();
     void DropSelection();
 
-    // What the last return of the faded cursor named, and where the cursor stood.
-    Ref<GameMachine> returnNamed_;
-    Vector3D returnedAt_;
+    // What the last pick by a click or by the faded cursor's return named, and where it left the cursor.
+    Ref<GameMachine> named_;
+    Vector3D namedAt_;
     std::int64_t lastKeyTime_ = 0;
     std::int64_t diffKeyTime_ = 0;
     // Makes up for slow frames.

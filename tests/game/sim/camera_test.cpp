@@ -8,6 +8,7 @@
 #include "game/app/window_kind.h"
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form_support.h"
+#include "game/screens/game_view.h"
 #include "game/sim/human.h"
 #include "game/state/month_end_report.h"
 #include "ids/events.h"
@@ -163,6 +164,50 @@ TEST_F(CameraTest, TwoClicksOnACabinetsTopOpenIt) {
     driver.Click(onTheTop());
     // A new player's first machine opens with its first talk over the machine's window.
     EXPECT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
+}
+
+// Where a point of the map stands in the window, as the floor is drawn now: about the view's whole units.
+engine::Vec2 InTheWindow(Point point, int windowWidth) {
+    const GameView& surface = GameView::GetInstance();
+    const Point view = Camera::Truncate(Camera::pos);
+    const float perUnit = static_cast<float>(windowWidth) / static_cast<float>(surface.GetGameWidth());
+    const int scale = GameForm::GetInstance().GetScale();
+    return {(static_cast<float>(surface.GetGameWidth() / 2 + (point.X - view.X) * scale / 100) + 0.5f) * perUnit,
+            (static_cast<float>(surface.GetGameHeight() / 2 - (point.Y - view.Y) * scale / 100) + 0.5f) * perUnit};
+}
+
+// The view glides on under a still pointer, and a press reaches the floor a frame after it was read, when the view has
+// moved a step further: a second click on the top row of a cabinet's roof, where the picture showed it as the button
+// went down, quick or held, went to the sky above it while the view glided and dropped the pick.
+TEST_F(CameraTest, ASecondClickOnACabinetsRoofEdgeOpensItWhileTheViewGlides) {
+    const struct {
+        int framesAfter;
+        int held;
+    } cases[] = {{0, 2}, {2, 0}, {4, 2}, {12, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.framesAfter << " frames after the first click, held " << c.held);
+        StartNewGame();
+        driver.Resize(480, 720);
+        const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+        DismissWindows();
+        App().humans_.Clear();
+        Camera& camera = Camera::GetInstance();
+        Point edge = OnTheCabinetsTop(*machine);
+        GameForm::SetCameraPosition(edge.X + 70, edge.Y + 110);
+        camera.cursorCnt_ = Camera::CURSOR_MAX;
+        driver.Step(2);
+        while (Map::FindMachineDrawnAt(Camera::ConvertScreenToCamera(edge.X, edge.Y + 1)) == machine) ++edge.Y;
+        driver.Click(InTheWindow(edge, 480));
+        ASSERT_EQ(camera.subGameMachine_, machine);
+        driver.Step(c.framesAfter);
+        ASSERT_EQ(camera.state_ == Camera::STATE_MOVE, c.framesAfter < 8) << "the view glides yet, or has stopped";
+
+        driver.Send(engine::MouseMoveInput{InTheWindow(edge, 480)});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step(c.held);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        EXPECT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
+    }
 }
 
 // The cursor fades when the keys rest, but a tap is no cursor: it takes what lies under the finger.
@@ -359,52 +404,65 @@ TEST_F(LevelUpMarkTest, EnterOnAMarkThatStaysLevelsTheMachineUpAgain) {
     EXPECT_FALSE(TopWindow());
 }
 
-// A first click on a machine picks it and slides the view to centre it; while it stays picked, a second click where
-// it then stands opens it, and so does Enter, whether a click or the cursor keys picked it. The pick lasts as long as
-// the cursor, two seconds from the click, and the strip at the foot of the view names it for just that long.
+// A first click on a machine picks it and slides the view to centre it; a second click where it then stands opens it,
+// and so does Enter, whether a click or the cursor keys picked it. The pick lasts as long as the cursor, two seconds
+// from the click, and the strip at the foot of the view names it for just that long; a second click or Enter once it
+// has faded still opens it, unless another click, a drag or an arrow key came between.
 TEST_F(CameraTest, ASecondClickOrEnterOpensThePickedMachine) {
     enum class Pick { Click, Cursor };
+    enum class Between { Nothing, FloorClick, Drag, Arrow };
     enum class Then { Nothing, Click, Enter };
     const struct {
         const char* what;
         Pick pick;
         int wait;
+        Between between;
         Then then;
         bool opens;
     } cases[] = {
-        {"a first click", Pick::Click, 10, Then::Nothing, false},
-        {"a second click where it then stands", Pick::Click, 10, Then::Click, true},
-        {"Enter after a click", Pick::Click, 10, Then::Enter, true},
-        {"Enter on the cursor", Pick::Cursor, 2, Then::Enter, true},
-        {"Enter once the pick has faded", Pick::Click, 50, Then::Enter, false},
-        {"a second click once the pick has faded", Pick::Click, 50, Then::Click, false},
+        {"a first click", Pick::Click, 10, Between::Nothing, Then::Nothing, false},
+        {"a second click where it then stands", Pick::Click, 10, Between::Nothing, Then::Click, true},
+        {"Enter after a click", Pick::Click, 10, Between::Nothing, Then::Enter, true},
+        {"Enter on the cursor", Pick::Cursor, 2, Between::Nothing, Then::Enter, true},
+        {"Enter once the pick has faded", Pick::Click, 50, Between::Nothing, Then::Enter, true},
+        {"a second click once the pick has faded", Pick::Click, 50, Between::Nothing, Then::Click, true},
+        {"a second click after a click on the bare floor", Pick::Click, 50, Between::FloorClick, Then::Click, false},
+        {"a second click after a drag of the floor", Pick::Click, 50, Between::Drag, Then::Click, false},
+        {"a second click after an arrow key", Pick::Click, 50, Between::Arrow, Then::Click, false},
     };
     const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
     DismissWindows();
     const Point at = crane->GetCenterSpos();
-    const auto mapToView = [](int mapPixels, int shown, int viewPixels) {
-        return static_cast<float>(mapPixels * viewPixels / shown);
-    };
+    const Point bare = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(Inside(2, 5)));
+    ASSERT_FALSE(Map::GetMachineAt(Inside(2, 5)));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         App().humans_.Clear();
         Camera& camera = Camera::GetInstance();
+        // The slide of the last row's click ends here, or it would bring the cursor back where that click left it.
+        camera.ChangeState(Camera::STATE_NORMAL);
         if (c.pick == Pick::Click) {
             GameForm::SetCameraPosition(at.X + 40, at.Y + 20);
             camera.cursorCnt_ = Camera::CURSOR_MAX;
             driver.Step(2);
-            const GameForm& form = GameForm::GetInstance();
-            driver.Click(
-                {640 - mapToView(40, form.GetGameWidth(), 1280), 360 + mapToView(20, form.GetGameHeight(), 720)});
+            driver.Click(InTheWindow(at, 1280));
         } else {
             GameForm::SetCameraPosition(at.X, at.Y);
             camera.cursorCnt_ = 0;
         }
         driver.Step(c.wait);
-        ASSERT_FALSE(TopWindow());
+        ASSERT_FALSE(TopWindow()) << TopKind();
         EXPECT_EQ(screen::Store().btmBar_.isDispBtmBar, c.wait < Camera::CURSOR_MAX / 2);
         EXPECT_EQ(camera.subGameMachine_ == crane, c.wait < Camera::CURSOR_MAX / 2);
-        if (c.then == Then::Click) driver.Click({640, 360});
+        if (c.between == Between::FloorClick) {
+            driver.Click(InTheWindow(bare, 1280));
+            driver.Step(2);
+            ASSERT_FALSE(camera.subGameMachine_);
+        }
+        if (c.between == Between::Drag) driver.Drag(InTheWindow(at, 1280), InTheWindow(at + Point(30, 0), 1280));
+        if (c.between == Between::Arrow) driver.Press(engine::key::RIGHT);
+        if (c.between != Between::Nothing) driver.Step(Camera::CURSOR_MAX / 2 + 10);
+        if (c.then == Then::Click) driver.Click(InTheWindow(at, 1280));
         if (c.then == Then::Enter) ClickKey(kSelect);
         driver.Step(2);
         EXPECT_EQ(TopKind() == TYPE_TENANT_INFO_NEWVER, c.opens);
@@ -437,23 +495,23 @@ TEST_F(CameraTest, EnterOnceTheCursorHasFadedShowsItAgain) {
     while (TopWindow()) ClickKey(kBack);
 }
 
-// A player who clicks a cabinet and goes on with Enter at a reader's pace, each press after the cursor has faded:
-// the first brings the cursor back on the clicked machine and names it, and the next opens it, though the cursor has
-// faded again meanwhile. Once the cursor has moved onto another machine, Enter there only names that one first.
+// A player who rests the cursor on a cabinet and goes on with Enter at a reader's pace, each press after the cursor
+// has faded: the first brings the cursor back on the machine and names it, and the next opens it, though the cursor
+// has faded again meanwhile. Once the cursor has moved onto another machine, Enter there only names that one first.
 TEST_F(CameraTest, EnterAtAReadersPaceOpensTheMachineThatTheCursorCameBackTo) {
-    const Ref<GameMachine> clicked = Place("star_shooter", Inside(2, 3));
+    const Ref<GameMachine> named = Place("star_shooter", Inside(2, 3));
     const Ref<GameMachine> other = Place("plush_crane", Inside(5, 3));
     // The machine that opens stays open: its first talk takes no Back.
     for (const bool moved : {true, false}) {
-        SCOPED_TRACE(moved ? "the cursor moved onto another machine" : "the cursor rests where the click left it");
+        SCOPED_TRACE(moved ? "the cursor moved onto another machine" : "the cursor rests where it was");
         DismissWindows();
         Camera& camera = Camera::GetInstance();
-        ViewBesideTheCabinetsTop(driver, *clicked);
-        const GameForm& form = GameForm::GetInstance();
-        driver.Click({640 - 40.0f * 1280 / static_cast<float>(form.GetGameWidth()),
-                      360 + 20.0f * 720 / static_cast<float>(form.GetGameHeight())});
+        App().humans_.Clear();
+        const Point top = OnTheCabinetsTop(*named);
+        GameForm::SetCameraPosition(top.X, top.Y);
+        camera.cursorCnt_ = 0;
         driver.Step(2);
-        ASSERT_EQ(camera.subGameMachine_, clicked);
+        ASSERT_EQ(camera.subGameMachine_, named);
         const auto enterOnceFaded = [&] {
             driver.Step(Camera::CURSOR_MAX / 2 + 5);
             ASSERT_FALSE(camera.IsCursorShown());
@@ -462,7 +520,7 @@ TEST_F(CameraTest, EnterAtAReadersPaceOpensTheMachineThatTheCursorCameBackTo) {
         };
         enterOnceFaded();
         ASSERT_FALSE(TopWindow()) << TopKind();
-        EXPECT_EQ(camera.subGameMachine_, clicked);
+        EXPECT_EQ(camera.subGameMachine_, named);
         if (moved) {
             const Point at = other->GetCenterSpos();
             GameForm::SetCameraPosition(at.X, at.Y);

@@ -180,8 +180,8 @@ bool DesktopPlugin::SaveToSd(const std::string& name, std::span<const std::uint8
     try {
         files::Write(dataFolder_ + "/screenshots/" + name, data);
         return true;
-    } catch (const FileError& error) {
-        console::Warning(error.what());
+    } catch (const Error& error) {
+        console::Warning("The screenshot could not be saved.", "スクリーンショットを保存できませんでした。", error);
         return false;
     }
 }
@@ -292,7 +292,8 @@ std::string DesktopPlugin::SavePicture(const std::string& path) {
         files::Write(saved, files::Read(path));
         return saved;
     } catch (const FileError& error) {
-        console::Warning(error.what());
+        console::Warning("The picture could not be copied into the pictures folder.",
+                         "写真をピクチャフォルダにコピーできませんでした。", error);
         return "";
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/camera.h"
 #include "engine/child_process.h"
 #include "engine/clock.h"
+#include "engine/console.h"
 #include "engine/files.h"
 #include "engine/gpu.h"
 #include "engine/input.h"
@@ -84,6 +85,34 @@ TEST(Engine, AFrameRunsItsStepsInOrderEvenWhenOneThrows) {
     EXPECT_EQ(engine->UncaughtErrors(), 1);
     EXPECT_EQ(Gpu::Get().Screenshot().height, 720);
     EXPECT_EQ(screen::GetOrientation(), Orientation::Portrait);
+}
+
+// An error that escapes the game is the player's to read: in the words that the game gives for it, in the player's
+// language, and the system's own only in the log that --verbose prints.
+TEST(Engine, AnErrorThatEscapesTheGameIsToldInThePlayersWords) {
+    std::vector<std::pair<console::Level, std::string>> lines;
+    console::SetObserver([&](console::Level level, std::string_view line) { lines.emplace_back(level, line); });
+    console::SetReasonTeller([](const std::exception& error, bool japanese) {
+        return std::string(japanese ? "満杯 " : "full ") + (dynamic_cast<const FileError*>(&error) ? "file" : "");
+    });
+    const bool japanese = console::SpeaksJapanese();
+    for (const bool inJapanese : {false, true}) {
+        console::SpeakJapanese(inJapanese);
+        test::HeadlessEngine engine(32, 32);
+        Recorder game;
+        game.onUpdate = [] { throw FileError("write", "/saves/rs", ENOSPC); };
+        engine->Start(game);
+        engine->RunFrame();
+        engine->Stop();
+    }
+    console::SetReasonTeller(nullptr);
+    console::SetObserver(nullptr);
+    console::SpeakJapanese(japanese);
+    const std::string system = "cannot write /saves/rs: No space left on device";
+    using enum console::Level;
+    EXPECT_THAT(lines, testing::IsSupersetOf({std::pair(Error, std::string("full file")), std::pair(Info, system),
+                                              std::pair(Error, std::string("満杯 file"))}));
+    for (const auto& [level, line] : lines) EXPECT_TRUE(level == Info || line.find("No space") == std::string::npos);
 }
 
 TEST(Engine, FramesKeepTheirDeadlinesAndDoNotRushAfterASlowOne) {

@@ -50,7 +50,7 @@ void EnterBackground() {
 }
 
 void ReportFatal(const std::exception& e) {
-    engine::console::Error(Describe(e).ToUtf8());
+    engine::console::Error(e, Describe(e).ToUtf8());
     engine::Engine::Get().SetExitStatus(1);
 }
 
@@ -238,8 +238,9 @@ void IApplication::Terminate() {
 }
 
 // A damaged installation is for the player to mend, in their own language. Of any other error the player reads what
-// the game can say of it in their words; its own text, with its class, is English and for the support, who find it
-// on standard error (ReportFatal), where the error dialog and the boot-error screen once showed it.
+// the game can say of it in their words, on standard error too (ReportFatal); its own text, with its class, is English
+// and for the support, who find it there under --verbose, where the error dialog and the boot-error screen once
+// showed it.
 String IApplication::DescribeForPlayer(const std::exception& e) {
     const DamagedFileException* damaged = DamagedFileException::Find(e);
     return damaged ? Language::LT("ゲームのファイルが壊れています。<br><0><br>ゲームをインストールし直してください。",

@@ -34,11 +34,19 @@ const char* Wording(engine::files::Obstacle::Kind kind) {
     return "読み書きできませんでした。<br><0>";
 }
 
-const char* WordingInEnglish(engine::files::Obstacle::Kind kind) {
-    const std::string_view key = Wording(kind);
+namespace {
+
+// Null where the table has no row for it.
+const char* BuiltInEnglish(std::string_view key) {
     const auto& table = Language::BUILTIN_TRANSLATE_TABLE;
     const auto row = std::ranges::find_if(table, [&](const Language::BuiltInRow& it) { return key == it.source; });
-    if (row != table.end()) return row->translation;
+    return row != table.end() ? row->translation : nullptr;
+}
+
+}  // namespace
+
+const char* WordingInEnglish(engine::files::Obstacle::Kind kind) {
+    if (const char* english = BuiltInEnglish(Wording(kind))) return english;
     // A kind that the table has no row for reads as any other failure does.
     return kind == engine::files::Obstacle::Kind::Other ? Wording(kind)
                                                         : WordingInEnglish(engine::files::Obstacle::Kind::Other);
@@ -96,6 +104,26 @@ String CauseForPlayer(const std::exception& error) {
     }
     if (FindCause<std::bad_alloc>(error)) return Language::LT("メモリが足りません。");
     return nullptr;
+}
+
+std::string ReasonOnALine(const std::exception& error, bool japanese) {
+    std::string words = "ゲームの中でエラーが起きました。";
+    std::string path;  // Showable: escaped onto the line.
+    if (const auto* file = FindCause<engine::FileError>(error)) {
+        const engine::files::Obstacle obstacle = engine::files::FindObstacle(*file);
+        words = Wording(obstacle.kind);
+        path = obstacle.path;
+    } else if (const auto* folder = FindCause<engine::DataFolderError>(error);
+               folder && folder->GetCause() == engine::DataFolderError::Cause::Taken) {
+        words = "別のブリクソレードが、このデータフォルダを使っています。<br><0>";
+        path = engine::ShowableText(folder->Folder());
+    } else if (FindCause<std::bad_alloc>(error)) {
+        words = "メモリが足りません。";
+    }
+    if (const char* english = BuiltInEnglish(words); english && !japanese) words = english;
+    if (const std::size_t at = words.find("<0>"); at != std::string::npos) words.replace(at, 3, path);
+    for (std::size_t at; (at = words.find("<br>")) != std::string::npos;) words.replace(at, 4, " ");
+    return words;
 }
 
 String ReasonForPlayer(const std::exception& error) {

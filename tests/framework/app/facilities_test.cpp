@@ -6,6 +6,7 @@
 #include <thread>
 #include <tuple>
 
+#include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/preferences.h"
@@ -25,6 +26,7 @@
 #include "framework/platform/plugin_base.h"
 #include "framework/platform/profiler.h"
 #include "framework/platform/time_util.h"
+#include "framework/platform/velto_plugin.h"
 #include "framework/platform/velto_plugin_sql.h"
 #include "framework/platform/web_box.h"
 #include "framework/reflection/type_builder.h"
@@ -152,6 +154,37 @@ TEST_F(Facilities, ACaptureSavesThePictureAndLetsTheGameGoOn) {
     EXPECT_TRUE(saved[0].EndsWith("_small.png"));
     const auto picture = engine::DecodeImage(files::Read(folder.Path() + "/screenshots/" + saved[0].ToUtf8()));
     EXPECT_EQ(std::pair(picture.value().width, picture.value().height), std::pair(160, 120));
+}
+
+// A screenshot that cannot be kept is told of in the player's language, with the folder that is in the way; the
+// system's own words are for the log.
+TEST_F(Facilities, AScreenshotThatCannotBeKeptIsToldInThePlayersWords) {
+    Launch();
+    files::WriteText(folder.Path() + "/screenshots", "");
+    std::vector<std::pair<engine::console::Level, std::string>> lines;
+    engine::console::SetObserver(
+        [&](engine::console::Level level, std::string_view line) { lines.emplace_back(level, line); });
+    const bool japanese = engine::console::SpeaksJapanese();
+    for (const bool inJapanese : {false, true}) {
+        engine::console::SpeakJapanese(inJapanese);
+        EXPECT_FALSE(VeltoPlugin::SaveToSd("shot.png", Bytes(3)));
+    }
+    engine::console::SpeakJapanese(japanese);
+    engine::console::SetObserver(nullptr);
+    const std::string place = folder.Path() + "/screenshots";
+    using enum engine::console::Level;
+    EXPECT_THAT(
+        lines,
+        testing::IsSupersetOf({
+            std::pair(Warning,
+                      "The screenshot could not be saved. This should be a folder, but is a "
+                      "file: " +
+                          place),
+            std::pair(Warning,
+                      "スクリーンショットを保存できませんでした。 フォルダではなくファイルになっています。 " + place),
+        }));
+    for (const auto& [level, line] : lines)
+        EXPECT_TRUE(level == Info || line.find("Not a directory") == std::string::npos);
 }
 
 TEST_F(Facilities, ACaptureRequestedByKeyMakesTheStorePictureOfTheScreensSize) {

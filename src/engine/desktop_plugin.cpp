@@ -175,9 +175,12 @@ NativePlugin::Block DesktopPlugin::ReadFile(const std::string& path) {
     return files::Read(path);
 }
 
+// Written in the data folder, which the write would make anew, unclaimed, where it was removed while the game runs: it
+// is claimed again first, and where another copy has taken it meanwhile nothing is written there.
 bool DesktopPlugin::SaveToSd(const std::string& name, std::span<const std::uint8_t> data) {
     if (!files::IsPlainName(name)) return false;
     try {
+        if (Engine::Exists()) Engine::Get().HoldDataFolder();
         files::Write(dataFolder_ + "/screenshots/" + name, data);
         return true;
     } catch (const Error& error) {

@@ -126,6 +126,39 @@ void SurviveADestroyedWindow() {
     dlclose(xlib);
 }
 
+// Xlib's own handler ends the process at the first error that a request meets, with lines of its own in English. A
+// graphics driver that cannot draw may meet one while the window and its OpenGL context are made (SDL tries a plain
+// context to learn what the driver offers): the error goes to the log, and the game goes on to tell the player, in
+// their language, that it cannot draw.
+int OnXErrorWhileMaking(Display* /*display*/, XErrorEvent* error) {
+    console::Info("the X server refused request " + std::to_string(error->request_code) + "." +
+                  std::to_string(error->minor_code) + " with error " + std::to_string(error->error_code) +
+                  " while the window was made");
+    return 0;
+}
+
+class XErrorsWhileMaking {
+public:
+    XErrorsWhileMaking() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+        xlib_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+        if (xlib_) set_ = reinterpret_cast<SetHandler>(dlsym(xlib_, "XSetErrorHandler"));
+        if (set_) previous_ = set_(OnXErrorWhileMaking);
+    }
+    XErrorsWhileMaking(const XErrorsWhileMaking&) = delete;
+    XErrorsWhileMaking& operator=(const XErrorsWhileMaking&) = delete;
+    ~XErrorsWhileMaking() {
+        if (set_) set_(previous_);
+        if (xlib_) dlclose(xlib_);
+    }
+
+private:
+    using SetHandler = XErrorHandler (*)(XErrorHandler);
+    void* xlib_ = nullptr;
+    SetHandler set_ = nullptr;
+    XErrorHandler previous_ = nullptr;
+};
+
 // SDL shows its box from a process of its own. Without this, a game that was ended meanwhile would leave that
 // process behind, and the box on the screen.
 constinit std::atomic<pid_t> boxOwner{0};
@@ -330,10 +363,14 @@ Window::Window(const std::string& title, PixelSize size, bool headless) : librar
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     if (headless) size = {1, 1};
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                   size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    {
+        const XErrorsWhileMaking noted;
+        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                       size.height,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    }
     if (!window_) Fail(WindowError::Cause::NoWindow, "cannot open a window");
-    context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) Fail(WindowError::Cause::NoOpenGL, "OpenGL ES 3 is not available");
     KeepLibrariesLoaded();
     if (headless) return;

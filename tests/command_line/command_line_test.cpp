@@ -349,6 +349,17 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
     EXPECT_GT(inUtf8, 0);
     for (const char* locale : {"", "LANG=C", "LANG=xx_XX.UTF-8"}) EXPECT_EQ(widthOfTheBox(locale), inUtf8) << locale;
 
+    // A graphics driver that cannot be loaded makes a request that the X server refuses as the window is made, for
+    // which Xlib's own handler would end the game there and then, with its own English lines: the box tells it.
+    const std::string undrawable = R"(cd "$0"; env -i HOME="$0" DISPLAY="$2" LIBGL_DRIVERS_PATH="$0/none" "$1" )"
+                                   R"(--data-dir drawn >told 2>&1 & echo "$!")";
+    const int undrawn =
+        std::stoi(engine::ChildProcess("/bin/sh", {"-c", undrawable, home.Path(), game, display}).GetOutput());
+    EXPECT_TRUE(waitUntil(shown)) << "no box showed for a driver that cannot draw";
+    EXPECT_THAT(engine::files::ReadText(home / "told"), Not(HasSubstr("X Error")));
+    kill(undrawn, SIGTERM);
+    EXPECT_TRUE(waitUntil(gone));
+
     const std::string script = R"(cd "$0"; exec env -i HOME="$0" DISPLAY="$2" "$1" --data-dir taken 2>&1)";
     const engine::ChildProcess started("/bin/sh", {"-c", script, home.Path(), game, display});
     EXPECT_TRUE(waitUntil(shown)) << "no box showed for a game started in the foreground";

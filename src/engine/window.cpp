@@ -28,6 +28,7 @@
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/error.h"
+#include "engine/library_lines.h"
 #include "engine/screen.h"
 #include "engine/sdl_surface.h"
 #include "engine/system_info.h"
@@ -322,6 +323,7 @@ void ShowFailureBox(const std::string& title, const std::string& message) {
 }
 
 Window::Library::Library(bool headless) {
+    TakeLibraryLines();
     SetHints(headless);
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!driverChosen && !NamesADisplay())

@@ -341,6 +341,27 @@ TEST(Engine, ClaimsTheFoldersItWritesAgainOnceTheyAreMadeAnew) {
     EXPECT_NO_THROW(engine.HoldDataFolder()) << "what it holds, it keeps";
 }
 
+// SDL looks for a Wayland session as it starts, and the Wayland library prints a line of its own, in English, where
+// there is none: it goes to the log that --verbose prints, and the player reads only the game's own failure.
+TEST(Engine, TheDisplayLibrarysOwnLinesGoToTheLog) {
+    const test::TempFolder folder;
+    const std::string runtime = getenv("XDG_RUNTIME_DIR") ? getenv("XDG_RUNTIME_DIR") : "";
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("SDL_VIDEODRIVER", "wayland", 1);
+    std::vector<std::string> logged;
+    console::SetObserver([&](console::Level level, std::string_view line) {
+        if (level == console::Level::Info) logged.emplace_back(line);
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(Engine({.dataFolder = folder.Path()}), WindowError);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    console::SetObserver(nullptr);
+    unsetenv("SDL_VIDEODRIVER");
+    if (!runtime.empty()) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("XDG_RUNTIME_DIR")));
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("Wayland: error: XDG_RUNTIME_DIR")));
+}
+
 TEST(Engine, OpensOnlyWebAddresses) {
     const test::HeadlessEngine engine;
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "https://", "http:///path", "https://?a=b",

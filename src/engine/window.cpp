@@ -191,8 +191,11 @@ constexpr auto BOX_SEEN = std::chrono::seconds(2);
 
 // Where no window manager runs, a new window is given no keyboard: the keys go to whatever window the pointer stands
 // over, and Enter and Escape would reach the box only with the pointer on it. So the box is given the keyboard as it
-// shows. Under a window manager, which frames the box and gives it the keyboard itself, no window at the top of the
-// screen is the box, and nothing is done. Xlib is loaded as SDL loads it, on a connection of its own.
+// shows, and once it has gone the keyboard goes back to the window that had it: else nothing would have it, and a
+// game running in that window, such as the copy that already uses this data folder, would stand paused as out of
+// focus until the player found a way to give it back. Under a window manager, which frames the box and gives it the
+// keyboard itself, no window at the top of the screen is the box, and nothing is done. Xlib is loaded as SDL loads
+// it, on a connection of its own.
 class BoxFocus {
 public:
     explicit BoxFocus(const std::string& title) : xlib_(dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL)) {
@@ -206,12 +209,16 @@ public:
         focus_ = Find<int (*)(Display*, ::Window, int, Time)>("XSetInputFocus");
         sync_ = Find<int (*)(Display*, Bool)>("XSync");
         setErrors_ = Find<XErrorHandler (*)(XErrorHandler)>("XSetErrorHandler");
-        if (!open_ || !close_ || !query_ || !free_ || !name_ || !attributes_ || !focus_ || !sync_ || !setErrors_)
+        focused_ = Find<int (*)(Display*, ::Window*, int*)>("XGetInputFocus");
+        if (!open_ || !close_ || !query_ || !free_ || !name_ || !attributes_ || !focus_ || !sync_ || !setErrors_ ||
+            !focused_)
             return;
         display_ = open_(nullptr);
         if (!display_) return;
         ours = display_;
         before_ = TopWindows();
+        int revert = 0;
+        focused_(display_, &hadTheKeyboard_, &revert);
         giving_ = std::jthread([this, title](const std::stop_token& stop) { GiveWhenShown(title, stop); });
     }
 
@@ -223,6 +230,7 @@ public:
             giving_.request_stop();
             giving_.join();
         }
+        if (given_) GiveBack();
         if (display_) close_(display_);
         ours = nullptr;
         if (xlib_) dlclose(xlib_);
@@ -268,10 +276,23 @@ private:
                 if (std::ranges::find(before_, window) != before_.end() || !IsTheBox(window, title)) continue;
                 focus_(display_, window, RevertToPointerRoot, CurrentTime);
                 sync_(display_, False);
+                given_ = true;
                 return;
             }
             std::this_thread::sleep_for(LOOK_AGAIN);
         }
+    }
+
+    // Only where the keyboard went nowhere as the box went: a window that someone gave it meanwhile keeps it, and one
+    // that has gone meanwhile is the server's error, ignored.
+    void GiveBack() {
+        if (hadTheKeyboard_ == None || hadTheKeyboard_ == PointerRoot) return;
+        ::Window now = None;
+        int revert = 0;
+        focused_(display_, &now, &revert);
+        if (now != None && now != PointerRoot) return;
+        focus_(display_, hadTheKeyboard_, RevertToPointerRoot, CurrentTime);
+        sync_(display_, False);
     }
 
     static int IgnoreOurOwn(Display* display, XErrorEvent* error) {
@@ -293,7 +314,11 @@ private:
     int (*focus_)(Display*, ::Window, int, Time) = nullptr;
     int (*sync_)(Display*, Bool) = nullptr;
     XErrorHandler (*setErrors_)(XErrorHandler) = nullptr;
+    int (*focused_)(Display*, ::Window*, int*) = nullptr;
     std::vector<::Window> before_;
+    ::Window hadTheKeyboard_ = None;
+    // By the thread below, before it ends.
+    bool given_ = false;
     std::jthread giving_;
 };
 

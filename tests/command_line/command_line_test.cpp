@@ -51,6 +51,57 @@ bool PressReturnAwayFromThePointer(const std::string& display) {
     return true;
 }
 
+// A window of its own on the display, which has the keyboard as it is made, as a game that already runs there has it.
+class KeyboardHolder {
+public:
+    explicit KeyboardHolder(const std::string& display) : x11_(dlopen("libX11.so.6", RTLD_NOW)) {
+        if (!x11_) return;
+        const auto open = Find<Display* (*)(const char*)>("XOpenDisplay");
+        const auto make =
+            Find<Window (*)(Display*, Window, int, int, unsigned, unsigned, unsigned, unsigned long, unsigned long)>(
+                "XCreateSimpleWindow");
+        const auto map = Find<int (*)(Display*, Window)>("XMapWindow");
+        const auto focus = Find<int (*)(Display*, Window, int, Time)>("XSetInputFocus");
+        sync_ = Find<int (*)(Display*, Bool)>("XSync");
+        focused_ = Find<int (*)(Display*, Window*, int*)>("XGetInputFocus");
+        close_ = Find<int (*)(Display*)>("XCloseDisplay");
+        if (!open || !make || !map || !focus || !sync_ || !focused_ || !close_) return;
+        screen_ = open(display.c_str());
+        if (!screen_) return;
+        window_ = make(screen_, DefaultRootWindow(screen_), 0, 0, 8, 8, 0, 0, 0);
+        map(screen_, window_);
+        sync_(screen_, False);
+        focus(screen_, window_, RevertToPointerRoot, CurrentTime);
+        sync_(screen_, False);
+    }
+    KeyboardHolder(const KeyboardHolder&) = delete;
+    KeyboardHolder& operator=(const KeyboardHolder&) = delete;
+    ~KeyboardHolder() {
+        if (screen_) close_(screen_);
+    }
+
+    bool HasTheKeyboard() const {
+        if (!screen_) return false;
+        Window focused = None;
+        int revert = 0;
+        focused_(screen_, &focused, &revert);
+        return focused == window_;
+    }
+
+private:
+    template <typename Function>
+    Function Find(const char* name) {
+        return reinterpret_cast<Function>(dlsym(x11_, name));
+    }
+
+    void* x11_;
+    Display* screen_ = nullptr;
+    Window window_ = None;
+    int (*sync_)(Display*, Bool) = nullptr;
+    int (*focused_)(Display*, Window*, int*) = nullptr;
+    int (*close_)(Display*) = nullptr;
+};
+
 class CommandLine : public testing::Test {
 protected:
     // What the game prints without a display, followed by its exit status.
@@ -311,22 +362,28 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
     EXPECT_TRUE(waitUntil(gone));
 
     // With no window manager to give the box the keyboard, the keys go where the pointer stands unless the box takes
-    // them: Return answers it with the pointer away from it.
-    const int answered = showInBackground("", "");
-    ASSERT_TRUE(waitUntil(shown)) << "no box showed";
-    const auto answeredEnded = [&] {
-        std::ifstream stat("/proc/" + std::to_string(answered) + "/stat");
-        std::string process, name, state;
-        const bool over = !(stat >> process >> name >> state) || state == "Z";
-        // Pressed again until then, for the box may take the keyboard a moment after it shows.
-        if (!over) {
-            EXPECT_TRUE(PressReturnAwayFromThePointer(display));
-        }
-        return over;
-    };
-    EXPECT_TRUE(waitUntil(answeredEnded)) << "Return did not answer the box";
-    kill(answered, SIGTERM);
-    EXPECT_TRUE(waitUntil(gone));
+    // them: Return answers it with the pointer away from it. Then the keyboard goes back to the window that had it, as
+    // the copy that runs on the data folder does, which would stand paused without it.
+    {
+        const KeyboardHolder runningCopy(display);
+        ASSERT_TRUE(runningCopy.HasTheKeyboard());
+        const int answered = showInBackground("", "");
+        ASSERT_TRUE(waitUntil(shown)) << "no box showed";
+        const auto answeredEnded = [&] {
+            std::ifstream stat("/proc/" + std::to_string(answered) + "/stat");
+            std::string process, name, state;
+            const bool over = !(stat >> process >> name >> state) || state == "Z";
+            // Pressed again until then, for the box may take the keyboard a moment after it shows.
+            if (!over) {
+                EXPECT_TRUE(PressReturnAwayFromThePointer(display));
+            }
+            return over;
+        };
+        EXPECT_TRUE(waitUntil(answeredEnded)) << "Return did not answer the box";
+        EXPECT_TRUE(runningCopy.HasTheKeyboard()) << "the keyboard was not given back";
+        kill(answered, SIGTERM);
+        EXPECT_TRUE(waitUntil(gone));
+    }
 
     // The box is as wide as its longest line. A Japanese one is drawn whole even where the system's locale is not
     // installed or is not UTF-8, as it is when the letters are drawn at all in a UTF-8 one.

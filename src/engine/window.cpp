@@ -325,8 +325,9 @@ private:
 }  // namespace
 
 // A signal ends the game at once here: it has already failed, and the box only says why. Enter and Escape close the
-// box, which is given the keyboard as it shows (BoxFocus), and so does a click on OK.
-void ShowFailureBox(const std::string& title, const std::string& message) {
+// box, which is given the keyboard as it shows (BoxFocus), and so does a click on its one button, which reads `button`
+// (in the player's language: the system's own would read "OK" in every one).
+void ShowFailureBox(const std::string& title, const std::string& message, const std::string& button) {
     if (!NamesADisplay()) return;
     static const bool watched = pthread_atfork(nullptr, nullptr, EndWithTheBoxOwner) == 0;
     if (!watched)
@@ -335,13 +336,24 @@ void ShowFailureBox(const std::string& title, const std::string& message) {
     EndAtOnceOnQuitSignals();
     ChooseALocaleThatDrawsTheMessage(message);
     boxOwner = getpid();
+    const SDL_MessageBoxButtonData closing{
+        .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+        .buttonid = 0,
+        .text = button.c_str()};
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
+                                 .window = nullptr,
+                                 .title = title.c_str(),
+                                 .message = message.c_str(),
+                                 .numbuttons = 1,
+                                 .buttons = &closing,
+                                 .colorScheme = nullptr};
+    int answer = 0;
     bool shown = false;
     for (int tried = 0; !shown && tried < BOX_TRIES; ++tried) {
         if (tried > 0) std::this_thread::sleep_for(BOX_RETRY_PAUSE);
         const auto start = std::chrono::steady_clock::now();
         const BoxFocus focus(title);
-        shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0 ||
-                std::chrono::steady_clock::now() - start >= BOX_SEEN;
+        shown = SDL_ShowMessageBox(&box, &answer) == 0 || std::chrono::steady_clock::now() - start >= BOX_SEEN;
     }
     boxOwner = 0;
     if (!shown) console::Warning("the failure could not be shown in a window", "失敗を窓に出せませんでした");

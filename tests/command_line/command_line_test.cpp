@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
 #include <signal.h>
@@ -49,6 +50,32 @@ bool PressReturnAwayFromThePointer(const std::string& display) {
     sync(screen, False);
     close(screen);
     return true;
+}
+
+// The pixels drawn in the colour of the box's letters in the lowest quarter of its window, where its one button is
+// and no line of its message; -1 when the display cannot be read.
+int LettersOfTheButton(const std::string& display, Window box, int width, int height) {
+    void* const x11 = dlopen("libX11.so.6", RTLD_NOW);
+    if (!x11) return -1;
+    const auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+    const auto grab =
+        reinterpret_cast<XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int)>(
+            dlsym(x11, "XGetImage"));
+    const auto close = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XCloseDisplay"));
+    Display* const screen = open && grab && close ? open(display.c_str()) : nullptr;
+    if (!screen) return -1;
+    const int top = height * 3 / 4;
+    XImage* const image = grab(screen, box, 0, top, width, height - top, AllPlanes, ZPixmap);
+    int letters = -1;
+    if (image) {
+        letters = 0;
+        // Light grey on dark grey: the button's frame and face are darker.
+        for (int y = 0; y < height - top; ++y)
+            for (int x = 0; x < width; ++x) letters += ((XGetPixel(image, x, y) >> 8) & 0xFF) > 180 ? 1 : 0;
+        XDestroyImage(image);
+    }
+    close(screen);
+    return letters;
 }
 
 // A window of its own on the display, which has the keyboard as it is made, as a game that already runs there has it.
@@ -384,6 +411,29 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
         kill(answered, SIGTERM);
         EXPECT_TRUE(waitUntil(gone));
     }
+
+    // Its one button reads as the game's own windows of one button do, in the player's language: "了解" in Japanese,
+    // not "OK" as in English, whose letters are fewer.
+    const auto buttonOf = [&](const std::string& language) {
+        const int shower = showInBackground("", "--lang " + language);
+        int letters = 0;
+        const auto drawn = [&] {
+            static const std::regex BOX("(0x[0-9a-f]+) \"Brixolade\": \\(\\) +([0-9]+)x([0-9]+)");
+            const std::optional<std::string> windows = listWindows();
+            std::smatch found;
+            if (!windows || !std::regex_search(*windows, found, BOX)) return false;
+            letters = LettersOfTheButton(display, std::stoul(found[1], nullptr, 16), std::stoi(found[2]),
+                                         std::stoi(found[3]));
+            return letters != 0;
+        };
+        EXPECT_TRUE(waitUntil(drawn)) << "no box was drawn in " << language;
+        kill(shower, SIGTERM);
+        EXPECT_TRUE(waitUntil(gone));
+        return letters;
+    };
+    const int inEnglish = buttonOf("en");
+    EXPECT_GT(inEnglish, 0);
+    EXPECT_GT(buttonOf("ja"), inEnglish * 3 / 2);
 
     // The box is as wide as its longest line. A Japanese one is drawn whole even where the system's locale is not
     // installed or is not UTF-8, as it is when the letters are drawn at all in a UTF-8 one.

@@ -248,7 +248,8 @@ int Play(const Options& options) {
         // --lang, else the system's, as the game's own start would choose.
         const bool japanese = game::StartsInJapanese(options.engine.dataFolder);
         std::fprintf(stderr, "brixolade: %s\n", game::TellStartFailureOnALine(error, japanese).c_str());
-        engine::ShowFailureBox("Brixolade", game::DescribeStartFailure(error, japanese));
+        // Its button reads as the game's own windows of one button do.
+        engine::ShowFailureBox("Brixolade", game::DescribeStartFailure(error, japanese), japanese ? "了解" : "OK");
         return EXIT_FAILURE;
     }
 }

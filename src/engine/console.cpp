@@ -9,6 +9,7 @@
 #include <iostream>
 #include <mutex>
 
+#include "engine/charset.h"
 #include "engine/system_info.h"
 
 namespace brix::engine::console {
@@ -22,6 +23,11 @@ constinit std::mutex writing;
 std::function<void(Level, std::string_view)>& Observer() {
     static std::function<void(Level, std::string_view)> observer;
     return observer;
+}
+
+ReasonTeller& Teller() {
+    static ReasonTeller teller;
+    return teller;
 }
 
 const char* PrefixOf(Level level) {
@@ -40,6 +46,28 @@ void Write(Level level, std::string_view text) {
 
 void Write(Level level, std::string_view english, std::string_view japanese) {
     Write(level, SpeaksJapanese() ? japanese : english);
+}
+
+void Write(Level level, std::string_view english, std::string_view japanese, const std::exception& failure,
+           std::string_view detail) {
+    const bool inJapanese = SpeaksJapanese();
+    ReasonTeller teller;
+    {
+        const std::scoped_lock lock(writing);
+        teller = Teller();
+    }
+    // Asked outside the lock: the game's words may log a line of their own.
+    const std::string reason = teller ? teller(failure, inJapanese) : "";
+    std::string line(inJapanese ? japanese : english);
+    if (!line.empty()) line += ' ';
+    const std::string system = ShowableText(detail.empty() ? std::string_view(failure.what()) : detail);
+    Write(level, line + (reason.empty() ? system : reason));
+    if (!reason.empty()) Write(Level::Info, system);
+}
+
+void SetReasonTeller(ReasonTeller teller) {
+    const std::scoped_lock lock(writing);
+    Teller() = std::move(teller);
 }
 
 void SpeakJapanese(bool japanese) {

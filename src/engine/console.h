@@ -1,7 +1,9 @@
 // The engine's console: lines on standard error, from any thread, with or without a running engine.
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace brix::engine::console {
@@ -30,6 +32,23 @@ inline void Warning(std::string_view english, std::string_view japanese) {
 inline void Error(std::string_view english, std::string_view japanese) {
     Write(Level::Error, english, japanese);
 }
+// A failure that the player is told of on standard error: `english` or `japanese`, then why, in the player's words,
+// with any path in it whole and escaped onto the line. The system's own words, which are English and may hold a path as
+// it is, follow only under --verbose, as information: `detail`, or else the failure's `what()`.
+void Write(Level level, std::string_view english, std::string_view japanese, const std::exception& failure,
+           std::string_view detail = {});
+inline void Warning(std::string_view english, std::string_view japanese, const std::exception& failure) {
+    Write(Level::Warning, english, japanese, failure);
+}
+// An error that nothing else told of.
+inline void Error(const std::exception& failure, std::string_view detail = {}) {
+    Write(Level::Error, "", "", failure, detail);
+}
+// Why a failure happened, in the player's words, in Japanese or in English, on one line; empty where there are none.
+// The engine has only the system's words: the game gives its own.
+using ReasonTeller = std::function<std::string(const std::exception& failure, bool japanese)>;
+void SetReasonTeller(ReasonTeller teller);
+
 // The player's language for the lines above: until it is set, the system's (or the one that --lang put in its place).
 void SpeakJapanese(bool japanese);
 bool SpeaksJapanese();

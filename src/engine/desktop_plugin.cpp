@@ -152,9 +152,26 @@ std::int64_t DesktopPlugin::GetClockTime() {
     return clockAtSteadyZero_ ? *clockAtSteadyZero_ + Clock::SteadyMillis() : Clock::UtcMillis();
 }
 
+// Written in the data folder, which the write would make anew, unclaimed, where it was removed while the game runs: it
+// is claimed again first. Where another copy has taken it meanwhile, that copy's file is left alone and ours stay in
+// memory, to be written at the next change once it has closed; they are only what the servers sent, which come again.
+void DesktopPlugin::SaveOwnPreferences() {
+    try {
+        if (Engine::Exists()) Engine::Get().HoldDataFolder();
+    } catch (const DataFolderError& error) {
+        if (error.GetCause() != DataFolderError::Cause::Taken) throw;
+        console::Warning("Another copy of Brixolade is using " + ShowableText(error.Folder()) +
+                             ": what the servers sent is kept until it closes.",
+                         "別のブリクソレードが " + ShowableText(error.Folder()) +
+                             " を使っているので、サーバーから届いたものはそれが終わるまでセーブしません。");
+        return;
+    }
+    preferences_.Save();
+}
+
 void DesktopPlugin::PutPreference(const std::string& key, std::span<const std::uint8_t> data) {
     preferences_.SetString(key, {data.begin(), data.end()});
-    preferences_.Save();
+    SaveOwnPreferences();
 }
 
 NativePlugin::Block DesktopPlugin::GetPreference(const std::string& key) {
@@ -164,7 +181,7 @@ NativePlugin::Block DesktopPlugin::GetPreference(const std::string& key) {
 
 void DesktopPlugin::RemovePreference(const std::string& key) {
     preferences_.DeleteKey(key);
-    preferences_.Save();
+    SaveOwnPreferences();
 }
 
 bool DesktopPlugin::FileExists(const std::string& path) {
@@ -175,13 +192,16 @@ NativePlugin::Block DesktopPlugin::ReadFile(const std::string& path) {
     return files::Read(path);
 }
 
+// Written in the data folder, which the write would make anew, unclaimed, where it was removed while the game runs: it
+// is claimed again first, and where another copy has taken it meanwhile nothing is written there.
 bool DesktopPlugin::SaveToSd(const std::string& name, std::span<const std::uint8_t> data) {
     if (!files::IsPlainName(name)) return false;
     try {
+        if (Engine::Exists()) Engine::Get().HoldDataFolder();
         files::Write(dataFolder_ + "/screenshots/" + name, data);
         return true;
-    } catch (const FileError& error) {
-        console::Warning(error.what());
+    } catch (const Error& error) {
+        console::Warning("The screenshot could not be saved.", "スクリーンショットを保存できませんでした。", error);
         return false;
     }
 }
@@ -292,7 +312,8 @@ std::string DesktopPlugin::SavePicture(const std::string& path) {
         files::Write(saved, files::Read(path));
         return saved;
     } catch (const FileError& error) {
-        console::Warning(error.what());
+        console::Warning("The picture could not be copied into the pictures folder.",
+                         "写真をピクチャフォルダにコピーできませんでした。", error);
         return "";
     }
 }

@@ -155,6 +155,7 @@ private:
     SqlStore& Tables();
     void PlayRumble(std::int64_t now);
     std::string SavePicture(const std::string& path);
+    void SaveOwnPreferences();
 
     std::string dataFolder_;
     std::unique_ptr<DesktopServices> services_;

@@ -133,7 +133,9 @@ public:
             ++uncaughtErrors;
             bool told = false;
             if (listener) Guarded([&] { told = listener->HandlePreferencesUnkept(error); });
-            if (!told) console::Error(error.what());
+            if (!told)
+                console::Write(console::Level::Error, "The settings could not be saved.",
+                               "設定をセーブできませんでした。", error);
             if (exitStatus == 0) exitStatus = 1;
         }
     }
@@ -162,7 +164,7 @@ private:
             call();
         } catch (const std::exception& error) {
             ++uncaughtErrors;
-            console::Error(error.what());
+            console::Error(error);
         }
     }
 

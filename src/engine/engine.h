@@ -67,9 +67,9 @@ private:
     Cause cause_;
 };
 
-// A message in a window of the system's own, for a failure that leaves the game no window to show it in. Waits until
-// the player closes it; does nothing without a display.
-void ShowFailureBox(const std::string& title, const std::string& message);
+// A message in a window of the system's own, for a failure that leaves the game no window to show it in, closed by
+// one button that reads `button`. Waits until the player closes it; does nothing without a display.
+void ShowFailureBox(const std::string& title, const std::string& message, const std::string& button);
 
 // The signals that ask a process to end, or tell it that its terminal or its time is gone. While an engine runs, each
 // is a request to quit, after which the game may still save; a second SIGTERM, SIGINT or SIGQUIT ends the process at

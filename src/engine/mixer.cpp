@@ -14,6 +14,7 @@
 #include "engine/clock.h"
 #include "engine/console.h"
 #include "engine/error.h"
+#include "engine/library_lines.h"
 
 namespace brix::engine {
 namespace {
@@ -45,6 +46,7 @@ std::int64_t SamplesDue() {
 }  // namespace
 
 Mixer::Mixer(bool silent) {
+    TakeLibraryLines();
     if (!silent) {
         if (Open(alcOpenDevice(nullptr), CARD_ATTRIBUTES)) return;
         console::Warning("no sound device was found; the game will be silent",

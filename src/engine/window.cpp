@@ -28,6 +28,7 @@
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/error.h"
+#include "engine/library_lines.h"
 #include "engine/screen.h"
 #include "engine/sdl_surface.h"
 #include "engine/system_info.h"
@@ -126,6 +127,39 @@ void SurviveADestroyedWindow() {
     dlclose(xlib);
 }
 
+// Xlib's own handler ends the process at the first error that a request meets, with lines of its own in English. A
+// graphics driver that cannot draw may meet one while the window and its OpenGL context are made (SDL tries a plain
+// context to learn what the driver offers): the error goes to the log, and the game goes on to tell the player, in
+// their language, that it cannot draw.
+int OnXErrorWhileMaking(Display* /*display*/, XErrorEvent* error) {
+    console::Info("the X server refused request " + std::to_string(error->request_code) + "." +
+                  std::to_string(error->minor_code) + " with error " + std::to_string(error->error_code) +
+                  " while the window was made");
+    return 0;
+}
+
+class XErrorsWhileMaking {
+public:
+    XErrorsWhileMaking() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+        xlib_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+        if (xlib_) set_ = reinterpret_cast<SetHandler>(dlsym(xlib_, "XSetErrorHandler"));
+        if (set_) previous_ = set_(OnXErrorWhileMaking);
+    }
+    XErrorsWhileMaking(const XErrorsWhileMaking&) = delete;
+    XErrorsWhileMaking& operator=(const XErrorsWhileMaking&) = delete;
+    ~XErrorsWhileMaking() {
+        if (set_) set_(previous_);
+        if (xlib_) dlclose(xlib_);
+    }
+
+private:
+    using SetHandler = XErrorHandler (*)(XErrorHandler);
+    void* xlib_ = nullptr;
+    SetHandler set_ = nullptr;
+    XErrorHandler previous_ = nullptr;
+};
+
 // SDL shows its box from a process of its own. Without this, a game that was ended meanwhile would leave that
 // process behind, and the box on the screen.
 constinit std::atomic<pid_t> boxOwner{0};
@@ -157,8 +191,11 @@ constexpr auto BOX_SEEN = std::chrono::seconds(2);
 
 // Where no window manager runs, a new window is given no keyboard: the keys go to whatever window the pointer stands
 // over, and Enter and Escape would reach the box only with the pointer on it. So the box is given the keyboard as it
-// shows. Under a window manager, which frames the box and gives it the keyboard itself, no window at the top of the
-// screen is the box, and nothing is done. Xlib is loaded as SDL loads it, on a connection of its own.
+// shows, and once it has gone the keyboard goes back to the window that had it: else nothing would have it, and a
+// game running in that window, such as the copy that already uses this data folder, would stand paused as out of
+// focus until the player found a way to give it back. Under a window manager, which frames the box and gives it the
+// keyboard itself, no window at the top of the screen is the box, and nothing is done. Xlib is loaded as SDL loads
+// it, on a connection of its own.
 class BoxFocus {
 public:
     explicit BoxFocus(const std::string& title) : xlib_(dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL)) {
@@ -172,12 +209,16 @@ public:
         focus_ = Find<int (*)(Display*, ::Window, int, Time)>("XSetInputFocus");
         sync_ = Find<int (*)(Display*, Bool)>("XSync");
         setErrors_ = Find<XErrorHandler (*)(XErrorHandler)>("XSetErrorHandler");
-        if (!open_ || !close_ || !query_ || !free_ || !name_ || !attributes_ || !focus_ || !sync_ || !setErrors_)
+        focused_ = Find<int (*)(Display*, ::Window*, int*)>("XGetInputFocus");
+        if (!open_ || !close_ || !query_ || !free_ || !name_ || !attributes_ || !focus_ || !sync_ || !setErrors_ ||
+            !focused_)
             return;
         display_ = open_(nullptr);
         if (!display_) return;
         ours = display_;
         before_ = TopWindows();
+        int revert = 0;
+        focused_(display_, &hadTheKeyboard_, &revert);
         giving_ = std::jthread([this, title](const std::stop_token& stop) { GiveWhenShown(title, stop); });
     }
 
@@ -189,6 +230,7 @@ public:
             giving_.request_stop();
             giving_.join();
         }
+        if (given_) GiveBack();
         if (display_) close_(display_);
         ours = nullptr;
         if (xlib_) dlclose(xlib_);
@@ -234,10 +276,23 @@ private:
                 if (std::ranges::find(before_, window) != before_.end() || !IsTheBox(window, title)) continue;
                 focus_(display_, window, RevertToPointerRoot, CurrentTime);
                 sync_(display_, False);
+                given_ = true;
                 return;
             }
             std::this_thread::sleep_for(LOOK_AGAIN);
         }
+    }
+
+    // Only where the keyboard went nowhere as the box went: a window that someone gave it meanwhile keeps it, and one
+    // that has gone meanwhile is the server's error, ignored.
+    void GiveBack() {
+        if (hadTheKeyboard_ == None || hadTheKeyboard_ == PointerRoot) return;
+        ::Window now = None;
+        int revert = 0;
+        focused_(display_, &now, &revert);
+        if (now != None && now != PointerRoot) return;
+        focus_(display_, hadTheKeyboard_, RevertToPointerRoot, CurrentTime);
+        sync_(display_, False);
     }
 
     static int IgnoreOurOwn(Display* display, XErrorEvent* error) {
@@ -259,15 +314,20 @@ private:
     int (*focus_)(Display*, ::Window, int, Time) = nullptr;
     int (*sync_)(Display*, Bool) = nullptr;
     XErrorHandler (*setErrors_)(XErrorHandler) = nullptr;
+    int (*focused_)(Display*, ::Window*, int*) = nullptr;
     std::vector<::Window> before_;
+    ::Window hadTheKeyboard_ = None;
+    // By the thread below, before it ends.
+    bool given_ = false;
     std::jthread giving_;
 };
 
 }  // namespace
 
 // A signal ends the game at once here: it has already failed, and the box only says why. Enter and Escape close the
-// box, which is given the keyboard as it shows (BoxFocus), and so does a click on OK.
-void ShowFailureBox(const std::string& title, const std::string& message) {
+// box, which is given the keyboard as it shows (BoxFocus), and so does a click on its one button, which reads `button`
+// (in the player's language: the system's own would read "OK" in every one).
+void ShowFailureBox(const std::string& title, const std::string& message, const std::string& button) {
     if (!NamesADisplay()) return;
     static const bool watched = pthread_atfork(nullptr, nullptr, EndWithTheBoxOwner) == 0;
     if (!watched)
@@ -276,19 +336,31 @@ void ShowFailureBox(const std::string& title, const std::string& message) {
     EndAtOnceOnQuitSignals();
     ChooseALocaleThatDrawsTheMessage(message);
     boxOwner = getpid();
+    const SDL_MessageBoxButtonData closing{
+        .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+        .buttonid = 0,
+        .text = button.c_str()};
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
+                                 .window = nullptr,
+                                 .title = title.c_str(),
+                                 .message = message.c_str(),
+                                 .numbuttons = 1,
+                                 .buttons = &closing,
+                                 .colorScheme = nullptr};
+    int answer = 0;
     bool shown = false;
     for (int tried = 0; !shown && tried < BOX_TRIES; ++tried) {
         if (tried > 0) std::this_thread::sleep_for(BOX_RETRY_PAUSE);
         const auto start = std::chrono::steady_clock::now();
         const BoxFocus focus(title);
-        shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0 ||
-                std::chrono::steady_clock::now() - start >= BOX_SEEN;
+        shown = SDL_ShowMessageBox(&box, &answer) == 0 || std::chrono::steady_clock::now() - start >= BOX_SEEN;
     }
     boxOwner = 0;
     if (!shown) console::Warning("the failure could not be shown in a window", "失敗を窓に出せませんでした");
 }
 
 Window::Library::Library(bool headless) {
+    TakeLibraryLines();
     SetHints(headless);
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!driverChosen && !NamesADisplay())
@@ -330,10 +402,14 @@ Window::Window(const std::string& title, PixelSize size, bool headless) : librar
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     if (headless) size = {1, 1};
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                   size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    {
+        const XErrorsWhileMaking noted;
+        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                       size.height,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    }
     if (!window_) Fail(WindowError::Cause::NoWindow, "cannot open a window");
-    context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) Fail(WindowError::Cause::NoOpenGL, "OpenGL ES 3 is not available");
     KeepLibrariesLoaded();
     if (headless) return;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
 #include <signal.h>
@@ -50,6 +51,83 @@ bool PressReturnAwayFromThePointer(const std::string& display) {
     close(screen);
     return true;
 }
+
+// The pixels drawn in the colour of the box's letters in the lowest quarter of its window, where its one button is
+// and no line of its message; -1 when the display cannot be read.
+int LettersOfTheButton(const std::string& display, Window box, int width, int height) {
+    void* const x11 = dlopen("libX11.so.6", RTLD_NOW);
+    if (!x11) return -1;
+    const auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+    const auto grab =
+        reinterpret_cast<XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int)>(
+            dlsym(x11, "XGetImage"));
+    const auto close = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XCloseDisplay"));
+    Display* const screen = open && grab && close ? open(display.c_str()) : nullptr;
+    if (!screen) return -1;
+    const int top = height * 3 / 4;
+    XImage* const image = grab(screen, box, 0, top, width, height - top, AllPlanes, ZPixmap);
+    int letters = -1;
+    if (image) {
+        letters = 0;
+        // Light grey on dark grey: the button's frame and face are darker.
+        for (int y = 0; y < height - top; ++y)
+            for (int x = 0; x < width; ++x) letters += ((XGetPixel(image, x, y) >> 8) & 0xFF) > 180 ? 1 : 0;
+        XDestroyImage(image);
+    }
+    close(screen);
+    return letters;
+}
+
+// A window of its own on the display, which has the keyboard as it is made, as a game that already runs there has it.
+class KeyboardHolder {
+public:
+    explicit KeyboardHolder(const std::string& display) : x11_(dlopen("libX11.so.6", RTLD_NOW)) {
+        if (!x11_) return;
+        const auto open = Find<Display* (*)(const char*)>("XOpenDisplay");
+        const auto make =
+            Find<Window (*)(Display*, Window, int, int, unsigned, unsigned, unsigned, unsigned long, unsigned long)>(
+                "XCreateSimpleWindow");
+        const auto map = Find<int (*)(Display*, Window)>("XMapWindow");
+        const auto focus = Find<int (*)(Display*, Window, int, Time)>("XSetInputFocus");
+        sync_ = Find<int (*)(Display*, Bool)>("XSync");
+        focused_ = Find<int (*)(Display*, Window*, int*)>("XGetInputFocus");
+        close_ = Find<int (*)(Display*)>("XCloseDisplay");
+        if (!open || !make || !map || !focus || !sync_ || !focused_ || !close_) return;
+        screen_ = open(display.c_str());
+        if (!screen_) return;
+        window_ = make(screen_, DefaultRootWindow(screen_), 0, 0, 8, 8, 0, 0, 0);
+        map(screen_, window_);
+        sync_(screen_, False);
+        focus(screen_, window_, RevertToPointerRoot, CurrentTime);
+        sync_(screen_, False);
+    }
+    KeyboardHolder(const KeyboardHolder&) = delete;
+    KeyboardHolder& operator=(const KeyboardHolder&) = delete;
+    ~KeyboardHolder() {
+        if (screen_) close_(screen_);
+    }
+
+    bool HasTheKeyboard() const {
+        if (!screen_) return false;
+        Window focused = None;
+        int revert = 0;
+        focused_(screen_, &focused, &revert);
+        return focused == window_;
+    }
+
+private:
+    template <typename Function>
+    Function Find(const char* name) {
+        return reinterpret_cast<Function>(dlsym(x11_, name));
+    }
+
+    void* x11_;
+    Display* screen_ = nullptr;
+    Window window_ = None;
+    int (*sync_)(Display*, Bool) = nullptr;
+    int (*focused_)(Display*, Window*, int*) = nullptr;
+    int (*close_)(Display*) = nullptr;
+};
 
 class CommandLine : public testing::Test {
 protected:
@@ -311,22 +389,51 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
     EXPECT_TRUE(waitUntil(gone));
 
     // With no window manager to give the box the keyboard, the keys go where the pointer stands unless the box takes
-    // them: Return answers it with the pointer away from it.
-    const int answered = showInBackground("", "");
-    ASSERT_TRUE(waitUntil(shown)) << "no box showed";
-    const auto answeredEnded = [&] {
-        std::ifstream stat("/proc/" + std::to_string(answered) + "/stat");
-        std::string process, name, state;
-        const bool over = !(stat >> process >> name >> state) || state == "Z";
-        // Pressed again until then, for the box may take the keyboard a moment after it shows.
-        if (!over) {
-            EXPECT_TRUE(PressReturnAwayFromThePointer(display));
-        }
-        return over;
+    // them: Return answers it with the pointer away from it. Then the keyboard goes back to the window that had it, as
+    // the copy that runs on the data folder does, which would stand paused without it.
+    {
+        const KeyboardHolder runningCopy(display);
+        ASSERT_TRUE(runningCopy.HasTheKeyboard());
+        const int answered = showInBackground("", "");
+        ASSERT_TRUE(waitUntil(shown)) << "no box showed";
+        const auto answeredEnded = [&] {
+            std::ifstream stat("/proc/" + std::to_string(answered) + "/stat");
+            std::string process, name, state;
+            const bool over = !(stat >> process >> name >> state) || state == "Z";
+            // Pressed again until then, for the box may take the keyboard a moment after it shows.
+            if (!over) {
+                EXPECT_TRUE(PressReturnAwayFromThePointer(display));
+            }
+            return over;
+        };
+        EXPECT_TRUE(waitUntil(answeredEnded)) << "Return did not answer the box";
+        EXPECT_TRUE(runningCopy.HasTheKeyboard()) << "the keyboard was not given back";
+        kill(answered, SIGTERM);
+        EXPECT_TRUE(waitUntil(gone));
+    }
+
+    // Its one button reads as the game's own windows of one button do, in the player's language: "了解" in Japanese,
+    // not "OK" as in English, whose letters are fewer.
+    const auto buttonOf = [&](const std::string& language) {
+        const int shower = showInBackground("", "--lang " + language);
+        int letters = 0;
+        const auto drawn = [&] {
+            static const std::regex BOX("(0x[0-9a-f]+) \"Brixolade\": \\(\\) +([0-9]+)x([0-9]+)");
+            const std::optional<std::string> windows = listWindows();
+            std::smatch found;
+            if (!windows || !std::regex_search(*windows, found, BOX)) return false;
+            letters = LettersOfTheButton(display, std::stoul(found[1], nullptr, 16), std::stoi(found[2]),
+                                         std::stoi(found[3]));
+            return letters != 0;
+        };
+        EXPECT_TRUE(waitUntil(drawn)) << "no box was drawn in " << language;
+        kill(shower, SIGTERM);
+        EXPECT_TRUE(waitUntil(gone));
+        return letters;
     };
-    EXPECT_TRUE(waitUntil(answeredEnded)) << "Return did not answer the box";
-    kill(answered, SIGTERM);
-    EXPECT_TRUE(waitUntil(gone));
+    const int inEnglish = buttonOf("en");
+    EXPECT_GT(inEnglish, 0);
+    EXPECT_GT(buttonOf("ja"), inEnglish * 3 / 2);
 
     // The box is as wide as its longest line. A Japanese one is drawn whole even where the system's locale is not
     // installed or is not UTF-8, as it is when the letters are drawn at all in a UTF-8 one.
@@ -348,6 +455,17 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
     const int inUtf8 = widthOfTheBox("LANG=C.UTF-8");
     EXPECT_GT(inUtf8, 0);
     for (const char* locale : {"", "LANG=C", "LANG=xx_XX.UTF-8"}) EXPECT_EQ(widthOfTheBox(locale), inUtf8) << locale;
+
+    // A graphics driver that cannot be loaded makes a request that the X server refuses as the window is made, for
+    // which Xlib's own handler would end the game there and then, with its own English lines: the box tells it.
+    const std::string undrawable = R"(cd "$0"; env -i HOME="$0" DISPLAY="$2" LIBGL_DRIVERS_PATH="$0/none" "$1" )"
+                                   R"(--data-dir drawn >told 2>&1 & echo "$!")";
+    const int undrawn =
+        std::stoi(engine::ChildProcess("/bin/sh", {"-c", undrawable, home.Path(), game, display}).GetOutput());
+    EXPECT_TRUE(waitUntil(shown)) << "no box showed for a driver that cannot draw";
+    EXPECT_THAT(engine::files::ReadText(home / "told"), Not(HasSubstr("X Error")));
+    kill(undrawn, SIGTERM);
+    EXPECT_TRUE(waitUntil(gone));
 
     const std::string script = R"(cd "$0"; exec env -i HOME="$0" DISPLAY="$2" "$1" --data-dir taken 2>&1)";
     const engine::ChildProcess started("/bin/sh", {"-c", script, home.Path(), game, display});

@@ -15,8 +15,10 @@
 #include "content/sound/ogg_encoder.h"
 #include "engine/audio_stream.h"
 #include "engine/clock.h"
+#include "engine/console.h"
 #include "engine/error.h"
 #include "engine/files.h"
+#include "engine/mixer.h"
 #include "engine/ogg_decoding.h"
 #include "support/headless_engine.h"
 #include "support/temp_folder.h"
@@ -269,6 +271,27 @@ TEST_F(AudioTest, AVoiceSwitchedFromAStreamWhileItsBuffersAreQueuedPlaysTheNextC
     source.Play();
     Clock::Advance(2100);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+// Where there is no sound card, the sound library's tries to open one print lines of its own, in English: they go to
+// the log that --verbose prints, and the player reads only the game's warning.
+TEST(Mixer, TheSoundLibrarysOwnLinesGoToTheLog) {
+    std::vector<std::string> logged;
+    console::SetObserver([&](console::Level level, std::string_view line) {
+        if (level == console::Level::Info) logged.emplace_back(line);
+    });
+    testing::internal::CaptureStderr();
+    bool heard = true;
+    {
+        const Mixer mixer(false);
+        heard = mixer.IsHeard();
+    }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    console::SetObserver(nullptr);
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ALSA lib")));
+    if (!heard) {
+        EXPECT_THAT(logged, testing::Contains(testing::StartsWith("ALSA: ")));
+    }
 }
 
 TEST(AudioClip, AMissingFileIsNullAndADamagedOneIsNamed) {

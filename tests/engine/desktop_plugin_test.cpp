@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "engine/desktop_notifications.h"
 #include "engine/files.h"
+#include "engine/preferences.h"
 #include "engine/system_info.h"
 #include "support/headless_engine.h"
 
@@ -59,6 +60,29 @@ protected:
     Desktop* desktop = nullptr;
     std::optional<DesktopPlugin> plugin;
 };
+
+// What the servers sent is kept in the data folder: one removed while the game runs is claimed again before the write
+// makes it anew, and where another copy has taken it meanwhile, that copy's folder is left alone until it has gone.
+TEST_F(DesktopPluginTest, ItsOwnPreferencesAreWrittenOnlyInADataFolderThatThisCopyHolds) {
+    const std::string data = DataFolder();
+    const std::uint8_t sent[] = {7};
+    files::Remove(data);
+    plugin->PutPreference("news", sent);
+    EXPECT_THROW(files::FolderLock{data}, Error) << "a second copy started after the write";
+    EXPECT_TRUE(files::IsFile(data + "/plugin_preferences"));
+    files::Remove(data);
+    files::MakeFolders(data);
+    {
+        const files::FolderLock otherCopy(data);
+        plugin->PutPreference("lineup", sent);
+        plugin->RemovePreference("news");
+        EXPECT_THAT(files::ListNames(data), ElementsAre("lock")) << "written into the other copy's folder";
+    }
+    plugin->PutPreference("more", sent);
+    const auto kept = Preferences::Peek(data + "/plugin_preferences");
+    EXPECT_EQ(kept->GetString("lineup"), "\x07");
+    EXPECT_FALSE(kept->HasKey("news"));
+}
 
 TEST_F(DesktopPluginTest, ASharedTextGoesToTheClipboardWithItsLinkOnALineOfItsOwn) {
     EXPECT_EQ(plugin->StartChooser(Send("Look\thttps://quillbrae.test/", "")), (ShareReceipt{.textCopied = true}));

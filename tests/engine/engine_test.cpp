@@ -88,6 +88,34 @@ TEST(Engine, AFrameRunsItsStepsInOrderEvenWhenOneThrows) {
     EXPECT_EQ(screen::GetOrientation(), Orientation::Portrait);
 }
 
+// An error that escapes the game is the player's to read: in the words that the game gives for it, in the player's
+// language, and the system's own only in the log that --verbose prints.
+TEST(Engine, AnErrorThatEscapesTheGameIsToldInThePlayersWords) {
+    std::vector<std::pair<console::Level, std::string>> lines;
+    console::SetObserver([&](console::Level level, std::string_view line) { lines.emplace_back(level, line); });
+    console::SetReasonTeller([](const std::exception& error, bool japanese) {
+        return std::string(japanese ? "満杯 " : "full ") + (dynamic_cast<const FileError*>(&error) ? "file" : "");
+    });
+    const bool japanese = console::SpeaksJapanese();
+    for (const bool inJapanese : {false, true}) {
+        console::SpeakJapanese(inJapanese);
+        test::HeadlessEngine engine(32, 32);
+        Recorder game;
+        game.onUpdate = [] { throw FileError("write", "/saves/rs", ENOSPC); };
+        engine->Start(game);
+        engine->RunFrame();
+        engine->Stop();
+    }
+    console::SetReasonTeller(nullptr);
+    console::SetObserver(nullptr);
+    console::SpeakJapanese(japanese);
+    const std::string system = "cannot write /saves/rs: No space left on device";
+    using enum console::Level;
+    EXPECT_THAT(lines, testing::IsSupersetOf({std::pair(Error, std::string("full file")), std::pair(Info, system),
+                                              std::pair(Error, std::string("満杯 file"))}));
+    for (const auto& [level, line] : lines) EXPECT_TRUE(level == Info || line.find("No space") == std::string::npos);
+}
+
 TEST(Engine, FramesKeepTheirDeadlinesAndDoNotRushAfterASlowOne) {
     test::HeadlessEngine engine(32, 32);
     Recorder game;
@@ -351,6 +379,27 @@ TEST(Engine, ClaimsTheFoldersItWritesAgainOnceTheyAreMadeAnew) {
     EXPECT_THROW(files::FolderLock::OnTheFolder(data + "/rs"), Error) << "a folder put in the place of the claimed one";
     EXPECT_NO_THROW(files::FolderLock::OnTheFolder(parent / "old")) << "let go once another stood in its place";
     EXPECT_NO_THROW(engine.HoldDataFolder()) << "what it holds, it keeps";
+}
+
+// SDL looks for a Wayland session as it starts, and the Wayland library prints a line of its own, in English, where
+// there is none: it goes to the log that --verbose prints, and the player reads only the game's own failure.
+TEST(Engine, TheDisplayLibrarysOwnLinesGoToTheLog) {
+    const test::TempFolder folder;
+    const std::string runtime = getenv("XDG_RUNTIME_DIR") ? getenv("XDG_RUNTIME_DIR") : "";
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("SDL_VIDEODRIVER", "wayland", 1);
+    std::vector<std::string> logged;
+    console::SetObserver([&](console::Level level, std::string_view line) {
+        if (level == console::Level::Info) logged.emplace_back(line);
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(Engine({.dataFolder = folder.Path()}), WindowError);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    console::SetObserver(nullptr);
+    unsetenv("SDL_VIDEODRIVER");
+    if (!runtime.empty()) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("XDG_RUNTIME_DIR")));
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("Wayland: error: XDG_RUNTIME_DIR")));
 }
 
 TEST(Engine, OpensOnlyWebAddresses) {

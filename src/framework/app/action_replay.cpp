@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/input.h"
 #include "engine/preferences.h"
@@ -102,11 +103,20 @@ std::map<std::string, Bytes> ReadSnapshot(InputStream& in) {
     return snapshot;
 }
 
+// The data folder and the record store are claimed so that no other copy writes there: a data folder removed while the
+// game runs is claimed again before anything makes it anew, and the store that a rename puts in the place of the
+// claimed one is claimed before anything is written in it.
+void HoldTheDataFolder() {
+    if (engine::Engine::Exists()) engine::Engine::Get().HoldDataFolder();
+}
+
 // The one rename is atomic, so the player's saves are whole at every moment.
 void InstallSnapshot(const std::map<std::string, Bytes>& snapshot) {
     Restore();
+    HoldTheDataFolder();
     files::MakeFolders(StoreFolder());
     files::Rename(StoreFolder(), BackupFolder());
+    HoldTheDataFolder();
     files::MakeFolders(StoreFolder());
     for (const auto& [name, data] : snapshot) files::Write(StoreFolder() + "/" + name, data.Span());
 }
@@ -251,8 +261,10 @@ std::optional<Record> Pop() {
 
 void Restore() {
     if (!files::IsFolder(BackupFolder())) return;
+    HoldTheDataFolder();
     files::Remove(StoreFolder());
     files::Rename(BackupFolder(), StoreFolder());
+    HoldTheDataFolder();
 }
 
 }  // namespace brix::ActionReplay

@@ -1,6 +1,7 @@
 // The application's creation and start.
 #include "framework/app/application.h"
 
+#include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/input.h"
@@ -20,6 +21,7 @@
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
+#include "framework/io/file_failure.h"
 #include "framework/io/stream_util.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/veltolib.h"
@@ -36,6 +38,7 @@ namespace {
 
 void InstallBaseHooks() {
     Log::Install();
+    engine::console::SetReasonTeller(FileFailure::ReasonOnALine);
     BaseHooks::onWriteText = [](const String& text) {
         if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
     };

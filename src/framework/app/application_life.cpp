@@ -1,6 +1,7 @@
 // Focus, pause and quit, and the ways in which the application ends.
 #include <atomic>
 
+#include "engine/charset.h"
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/files.h"
@@ -50,7 +51,7 @@ void EnterBackground() {
 }
 
 void ReportFatal(const std::exception& e) {
-    engine::console::Error(Describe(e).ToUtf8());
+    engine::console::Error(e, Describe(e).ToUtf8());
     engine::Engine::Get().SetExitStatus(1);
 }
 
@@ -79,14 +80,19 @@ String WithReason(const String& headline, const Unsaved& unsaved) {
 }
 
 // Once the process is told to end, or its window is gone, nobody can be asked: the reason goes to standard error,
-// the headline and the reason in the player's words and the system's own in brackets.
-void TellOnStandardError(const String& headline, const Unsaved& unsaved) {
-    const String told = WithReason(headline, unsaved);
-    engine::console::Error(Concat(told, "<br>(", unsaved.detail, ")").Replace("<br>", "\n").ToUtf8());
+// the headline and the reason in the player's words, as every other line there is. The system's own, which is English,
+// is for the log that --verbose prints, on its one line.
+void TellOnStandardError(const String& headline, const std::exception& e) {
+    engine::console::Error((headline + "<br>" + FileFailure::ReasonForPlayer(e)).Replace("<br>", "\n").ToUtf8());
+    engine::console::Info(engine::ShowableText(DescribeUnsaved(e).detail.ToUtf8()));
 }
 
 void TellEndedUnsaved(const std::exception_ptr& failure) {
-    TellOnStandardError(Language::LT("ゲームをセーブできないまま終了しました。"), DescribeUnsaved(failure));
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        TellOnStandardError(Language::LT("ゲームをセーブできないまま終了しました。"), e);
+    }
     engine::Engine::Get().SetExitStatus(1);
 }
 
@@ -163,7 +169,7 @@ bool IApplication::HandleDisplayLost() {
 
 bool IApplication::HandlePreferencesUnkept(const std::exception& error) {
     if (!pluginStarted_) return false;
-    TellOnStandardError(Language::LT("設定を保存できないまま終了しました。"), DescribeUnsaved(error));
+    TellOnStandardError(Language::LT("設定を保存できないまま終了しました。"), error);
     return true;
 }
 
@@ -246,8 +252,9 @@ void IApplication::Terminate() {
 }
 
 // A damaged installation is for the player to mend, in their own language. Of any other error the player reads what
-// the game can say of it in their words; its own text, with its class, is English and for the support, who find it
-// on standard error (ReportFatal), where the error dialog and the boot-error screen once showed it.
+// the game can say of it in their words, on standard error too (ReportFatal); its own text, with its class, is English
+// and for the support, who find it there under --verbose, where the error dialog and the boot-error screen once
+// showed it.
 String IApplication::DescribeForPlayer(const std::exception& e) {
     const DamagedFileException* damaged = DamagedFileException::Find(e);
     return damaged ? Language::LT("ゲームのファイルが壊れています。<br><0><br>ゲームをインストールし直してください。",

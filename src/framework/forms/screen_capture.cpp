@@ -1,5 +1,6 @@
 #include "framework/forms/screen_capture.h"
 
+#include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/screen.h"
 #include "engine/system_info.h"
@@ -108,7 +109,12 @@ void ScreenCapture::Take(const Entry& entry) {
         AfterRedraw([&] {
             if (entry.target) Canvas::GetInstance().SetAspectRatio(entry.target->Width, entry.target->Height);
         });
-        AfterRedraw([&] { EngineUtil::CaptureScreenshot(String::FromPath(path)); });
+        // The data folder, removed while the game runs, is claimed again before the write makes it anew; where another
+        // copy has taken it, nothing is written there and the capture ends with the reason.
+        AfterRedraw([&] {
+            engine::Engine::Get().HoldDataFolder();
+            EngineUtil::CaptureScreenshot(String::FromPath(path));
+        });
         if (!WaitForFile(path)) continue;
         const bool done = MainThread::RunOnUiThread([&] { return Process(entry, path); });
         stopFrame_ = IApplication::TotalFrames();

@@ -34,11 +34,19 @@ const char* Wording(engine::files::Obstacle::Kind kind) {
     return "読み書きできませんでした。<br><0>";
 }
 
-const char* WordingInEnglish(engine::files::Obstacle::Kind kind) {
-    const std::string_view key = Wording(kind);
+namespace {
+
+// Null where the table has no row for it.
+const char* BuiltInEnglish(std::string_view key) {
     const auto& table = Language::BUILTIN_TRANSLATE_TABLE;
     const auto row = std::ranges::find_if(table, [&](const Language::BuiltInRow& it) { return key == it.source; });
-    if (row != table.end()) return row->translation;
+    return row != table.end() ? row->translation : nullptr;
+}
+
+}  // namespace
+
+const char* WordingInEnglish(engine::files::Obstacle::Kind kind) {
+    if (const char* english = BuiltInEnglish(Wording(kind))) return english;
     // A kind that the table has no row for reads as any other failure does.
     return kind == engine::files::Obstacle::Kind::Other ? Wording(kind)
                                                         : WordingInEnglish(engine::files::Obstacle::Kind::Other);
@@ -79,28 +87,56 @@ String ShownPath(const String& text) {
     return path.Substring(0, head) + "…" + path.Substring(tail);
 }
 
+namespace {
+
+constexpr const char* SOMETHING_WENT_WRONG = "ゲームの中でエラーが起きました。";
+
+// Why, in the game's words, the key of their translation, with the path for their "<0>" made showable; no key where
+// the game has no words of its own for it. The boxes and standard error both say this.
+struct Cause {
+    const char* words = nullptr;
+    std::string path;
+};
+
+Cause CauseOf(const std::exception& error) {
+    if (const auto* file = FindCause<engine::FileError>(error)) {
+        const auto [kind, path] = engine::files::FindObstacle(*file);
+        // The bytes of a path that are no text are shown as %NN.
+        return {Wording(kind), engine::ShowableText(path)};
+    }
+    if (const auto* folder = FindCause<engine::DataFolderError>(error);
+        folder && folder->GetCause() == engine::DataFolderError::Cause::Taken) {
+        return {"別のブリクソレードが、このデータフォルダを使っています。<br><0>",
+                engine::ShowableText(folder->Folder())};
+    }
+    if (FindCause<std::bad_alloc>(error)) return {"メモリが足りません。", ""};
+    return {};
+}
+
+}  // namespace
+
 String DescribeForPlayer(const std::exception& error) {
-    const auto* file = FindCause<engine::FileError>(error);
-    if (!file) return nullptr;
-    const auto [kind, path] = engine::files::FindObstacle(*file);
-    // The bytes of a path that are no text are shown as %NN.
-    return Language::LT(Wording(kind), ShownPath(String(engine::ShowableText(path))));
+    return FindCause<engine::FileError>(error) ? CauseForPlayer(error) : nullptr;
 }
 
 String CauseForPlayer(const std::exception& error) {
-    if (const String file = DescribeForPlayer(error); !file.IsNull()) return file;
-    if (const auto* folder = FindCause<engine::DataFolderError>(error);
-        folder && folder->GetCause() == engine::DataFolderError::Cause::Taken) {
-        return Language::LT("別のブリクソレードが、このデータフォルダを使っています。<br><0>",
-                            ShownPath(String(engine::ShowableText(folder->Folder()))));
-    }
-    if (FindCause<std::bad_alloc>(error)) return Language::LT("メモリが足りません。");
-    return nullptr;
+    const Cause cause = CauseOf(error);
+    if (!cause.words) return nullptr;
+    return Language::LT(cause.words, ShownPath(String(cause.path)));
+}
+
+std::string ReasonOnALine(const std::exception& error, bool japanese) {
+    const Cause cause = CauseOf(error);
+    std::string words = cause.words ? cause.words : SOMETHING_WENT_WRONG;
+    if (const char* english = BuiltInEnglish(words); english && !japanese) words = english;
+    if (const std::size_t at = words.find("<0>"); at != std::string::npos) words.replace(at, 3, cause.path);
+    for (std::size_t at; (at = words.find("<br>")) != std::string::npos;) words.replace(at, 4, " ");
+    return words;
 }
 
 String ReasonForPlayer(const std::exception& error) {
     if (const String cause = CauseForPlayer(error); !cause.IsNull()) return cause;
-    return Language::LT("ゲームの中でエラーが起きました。");
+    return Language::LT(SOMETHING_WENT_WRONG);
 }
 
 }  // namespace brix::FileFailure

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 
 #include "engine/files.h"
 #include "framework/base/string.h"
@@ -17,6 +18,10 @@ String CauseForPlayer(const std::exception& error);
 // Why something that the player asked for failed, in their language: what CauseForPlayer says, else a line for a fault
 // of the game's own. The error's own text, class and number are for the log.
 String ReasonForPlayer(const std::exception& error);
+
+// What ReasonForPlayer says, in Japanese or in English whatever the game's language, on one line with its path whole:
+// for standard error.
+std::string ReasonOnALine(const std::exception& error, bool japanese);
 
 // The words for each kind, in Japanese, the key of their translation: one line, then "<br><0>" for the path.
 const char* Wording(engine::files::Obstacle::Kind kind);

@@ -143,7 +143,7 @@ void Main::OnUpdate() {
         UpdateJingle();
         ApplyFrameRate(forms);
     } catch (const NotPermitException& e) {
-        engine::console::Error(Describe(e).ToUtf8());
+        engine::console::Error(e, Describe(e).ToUtf8());
         EndWithMessage(Language::LT("起動エラーが発生しました。<br>") + RefusalForPlayer(e));
     } catch (const std::exception& e) {
         ReportIgnored(e);
@@ -153,7 +153,7 @@ void Main::OnUpdate() {
             RecordError(Describe(e));
             OfferErrorReport(Describe(e));
         } else {
-            engine::console::Error(Describe(e).ToUtf8());
+            engine::console::Error(e, Describe(e).ToUtf8());
             // The words for an error before any game is loaded stay as they are, even over a fault of the folder that
             // the player can mend or a lack of memory, which may have taken the game away as it was built again after
             // a save: the lines after them name it.

@@ -417,26 +417,31 @@ TEST_F(Application, DebugBuildsTakeHeldTriggersAsShortcuts) {
     EXPECT_EQ(canvas.inputGuardJoystickAppFrame_, app.GetTotalFrames() - 1) << "set before the frame was counted";
 }
 
-// Lines of standard error while it lives, where the support reads the error's own text.
+// Lines of standard error while it lives, with those of the log that --verbose adds, where the support reads the
+// error's own text.
 class StandardError {
 public:
     StandardError() {
-        engine::console::SetObserver(
-            [this](engine::console::Level, std::string_view line) { lines.emplace_back(line); });
+        engine::console::SetObserver([this](engine::console::Level level, std::string_view line) {
+            (level == engine::console::Level::Info ? log : lines).emplace_back(line);
+        });
     }
     ~StandardError() { engine::console::SetObserver(nullptr); }
     StandardError(const StandardError&) = delete;
     StandardError& operator=(const StandardError&) = delete;
 
     std::vector<std::string> lines;
+    std::vector<std::string> log;
 };
 
 // The one dialog shown, which says what the game can say in the player's words: no class and no English of the
-// error's own. Its text is on standard error.
+// error's own. Standard error says the same; the error's text is in the log, on its one line.
 void ExpectToldInThePlayersWords(const lab::Driver& driver, const StandardError& standardError, const char* error) {
     ASSERT_EQ(driver.Prompts().dialogs.size(), 1U);
     EXPECT_EQ(driver.Prompts().dialogs[0].message, "Something went wrong inside the game.");
-    EXPECT_THAT(standardError.lines, testing::Contains(HasSubstr(error)));
+    EXPECT_THAT(standardError.lines, testing::Contains("Something went wrong inside the game."));
+    EXPECT_THAT(standardError.lines, testing::Not(testing::Contains(HasSubstr(error))));
+    EXPECT_THAT(standardError.log, testing::Contains(HasSubstr(error)));
 }
 
 TEST_F(Application, ShowsAFailedUpdateOnceWithoutMakingALinkOfItAndEnds) {
@@ -445,7 +450,7 @@ TEST_F(Application, ShowsAFailedUpdateOnceWithoutMakingALinkOfItAndEnds) {
     app.form->onUpdate = [] { throw Exception("broken\thttps://example.test/"); };
     driver.Step(5);
 
-    ExpectToldInThePlayersWords(driver, standardError, "Exception: broken\thttps://example.test/");
+    ExpectToldInThePlayersWords(driver, standardError, "Exception: broken%09https://example.test/");
     EXPECT_THAT(engine::OpenedUrls(), IsEmpty());
     EXPECT_FALSE(driver.IsRunning());
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
@@ -509,7 +514,9 @@ TEST_F(Application, ShowsAFailedCreationInADialog) {
         ASSERT_EQ(driver.Prompts().dialogs.size(), shown + 1);
         EXPECT_THAT(driver.Prompts().dialogs.back().message,
                     testing::AllOf(testing::StartsWith(c.told), testing::Not(HasSubstr(c.error))));
-        EXPECT_THAT(standardError.lines, testing::Contains(HasSubstr(c.error)));
+        EXPECT_THAT(standardError.lines, testing::Contains(HasSubstr(c.told.substr(0, c.told.find('\n')))));
+        EXPECT_THAT(standardError.lines, testing::Not(testing::Contains(HasSubstr(c.error))));
+        EXPECT_THAT(standardError.log, testing::Contains(HasSubstr(c.error)));
         EXPECT_FALSE(driver.IsRunning());
         driver.Stop();
     }

@@ -6,9 +6,11 @@
 #include <thread>
 #include <tuple>
 
+#include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/preferences.h"
+#include "engine/system_info.h"
 #include "engine/url_opener.h"
 #include "framework/app/action_replay.h"
 #include "framework/app/application_manager.h"
@@ -25,9 +27,11 @@
 #include "framework/platform/plugin_base.h"
 #include "framework/platform/profiler.h"
 #include "framework/platform/time_util.h"
+#include "framework/platform/velto_plugin.h"
 #include "framework/platform/velto_plugin_sql.h"
 #include "framework/platform/web_box.h"
 #include "framework/reflection/type_builder.h"
+#include "support/headless_engine.h"
 #include "support/mutations.h"
 #include "support/test_application.h"
 
@@ -58,6 +62,28 @@ TEST_F(Facilities, AReplayKeepsThePlayersSavesOnDiskAndStaysInItsFolder) {
     EXPECT_EQ(files::ReadText(store + ".player/mine"), "precious");
     driver.Stop();
     EXPECT_THAT(files::ListFiles(store), ElementsAre("mine"));
+}
+
+// The store that a replay puts in the place of the player's, and the player's put back, are claimed as the player's
+// was, and a data folder removed meanwhile is claimed again before either is made, so that no other copy writes there.
+TEST(Replays, WriteOnlyInFoldersThatThisCopyHasClaimed) {
+    const HeadlessEngine engine({.claimedFolders = {Storage::RECORDSTORE_FOLDER}});
+    const std::string data = engine::DataFolder();
+    const std::string store = Storage::GetFolder(Storage::MEDIA_RECORDSTORE).ToUtf8();
+    ActionReplay::Load(ReplayHolding("theirs"));
+    EXPECT_THROW(files::FolderLock::OnTheFolder(store), engine::Error) << "the replay's store";
+    ActionReplay::Restore();
+    EXPECT_THROW(files::FolderLock::OnTheFolder(store), engine::Error) << "the player's store, put back";
+
+    files::Remove(data);
+    ActionReplay::Load(ReplayHolding("theirs"));
+    EXPECT_THROW(files::FolderLock{data}, engine::Error) << "a second copy started after the replay's start";
+    EXPECT_THROW(files::FolderLock::OnTheFolder(store), engine::Error);
+    // Removed while the replay plays: there is nothing to put back, and nothing is made.
+    files::Remove(data);
+    ActionReplay::Restore();
+    EXPECT_FALSE(files::IsFolder(data));
+    ActionReplay::Forget();
 }
 
 TEST_F(Facilities, SavesSetAsideByAKilledReplayReturnAtTheNextStart) {
@@ -152,6 +178,59 @@ TEST_F(Facilities, ACaptureSavesThePictureAndLetsTheGameGoOn) {
     EXPECT_TRUE(saved[0].EndsWith("_small.png"));
     const auto picture = engine::DecodeImage(files::Read(folder.Path() + "/screenshots/" + saved[0].ToUtf8()));
     EXPECT_EQ(std::pair(picture.value().width, picture.value().height), std::pair(160, 120));
+}
+
+// A data folder removed while the game runs is claimed again before a capture makes it anew, and where another copy
+// has taken it meanwhile the capture writes nothing there.
+TEST_F(Facilities, ACaptureWritesOnlyInADataFolderThatThisCopyHolds) {
+    FormManagerBase& forms = *Launch().GetFormManager();
+    const auto capture = [&] {
+        Array<String> saved;
+        forms.Capture(
+            Canvas::GetInstance().GetFirstSurface(), {"160:120,_small"},
+            [&](const Array<String>& names) { saved = names; }, false, true);
+        EXPECT_TRUE(driver.StepUntil([&] { return !forms.IsCapturing(); }, 200));
+        return saved;
+    };
+    files::Remove(folder.Path());
+    EXPECT_EQ(capture().Length(), 1);
+    EXPECT_THROW(files::FolderLock{folder.Path()}, engine::Error) << "a second copy started after the capture";
+    files::Remove(folder.Path());
+    files::MakeFolders(folder.Path());
+    const files::FolderLock otherCopy(folder.Path());
+    EXPECT_TRUE(capture().IsNull());
+    EXPECT_THAT(files::ListNames(folder.Path()), ElementsAre("lock")) << "written into the other copy's folder";
+}
+
+// A screenshot that cannot be kept is told of in the player's language, with the folder that is in the way; the
+// system's own words are for the log.
+TEST_F(Facilities, AScreenshotThatCannotBeKeptIsToldInThePlayersWords) {
+    Launch();
+    files::WriteText(folder.Path() + "/screenshots", "");
+    std::vector<std::pair<engine::console::Level, std::string>> lines;
+    engine::console::SetObserver(
+        [&](engine::console::Level level, std::string_view line) { lines.emplace_back(level, line); });
+    const bool japanese = engine::console::SpeaksJapanese();
+    for (const bool inJapanese : {false, true}) {
+        engine::console::SpeakJapanese(inJapanese);
+        EXPECT_FALSE(VeltoPlugin::SaveToSd("shot.png", Bytes(3)));
+    }
+    engine::console::SpeakJapanese(japanese);
+    engine::console::SetObserver(nullptr);
+    const std::string place = folder.Path() + "/screenshots";
+    using enum engine::console::Level;
+    EXPECT_THAT(
+        lines,
+        testing::IsSupersetOf({
+            std::pair(Warning,
+                      "The screenshot could not be saved. This should be a folder, but is a "
+                      "file: " +
+                          place),
+            std::pair(Warning,
+                      "スクリーンショットを保存できませんでした。 フォルダではなくファイルになっています。 " + place),
+        }));
+    for (const auto& [level, line] : lines)
+        EXPECT_TRUE(level == Info || line.find("Not a directory") == std::string::npos);
 }
 
 TEST_F(Facilities, ACaptureRequestedByKeyMakesTheStorePictureOfTheScreensSize) {

@@ -47,6 +47,39 @@ TEST_F(FileFailureTest, APlayerIsToldWhyInTheGamesWordsAndNeverTheErrorsOwn) {
     EXPECT_TRUE(FileFailure::DescribeForPlayer(std::bad_alloc()).IsNull());
 }
 
+// Standard error has the reason in the player's words too, in either language whatever the game's, on one line and
+// with the path whole: never the system's.
+TEST(FileFailure, StandardErrorHasTheReasonOnOneLineWithItsPathWhole) {
+    const std::string odd = "/tmp/a\nb\xE9/" + std::string(60, 'c') + "/rs/0001";
+    const std::string shown = "/tmp/a%0Ab%E9/" + std::string(60, 'c') + "/rs/0001";
+    const struct {
+        std::exception_ptr error;
+        std::string english;
+        std::string japanese;
+    } cases[] = {
+        {std::make_exception_ptr(engine::FileError("write", odd, EACCES)),
+         "The game may not read or write this: " + shown, "読み書きする権限がありません。 " + shown},
+        {std::make_exception_ptr(
+             IllegalFileException("cannot", std::make_exception_ptr(engine::FileError("write", odd, ELOOP)))),
+         "Its links go round in a loop: " + shown, "リンクが輪になっています。 " + shown},
+        {std::make_exception_ptr(engine::DataFolderError(engine::DataFolderError::Cause::Taken, odd, "taken")),
+         "Another copy of Brixolade is using this data folder: " + shown,
+         "別のブリクソレードが、このデータフォルダを使っています。 " + shown},
+        {std::make_exception_ptr(std::bad_alloc()), "There is not enough memory.", "メモリが足りません。"},
+        {std::make_exception_ptr(std::runtime_error("cannot: No such file or directory")),
+         "Something went wrong inside the game.", "ゲームの中でエラーが起きました。"},
+    };
+    for (const auto& [error, english, japanese] : cases) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& thrown) {
+            SCOPED_TRACE(english);
+            EXPECT_EQ(FileFailure::ReasonOnALine(thrown, false), english);
+            EXPECT_EQ(FileFailure::ReasonOnALine(thrown, true), japanese);
+        }
+    }
+}
+
 TEST(FileFailure, APathTooLongForALineKeepsItsStartAndItsEnd) {
     EXPECT_EQ(FileFailure::ShownPath("/home/player/.local/share/brixolade/rs"),
               "/home/player/.local/share/brixolade/rs");

@@ -251,6 +251,7 @@ protected:
         kept = engine::files::Read(AutoSavePath());
         engine::console::SetObserver([this](engine::console::Level level, std::string_view line) {
             if (level == engine::console::Level::Error) errors.emplace_back(line);
+            if (level == engine::console::Level::Info) log.emplace_back(line);
         });
     }
 
@@ -282,6 +283,8 @@ protected:
 
     std::vector<std::uint8_t> kept;
     std::vector<std::string> errors;
+    // What --verbose adds.
+    std::vector<std::string> log;
 };
 
 // Whatever refused the write, the player reads why, in the game's words, and chooses; Enter goes on playing.
@@ -361,9 +364,9 @@ TEST_F(ClosingOnARefusingDiskTest, AnEndThatNobodyCanBeAskedAboutSaysWhyOnStanda
 
     ExpectTheOldSaveKept();
     EXPECT_EQ(engine::Prompts::Get().GetScript().dialogs.size(), asked);
-    EXPECT_THAT(errors,
-                testing::ElementsAre("The game has ended without being saved.\nThe disk is full:\n" + AutoSaveFolder() +
-                                     "\n(cannot write " + AutoSavePath() + ": No space left on device)"));
+    EXPECT_THAT(errors, testing::ElementsAre("The game has ended without being saved.\nThe disk is full:\n" +
+                                             AutoSaveFolder()));
+    EXPECT_THAT(log, testing::Contains("cannot write " + AutoSavePath() + ": No space left on device"));
     EXPECT_NE(engine::Engine::Get().GetExitStatus(), 0);
 }
 
@@ -382,9 +385,10 @@ TEST_F(ClosingOnARefusingDiskInJapaneseTest, AsksAndTellsInJapanese) {
     EXPECT_EQ(LastQuestion().buttons, "セーブせずに終了,ゲームを続ける");
 
     driver.Close();
+    // A Japanese player reads no English there: the system's words are for the log.
     EXPECT_THAT(errors, testing::ElementsAre("ゲームをセーブできないまま終了しました。\nディスクがいっぱいです。\n" +
-                                             AutoSaveFolder() + "\n(cannot write " + AutoSavePath() +
-                                             ": No space left on device)"));
+                                             AutoSaveFolder()));
+    EXPECT_THAT(log, testing::Contains("cannot write " + AutoSavePath() + ": No space left on device"));
 }
 
 // The preferences are written last, after the game: what keeps them from the disk is told in the game's words too.
@@ -396,8 +400,8 @@ TEST_F(ClosingOnARefusingDiskInJapaneseTest, PreferencesThatCannotBeKeptAreToldI
     driver.Close();
 
     ASSERT_EQ(errors.size(), 1U);
-    EXPECT_THAT(errors[0], testing::StartsWith("設定を保存できないまま終了しました。\nファイルではありません。\n" +
-                                               preferences + "\n(cannot "));
+    EXPECT_EQ(errors[0], "設定を保存できないまま終了しました。\nファイルではありません。\n" + preferences);
+    EXPECT_THAT(log, testing::Contains(testing::StartsWith("cannot ")));
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
 }
 

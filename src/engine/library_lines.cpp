@@ -1,0 +1,61 @@
+#include "engine/library_lines.h"
+
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+#include "engine/charset.h"
+#include "engine/console.h"
+
+namespace brix::engine {
+namespace {
+
+// Lines of a library in printf's form, without their line break, for the log that --verbose prints.
+void LogLine(const char* library, const char* format, va_list arguments) {
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    std::string line = text;
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    console::Info(std::string(library) + ": " + ShowableText(line));
+}
+
+// ALSA's, as its header declares them: the sound server's tries to open a card that is not there.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void OnAlsaLine(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    LogLine("ALSA", format, arguments);
+    va_end(arguments);
+}
+
+// The Wayland client's, as its header declares them: a session that is not there, as SDL looks for one.
+using WaylandLogHandler = void (*)(const char* format, va_list arguments);
+
+void OnWaylandLine(const char* format, va_list arguments) {
+    LogLine("Wayland", format, arguments);
+}
+
+// The libraries are loaded here as SDL and OpenAL load them, and stay loaded, so that the hook holds for them.
+template <typename Setter, typename Handler>
+void Hook(const char* library, const char* setter, Handler handler) {
+    void* loaded = dlopen(library, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!loaded) return;
+    if (const auto set = reinterpret_cast<Setter>(dlsym(loaded, setter))) set(handler);
+    dlclose(loaded);
+}
+
+}  // namespace
+
+void TakeLibraryLines() {
+    static std::once_flag taken;
+    std::call_once(taken, [] {
+        Hook<int (*)(AlsaErrorHandler)>("libasound.so.2", "snd_lib_error_set_handler", &OnAlsaLine);
+        Hook<void (*)(WaylandLogHandler)>("libwayland-client.so.0", "wl_log_set_handler_client", &OnWaylandLine);
+    });
+}
+
+}  // namespace brix::engine

@@ -1,0 +1,11 @@
+// The lines that the sound and display libraries would print on standard error by themselves, in English, taken into
+// the game's log instead. Private to the engine.
+#pragma once
+
+namespace brix::engine {
+
+// Before the libraries are first used; again does nothing. Those that have no hook for their lines (OpenAL Soft's own,
+// and the graphics driver's) still print them.
+void TakeLibraryLines();
+
+}  // namespace brix::engine

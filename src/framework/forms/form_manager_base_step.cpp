@@ -89,6 +89,8 @@ FormManagerBase::Pass FormManagerBase::ExecutePass() {
 bool FormManagerBase::PreparePass() {
     if (formStack_.IsEmpty() && !(Config::GUI_DIALOG && ui::Dialog::Current())) return false;
     if (EmptyStackIfTerminating()) return false;
+    // Out of focus (on the desktop, a window that is not the active one) the game stands still, and its last picture
+    // stays with no mark over it, as a phone's game put away is not seen at all.
     if (const IApplication* app = IApplication::GetCurrentApp(); app != nullptr && !app->Visibe()) {
         endUpdateForm_ = nullptr;
         SoundPlayer::GetInstance().Suspend();

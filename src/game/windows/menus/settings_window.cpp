@@ -124,6 +124,8 @@ struct RowView {
             if (option == 1) {
                 AddTouch(ID_KEYDOWN, first + half - 2, SubForm::BOX_SIZE, value);
             } else if (!disabled) {
+                // A locked Fast takes no touch at all, not even as the row's choice: its reason is the red line under
+                // the box, shown once the Speed row is chosen by its name, by Normal or by the keys.
                 AddTouch(ID_KEYDOWN, left + 40, first + half + 2 - (left + 40), value);
             }
         }

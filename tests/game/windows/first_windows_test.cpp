@@ -36,6 +36,7 @@
 #include "game/state/user_data.h"
 #include "game/windows/menus/manual_window.h"
 #include "game/windows/menus/new_game_window.h"
+#include "game/windows/menus/settings_window.h"
 #include "game/windows/menus/text_menu_windows.h"
 #include "game/windows/narration/dialog_window.h"
 #include "game/windows/narration/news_window.h"
@@ -392,6 +393,29 @@ TEST_F(Windows, SettingsWrapAndTheSpeedIsLockedWithoutACharge) {
     Press({kDown, kRight, kDown, kRight});
     EXPECT_EQ(settings->GetTouchValue(VALUE_GAMESPEED, 0), speed);
     EXPECT_EQ(settings->GetTouchValue(VALUE_BGM_VOLUME, 0), 0);
+}
+
+// A grey Fast takes no click, not even as a choice of its row; choosing the row by its name tells why in red.
+TEST_F(Windows, AGreyFastTakesNoClickAndItsRowSaysWhy) {
+    StartNewGame();
+    const Ref<SubForm> settings = Open(MakeRef<SubForm>(TYPE_CONFIG));
+    const int speed = settings->GetTouchValue(VALUE_GAMESPEED, 0);
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const auto fast = std::ranges::find_if(marks, [](const MediaDiagnostics::Mark& mark) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what.ToUtf8() == "Fast";
+    });
+    ASSERT_NE(fast, marks.end());
+    EXPECT_FALSE(Painted(marks, "Buy a speed-up"));
+
+    driver.Click({(fast->box.left + fast->box.right) / 2, (fast->box.top + fast->box.bottom) / 2});
+    driver.Step(3);
+    EXPECT_EQ(settings->GetTouchValue(VALUE_GAMESPEED, 0), speed);
+    EXPECT_EQ(settings->select_, SettingsWindow::CONFIG_QUALITY);
+
+    ASSERT_TRUE(driver.ClickArea(ID_KEYDOWN, VALUE_SELECT | SettingsWindow::CONFIG_SPEED));
+    driver.Step(3);
+    EXPECT_EQ(settings->select_, SettingsWindow::CONFIG_SPEED);
+    EXPECT_TRUE(Painted(SettledFrameMarks(), "Buy a speed-up at the shop first."));
 }
 
 TEST_F(Windows, TheManualWrapsBothWaysAndSelectOnlyCloses) {

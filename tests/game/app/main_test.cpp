@@ -51,6 +51,7 @@
 #include "game/windows/sub_form.h"
 #include "ids/sound.h"
 #include "lab/play/controls.h"
+#include "support/downloaded_packs.h"
 #include "support/game_test.h"
 #include "support/test_application.h"
 
@@ -528,15 +529,23 @@ TEST_P(SettingsRefusedDuringPlayTest, SettingsStillRefusedAtTheCloseAreToldAndFa
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
 }
 
+// Chooses a downloaded pack while a folder stands where the settings file is, so that the disk refuses the choice;
+// then puts the settings file back as it was.
+void ChooseAPackThatTheSettingsRefuse(const std::string& preferences, const String& place, const Bytes& pack) {
+    const std::string kept = engine::files::ReadText(preferences);
+    std::filesystem::remove(preferences);
+    engine::files::MakeFolders(preferences);
+    ASSERT_TRUE(Language::SetLanguagePack(place, pack, true));
+    std::filesystem::remove(preferences);
+    engine::files::WriteText(preferences, kept);
+}
+
 // A pack that the player downloaded is not switched to where the pack cannot be written, which the player is told;
 // where only the settings are refused, the pack waits beside the old one, and the next start takes whichever the
 // settings on the disk then name.
 TEST_F(MainTest, ADownloadedPackIsNeverLeftNamedBySettingsThatNameAnother) {
     Boot();
-    const String oldPlace = "https://example.invalid/old.csv";
-    const String newPlace = "https://example.invalid/new.csv";
-    const Bytes oldPack = StringEx::GetBytes("@language,fr-FR\n\"@title\",\"Ancien\"\n");
-    const Bytes newPack = StringEx::GetBytes("@language,de-DE\n\"@title\",\"Neu\"\n");
+    const auto [oldPlace, newPlace, oldPack, newPack] = test::DownloadedPacks();
     ASSERT_TRUE(Language::SetLanguagePack(oldPlace, oldPack, true));
     const std::string preferences = engine::DataFolder() + "/preferences";
     const auto storedChoice = [&] {
@@ -550,12 +559,7 @@ TEST_F(MainTest, ADownloadedPackIsNeverLeftNamedBySettingsThatNameAnother) {
     };
 
     for (const bool writtenLater : {false, true}) {
-        const std::string kept = engine::files::ReadText(preferences);
-        std::filesystem::remove(preferences);
-        engine::files::MakeFolders(preferences);
-        ASSERT_TRUE(Language::SetLanguagePack(newPlace, newPack, true));
-        std::filesystem::remove(preferences);
-        engine::files::WriteText(preferences, kept);
+        ChooseAPackThatTheSettingsRefuse(preferences, newPlace, newPack);
         if (writtenLater) {
             engine::Preferences::Get().SetInt("volume", 3);
             EXPECT_TRUE(PlayerPrefs::Save());
@@ -570,20 +574,13 @@ TEST_F(MainTest, ADownloadedPackIsNeverLeftNamedBySettingsThatNameAnother) {
 // player may choose another language before the game ends: the next start still finds the pack that they name.
 TEST(MainAfterAnother, ADownloadedPackWhoseChoiceWasWrittenLateIsFoundThoughAnotherLanguageFollowed) {
     test::TempFolder folder;
-    const String oldPlace = "https://example.invalid/old.csv";
-    const String newPlace = "https://example.invalid/new.csv";
-    const Bytes newPack = StringEx::GetBytes("@language,de-DE\n\"@title\",\"Neu\"\n");
+    const auto [oldPlace, newPlace, oldPack, newPack] = test::DownloadedPacks();
     {
         lab::Driver driver({.dataFolder = folder.Path()});
         lab::BootToTitle(driver);
-        ASSERT_TRUE(Language::SetLanguagePack(oldPlace, StringEx::GetBytes("@language,fr-FR\n"), true));
+        ASSERT_TRUE(Language::SetLanguagePack(oldPlace, oldPack, true));
         const std::string preferences = engine::DataFolder() + "/preferences";
-        const std::string kept = engine::files::ReadText(preferences);
-        std::filesystem::remove(preferences);
-        engine::files::MakeFolders(preferences);
-        ASSERT_TRUE(Language::SetLanguagePack(newPlace, newPack, true));
-        std::filesystem::remove(preferences);
-        engine::files::WriteText(preferences, kept);
+        ChooseAPackThatTheSettingsRefuse(preferences, newPlace, newPack);
         ASSERT_TRUE(Language::SetLanguagePack(Language::VELTO_ENGLISH, nullptr, true));
         driver.Close();
     }

@@ -28,6 +28,7 @@
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
+#include "support/downloaded_packs.h"
 #include "support/game_test.h"
 
 namespace {
@@ -218,10 +219,7 @@ TEST_F(InterruptedSave, AFailureOfAnyFileCallLeavesTheOldGameOrTheNewAndItsSumma
 // choice before it and the pack before it, or both after it, in preferences that it can read.
 TEST_F(InterruptedSave, AKillAtAnyFileCallOfALanguageSwitchLeavesTheChoiceAndItsPackBeforeOrAfter) {
     Boot();
-    const String oldPlace = "https://example.invalid/old.csv";
-    const String newPlace = "https://example.invalid/new.csv";
-    const Bytes oldPack = StringEx::GetBytes("@language,fr-FR\n\"@title\",\"Ancien\"\n");
-    const Bytes newPack = StringEx::GetBytes("@language,de-DE\n\"@title\",\"Neu\"\n");
+    const auto [oldPlace, newPlace, oldPack, newPack] = test::DownloadedPacks();
     ASSERT_TRUE(Language::SetLanguagePack(oldPlace, oldPack, true));
     const std::string data = Storage::GetFolder(Storage::MEDIA_DATAFOLDER).ToUtf8();
     const std::string preferences = folder / "preferences";

@@ -135,6 +135,19 @@ protected:
         return marked;
     }
 
+    // The marked machine's play ended in a game over, its balloon cleared and the floor's labels begun anew, for a
+    // test's own labels about its mark; where the mark stands.
+    static Rect AGameOverMarkAlone() {
+        const Ref<GameMachine> ended = PlaceTheMarkedMachine();
+        ended->gameMachineFukidashi.Clear();
+        EndsItsPlay(ended)(GameAnime::COMMONSTATE_GAMEOVER);
+        const Rect mark = ended->GetEndMarkRoom().value();
+        RemoveeEffect();
+        BeginFloorLabels();
+        BeginFloorLabels();
+        return mark;
+    }
+
     // Where the mark stands while it shows.
     static Rect RoomOf(const Ref<GameMachine>& marked, Mark mark) {
         return mark == kGameOver ? marked->GetEndMarkRoom().value() : MarkOf(marked);
@@ -2479,13 +2492,7 @@ TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Ref<GameMachine> ended = PlaceTheMarkedMachine();
-        ended->gameMachineFukidashi.Clear();
-        EndsItsPlay(ended)(GameAnime::COMMONSTATE_GAMEOVER);
-        const Rect mark = ended->GetEndMarkRoom().value();
-        RemoveeEffect();
-        BeginFloorLabels();
-        BeginFloorLabels();
+        const Rect mark = AGameOverMarkAlone();
         const int left = mark.X + 8;
         Label plate{{left, mark.Y + c.plateTop, 40, 16}, Person(1)};
         ASSERT_EQ(plate.Paint(), 0);
@@ -2526,13 +2533,7 @@ TEST_F(FloorLabelsTest, TakingsBoxedInOverAnEndMarkDoNotStandOverMostOfAPlate) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Ref<GameMachine> ended = PlaceTheMarkedMachine();
-        ended->gameMachineFukidashi.Clear();
-        EndsItsPlay(ended)(GameAnime::COMMONSTATE_GAMEOVER);
-        const Rect mark = ended->GetEndMarkRoom().value();
-        RemoveeEffect();
-        BeginFloorLabels();
-        BeginFloorLabels();
+        const Rect mark = AGameOverMarkAlone();
         const int from = c.fromTheFoot ? mark.Y + mark.Height : mark.Y;
         Label plate{{mark.X + 8, from + c.plateTop, 40, 16}, Person(1)};
         ASSERT_EQ(plate.Paint(), 0);

@@ -64,6 +64,15 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
+    // Every guest signs up for the contest, each new to the store: the watchers stay new and fill the list of
+    // friendships far past its view.
+    void EverybodySignsUpNew() {
+        Store().activityCapList_.Clear();
+        const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
+        for (const Ref<GuestData>& guest : guests) guest->new_ = true;
+        SignUp(guests, guests.Size());
+    }
+
     static int& Hearts() { return Store().researchPoint_[RESEARCHPOINT_HEART]; }
 
     Ref<SubForm> OpenKind(int kind, int value1 = 0) { return Open(MakeRef<SubForm>(kind, value1)); }
@@ -359,11 +368,7 @@ TEST_F(EventWindows, TheShowAndTheListsAfterItShowNoBackAndMoveOnByTheKeysThatGo
 // mark goes on as Enter does, from the bonuses to the friendships, the scores and the farewell.
 TEST_F(EventWindows, TheListsAfterTheShowGoOnAtAClickOnTheMarkAtTheirFoot) {
     using MediaDiagnostics::Mark;
-    Store().activityCapList_.Clear();
-    // Everybody signs up, new: the watchers stay new, and fill the list of friendships far past its view.
-    const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
-    for (const Ref<GuestData>& guest : guests) guest->new_ = true;
-    SignUp(guests, guests.Size());
+    EverybodySignsUpNew();
     AnnounceContest(Store().GetGameRoomGameData())->Set_challenge_highScoreRankingData();
     OpenKind(TYPE_GAMEROOM2_FINISH);
     ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
@@ -401,10 +406,7 @@ TEST_F(EventWindows, TheListsAfterTheShowGoOnAtAClickOnTheMarkAtTheirFoot) {
 // in the orange of the mark that goes on from every talk, so that a reader tells them apart.
 TEST_F(EventWindows, TheFriendshipListsArrowToNewPeopleIsNotInTheColourOfTheMarkThatGoesOn) {
     using MediaDiagnostics::Mark;
-    Store().activityCapList_.Clear();
-    const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
-    for (const Ref<GuestData>& guest : guests) guest->new_ = true;
-    SignUp(guests, guests.Size());
+    EverybodySignsUpNew();
     OpenKind(TYPE_GAMEROOM2_FINISH);
     ConfirmUntil(TYPE_GAMEROOM2_FINISH_FRIEND);
     const String goOnName = App().resCom_->GetImage(RESCOM_IMG_ARROW01)->ToString();

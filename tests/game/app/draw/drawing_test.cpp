@@ -923,37 +923,44 @@ INSTANTIATE_TEST_SUITE_P(Languages, SeasonPage, testing::Values("en", "ja"),
 // than the figure the layout gives it: from the layout's place the word ran past the end and was cut ("枚").
 class ScoreUnit : public test::EaselTest, public testing::WithParamInterface<const char*> {
 protected:
+    static constexpr int kRight = 80;
+
     ScoreUnit() : EaselTest({.language = GetParam()}) {}
+
+    // Paints `draw` and expects ink in the `reach` columns before kRight and none in the sixteen after it.
+    void ExpectInkToEndAtTheRight(const std::function<void(Graphics&)>& draw, int reach, const std::string& what) {
+        Show(draw);
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        const auto blank = [&](int x) {
+            for (int y = 0; y < 24; ++y) {
+                const engine::Color pixel = shot.At(x * kZoom + 1, y * kZoom + 1);
+                if (Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b) != Graphics::BLUE) return false;
+            }
+            return true;
+        };
+        for (int x = kRight; x < kRight + 16; ++x) EXPECT_TRUE(blank(x)) << what << ": ink at " << x;
+        bool inked = false;
+        for (int x = kRight - reach; x < kRight; ++x) inked = inked || !blank(x);
+        EXPECT_TRUE(inked) << what << ": it does not reach its end";
+    }
 };
 
 TEST_P(ScoreUnit, AMedalScoreEndsWhereItIsSetWithItsCountingWord) {
-    constexpr int kRight = 80, kRows = 24;
     Ref<GameData> medal;
     for (const Ref<GameData>& row : AppData::GetInstance().gameData_) {
         if (row->playHow_ == GameData::PLAYHOW_MEDAL) medal = row;
     }
     ASSERT_TRUE(medal);
     for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08}) {
-        Show([&](Graphics& g) { medal->Draw_scoreValue(g, kRight, 4, 1234, set, Graphics::ANCHOR_RIGHT); });
-        const engine::Bitmap shot = lab::Driver::Screenshot();
-        const auto blank = [&](int x) {
-            for (int y = 0; y < kRows; ++y) {
-                const engine::Color pixel = shot.At(x * kZoom + 1, y * kZoom + 1);
-                if (Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b) != Graphics::BLUE) return false;
-            }
-            return true;
-        };
-        for (int x = kRight; x < kRight + 16; ++x) EXPECT_TRUE(blank(x)) << set << ": ink at " << x;
-        bool inked = false;
-        for (int x = kRight - 8; x < kRight; ++x) inked = inked || !blank(x);
-        EXPECT_TRUE(inked) << set << ": the word does not reach the score's end";
+        ExpectInkToEndAtTheRight(
+            [&](Graphics& g) { medal->Draw_scoreValue(g, kRight, 4, 1234, set, Graphics::ANCHOR_RIGHT); }, 8,
+            "the score in set " + std::to_string(set));
     }
 }
 
 // A count of people set to end at a point ends there with its word, which has ten columns: the people graph's count
 // gave the word eight, and its foot ran two columns past the graph's right edge ("9人").
 TEST_P(ScoreUnit, ACountOfPeopleEndsWhereItIsSetWithItsWord) {
-    constexpr int kRight = 80, kRows = 24;
     const struct {
         const char* form;
         std::function<void(Graphics&)> draw;
@@ -966,19 +973,7 @@ TEST_P(ScoreUnit, ACountOfPeopleEndsWhereItIsSetWithItsWord) {
     for (const auto& [form, draw] : cases) {
         // English counts friends with no word, and leaves its room blank.
         if (std::string_view(form) == "friends" && std::string_view(GetParam()) == "en") continue;
-        Show(draw);
-        const engine::Bitmap shot = lab::Driver::Screenshot();
-        const auto blank = [&](int x) {
-            for (int y = 0; y < kRows; ++y) {
-                const engine::Color pixel = shot.At(x * kZoom + 1, y * kZoom + 1);
-                if (Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b) != Graphics::BLUE) return false;
-            }
-            return true;
-        };
-        for (int x = kRight; x < kRight + 16; ++x) EXPECT_TRUE(blank(x)) << form << ": ink at " << x;
-        bool inked = false;
-        for (int x = kRight - 3; x < kRight; ++x) inked = inked || !blank(x);
-        EXPECT_TRUE(inked) << form << ": the count does not reach its end";
+        ExpectInkToEndAtTheRight(draw, 3, form);
     }
 }
 

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "engine/screen.h"
+#include "framework/forms/surface_base.h"
+#include "framework/forms/surface_manager_base.h"
+#include "framework/forms/touch_component.h"
+#include "framework/forms/touch_option.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/marks.h"
@@ -23,6 +27,7 @@
 #include "game/data/row_queries.h"
 #include "game/data/sp_corner_data.h"
 #include "game/data/tutorial_data.h"
+#include "game/data/uniforms.h"
 #include "game/pictures/portraits.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
@@ -356,6 +361,54 @@ TEST_F(Windows, TheNewGamesKeysReachStartTheGameAndTheWheelStopsAtTheEnds) {
         EXPECT_EQ(setup->GetRightSoftLabel(), String(softLabels_[SOFT_NONE])) << width;
         ASSERT_TRUE(driver.StepUntil([&] { return !IsOpen(setup); }, 70)) << width;
         EXPECT_EQ(setup->result_, NewGameWindow::STARTED) << width;
+    }
+}
+
+// Where a mouse clicks an arrow of a row of the new game's form, in pixels of the screen: the middle of the row's
+// touchable arrow on that side.
+std::optional<engine::Vec2> NewGameArrow(int entry, int key) {
+    const SurfaceBase& view = *Canvas::GetInstance().GetSurfaceManager()->GetSurfaceList()[0];
+    for (int index = 0; index < view.GetComponentLength(); ++index) {
+        const Ref<TouchComponent> area = view.GetComponent(index);
+        if (area->id != ID_ARROW || area->value != key) continue;
+        const Array<int> values = area->option ? area->option->extendValues : Array<int>();
+        if (values.IsNullOrEmpty() || values[0] != (VALUE_SELECT | entry)) continue;
+        const auto middle = [&](int origin, int start, int size) {
+            return static_cast<float>(origin) + static_cast<float>(2 * start + size) * view.GetScaleRatio() / 200;
+        };
+        return engine::Vec2{middle(view.GetX(), area->x, area->width), middle(view.GetY(), area->y, area->height)};
+    }
+    return std::nullopt;
+}
+
+// A mouse's click on an arrow of a row that is not chosen chooses the row and turns it, in either shape: four clicks
+// on the uniform's right arrow are four steps, and a click on the face's left arrow turns the face at once.
+TEST_F(Windows, TheNewGamesArrowsTurnTheirRowAtTheFirstClick) {
+    Boot();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const Ref<SubForm> setup = Open(MakeRef<SubForm>(TYPE_NEWGAME));
+        driver.Send(engine::MouseMoveInput{{10, 10}});
+        driver.Step(2);
+        const int uniforms = UNIFORM_NAME.Length() - (Store().CheckGameFlag(GAMEFLAG_SPUNIFORM) ? 0 : 1);
+        const int uniform = GetNewGameChoices().newGame_uniform_;
+        // Only a row's own arrows take the click: the field around them would only choose the row.
+        const std::optional<engine::Vec2> left = NewGameArrow(NewGameWindow::FACE, KEYID_LEFT);
+        const std::optional<engine::Vec2> right = NewGameArrow(NewGameWindow::UNIFORM, KEYID_RIGHT);
+        ASSERT_TRUE(left && right) << width;
+        for (int click = 1; click <= 4; ++click) {
+            driver.Click(*right);
+            driver.Step(3);
+            EXPECT_EQ(setup->select_, NewGameWindow::UNIFORM) << width << ", click " << click;
+            EXPECT_EQ(GetNewGameChoices().newGame_uniform_, (uniform + click) % uniforms)
+                << width << ", click " << click;
+        }
+        driver.Click(*left);
+        driver.Step(3);
+        EXPECT_EQ(setup->select_, NewGameWindow::FACE) << width;
+        EXPECT_EQ(GuestData::GetHeroData(0)->gender_, GuestData::GENDER_WOMAN) << width;
+        setup->Pop();
+        driver.Step(2);
     }
 }
 

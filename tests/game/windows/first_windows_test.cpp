@@ -557,6 +557,44 @@ TEST_F(Windows, TheBuildCursorCrossesTabsAndAChoiceStartsPlacing) {
     EXPECT_EQ(GameData::buildGameDataId, buildList_[1][0]);
 }
 
+// A click marks a cell with a glow whose rim lies inside the cell's edge: the crane's picture, its prize on the roof,
+// and the "PRIZE" badge at the cell's foot are drawn over it, not washed out under it.
+TEST_F(Windows, TheBuildListsMarkedCellShowsItsPictureAndBadgesOverItsGlow) {
+    StartNewGame();
+    AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const Ref<SubForm> window = Open(MakeRef<SubForm>(TYPE_BUILD));
+    window->page_ = 2;
+    buildList_[2].Clear();
+    buildList_[2].Add(GameData::data_ufoData->id_);
+    for (int cell = 1; cell < BUILD_VISIBLE_ROWS * BUILD_COLUMNS; ++cell) buildList_[2].Add(TENANTID_EMPTY);
+    window->select_ = 1;
+    driver.Step(3);
+    ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | 0));
+    driver.Step(6);
+    ASSERT_EQ(window->select_, 0);
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const auto named = [&](const char* name) {
+        return std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) { return IsArt(mark, name); });
+    };
+    const auto cell = named("[build_cell");
+    ASSERT_NE(cell, marks.end());
+    int glow = 0;
+    for (const char* name : {"[plush_crane", "[build_kind_badge"}) {
+        const auto piece = named(name);
+        ASSERT_NE(piece, marks.end()) << name;
+        for (auto later = piece + 1; later != marks.end(); ++later) {
+            if (!IsArt(*later, "[]") || !Cross(later->box, cell->box)) continue;
+            ++glow;
+            EXPECT_FALSE(Cross(later->shown, piece->box)) << name << " under the glow";
+        }
+    }
+    // The glow's pieces are drawn before the row's, and so after none of them.
+    EXPECT_EQ(glow, 0);
+    const auto anyGlow = std::ranges::any_of(
+        marks, [&](const MediaDiagnostics::Mark& mark) { return IsArt(mark, "[]") && Cross(mark.box, cell->box); });
+    EXPECT_TRUE(anyGlow) << "the cell is marked";
+}
+
 TEST_F(Windows, TheBuildScrollBarReachesTheLastRow) {
     StartNewGame();
     AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;

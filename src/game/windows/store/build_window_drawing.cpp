@@ -109,9 +109,7 @@ void DrawCell(const SubForm& window, Graphics& g, int x, int y, int index) {
     g.FillRect(x, y, kCellWidth, kCellHeight, chosen ? kChosenCellColor : kCellColors[kind]);
     DrawPart(g, x, y, RESPLAZMORA_SEB_BUILD_CELL, chosen ? kChosenCellFrame : kind);
 
-    if (row) {
-        DrawRow(g, x, y, *row);
-    } else if (entry != TENANTID_EMPTY) {
+    if (!row && entry != TENANTID_EMPTY) {
         const bool moves = entry == GameData::TENANTID_MOVE;
         DrawPart(g, x + kCellWidth / 2, y + kCellHeight / 2, RESPLAZMORA_SEB_BUILD_TOOL, moves ? 1 : 0);
     }
@@ -121,6 +119,13 @@ void DrawCell(const SubForm& window, Graphics& g, int x, int y, int index) {
     }
     GameView::GetInstance().AddTouch(g, ID_SLIST_2LINE, x, y, kCellWidth, kCellHeight, VALUE_SELECT | index,
                                      TouchOption::Create(TouchOption::FLAG_MARKER));
+    // The glow of a marked cell is laid after the cells, and its rim, inside the cell's edge, washed out what lay under
+    // it: the top of a crane's prize on its roof and the foot of the "PRIZE" badge. The row's picture and badges wait
+    // for the glow and are drawn over it, on the cell's ground, which the glow still lights around them.
+    if (row) {
+        GameView::GetInstance().DrawOverMarkers(g, {x, y, kCellWidth, kCellHeight},
+                                                [x, y, row](Graphics& over) { DrawRow(over, x, y, *row); });
+    }
     // The badge comes after the chosen cell's frame and its glow, which would wash out its top.
     if (IsNewEntry(entry)) DrawNewMarkOverGlow(window, g, x + 56, y + 4);
 }

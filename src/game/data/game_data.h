@@ -15,6 +15,7 @@ class GameMachine;
 class GenerationData;
 class GuestData;
 class ItemData;
+class Mapchip;
 class MapchipData;
 
 class GameData final : public BaseData, public GameDataConstants {
@@ -138,6 +139,8 @@ public:
     static void MoveTenantFirstSelect(Point address) { firstSelectAddress = address; }
     // Counts the tiles of the rectangle that would change; lays them too with `isBuild`.
     static int BuildRoad(Point end, const Ref<GameData>& floor, bool isBuild);
+    // Whether laying `floor` changes the tile: its chip takes a floor, and not this one already.
+    static bool TakesRoad(const Mapchip& tile, const GameData& floor);
     static int DestructRoad(Point end);
     static void DestructTenant(Point address, bool withEffect);
     static void CopyGameMachine(const Ref<GameMachine>& source, const Ref<GameMachine>& target);

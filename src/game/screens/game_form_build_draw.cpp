@@ -109,10 +109,14 @@ void DrawBonusMarks(Graphics& g, Point at, int corner, int pair, int blink) {
     }
 }
 
+// The rules of the build mode paint the new floor on every tile of the rectangle inside the premises, walls, fences,
+// flower beds and statues too, while the price counts only the tiles that it lays: a rectangle out to the pavement
+// showed floor over the store's front while the strip said "Tiles: 0". The preview shows the tiles that OK lays, and
+// no other, so it agrees with the count.
 void DrawRoadPreview(Graphics& g, Point from, Point to, const GameData& road) {
     for (int y = Min(from.Y, to.Y); y <= Max(from.Y, to.Y); ++y) {
         for (int x = Min(from.X, to.X); x <= Max(from.X, to.X); ++x) {
-            if (!Map::IsInMap(x, y)) continue;
+            if (!Map::IsInMap(x, y) || !GameData::TakesRoad(*Map::Get_mapchip(x, y), road)) continue;
             const Point at = ViewPosition({x, y});
             MapchipData::DrawMapchip(g, at.X, at.Y, road.mapchipDataId_, 0);
         }

@@ -74,6 +74,9 @@ void GamePad::DrawScaledImage(Graphics& g, float x, float y, float w, float h, i
 // nothing, as it does upright.
 void GamePad::AddTouch(Graphics& g, int x, int y, int id, int value, bool enable) {
     if (!enable) {
+        // A soft key with no label shows its disabled plate, as the pad's rules draw it: an empty button in its corner,
+        // as on the title's slots, where the site's key stands on the title itself. It does nothing, as the README
+        // says.
         const pad::Texture disabled = pad::GetButtonStyle(id).disabled;
         const bool absent = id == ID_SOFTM && (MiddleLabel().IsNull() || mode_ == MODE_FULL);
         if (disabled != pad::TEX_NONE && !absent) DrawImage(g, x, y, disabled);

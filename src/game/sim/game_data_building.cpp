@@ -101,11 +101,14 @@ Ref<GameMachine> GameData::Build(Point address, const Ref<GameData>& kind, int f
     return machine;
 }
 
+bool GameData::TakesRoad(const Mapchip& tile, const GameData& floor) {
+    const Ref<MapchipData> chip = tile.GetMapchipData();
+    return chip && chip->Check(MapchipData::FLAG_BUILDABLE_ROAD) && tile.mapchipRoadDataId_ != floor.mapchipDataId_;
+}
+
 int GameData::BuildRoad(Point end, const Ref<GameData>& floor, bool isBuild) {
     return TileRange(firstSelectAddress, end).Count([&](Mapchip& tile) {
-        const Ref<MapchipData> chip = tile.GetMapchipData();
-        if (!chip || !chip->Check(MapchipData::FLAG_BUILDABLE_ROAD)) return false;
-        if (tile.mapchipRoadDataId_ == floor->mapchipDataId_) return false;
+        if (!TakesRoad(tile, *floor)) return false;
         if (isBuild) tile.BuildRoad(floor);
         return true;
     });

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/bitmap.h"
@@ -26,6 +29,7 @@
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "ids/sound.h"
+#include "lab/play/looks.h"
 #include "support/comma_columns.h"
 #include "support/game_test.h"
 #include "support/paced_clicks.h"
@@ -552,6 +556,66 @@ TEST_F(BuildModeTest, AFloorIsChargedOnlyForTheTilesThatChange) {
     ClickKey(Canvas::KEY_SOFT2);
     EXPECT_EQ(GameData::buildMode, GameData::TBMODE_B_ROAD1);
     EXPECT_EQ(Form().state_, GameForm::STATE_BUILD);
+}
+
+// The stretch of floor between the two corners blinks where OK would lay it, and only there: a rectangle from the
+// floor out over the store's front wall painted floor over the wall too, while the strip counted none of it.
+TEST_F(BuildModeTest, TheFloorsPreviewShowsTheTilesThatItsCountLays) {
+    Enter(GameData::TBMODE_B_ROAD1, GameData::FLAG_ROAD);
+    const Ref<GameData> floor = GameData::buildGameData;
+    // Three tiles by three that hold both tiles that take the floor and tiles that do not, a wall's or a fence's.
+    const auto mixed = [&](Point corner) {
+        int takes = 0;
+        for (int dy = 0; dy < 3; ++dy) {
+            for (int dx = 0; dx < 3; ++dx) {
+                if (!Map::IsInMap(corner.X + dx, corner.Y + dy)) return false;
+                takes += GameData::TakesRoad(*Map::Get_mapchip(corner.X + dx, corner.Y + dy), *floor) ? 1 : 0;
+            }
+        }
+        return takes > 0 && takes < 9;
+    };
+    std::optional<Point> corner;
+    for (int y = GameForm::inStoreRightBtmAddress.Y; y < Map::MAPCHIP_HNUM && !corner; ++y) {
+        for (int x = 0; x < Map::MAPCHIP_WNUM && !corner; ++x) {
+            if (mixed({x, y})) corner = Point(x, y);
+        }
+    }
+    ASSERT_TRUE(corner);
+    GameData::BuildRoadFirstSelect(*corner);
+    GameData::ChangeTBMode(GameData::TBMODE_B_ROAD2);
+    const Point end(corner->X + 2, corner->Y + 2);
+    const Point middle =
+        Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter({corner->X + 1, corner->Y + 1}));
+    GameForm::SetCameraPosition(middle.X, middle.Y);
+    driver.Step(3);
+    ASSERT_EQ(Camera::camera_address, Point(corner->X + 1, corner->Y + 1));
+    const Point atEnd = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(end));
+    GameForm::SetCursorPosition(atEnd.X, atEnd.Y);
+    driver.Step(2);
+    ASSERT_EQ(Camera::camera_address, end);
+
+    // The pictures of one paint with the preview in its blink and one without.
+    const auto pictures = [&](int blink) {
+        lab::looks::Begin(true);
+        for (int paint = 0; paint < 2; ++paint) {
+            (void)MediaDiagnostics::TakeMarks();
+            Form().stateCnt_ = blink;
+            driver.Step(1);
+        }
+        std::map<std::string, int> count;
+        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Art) ++count[mark.what.ToUtf8()];
+        }
+        MediaDiagnostics::KeepMarks(false);
+        return count;
+    };
+    std::map<std::string, int> hidden = pictures(12);
+    int tiles = 0;
+    for (const auto& [name, count] : pictures(0)) {
+        if (!name.starts_with("[cursor")) tiles += count - hidden[name];
+    }
+    EXPECT_EQ(tiles, GameData::BuildRoad(end, floor, false));
+    EXPECT_GT(tiles, 0);
 }
 
 TEST_F(BuildModeTest, AllExtensionsTogetherGiveTheFullStoreItsWalls) {

@@ -983,6 +983,44 @@ TEST_F(GameScreenTest, ANoticeCaughtRisingWaitsUnderTheQuitQuestion) {
     EXPECT_GT(GetPopupMessages()[0].counter, counter) << "the notice rises on after No";
 }
 
+// A click that closes a window, or that a window takes, is no tap on the floor under it, in either shape: not the
+// clicks that read a talk to its end and close it at their release, nor a click on Back that closes a window, where
+// upright the key lies over the floor's corner. A tap on the floor would put its cursor there.
+TEST_F(GameScreenTest, AClickThatAWindowTakesIsNoTapOnTheFloor) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        DismissWindows();
+        driver.Step(5);
+        const Vector3D cursor = Camera::cursor_pos;
+        const engine::Vec2 onTheFloor{static_cast<float>(width) * 0.3F, static_cast<float>(height) * 0.6F};
+
+        const Ref<SubForm> talk = Open(SubForm::MakeTalkForm2("Hello there.", "", 0, 0, -1));
+        for (int click = 0; click < 6 && IsOpen(talk); ++click) {
+            driver.Click(onTheFloor);
+            driver.Step(10);
+        }
+        ASSERT_FALSE(IsOpen(talk)) << width;
+        driver.Step(4);
+        EXPECT_EQ(Camera::cursor_pos, cursor) << width << ": the talk's clicks reached the floor";
+        EXPECT_TRUE(Form().IsTopFormMain()) << width;
+
+        const Ref<SubForm> settings = Open(MakeRef<SubForm>(TYPE_CONFIG));
+        const std::optional<engine::Vec2> back = driver.FindArea(GamePad::ID_SOFT2, Canvas::KEY_SOFT2);
+        ASSERT_TRUE(back) << width;
+        driver.Click(*back);
+        driver.Step(6);
+        ASSERT_FALSE(IsOpen(settings)) << width;
+        EXPECT_EQ(Camera::cursor_pos, cursor) << width << ": Back reached the floor";
+        EXPECT_TRUE(Form().IsTopFormMain()) << width;
+
+        // The same click with no window up is a tap there.
+        driver.Click(onTheFloor);
+        driver.Step(4);
+        EXPECT_NE(Camera::cursor_pos, cursor) << width;
+        DismissWindows();
+    }
+}
+
 // An event that would start by itself waits for the step after the one in which the player asked for the menu, or
 // its talk would take the menu's place and the press would be lost.
 TEST_F(GameScreenTest, TheMenuAskedForAsAnEventIsDueOpensAndTheEventFollows) {

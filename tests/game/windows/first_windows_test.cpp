@@ -8,6 +8,10 @@
 #include <string>
 
 #include "engine/screen.h"
+#include "framework/forms/surface_base.h"
+#include "framework/forms/surface_manager_base.h"
+#include "framework/forms/touch_component.h"
+#include "framework/forms/touch_option.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/marks.h"
@@ -23,6 +27,7 @@
 #include "game/data/row_queries.h"
 #include "game/data/sp_corner_data.h"
 #include "game/data/tutorial_data.h"
+#include "game/data/uniforms.h"
 #include "game/pictures/portraits.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
@@ -360,6 +365,54 @@ TEST_F(Windows, TheNewGamesKeysReachStartTheGameAndTheWheelStopsAtTheEnds) {
     }
 }
 
+// Where a mouse clicks an arrow of a row of the new game's form, in pixels of the screen: the middle of the row's
+// touchable arrow on that side.
+std::optional<engine::Vec2> NewGameArrow(int entry, int key) {
+    const SurfaceBase& view = *Canvas::GetInstance().GetSurfaceManager()->GetSurfaceList()[0];
+    for (int index = 0; index < view.GetComponentLength(); ++index) {
+        const Ref<TouchComponent> area = view.GetComponent(index);
+        if (area->id != ID_ARROW || area->value != key) continue;
+        const Array<int> values = area->option ? area->option->extendValues : Array<int>();
+        if (values.IsNullOrEmpty() || values[0] != (VALUE_SELECT | entry)) continue;
+        const auto middle = [&](int origin, int start, int size) {
+            return static_cast<float>(origin) + static_cast<float>(2 * start + size) * view.GetScaleRatio() / 200;
+        };
+        return engine::Vec2{middle(view.GetX(), area->x, area->width), middle(view.GetY(), area->y, area->height)};
+    }
+    return std::nullopt;
+}
+
+// A mouse's click on an arrow of a row that is not chosen chooses the row and turns it, in either shape: four clicks
+// on the uniform's right arrow are four steps, and a click on the face's left arrow turns the face at once.
+TEST_F(Windows, TheNewGamesArrowsTurnTheirRowAtTheFirstClick) {
+    Boot();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const Ref<SubForm> setup = Open(MakeRef<SubForm>(TYPE_NEWGAME));
+        driver.Send(engine::MouseMoveInput{{10, 10}});
+        driver.Step(2);
+        const int uniforms = UNIFORM_NAME.Length() - (Store().CheckGameFlag(GAMEFLAG_SPUNIFORM) ? 0 : 1);
+        const int uniform = GetNewGameChoices().newGame_uniform_;
+        // Only a row's own arrows take the click: the field around them would only choose the row.
+        const std::optional<engine::Vec2> left = NewGameArrow(NewGameWindow::FACE, KEYID_LEFT);
+        const std::optional<engine::Vec2> right = NewGameArrow(NewGameWindow::UNIFORM, KEYID_RIGHT);
+        ASSERT_TRUE(left && right) << width;
+        for (int click = 1; click <= 4; ++click) {
+            driver.Click(*right);
+            driver.Step(3);
+            EXPECT_EQ(setup->select_, NewGameWindow::UNIFORM) << width << ", click " << click;
+            EXPECT_EQ(GetNewGameChoices().newGame_uniform_, (uniform + click) % uniforms)
+                << width << ", click " << click;
+        }
+        driver.Click(*left);
+        driver.Step(3);
+        EXPECT_EQ(setup->select_, NewGameWindow::FACE) << width;
+        EXPECT_EQ(GuestData::GetHeroData(0)->gender_, GuestData::GENDER_WOMAN) << width;
+        setup->Pop();
+        driver.Step(2);
+    }
+}
+
 // The face's code reads as a word and a number, and the widest of them stays clear of the hand at the focused row.
 TEST_F(Windows, TheNewGamesFaceCodePartsItsGenderFromItsNumber) {
     Boot();
@@ -526,6 +579,44 @@ TEST_F(Windows, TheBuildCursorCrossesTabsAndAChoiceStartsPlacing) {
     EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 1);
     EXPECT_EQ(GameForm::GetInstance().state_, GameForm::STATE_BUILD);
     EXPECT_EQ(GameData::buildGameDataId, buildList_[1][0]);
+}
+
+// A click marks a cell with a glow whose rim lies inside the cell's edge: the crane's picture, its prize on the roof,
+// and the "PRIZE" badge at the cell's foot are drawn over it, not washed out under it.
+TEST_F(Windows, TheBuildListsMarkedCellShowsItsPictureAndBadgesOverItsGlow) {
+    StartNewGame();
+    AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const Ref<SubForm> window = Open(MakeRef<SubForm>(TYPE_BUILD));
+    window->page_ = 2;
+    buildList_[2].Clear();
+    buildList_[2].Add(GameData::data_ufoData->id_);
+    for (int cell = 1; cell < BUILD_VISIBLE_ROWS * BUILD_COLUMNS; ++cell) buildList_[2].Add(TENANTID_EMPTY);
+    window->select_ = 1;
+    driver.Step(3);
+    ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | 0));
+    driver.Step(6);
+    ASSERT_EQ(window->select_, 0);
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const auto named = [&](const char* name) {
+        return std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) { return IsArt(mark, name); });
+    };
+    const auto cell = named("[build_cell");
+    ASSERT_NE(cell, marks.end());
+    int glow = 0;
+    for (const char* name : {"[plush_crane", "[build_kind_badge"}) {
+        const auto piece = named(name);
+        ASSERT_NE(piece, marks.end()) << name;
+        for (auto later = piece + 1; later != marks.end(); ++later) {
+            if (!IsArt(*later, "[]") || !Cross(later->box, cell->box)) continue;
+            ++glow;
+            EXPECT_FALSE(Cross(later->shown, piece->box)) << name << " under the glow";
+        }
+    }
+    // The glow's pieces are drawn before the row's, and so after none of them.
+    EXPECT_EQ(glow, 0);
+    const auto anyGlow = std::ranges::any_of(
+        marks, [&](const MediaDiagnostics::Mark& mark) { return IsArt(mark, "[]") && Cross(mark.box, cell->box); });
+    EXPECT_TRUE(anyGlow) << "the cell is marked";
 }
 
 TEST_F(Windows, TheBuildScrollBarReachesTheLastRow) {

@@ -1,5 +1,6 @@
 #include "game/windows/menus/new_game_window.h"
 
+#include "framework/forms/touch_component.h"
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/canvas.h"
 #include "framework/media/draw_scopes.h"
@@ -43,6 +44,8 @@ constexpr int kFieldHeight = 16;
 constexpr Table kArrowX = {122, 203};
 constexpr Table kArrowKeyId = {KEYID_LEFT, KEYID_RIGHT};
 constexpr int kArrowDrop = 7;
+// How far round a small arrow a click still takes it.
+constexpr int kArrowReach = 3;
 
 constexpr int kStoreNameLength = 14;
 constexpr int kManagerNameLength = 12;
@@ -96,18 +99,31 @@ void DrawStartButton(const SubForm& window, Graphics& g) {
         TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT | TouchOption::FLAG_MARKER)->Margin(30, 30, 20, 20));
 }
 
-// Only the focused entry's arrows can be touched.
+// The form's rules give only the focused entry's arrows to the finger, whose first tap on another row chooses that row,
+// as its field around the arrows does. A mouse aims: a click on an arrow of another row chooses the row and turns it
+// at once, so four clicks are four steps. Those arrows keep the small look of a row not chosen.
 void DrawArrows(Graphics& g, int entry, bool focused) {
     const Ref<Seb>& arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW00);
     const int y = kEntryY[entry] + kArrowDrop;
+    const bool finger = Canvas::GetInstance().GetCurrentInputDevice() == InputDevices::Touch;
     for (int side = 0; side < kArrowX.Length(); ++side) {
+        const int x = kArrowX[side];
+        const int key = kArrowKeyId[side];
         if (focused) {
             GameView::GetInstance().AddTouch(
-                g, ID_ARROW, kArrowX[side], y, arrows, side, kArrowKeyId[side],
+                g, ID_ARROW, x, y, arrows, side, key,
                 TouchOption::Create()->Margin(0, 0, 0, 0)->ExtendValues(VALUE_SELECT | entry));
-        } else {
-            DrawCommonSeb(g, kArrowX[side], y, RESCOM_SEB_ARROW00, RESCOM_IMG_ARROW00, side);
+            continue;
         }
+        DrawCommonSeb(g, x, y, RESCOM_SEB_ARROW00, RESCOM_IMG_ARROW00, side);
+        if (finger) continue;
+        const Rect box = arrows->GetBoundingRect(side);
+        const Ref<TouchComponent> area =
+            GameView::GetInstance().AddTouch(g, ID_ARROW, x + box.X, y + box.Y, box.Width, box.Height, key,
+                                             TouchOption::Create()
+                                                 ->Margin(kArrowReach, kArrowReach, kArrowReach, kArrowReach)
+                                                 ->ExtendValues(VALUE_SELECT | entry));
+        if (area) area->SetPaint(x + g.GetOriginX(), y + g.GetOriginY(), side);
     }
 }
 

@@ -95,6 +95,11 @@ void DrawRow(Graphics& g, int x, int y, const GameData& row) {
     }
 }
 
+void DrawChosenFrame(Graphics& g, int x, int y) {
+    g.DrawRect2(x, y, kCellWidth, kCellHeight, Color(255, 158, 61));
+    g.DrawRect2(x + 1, y + 1, kCellWidth - 2, kCellHeight - 2, Color(255, 79, 19));
+}
+
 // Whether the entry carries the new mark: a new row, or the move tool while it is new.
 bool IsNewEntry(int entry) {
     if (const Ref<GameData> row = FindRow(entry)) return row->new_;
@@ -109,18 +114,25 @@ void DrawCell(const SubForm& window, Graphics& g, int x, int y, int index) {
     g.FillRect(x, y, kCellWidth, kCellHeight, chosen ? kChosenCellColor : kCellColors[kind]);
     DrawPart(g, x, y, RESPLAZMORA_SEB_BUILD_CELL, chosen ? kChosenCellFrame : kind);
 
-    if (row) {
-        DrawRow(g, x, y, *row);
-    } else if (entry != TENANTID_EMPTY) {
+    if (!row && entry != TENANTID_EMPTY) {
         const bool moves = entry == GameData::TENANTID_MOVE;
         DrawPart(g, x + kCellWidth / 2, y + kCellHeight / 2, RESPLAZMORA_SEB_BUILD_TOOL, moves ? 1 : 0);
     }
-    if (chosen) {
-        g.DrawRect2(x, y, kCellWidth, kCellHeight, Color(255, 158, 61));
-        g.DrawRect2(x + 1, y + 1, kCellWidth - 2, kCellHeight - 2, Color(255, 79, 19));
-    }
     GameView::GetInstance().AddTouch(g, ID_SLIST_2LINE, x, y, kCellWidth, kCellHeight, VALUE_SELECT | index,
                                      TouchOption::Create(TouchOption::FLAG_MARKER));
+    // The glow of a marked cell is laid after the cells, and its rim, inside the cell's edge, washed out what lay under
+    // it: the top of a crane's prize on its roof and the foot of the "PRIZE" badge. The row's picture and badges wait
+    // for the glow and are drawn over it, on the cell's ground, which the glow still lights around them. The chosen
+    // frame still comes after them: the picture's clip reaches the frame's inner line at the cell's foot.
+    const auto content = [x, y, row, chosen](Graphics& over) {
+        if (row) DrawRow(over, x, y, *row);
+        if (chosen) DrawChosenFrame(over, x, y);
+    };
+    if (row) {
+        GameView::GetInstance().DrawOverMarkers(g, {x, y, kCellWidth, kCellHeight}, content);
+    } else {
+        content(g);
+    }
     // The badge comes after the chosen cell's frame and its glow, which would wash out its top.
     if (IsNewEntry(entry)) DrawNewMarkOverGlow(window, g, x + 56, y + 4);
 }

@@ -1173,3 +1173,47 @@ TEST_F(Windows, TheHostListsPointAtWhatTheirRowsMarkOutOfView) {
 
 }  // namespace
 }  // namespace brix::game
+
+namespace brix::game {
+namespace {
+
+// A centred window at the wide view stands away from the screen's left edge, and upright it stands lower down.
+class VolumeKnobs : public test::GameTest, public testing::WithParamInterface<std::array<int, 2>> {
+protected:
+    VolumeKnobs() : GameTest({.width = GetParam()[0], .height = GetParam()[1]}) {}
+
+    engine::Vec2 MusicKnobAt(const Ref<SubForm>& settings, int volume) {
+        settings->SetTouchValue(VALUE_BGM_VOLUME, volume);
+        driver.Step(3);
+        return lab::Driver::FindArea(ID_TRACKBAR, VALUE_BGM_VOLUME).value();
+    }
+};
+
+TEST_P(VolumeKnobs, AKnobFollowsThePointerOnEitherRow) {
+    StartNewGame();
+    const Ref<SubForm> settings = Open(MakeRef<SubForm>(TYPE_CONFIG));
+    const float step = (MusicKnobAt(settings, 5).x - MusicKnobAt(settings, 0).x) / 5;
+    const struct {
+        int chosen;
+        int from;
+        float steps;
+        int volume;
+    } cases[] = {
+        {SettingsWindow::CONFIG_SE, 3, -2, 1}, {SettingsWindow::CONFIG_SE, 3, 1.2f, 4},
+        {SettingsWindow::CONFIG_SE, 0, 2, 2},  {SettingsWindow::CONFIG_BGM, 3, -2, 1},
+        {SettingsWindow::CONFIG_BGM, 1, 3, 4}, {SettingsWindow::CONFIG_BGM, 3, -9, 0},
+    };
+    for (const auto& c : cases) {
+        settings->select_ = c.chosen;
+        const engine::Vec2 knob = MusicKnobAt(settings, c.from);
+        driver.Drag(knob, {knob.x + c.steps * step, knob.y + 40});
+        EXPECT_EQ(settings->GetTouchValue(VALUE_BGM_VOLUME, 0), c.volume)
+            << "row " << c.chosen << ", " << c.from << " and " << c.steps << " steps";
+        EXPECT_EQ(settings->select_, SettingsWindow::CONFIG_BGM);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, VolumeKnobs, testing::Values(std::array{1280, 720}, std::array{480, 720}));
+
+}  // namespace
+}  // namespace brix::game

@@ -104,8 +104,11 @@ struct RowView {
         AddTouch(ID_PLUS, right - 35, kButtonWidth, VALUE_KEY | KEYID_RIGHT);
         const int barX = left + 100;
         const int barWidth = right - 40 - barX;
+        // The pointer that the cells are read under is on the screen, not in the window's own coordinates: a cell
+        // measured from the window's corner put the knob at the top step wherever a centred window was dragged.
         AddTouch(ID_TRACKBAR, barX, barWidth, kSettings[row].type,
-                 TouchOption::Drag(barX, y - 6, barWidth, kRowHeight, kSettings[row].valueMax, 1));
+                 TouchOption::Drag(barX + g.GetOriginX(), y - 6 + g.GetOriginY(), barWidth, kRowHeight,
+                                   kSettings[row].valueMax, 1));
     }
 
     void DrawOptions() const {

@@ -139,14 +139,14 @@ protected:
     }
     // The ways a player presses on past a purchase's message, by Enter or by clicks at one spot, at a quick and at a
     // slow hand's pace: each is run on a fresh game, with whether those are clicks as far apart as a player's own,
-    // further than the pace of reading, and the press that the pace makes at the point.
+    // further than the slowest beat of reading that the windows follow, and the press that the pace makes at the point.
     template <typename Body>
     void ForEachWayToPressOn(lab::Driver::Vec2 at, int quick, int slow, Body body) {
         for (const bool click : {false, true}) {
             for (const int framesApart : {quick, slow}) {
                 SCOPED_TRACE(testing::Message() << (click ? "clicks " : "Enters ") << framesApart << " frames apart");
                 StartNewGame();
-                const bool ownClicks = click && framesApart * kFrameMillis >= SubForm::TALK_PACE_MILLIS;
+                const bool ownClicks = click && framesApart * kFrameMillis >= kOwnClicksMillis;
                 body(click, ownClicks, [&, click, framesApart] { PressOrClick(click, at, framesApart); });
             }
         }
@@ -173,6 +173,7 @@ protected:
     // Clicks at one spot are held while they keep coming at the pace of reading; a rest lets them go.
     void Rest() { driver.Step(SubForm::TALK_PACE_MILLIS / kFrameMillis + 2); }
     static constexpr int kFrameMillis = 50;
+    static constexpr int kOwnClicksMillis = 3000;
     // Presses on that must buy nothing more, however many.
     template <typename Press>
     void ExpectPressesBuyNothing(const Press& press) {
@@ -557,7 +558,7 @@ TEST_F(MachineWindows, EnterPressedAfterClosingAWatchedItemsShowUsesNoMore) {
 TEST_F(MachineWindows, PressesToGetPastAnItemsShowUseNoMore) {
     constexpr int kRowX = 120;
     constexpr int kFirstRowY = 98;
-    ForEachWayToPressOn(At(kRowX, kFirstRowY), 20, 40, [&](bool click, bool ownClicks, const auto& press) {
+    ForEachWayToPressOn(At(kRowX, kFirstRowY), 20, 64, [&](bool click, bool ownClicks, const auto& press) {
         for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
         const Ref<ItemData> part =
             FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
@@ -1451,7 +1452,7 @@ TEST_F(MachineWindows, APackPastTheTicketCapCostsItsFullPrice) {
 TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
     constexpr int kTenPackX = 120;
     constexpr int kTenPackY = 123;
-    ForEachWayToPressOn(At(kTenPackX, kTenPackY), 4, 30, [&](bool click, bool ownClicks, const auto& press) {
+    ForEachWayToPressOn(At(kTenPackX, kTenPackY), 4, 64, [&](bool click, bool ownClicks, const auto& press) {
         SetMoney(1'000'000);
         Store().researchPoint_[RESEARCHPOINT_TICKET] = 0;
         const Ref<SubForm> shop = OpenKind(TYPE_TICKET_SHOP);
@@ -1478,6 +1479,62 @@ TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
         EXPECT_EQ(App().GetMoney(), money - 50'000);
         EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 20);
     });
+}
+
+// A player reads a purchase's show on by clicks at one spot, at a pace of their own, a second and a half or slower, as
+// one who looks at each page does, and goes on clicking there at that pace as it closes. The list under it, which buys
+// or uses at a click, lay under the spot: the next click chose the row there and the one after bought it. The clicks
+// that keep the show's beat are the show's, as those that keep a talk's are: they choose nothing and spend nothing,
+// however many. A click after a longer look is the player's own, and chooses the row; the next spends on it.
+TEST_F(MachineWindows, ClicksThatKeepTheBeatOfAPurchasesShowActOnNothingInTheListItLeaves) {
+    constexpr int kLook = 64;  // frames of 50 ms, longer than the slowest beat of reading
+    const struct {
+        const char* list;
+        int kind;
+        int show;
+        int spotX, spotY, row;
+    } lists[] = {{"the merchant's machines", TYPE_SHOPPING_GAME, TYPE_GET_OBJ, 161, 107, 0},
+                 {"the ticket shop", TYPE_TICKET_SHOP, TYPE_GET_INSTALL_BONUS, 120, 123, 2},
+                 {"the items to use on a machine", TYPE_TENANT_INFO_ITEMSELECT, TYPE_TENANT_ITEM_ANIME, 120, 98, 0}};
+    for (const auto& [name, kind, show, spotX, spotY, row] : lists) {
+        // A click itself takes four frames: clicks 1.5, 2.2 and 2.7 s apart.
+        for (const int beat : {26, 40, 50}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << beat << " frames between clicks");
+            StartNewGame();
+            SetMoney(1'000'000);
+            Store().researchPoint_[RESEARCHPOINT_TICKET] = 0;
+            for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
+            const Ref<ItemData> part =
+                FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+            ASSERT_TRUE(part);
+            part->haveNum_ = 3;
+            const Ref<SubForm> list = kind == TYPE_TENANT_INFO_ITEMSELECT ? OpenOn(kind, FirstGame()) : OpenKind(kind);
+            const lab::Driver::Vec2 spot = At(spotX, spotY);
+            driver.Step(3);
+            ClickKey(kDown);
+            ClickKey(kUp);
+            ASSERT_EQ(list->select_, 0);
+            driver.Press(engine::key::RETURN);
+            driver.Step(beat);
+            ASSERT_EQ(TopKind(), show);
+            const auto money = App().GetMoney();
+            const auto spent = [&] { return App().GetMoney() < money || part->haveNum_ < 2; };
+            for (int clicks = 0; clicks < 40 && TopKind() == show; ++clicks) PressOrClick(true, spot, beat);
+            ASSERT_EQ(TopWindow(), list);
+            for (int clicks = 1; clicks <= 6; ++clicks) {
+                PressOrClick(true, spot, beat);
+                EXPECT_FALSE(spent()) << clicks << " clicks";
+                EXPECT_EQ(list->select_, kNoRow) << clicks << " clicks";
+            }
+            ASSERT_EQ(TopWindow(), list);
+            driver.Step(kLook - beat);
+            PressOrClick(true, spot, kLook);
+            EXPECT_EQ(list->select_, row);
+            EXPECT_FALSE(spent());
+            PressOrClick(true, spot, 3);
+            EXPECT_TRUE(spent());
+        }
+    }
 }
 
 // The pack that a click or Enter buys at once is the one drawn as chosen: its frame alone takes the highlight of the

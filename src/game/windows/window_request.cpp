@@ -255,7 +255,9 @@ bool ShowsAPurchase(int type) {
 // the announcement of a machine bought went on past that hold, chose the row that the spot lay over in the list under
 // it, and bought it at the next. So the list holds the spot for as long as the clicks keep the beat at which they read
 // the show on, as the clicks that go on from a talk are held at its beat (`HoldClicksAtTheTalksBeat`): a quarter more
-// for a hand's unevenness, never less than a reader's pace and no longer than kLongestRunPaceMillis.
+// for a hand's unevenness, never less than a reader's pace and no longer than kLongestRunPaceMillis. The beat is the
+// slowest of the show's, not the last: a hand that clicked on about every two seconds, 1.8 s once and 2.4 s the next,
+// went past a hold set by the quicker one, marked the row under the spot and used a second item at the next click.
 int SpotHoldAfterTheShow(const TopFormSeen& last);
 
 // Whether a talk that was being read on, by presses or keys that came last at `readOnAt`, has just closed onto `top`.
@@ -480,10 +482,18 @@ void RecordTheReadOn(bool clicked, TopFormSeen& last) {
     last.talkReadOnAt = JSystem::CurrentTimeMillis();
 }
 
+// Notes the beat of a press that reads on the purchase's show on top, when it is slower than those before it.
+void RecordTheShowsBeat(bool clicked, TopFormSeen& last) {
+    if (!clicked && !IsConfirmKeyDown()) return;
+    RecordTheReadOn(clicked, last);
+    const std::int64_t beat = last.talkReadOnBefore == 0 ? 0 : last.talkReadOnAt - last.talkReadOnBefore;
+    if (beat <= kLongestRunBeatMillis) last.showReadOnBeat = std::max(last.showReadOnBeat, beat);
+}
+
 int SpotHoldAfterTheShow(const TopFormSeen& last) {
     std::int64_t runAt = 0;
     std::int64_t runPace = 0;
-    StartTheRunAt(last.talkReadOnBefore, last.talkReadOnAt, runAt, runPace);
+    StartTheRunAt(last.talkReadOnAt - last.showReadOnBeat, last.talkReadOnAt, runAt, runPace);
     return static_cast<int>(std::max<std::int64_t>(runPace, SubForm::TALK_PACE_MILLIS));
 }
 
@@ -866,7 +876,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             last.buildListPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
         }
         if (window->type_ == TYPE_BUILD && IsConfirmKeyDown()) last.buildListConfirmedAt = JSystem::CurrentTimeMillis();
-        if (ShowsAPurchase(window->type_)) RecordTheReadOn(clicked, last);
+        if (ShowsAPurchase(window->type_)) {
+            if (changed) last.showReadOnBeat = 0;
+            RecordTheShowsBeat(clicked, last);
+        }
         if (window->type_ != TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
             if (pressed) {

@@ -1537,6 +1537,23 @@ TEST_F(MachineWindows, ClicksThatKeepTheBeatOfAPurchasesShowActOnNothingInTheLis
     }
 }
 
+// A hand that reads an item's show on by clicks at one spot keeps no even beat: about every two seconds, 2.4 s and then
+// 1.8 s. The list that the show leaves holds the spot for the slowest of those beats, not the last, so the clicks that
+// go on there as before mark no row and use no second item.
+TEST_F(MachineWindows, UnevenClicksThroughAnItemsShowUseNoSecondItem) {
+    for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
+    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    ASSERT_TRUE(part);
+    part->haveNum_ = 3;
+    const Ref<SubForm> list = OpenOn(TYPE_TENANT_INFO_ITEMSELECT, FirstGame());
+    driver.Step(3);
+    // Frames between clicks, a click itself taking four: 2.4 s and 1.8 s by turns.
+    constexpr int kBeats[] = {44, 32};
+    for (int clicks = 0; clicks < 18; ++clicks) PressOrClick(true, At(120, 98), kBeats[clicks % 2]);
+    EXPECT_EQ(TopWindow(), list);
+    EXPECT_EQ(part->haveNum_, 2);
+}
+
 // The pack that a click or Enter buys at once is the one drawn as chosen: its frame alone takes the highlight of the
 // chosen row, from the moment the shop opens, and none does while no pack is chosen after a purchase.
 TEST_F(MachineWindows, TheTicketShopDrawsAsChosenThePackThatAPressBuys) {

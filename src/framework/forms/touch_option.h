@@ -87,6 +87,9 @@ public:
     static constexpr int FLAG_TOUCH_LIGHT = 2048;
     static constexpr int FLAG_RIGHT_CLICK = 4096;
     static constexpr int FLAG_CANCEL_TOUCH = 8192;
+    // With FLAG_MARKER: a click on the entry drawn as chosen marks it first, as a finger's tap does, and only a click
+    // on the marked entry confirms it.
+    static constexpr int FLAG_MARK_CHOSEN_FIRST = 16384;
 
     // Constructed options stay outside the pool.
     TouchOption() = default;

@@ -126,7 +126,7 @@ void SubForm::Draw(Graphics& g) {
         g.SetOrigin(0, 0);
         const std::int64_t now = JSystem::CurrentTimeMillis();
         const bool pressed = view_->HasPressedSince(pressesSeen_);
-        const int guard = talkClickSpot_ ? TALK_PACE_MILLIS : TOUCH_GUARD_MILLIS;
+        const int guard = talkClickSpot_ ? talkClickPace_ : TOUCH_GUARD_MILLIS;
         const auto within = [&](std::int64_t at) { return at >= touchInvalidTime_ && at - touchInvalidTime_ < guard; };
         // A press belongs to the moment it went down, which is known only to lie after the frame before took in the
         // input: the mouse is read as a frame's update starts, a finger as it paints. On a loaded machine the frame's

@@ -157,9 +157,12 @@ public:
     int pressesSeen_ = 0;
     std::int64_t pressesTakenInAfter_ = 0;
     // Where the talk that this window follows was last clicked, or the window under it clicked as it opened this one,
-    // in screen pixels. The clicks that go on there are that one's: for TALK_PACE_MILLIS from the last of them, the
+    // in screen pixels. The clicks that go on there are that one's: for `talkClickPace_` from the last of them, the
     // spot, a resting hand's slack round it, takes none, and the rest of the window takes every click at once.
     std::optional<Point> talkClickSpot_;
+    // How long after the last of those clicks the spot takes none: TALK_PACE_MILLIS, or the beat at which a purchase's
+    // show was read on, for the list that it leaves.
+    int talkClickPace_ = TALK_PACE_MILLIS;
     // For TALK_PACE_MILLIS from this time the window takes no confirm key, and one pressed then sounds the buzzer and
     // does not start it again; any other key ends it, and is taken. 0 for never.
     std::int64_t keyInvalidTime_ = 0;

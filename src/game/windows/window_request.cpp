@@ -244,6 +244,22 @@ bool UncoveredByAPurchasesShow(const SubForm& window, const TopFormSeen& last) {
     return last.id == FORMID_SUB && itsShow && HasClosed(last.form.Lock()) && WithinTalkPace(last.windowPressedAt);
 }
 
+// The shows that tell of what a press in a list has just bought or used: a machine bought, a pack's tickets, an item
+// used on a machine. Each is read on page by page, by clicks or keys, as a talk is.
+bool ShowsAPurchase(int type) {
+    return type == TYPE_GET_OBJ || type == TYPE_GET_INSTALL_BONUS || type == TYPE_TENANT_ITEM_ANIME;
+}
+
+// A purchase's show is read on at a player's own pace, and a player who looks at each of its pages clicks on more
+// slowly than the reader's pace that holds the spot where the show closed: clicks at one spot every two seconds through
+// the announcement of a machine bought went on past that hold, chose the row that the spot lay over in the list under
+// it, and bought it at the next. So the list holds the spot for as long as the clicks keep the beat at which they read
+// the show on, as the clicks that go on from a talk are held at its beat (`HoldClicksAtTheTalksBeat`): a quarter more
+// for a hand's unevenness, never less than a reader's pace and no longer than kLongestRunPaceMillis. The beat is the
+// slowest of the show's, not the last: a hand that clicked on about every two seconds, 1.8 s once and 2.4 s the next,
+// went past a hold set by the quicker one, marked the row under the spot and used a second item at the next click.
+int SpotHoldAfterTheShow(const TopFormSeen& last);
+
 // Whether a talk that was being read on, by presses or keys that came last at `readOnAt`, has just closed onto `top`.
 bool TalkReadOnClosed(const Ref<FormBase>& top, const TopFormSeen& last, std::int64_t readOnAt) {
     const bool talkClosed =
@@ -458,6 +474,29 @@ void StartTheClickRunFromTheTalk(TopFormSeen& last) {
     StartTheRunAt(last.talkReadOnBefore, last.talkReadOnAt, last.clickRunAt, last.clickRunPace);
 }
 
+// Notes a press that reads on the talk or the purchase's show on top, a click or a confirm key, and the one before it,
+// made anywhere.
+void RecordTheReadOn(bool clicked, TopFormSeen& last) {
+    if (!clicked && !IsConfirmKeyDown()) return;
+    last.talkReadOnBefore = std::max(last.confirmedAt, last.clickedAt);
+    last.talkReadOnAt = JSystem::CurrentTimeMillis();
+}
+
+// Notes the beat of a press that reads on the purchase's show on top, when it is slower than those before it.
+void RecordTheShowsBeat(bool clicked, TopFormSeen& last) {
+    if (!clicked && !IsConfirmKeyDown()) return;
+    RecordTheReadOn(clicked, last);
+    const std::int64_t beat = last.talkReadOnBefore == 0 ? 0 : last.talkReadOnAt - last.talkReadOnBefore;
+    if (beat <= kLongestRunBeatMillis) last.showReadOnBeat = std::max(last.showReadOnBeat, beat);
+}
+
+int SpotHoldAfterTheShow(const TopFormSeen& last) {
+    std::int64_t runAt = 0;
+    std::int64_t runPace = 0;
+    StartTheRunAt(last.talkReadOnAt - last.showReadOnBeat, last.talkReadOnAt, runAt, runPace);
+    return static_cast<int>(std::max<std::int64_t>(runPace, SubForm::TALK_PACE_MILLIS));
+}
+
 // Whether the presses still keep that beat. A click kept in it is dated by the earliest moment at which it may have
 // gone down (`clickedAfter`, the look before the last for a finger's tap, which is read as a frame paints), and a
 // press is judged by the latest: on a slow frame, a click after a rest is the player's own. A tap that the next frame
@@ -478,11 +517,14 @@ bool KeepsTheClickRun(bool pressed, TopFormSeen& last, std::int64_t pressedAfter
     return last.clickRunAt != 0;
 }
 
-// Whether `top` confirms nothing at a click that keeps the talk's beat.
+// Whether `top` confirms nothing at a click that keeps the talk's beat. The applicants are among them: their Hire,
+// which their rule leaves chosen after a hire, asks at a click, and the clicks that read the new clerk's talk on would
+// ask about the next applicant unseen.
 bool HoldsClicksAtTheBeat(const Ref<FormBase>& top) {
     if (top->GetId() == FORMID_GAME) return GameForm::GetInstance().state_ == GameForm::STATE_BUILD;
     const Ref<SubForm> window = SubForm::From(top);
     if (!window) return false;
+    if (window->type_ == TYPE_CLERK_INFO_RECRUIT) return true;
     const FormManager& forms = FormManager::GetInstance();
     const int at = forms.GetFormIndex(top);
     const Ref<SubForm> under = at > 0 ? SubForm::From(forms.GetForm(at - 1)) : Ref<SubForm>();
@@ -490,7 +532,7 @@ bool HoldsClicksAtTheBeat(const Ref<FormBase>& top) {
 }
 
 // Called at each look, before `top` takes the presses that it sees.
-// `talkClosed` tells whether the form on top at the last look was a talk that has closed since.
+// `talkClosed` tells whether the form on top at the last look was a talk, or a purchase's show, that has closed since.
 void HoldClicksAtTheTalksBeat(const Ref<FormBase>& top, bool talkClosed, bool pressed, TopFormSeen& last,
                               std::int64_t pressedAfter, std::int64_t clickedAfter) {
     Canvas& canvas = Canvas::GetInstance();
@@ -693,7 +735,8 @@ std::optional<Point> WindowsHeldSpot(const Ref<FormBase>& top, std::int64_t pres
     const Ref<SubForm> window = SubForm::From(top);
     if (!window || !window->talkClickSpot_) return std::nullopt;
     const std::int64_t since = window->touchInvalidTime_;
-    const bool going = WithinTalkPace(since) || WithinGuard(since, SubForm::TALK_PACE_MILLIS, pressedAfter);
+    const int pace = window->talkClickPace_;
+    const bool going = WithinGuard(since, pace) || WithinGuard(since, pace, pressedAfter);
     return going ? window->talkClickSpot_ : std::nullopt;
 }
 
@@ -744,6 +787,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     const bool changed = !(last.form == top);
     const bool talkClosed =
         changed && last.id == FORMID_SUB && last.windowType == TYPE_TALK && HasClosed(last.form.Lock());
+    const bool showClosed =
+        changed && last.id == FORMID_SUB && ShowsAPurchase(last.windowType) && HasClosed(last.form.Lock());
     // A click is seen at each look while the button is down; it is one press, counted where it went down.
     const bool clicked = pressed && !last.pressedAtTheLastLook;
     last.pressedAtTheLastLook = pressed;
@@ -766,7 +811,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             const bool heldWhole = last.afterFight || last.uncovered;
             const bool clickedOn = !heldWhole && FollowsAClickedTalk(*window, last);
             if (heldWhole || clickedOn) window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
-            if (clickedOn) window->talkClickSpot_ = last.talkPressedSpot;
+            if (clickedOn) {
+                window->talkClickSpot_ = last.talkPressedSpot;
+                window->talkClickPace_ = SubForm::TALK_PACE_MILLIS;
+            }
             const bool reopened =
                 UncoveredByAnItemsShow(*window, last, last.windowPressedAt) || UncoveredByAPurchasesShow(*window, last);
             const bool clickedFromTheFight = pacedFromTheFight && openedOver && WithinTalkPace(last.windowPressedAt);
@@ -774,6 +822,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 (reopened || clickedFromTheFight || OpenedByAPress(*window, last, last.windowPressedAt))) {
                 window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
                 window->talkClickSpot_ = last.windowPressedSpot;
+                window->talkClickPace_ = reopened ? SpotHoldAfterTheShow(last) : SubForm::TALK_PACE_MILLIS;
             }
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
@@ -827,6 +876,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             last.buildListPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
         }
         if (window->type_ == TYPE_BUILD && IsConfirmKeyDown()) last.buildListConfirmedAt = JSystem::CurrentTimeMillis();
+        if (ShowsAPurchase(window->type_)) {
+            if (changed) last.showReadOnBeat = 0;
+            RecordTheShowsBeat(clicked, last);
+        }
         if (window->type_ != TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
             if (pressed) {
@@ -845,10 +898,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 last.talkConfirmedBefore = std::max(last.confirmedAt, last.clickedAt);
                 last.talkConfirmedAt = JSystem::CurrentTimeMillis();
             }
-            if (clicked || IsConfirmKeyDown()) {
-                last.talkReadOnBefore = std::max(last.confirmedAt, last.clickedAt);
-                last.talkReadOnAt = JSystem::CurrentTimeMillis();
-            }
+            RecordTheReadOn(clicked, last);
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons on the view as it comes up, the side menu or the speed-up, is lost with it; a key is the floor's
             // until it can be seen, and so are the pad's soft keys, Save and Menu (`GamePad::GetSoftLabel`). A tip over
@@ -901,7 +951,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (top->GetId() == FORMID_GAME) last.buildListPressedAt = last.buildListConfirmedAt = 0;
     HoldFloorConfirmKeys(top, last, pressedAfter);
     HoldWindowConfirmKeys(top, last, pressedAfter);
-    HoldClicksAtTheTalksBeat(top, talkClosed, clicked, last, pressedAfter, clickedAfter);
+    HoldClicksAtTheTalksBeat(top, talkClosed || showClosed, clicked, last, pressedAfter, clickedAfter);
     if (IsConfirmKeyDown()) last.confirmedAt = JSystem::CurrentTimeMillis();
     if (clicked) last.clickedAt = JSystem::CurrentTimeMillis();
     HoldFloorClicks(top, pressed, last, pressedAfter, clickedAfter);

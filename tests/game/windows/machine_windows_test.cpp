@@ -27,6 +27,7 @@
 #include "game/data/shop_list.h"
 #include "game/data/sp_corner_data.h"
 #include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/state/shop_help_line.h"
 #include "game/state/user_data.h"
@@ -138,14 +139,14 @@ protected:
     }
     // The ways a player presses on past a purchase's message, by Enter or by clicks at one spot, at a quick and at a
     // slow hand's pace: each is run on a fresh game, with whether those are clicks as far apart as a player's own,
-    // further than the pace of reading, and the press that the pace makes at the point.
+    // further than the slowest beat of reading that the windows follow, and the press that the pace makes at the point.
     template <typename Body>
     void ForEachWayToPressOn(lab::Driver::Vec2 at, int quick, int slow, Body body) {
         for (const bool click : {false, true}) {
             for (const int framesApart : {quick, slow}) {
                 SCOPED_TRACE(testing::Message() << (click ? "clicks " : "Enters ") << framesApart << " frames apart");
                 StartNewGame();
-                const bool ownClicks = click && framesApart * kFrameMillis >= SubForm::TALK_PACE_MILLIS;
+                const bool ownClicks = click && framesApart * kFrameMillis >= kOwnClicksMillis;
                 body(click, ownClicks, [&, click, framesApart] { PressOrClick(click, at, framesApart); });
             }
         }
@@ -162,9 +163,17 @@ protected:
         press();
         EXPECT_TRUE(spent());
     }
+    // A press on the row chosen in a list that spends at it: Enter spends at once, and a click marks the row first, as
+    // a finger's tap does, so that the next click on it spends.
+    template <typename Press>
+    static void PressOnTheChosenRow(bool click, const Press& press) {
+        if (click) press();
+        press();
+    }
     // Clicks at one spot are held while they keep coming at the pace of reading; a rest lets them go.
     void Rest() { driver.Step(SubForm::TALK_PACE_MILLIS / kFrameMillis + 2); }
     static constexpr int kFrameMillis = 50;
+    static constexpr int kOwnClicksMillis = 3000;
     // Presses on that must buy nothing more, however many.
     template <typename Press>
     void ExpectPressesBuyNothing(const Press& press) {
@@ -544,19 +553,19 @@ TEST_F(MachineWindows, EnterPressedAfterClosingAWatchedItemsShowUsesNoMore) {
 // An item is used at one press, with no question, and its show takes a press or two to get past. However many presses
 // a reader makes past the show, by Enter or by clicks at the item's row at a reader's pace, they use no second item:
 // the list comes back with no row chosen and says how to choose one. An arrow, or for the mouse the wheel, chooses the
-// item just used, and the next press uses it. Clicks further apart are the player's own: one chooses the row, the next
-// uses it.
+// item just used, and Enter uses it, or a click marks it and the next uses it. Clicks further apart are the player's
+// own: one chooses the row, the next uses it.
 TEST_F(MachineWindows, PressesToGetPastAnItemsShowUseNoMore) {
     constexpr int kRowX = 120;
     constexpr int kFirstRowY = 98;
-    ForEachWayToPressOn(At(kRowX, kFirstRowY), 20, 40, [&](bool click, bool ownClicks, const auto& press) {
+    ForEachWayToPressOn(At(kRowX, kFirstRowY), 20, 64, [&](bool click, bool ownClicks, const auto& press) {
         for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
         const Ref<ItemData> part =
             FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
         ASSERT_TRUE(part);
         part->haveNum_ = 3;
         const Ref<SubForm> list = OpenOn(TYPE_TENANT_INFO_ITEMSELECT, FirstGame());
-        press();
+        PressOnTheChosenRow(click, press);
         ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
         for (int presses = 0; presses < 30 && TopKind() == TYPE_TENANT_ITEM_ANIME; ++presses) press();
         ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
@@ -574,7 +583,7 @@ TEST_F(MachineWindows, PressesToGetPastAnItemsShowUseNoMore) {
         EXPECT_EQ(list->select_, 0);
         EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChooseARow)));
         if (click) Rest();
-        press();
+        PressOnTheChosenRow(click, press);
         EXPECT_EQ(part->haveNum_, 1);
         EXPECT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
     });
@@ -1146,6 +1155,85 @@ TEST_F(MachineWindows, AClickOnAMachinesPictureTakesItsRow) {
     EXPECT_LT(App().GetMoney(), 1000000);
 }
 
+// The lists that spend at a confirm with no question open with a row chosen under the pointing hand, and a click there
+// to look at the row spent on it, as did one after the wheel had gone down and back up to it. A click marks the row
+// first, chosen or not, and the frame round it says that the next click on it spends; the wheel, a key, takes the mark
+// away, and the click after it marks again. Enter on the chosen row still spends at once.
+TEST_F(MachineWindows, AListThatSpendsAtAClickMarksEvenItsChosenRowFirst) {
+    const struct {
+        const char* list;
+        int kind;
+    } lists[] = {{"the merchant's machines", TYPE_SHOPPING_GAME},
+                 {"the merchant's items", TYPE_SHOPPING_ITEMSELECT},
+                 {"the ticket shop", TYPE_TICKET_SHOP},
+                 {"the items to use on a machine", TYPE_TENANT_INFO_ITEMSELECT}};
+    for (const auto& [name, kind] : lists) {
+        SCOPED_TRACE(name);
+        StartNewGame();
+        SetMoney(1'000'000);
+        Store().researchPoint_[RESEARCHPOINT_TICKET] = 100;
+        Store().researchPoint_[RESEARCHPOINT_HEART] = 999;
+        for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
+        const Ref<ItemData> part =
+            FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+        ASSERT_TRUE(part);
+        part->haveNum_ = 3;
+        const Ref<SubForm> list = kind == TYPE_TENANT_INFO_ITEMSELECT ? OpenOn(kind, FirstGame()) : OpenKind(kind);
+        int row = 0;
+        if (kind == TYPE_SHOPPING_ITEMSELECT) {
+            const Vector<Ref<ItemData>> offer = ItemData::GetShopItemList();
+            while (row < offer.Size() && !offer[row]->Check(ItemData::FLAG_BUY_ONCE)) ++row;
+            ASSERT_LT(row, offer.Size()) << "no one-off item on sale";
+            for (int i = 0; i < row; ++i) ClickKey(kDown);
+        }
+        ASSERT_EQ(list->select_, row);
+        const auto money = App().GetMoney();
+        const auto spent = [&] {
+            const int hearts = Store().researchPoint_[RESEARCHPOINT_HEART];
+            const bool paid =
+                App().GetMoney() < money || hearts < 999 || Store().researchPoint_[RESEARCHPOINT_TICKET] < 100;
+            return paid || part->haveNum_ < 3;
+        };
+        const auto rowArea = [&] {
+            const int value = VALUE_SELECT | row;
+            return lab::Driver::FindArea(ID_LIST, value) ? lab::Driver::FindArea(ID_LIST, value)
+                                                         : lab::Driver::FindArea(ID_SLIST, value);
+        };
+        driver.Step(3);
+        ASSERT_TRUE(rowArea());
+        driver.Send(engine::MouseMoveInput{*rowArea()});
+        driver.Step(2);
+        driver.Wheel(-1);
+        driver.Step(3);
+        driver.Wheel(1);
+        driver.Step(3);
+        ASSERT_EQ(list->select_, row) << "the wheel went down and back";
+        // The view may have followed the wheel down and stayed there.
+        const auto clickTheRow = [&] {
+            driver.Click(*rowArea());
+            driver.Step(3);
+        };
+        const GameView& view = GameView::GetInstance();
+        const auto marked = [&] {
+            return view.CheckMarker(ID_LIST, VALUE_SELECT | row) || view.CheckMarker(ID_SLIST, VALUE_SELECT | row);
+        };
+        for (const bool thenTheWheel : {true, false}) {
+            clickTheRow();
+            EXPECT_FALSE(spent()) << "a click on the chosen row spent";
+            EXPECT_EQ(TopWindow(), list);
+            EXPECT_TRUE(marked());
+            if (!thenTheWheel) break;
+            driver.Wheel(-1);
+            driver.Step(3);
+            driver.Wheel(1);
+            driver.Step(3);
+            EXPECT_FALSE(marked());
+        }
+        clickTheRow();
+        EXPECT_TRUE(spent()) << "a click on the marked row spent nothing";
+    }
+}
+
 // The grey of a game not found yet is the list's; on the highlight of the chosen row it would all but vanish.
 TEST_F(MachineWindows, AChosenUnknownGameReadsOnTheHighlight) {
     const Ref<SubForm> list = OpenKind(TYPE_INFO_GAMEMALIST_NEW);
@@ -1233,15 +1321,16 @@ TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {
 // A machine is bought at a single press, and players press on, by keys or by clicks at one spot, to get past its
 // announcement and on: Enter, quick (the first shows the whole text, the second closes) or slow (the first closes), and
 // clicks at the pace of reading, however many, buy nothing more. The list comes back with no row chosen; the plain
-// step of an arrow, or for the mouse the wheel, chooses the top row, and the next press buys it. Clicks further apart
-// are the player's own, and a click on a row chooses it whatever the highlight: the next one buys it.
+// step of an arrow, or for the mouse the wheel, chooses the top row, and Enter buys it, or a click marks it and the
+// next buys it. Clicks further apart are the player's own, and a click on a row chooses it whatever the highlight: the
+// next one buys it.
 TEST_F(MachineWindows, PressesToGetPastTheAnnouncementOfABoughtMachineBuyNoOther) {
     constexpr int kTopRowX = 161;
     constexpr int kTopRowY = 107;
     ForEachWayToPressOn(At(kTopRowX, kTopRowY), 20, 72, [&](bool click, bool ownClicks, const auto& press) {
         SetMoney(100000);
         const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
-        press();
+        PressOnTheChosenRow(click, press);
         ASSERT_EQ(TopKind(), TYPE_GET_OBJ);
         const auto money = App().GetMoney();
         if (ownClicks) {
@@ -1255,7 +1344,7 @@ TEST_F(MachineWindows, PressesToGetPastTheAnnouncementOfABoughtMachineBuyNoOther
         EXPECT_EQ(list->select_, 0);
         EXPECT_EQ(App().GetMoney(), money);
         if (click) Rest();
-        press();
+        PressOnTheChosenRow(click, press);
         EXPECT_LT(App().GetMoney(), money);
     });
 }
@@ -1358,17 +1447,17 @@ TEST_F(MachineWindows, APackPastTheTicketCapCostsItsFullPrice) {
 // A pack is bought at a single press, and players press on, by keys or by clicks at one spot, to get past its popup,
 // which takes no press until it has opened: however many presses, Enter quick or slow or clicks at the pace of
 // reading, buy nothing more. The shop comes back with no pack chosen; an arrow, or for the mouse the wheel, chooses the
-// pack just bought, and the next press buys it. Clicks further apart are the player's own: one chooses the pack under
-// it, the next buys it.
+// pack just bought, and Enter buys it, or a click marks it and the next buys it. Clicks further apart are the player's
+// own: one chooses the pack under it, the next buys it.
 TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
     constexpr int kTenPackX = 120;
     constexpr int kTenPackY = 123;
-    ForEachWayToPressOn(At(kTenPackX, kTenPackY), 4, 30, [&](bool click, bool ownClicks, const auto& press) {
+    ForEachWayToPressOn(At(kTenPackX, kTenPackY), 4, 64, [&](bool click, bool ownClicks, const auto& press) {
         SetMoney(1'000'000);
         Store().researchPoint_[RESEARCHPOINT_TICKET] = 0;
         const Ref<SubForm> shop = OpenKind(TYPE_TICKET_SHOP);
         Press({kDown, kDown});
-        press();
+        PressOnTheChosenRow(click, press);
         ASSERT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
         const auto money = App().GetMoney();
         for (int presses = 0; presses < 20 && TopKind() == TYPE_GET_INSTALL_BONUS; ++presses) press();
@@ -1386,10 +1475,83 @@ TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
         EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChooseARow)));
         EXPECT_TRUE(Shows(LT("購入数")));
         if (click) Rest();
-        press();
+        PressOnTheChosenRow(click, press);
         EXPECT_EQ(App().GetMoney(), money - 50'000);
         EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 20);
     });
+}
+
+// A player reads a purchase's show on by clicks at one spot, at a pace of their own, a second and a half or slower, as
+// one who looks at each page does, and goes on clicking there at that pace as it closes. The list under it, which buys
+// or uses at a click, lay under the spot: the next click chose the row there and the one after bought it. The clicks
+// that keep the show's beat are the show's, as those that keep a talk's are: they choose nothing and spend nothing,
+// however many. A click after a longer look is the player's own, and chooses the row; the next spends on it.
+TEST_F(MachineWindows, ClicksThatKeepTheBeatOfAPurchasesShowActOnNothingInTheListItLeaves) {
+    constexpr int kLook = 64;  // frames of 50 ms, longer than the slowest beat of reading
+    const struct {
+        const char* list;
+        int kind;
+        int show;
+        int spotX, spotY, row;
+    } lists[] = {{"the merchant's machines", TYPE_SHOPPING_GAME, TYPE_GET_OBJ, 161, 107, 0},
+                 {"the ticket shop", TYPE_TICKET_SHOP, TYPE_GET_INSTALL_BONUS, 120, 123, 2},
+                 {"the items to use on a machine", TYPE_TENANT_INFO_ITEMSELECT, TYPE_TENANT_ITEM_ANIME, 120, 98, 0}};
+    for (const auto& [name, kind, show, spotX, spotY, row] : lists) {
+        // A click itself takes four frames: clicks 1.5, 2.2 and 2.7 s apart.
+        for (const int beat : {26, 40, 50}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << beat << " frames between clicks");
+            StartNewGame();
+            SetMoney(1'000'000);
+            Store().researchPoint_[RESEARCHPOINT_TICKET] = 0;
+            for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
+            const Ref<ItemData> part =
+                FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+            ASSERT_TRUE(part);
+            part->haveNum_ = 3;
+            const Ref<SubForm> list = kind == TYPE_TENANT_INFO_ITEMSELECT ? OpenOn(kind, FirstGame()) : OpenKind(kind);
+            const lab::Driver::Vec2 spot = At(spotX, spotY);
+            driver.Step(3);
+            ClickKey(kDown);
+            ClickKey(kUp);
+            ASSERT_EQ(list->select_, 0);
+            driver.Press(engine::key::RETURN);
+            driver.Step(beat);
+            ASSERT_EQ(TopKind(), show);
+            const auto money = App().GetMoney();
+            const auto spent = [&] { return App().GetMoney() < money || part->haveNum_ < 2; };
+            for (int clicks = 0; clicks < 40 && TopKind() == show; ++clicks) PressOrClick(true, spot, beat);
+            ASSERT_EQ(TopWindow(), list);
+            for (int clicks = 1; clicks <= 6; ++clicks) {
+                PressOrClick(true, spot, beat);
+                EXPECT_FALSE(spent()) << clicks << " clicks";
+                EXPECT_EQ(list->select_, kNoRow) << clicks << " clicks";
+            }
+            ASSERT_EQ(TopWindow(), list);
+            driver.Step(kLook - beat);
+            PressOrClick(true, spot, kLook);
+            EXPECT_EQ(list->select_, row);
+            EXPECT_FALSE(spent());
+            PressOrClick(true, spot, 3);
+            EXPECT_TRUE(spent());
+        }
+    }
+}
+
+// A hand that reads an item's show on by clicks at one spot keeps no even beat: about every two seconds, 2.4 s and then
+// 1.8 s. The list that the show leaves holds the spot for the slowest of those beats, not the last, so the clicks that
+// go on there as before mark no row and use no second item.
+TEST_F(MachineWindows, UnevenClicksThroughAnItemsShowUseNoSecondItem) {
+    for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
+    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    ASSERT_TRUE(part);
+    part->haveNum_ = 3;
+    const Ref<SubForm> list = OpenOn(TYPE_TENANT_INFO_ITEMSELECT, FirstGame());
+    driver.Step(3);
+    // Frames between clicks, a click itself taking four: 2.4 s and 1.8 s by turns.
+    constexpr int kBeats[] = {44, 32};
+    for (int clicks = 0; clicks < 18; ++clicks) PressOrClick(true, At(120, 98), kBeats[clicks % 2]);
+    EXPECT_EQ(TopWindow(), list);
+    EXPECT_EQ(part->haveNum_, 2);
 }
 
 // The pack that a click or Enter buys at once is the one drawn as chosen: its frame alone takes the highlight of the

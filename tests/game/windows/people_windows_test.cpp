@@ -591,13 +591,19 @@ TEST_F(PeopleWindows, EnterPressedOnFromTheApplicantsHiresOnceTheQuestionHasShow
 }
 
 // A hire is followed by the welcome and the new clerk's talk, and a reader presses on through them at an even pace, by
-// Enter or by clicks where the Hire button was. The applicants come back with the button not chosen, so those presses
-// hire nobody more, the last one left as much as one of two; an arrow, or for the mouse the wheel, chooses the button
-// again, and Enter then asks about the applicant shown.
-TEST_F(PeopleWindows, PressesThroughANewClerksTalkHireNobodyMore) {
-    constexpr int kReadersPace = 36;  // frames of 50 ms, past the hold of a steady hand
-    for (const auto& [click, applicants] : {std::pair{false, 2}, {true, 2}, {false, 3}}) {
-        SCOPED_TRACE(testing::Message() << (click ? "clicks, " : "Enters, ") << applicants << " applicants");
+// Enter or by clicks where the Hire button is. The applicants come back with Hire in sight and chosen, the last one
+// left as much as one of two, and the presses that keep the talk's beat ask about nobody, however many; the first after
+// a look, Enter or a click on Hire, asks about the applicant shown.
+TEST_F(PeopleWindows, PressesThroughANewClerksTalkAskAboutNobodyAndHireStaysInSight) {
+    constexpr int kLook = 64;  // frames of 50 ms, longer than the slowest beat that the windows follow
+    const struct {
+        bool click;
+        int pace;  // frames between presses; a click takes four more
+        int applicants;
+    } cases[] = {{false, 36, 2}, {true, 32, 2}, {true, 44, 3}, {false, 50, 3}};
+    for (const auto& [click, pace, applicants] : cases) {
+        SCOPED_TRACE(testing::Message() << (click ? "clicks, " : "Enters, ") << pace << " frames apart, " << applicants
+                                        << " applicants");
         StartNewGame();
         const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
         for (int draws = 0; draws < 100 && window->guestList_.Size() != applicants; ++draws) {
@@ -607,85 +613,41 @@ TEST_F(PeopleWindows, PressesThroughANewClerksTalkHireNobodyMore) {
         const Ref<GuestData> first = window->guestList_[0];
         Open(window);
         const lab::Driver::Vec2 hireButton{3.0f * (window->GetBoxLeft() + 120), 3.0f * 207};
-        const auto enter = [&] {
-            driver.Press(engine::key::RETURN);
-            driver.Step(kReadersPace);
+        const auto press = [&] {
+            if (click) {
+                driver.Click(hireButton);
+            } else {
+                driver.Press(engine::key::RETURN);
+            }
+            driver.Step(pace);
         };
-        enter();
+        const auto showsHire = [&] {
+            const auto marks = SettledFrameMarks();
+            return std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
+                return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == LT("雇用する");
+            });
+        };
+        EXPECT_TRUE(showsHire());
+        driver.Press(engine::key::RETURN);
+        driver.Step(pace);
         ClickKey(kLeft);  // the question starts on "no"
-        enter();
+        driver.Press(engine::key::RETURN);
+        driver.Step(pace);
         ASSERT_TRUE(store.employClerkDataList_.Contains(first));
         const int hired = store.employClerkDataList_.Size();
         for (int presses = 1; presses <= 15; ++presses) {
-            if (click) {
-                driver.Click(hireButton);
-                driver.Step(kReadersPace);
-            } else {
-                enter();
-            }
+            press();
             EXPECT_EQ(store.employClerkDataList_.Size(), hired) << presses << " presses";
+            EXPECT_FALSE(window->dialog_) << presses << " presses asked to hire the next";
         }
-        EXPECT_FALSE(window->dialog_) << "the presses asked to hire the next";
         ASSERT_TRUE(window->IsTop());
-        const auto showsHowToChoose = [&] {
-            const auto marks = SettledFrameMarks();
-            const char* howTo =
-                window->guestList_.Size() == 1 ? RecruitWindow::kHowToChooseTheOneLeft : RowAfterPurchase::kHowToChoose;
-            return std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
-                return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == LT(howTo);
-            });
-        };
-        EXPECT_TRUE(showsHowToChoose());
-        if (click) {
-            driver.Wheel(-1);
-            driver.Step(3);
-        } else {
-            ClickKey(kDown);
-        }
-        EXPECT_FALSE(showsHowToChoose());
-        ClickKey(kSelect);
-        ASSERT_TRUE(window->dialog_);
+        EXPECT_EQ(window->guestList_.Size(), applicants - 1);
+        EXPECT_TRUE(showsHire());
+        driver.Step(kLook);
+        press();
+        ASSERT_TRUE(window->dialog_) << "a press after a look asked nothing";
         EXPECT_EQ(window->dialog_->dialogId_, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY);
-        window->Pop();
-        DismissWindows();
-    }
-}
-
-// With one applicant left after a hire there is no other page for Left and Right to turn to; every arrow still
-// chooses the Hire button, as it does with more applicants, and the page stays. The words in its place say so: there
-// is no one to choose among, and they name the button.
-TEST_F(PeopleWindows, EveryArrowChoosesHireAgainWhenOneApplicantIsLeft) {
-    const auto shows = [&](const char* text) {
-        const auto marks = SettledFrameMarks();
-        return std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
-            return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == LT(text);
-        });
-    };
-    for (const int key : {kLeft, kRight, kUp, kDown}) {
-        SCOPED_TRACE(key);
-        StartNewGame();
-        const Vector<Ref<GuestData>> applicants = GuestData::GetClerkList();
-        ASSERT_GE(applicants.Size(), 2);
-        const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
-        window->guestList_.Add(applicants[0]);
-        window->guestList_.Add(applicants[1]);
-        Open(window);
-        ClickKey(kSelect);
-        SayYesUntil([&] { return store.employClerkDataList_.Contains(applicants[0]); });
-        SelectUntil([&] { return window->IsTop(); });
-        ASSERT_EQ(window->guestList_.Size(), 1);
-        EXPECT_TRUE(shows(RecruitWindow::kHowToChooseTheOneLeft));
-        EXPECT_FALSE(shows(RowAfterPurchase::kHowToChoose));
-        // Nobody is left to choose: the words name the button that an arrow brings back.
-        EXPECT_NE(LT(RecruitWindow::kHowToChooseTheOneLeft).ToUtf8().find(LT("雇用する").ToUtf8()), std::string::npos);
-        ClickKey(kSelect);
-        ASSERT_FALSE(window->dialog_) << "Enter chose nothing before an arrow";
-
-        ClickKey(key);
-        EXPECT_EQ(window->page_, 0);
-        ClickKey(kSelect);
-        ASSERT_TRUE(window->dialog_) << "the arrow left Hire unchosen";
-        EXPECT_EQ(window->dialog_->dialogId_, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY);
+        EXPECT_EQ(window->dialog_->select_, DIALOG_NO);
         window->Pop();
         DismissWindows();
     }

@@ -58,7 +58,7 @@ void VisitApplicants(Visit& visit) {
     window->guestList_ = GuestData::GetClerkList();
     visit.Open(window);
     visit.Shoot();
-    // The first hired, and the talks read: the others come back with Hire not chosen. The question starts on "no".
+    // The first hired, and the talks read: the others come back with Hire chosen. The question starts on "no".
     visit.Press({kSelect});
     visit.Wait(40);
     visit.Press({kLeft, kSelect});

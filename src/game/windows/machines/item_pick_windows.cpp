@@ -35,6 +35,8 @@ constexpr int kHeadingY = 64;
 constexpr int kFooterY = 207;
 constexpr int kLeft = Graphics::ANCHOR_LEFT;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
+// A row's confirm uses the item, with no question, so a click marks even the chosen row first.
+constexpr ListCursor kUseList = MakeTallList(TouchOption::FLAG_MARKER | TouchOption::FLAG_MARK_CHOSEN_FIRST);
 
 bool IsSweetsCrane(const SubForm& window) {
     return window.gameMachine_->Get_gameData()->Check(GameData::FLAG_UFO_SWEET);
@@ -113,6 +115,8 @@ void UseItemWindow::ReportEmpty(const SubForm& /*window*/) const {
 // The list opens on its first item and one press uses the item chosen, with no question, as the list's rule sets. It
 // comes up in answer to the press on the machine's window, so it takes the keys pressed after that one at once, as any
 // window that the player asked for does: only a press within a frame of that one reaches it before it has been shown.
+// A click takes the list's two steps of the marker, the first marking the row it lands on, the chosen one too, and
+// the second on the marked row using it (`kUseList`).
 void UseItemWindow::Choose(SubForm& window, const Ref<ItemData>& item) {
     if (item->haveNum_ < 1) return;
     const bool ofUse = IsItemOfUse(*item, *window.gameMachine_);
@@ -155,11 +159,11 @@ void UseItemWindow::Draw(SubForm& window, Graphics& g) {
     DrawTallListFrame(g, LT("アイテムを使う"));
     DrawLabel(g, "名前", 30, kHeadingY);
     DrawLabel(g, "所持", 185, kHeadingY);
-    kMarkedTallList.Draw(window, g, items_.Size(), [&](int index, int y) {
+    kUseList.Draw(window, g, items_.Size(), [&](int index, int y) {
         const ItemData& item = *items_[index];
         item.Draw_icon(g, 30, y + 1);
         DrawLabel(g, item.name_, 50, y + 3,
-                  item.haveNum_ < 1 ? GreyedColor(kMarkedTallList.Highlights(window, index)) : SC_WINDOW_BLACK);
+                  item.haveNum_ < 1 ? GreyedColor(kUseList.Highlights(window, index)) : SC_WINDOW_BLACK);
         DrawStock(g, 210, y + 4, item);
     });
     if (afterUse_.IsNoneChosen()) {

@@ -172,11 +172,10 @@ void RecruitWindow::Init(SubForm& window) {
 // Select asks whether to hire the applicant shown and Back (Escape, Backspace) whether to stop hiring; neither acts
 // before the player has said yes. The answer is read by the question that the dialog itself asked.
 //
-// The window's rule brings it back from a hire under the welcome and the new clerk's talk with its Hire button
-// focused: a reader who presses on through the talk at an even pace went on into the next applicant's question and,
-// while it started on "yes", hired the whole list. So, as the lists that buy at a press do, it comes back with
-// its button not chosen and says how to choose it: Enter and clicks hire nobody until an arrow or the wheel chooses
-// the button again, or a page turned shows another applicant. Back still asks whether to stop.
+// The window comes back from a hire under the welcome and the new clerk's talk with its Hire button chosen, as its rule
+// sets. The presses that read the talk on and go on at its beat are the talk's: the window turns away the keys and the
+// clicks that keep it, as the windows that spend at a press do, and the first after a look asks about the applicant
+// shown, on "no". Hire stays in sight throughout, where the mouse can reach it.
 bool RecruitWindow::Update(SubForm& window) {
     constexpr int kHireButton = 0;
     const int question = window.dialog_ ? window.dialog_->dialogId_ : -1;
@@ -186,19 +185,13 @@ bool RecruitWindow::Update(SubForm& window) {
         } else {
             Hire(window.guestList_[window.page_]);
             Init(window);
-            afterHire_.Forget(window.select_);
+            window.select_ = kHireButton;
         }
         return true;
     }
 
-    if (afterHire_.Choose(window.select_, kHireButton)) return true;
-    // Left and Right turn to another applicant and choose the button with it; with one applicant left there is no
-    // other page to turn to, and the arrow still chooses the button, as it does with more.
-    const bool turned = TurnPage(window, window.guestList_.Size());
-    if (turned || (afterHire_.IsNoneChosen() && (IsKeyRepeat(Canvas::KEY_LEFT) || IsKeyRepeat(Canvas::KEY_RIGHT)))) {
-        afterHire_.ChooseNow(window.select_, kHireButton);
-    }
-    if (IsSelectPressed() && !afterHire_.IsNoneChosen()) {
+    TurnPage(window, window.guestList_.Size());
+    if (IsSelectPressed()) {
         // A clerk hired is paid every month, so Enter alone hires nobody: the question starts on "no".
         Ask(window, LT("<0>さんを<br>雇用しますか", window.guestList_[window.page_]->name_),
             DIALOGID_CLERKRECRUIT_EMPLOY, DIALOG_NO);
@@ -215,12 +208,7 @@ void RecruitWindow::Draw(SubForm& window, Graphics& g) {
     DrawFrame(window, g, FillPageTitle("店員募集 <0>/<1>", window.page_, count), 1);
     if (count > 1) Draw_titleBarArrow(window, g, kWidth, kHeight);
     DrawCard(g, window.guestList_[window.page_], window.frame2_);
-    if (afterHire_.IsNoneChosen()) {
-        const char* howTo = count == 1 ? kHowToChooseTheOneLeft : RowAfterPurchase::kHowToChoose;
-        DrawFittedString(g, LT(howTo), 120, 201, 200, SC_WINDOW_BLUE, Graphics::ANCHOR_CENTER, kWindowFontSize);
-    } else {
-        Draw_btmMsg_touch(g, LT("雇用する"), 120, 199, 0);
-    }
+    Draw_btmMsg_touch(g, LT("雇用する"), 120, 199, 0);
 }
 
 void ClerkProfileWindow::Init(SubForm& window) {

@@ -15,14 +15,6 @@ public:
     void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
-
-    // What the window says in place of Hire while it is not chosen and one applicant is left: there is no one to
-    // choose among, and an arrow brings back the button itself, which is what the words name.
-    static constexpr const char* kHowToChooseTheOneLeft = "矢印かホイールで「雇用する」が出るよ";
-
-private:
-    // The Hire button is the row that `select_` chooses.
-    RowAfterPurchase afterHire_;
 };
 
 // The profile of `guestData_`, where the main work is set. Opened from the floor, it also follows and dismisses.

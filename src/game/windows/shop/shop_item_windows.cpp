@@ -41,7 +41,8 @@ constexpr int kListWidth = 220;
 constexpr int kListHeight = 168;
 constexpr int kLeft = Graphics::ANCHOR_LEFT;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
-constexpr ListCursor kList{.touchFlags = TouchOption::FLAG_MARKER};
+// A buy-once item is bought at its row's confirm, with no question, so a click marks even the chosen row first.
+constexpr ListCursor kList{.touchFlags = TouchOption::FLAG_MARKER | TouchOption::FLAG_MARK_CHOSEN_FIRST};
 // The face beside the question of how many, when the game screen's speed-up button sells them: this fighter's, as the
 // window's rule sets, though the merchant offers them in the talk before it. From the shop it is the merchant's.
 constexpr int kSpeedUpSeller = 4;

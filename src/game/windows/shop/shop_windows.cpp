@@ -73,7 +73,8 @@ constexpr ListCursor kGameList{.visibleRows = 3,
                                // The layout gives the touch to the name-and-price cell, but a row is one offer: a
                                // click on its picture, which a player tries first, takes it too.
                                .touchLeft = kPictureX,
-                               .touchFlags = TouchOption::FLAG_MARKER};
+                               // A click marks even the chosen row first: the row's confirm buys it.
+                               .touchFlags = TouchOption::FLAG_MARKER | TouchOption::FLAG_MARK_CHOSEN_FIRST};
 
 // The layout puts the price's right end at 210, 2 pixels inside its cell; but a cell as tall as these is marked, once
 // a touch has chosen it, by a frame whose sides lie from 6 pixels inside the cell's edges, the right one over the

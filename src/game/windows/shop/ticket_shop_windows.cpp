@@ -125,11 +125,11 @@ Ref<SubForm> CreateGetInstallBonus(int ticketNum) {
 
 TicketShopWindow::TicketShopWindow()
     : scrollList_(1, kPacks, kPacks, kPacks, kRowHeight, kRowGap, VALUE_SELECT, 0, false) {
-    // The shop's rule buys a pack at one tap on its row, with no question. As in the other lists, that tap is taken on
-    // the chosen pack, the one the hand points at, which it buys at once as Enter does; a click on another pack only
-    // chooses it.
+    // The shop buys a pack at the select key, with no question, and its rows carry the marker: a first tap marks a
+    // pack and a second on it buys it. A click keeps those two steps even on the pack the hand points at, which the
+    // shop opens on: one click there to look at it would buy it.
     scrollList_.SetElementSize(kRowWidth, kRowHeight)
-        .SetTouchOptionFlag(TouchOption::FLAG_THROUGH | TouchOption::FLAG_MARKER);
+        .SetTouchOptionFlag(TouchOption::FLAG_THROUGH | TouchOption::FLAG_MARKER | TouchOption::FLAG_MARK_CHOSEN_FIRST);
 }
 
 bool TicketShopWindow::Update(SubForm& window) {

@@ -32,9 +32,9 @@ bool CycleUpDownByPresses(int& value, int count);
 // from one who means to buy again, and any press that chose a row would leave the next one to buy. An arrow chooses,
 // or the wheel, which turns into the arrows: a step that a player takes on purpose and sees. A click on a row chooses
 // that row, as on every list, and buys nothing: a click lands where the player aims, and the next one on the
-// highlighted row buys it. Clicks that go on at a reader's pace at the spot that closed the purchase's show are held
-// by the window until they rest, so that those too choose nothing. (The lists' own rule brings them back with the
-// first row chosen, which let the presses past the message buy it.)
+// highlighted row buys it. Clicks that go on at the spot that closed the purchase's show, at the beat at which they
+// read it on, are held by the window until they rest, so that those too choose nothing. (The lists' own rule brings
+// them back with the first row chosen, which let the presses past the message buy it.)
 constexpr int kNoRow = -1;
 class RowAfterPurchase {
 public:
@@ -45,9 +45,7 @@ public:
     // Chooses `row` at once, for a step of the player's own that the window takes itself, such as turning its page.
     void ChooseNow(int& select, int row);
     bool IsNoneChosen() const { return noneChosen_; }
-    // What a window says while none is chosen: a list whose rows a click chooses names the click too; a window whose
-    // only button is not drawn until it is chosen names the keys alone.
-    static constexpr const char* kHowToChoose = "矢印キーかホイールで選んでね";
+    // What a list says while none is chosen.
     static constexpr const char* kHowToChooseARow = "矢印・ホイール・クリックで選んでね";
 
 private:

@@ -1735,6 +1735,9 @@ TEST_F(SettingFootLooks, ThePlaceAndAMedalGamesHeadingStandAtOneSizeClearOfTheFi
         EXPECT_EQ(medals->box.Height(), place->box.Height());
         EXPECT_LE(place->box.right, medals->box.left);
         EXPECT_LE(medals->ink.value_or(medals->box).right, figureStart);
+        // And the line shrinks as a whole, no further than both need: it came out a few sizes down with the heading
+        // as far from the smaller place as from the place at the larger size, a gap wider than a letter's height.
+        EXPECT_LE(medals->box.left - place->box.right, medals->box.Height());
         return;
     }
     FAIL() << "no row showed a medal game's foot";

@@ -211,10 +211,16 @@ void DrawFoot(Graphics& g, const GameMachine& chosen) {
     constexpr int kHeadingX = 130, kFigureRight = 222, kFootY = 212;
     constexpr int kWordGap = 6;
     const String place = LT("設置場所(<0>,<1>)", Concat(chosen.baseAddress_.X, '\t', chosen.baseAddress_.Y));
+    // The largest size at which both fit: a heading that must shrink by a pixel's width takes the place a size down
+    // with it, which leaves the heading the room that the smaller place gives up, rather than the whole line several
+    // sizes down at the heading's own fit beside a place of the larger size.
     int size = Get_strFitLen_fontSize_pic(g, place, kWindowFontSize, kPlaceWidth, kMinFitFontSize);
-    const int placeEnd = kPlaceX + Get_strLen_pic(g, place, size);
-    const IncomeHeadingPlace heading =
-        PlaceIncomeHeading(g, kHeadingX, kFigureRight, chosen, Min(placeEnd + kWordGap, kHeadingX), size);
+    IncomeHeadingPlace heading{};
+    for (;; --size) {
+        const int placeEnd = kPlaceX + Get_strLen_pic(g, place, size);
+        heading = PlaceIncomeHeading(g, kHeadingX, kFigureRight, chosen, Min(placeEnd + kWordGap, kHeadingX), size);
+        if (heading.fontSize >= size || size <= kMinFitFontSize) break;
+    }
     size = Min(size, heading.fontSize);
     DrawStringWithin(g, place, kPlaceX, kPlaceY + (kWindowFontSize - size) / 2, kPlaceWidth, SC_WINDOW_BLACK, size,
                      Graphics::ANCHOR_LEFT);

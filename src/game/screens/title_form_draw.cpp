@@ -184,7 +184,7 @@ Point TitleForm::SaveMenuPlace() const {
     const int menuTop = rowMiddle - kMenuRows * TextMenuWindow::ROW_HEIGHT / 2;
     // The menu's outline starts a column in from its place, so a place on the window's last column stands clear of it.
     const int right = width / 2 - kHalfWidth + slots.X + slots.Width;
-    if (right + TextMenuWindow::GetWidth() + TextMenuWindow::GetHandReach() <= width) return {right, menuTop};
+    if (TextMenuWindow::HasHandRoomRight(right)) return {right, menuTop};
     const int left = width / 2 - kSlotsWidth / 2 - sideGap - TextMenuWindow::GetWidth();
     if (left < 0) return {width / 2 + 16, height};
     return {left, menuTop};

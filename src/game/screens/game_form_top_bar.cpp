@@ -55,6 +55,12 @@ constexpr int kMiniMenuShownX = -3;
 // The tab stands a pixel past the screen's left edge.
 constexpr int kMiniMenuTabX = -1;
 
+// The picture is three bands, the date's, the money's and the points', that run on past the screen's right edge: the
+// layout stands it 120 from the view's right end and ends the money 1 pixel and the hearts 3 pixels short of that end,
+// right-aligned, so no frame can close the bands on their right without standing over "円" or the hearts' last digit;
+// the bands are drawn without one, as cut by the edge. On the wide window the view is 426 units across the 1280
+// pixels at three times, so the two pixels of the screen past its last whole unit show the picture's last column,
+// and "円" ends two pixels short of the edge there, as it does upright at twice. Kept as the layout sets it.
 // Row by row, the same pixels as the picture drawn whole: it steps in to the right as it goes down, and what looks at
 // the layout sees how far left each row reaches rather than one box round them all. The row of the clock and the date
 // stands `shift` further left, its last column stretched to fill the gap.
@@ -235,7 +241,13 @@ int GameForm::GetMiniMenuRight() const {
 
 namespace {
 
-// The top of the menu's button in `slot`, from the first at the top.
+// The top of the menu's button in `slot`, from the first at the top. The layout stacks the five 34-pixel buttons 35
+// apart from 84 above the view's middle, so the last ends 90 below it; on the wide window's 240-unit view that is row
+// 210, while the left corner key's plate, which the pad draws over the view, starts 46 of the pad's units (three
+// quarters of the view's) above the screen's foot, at row 205.5: the last button, the settings' gear, stands its
+// bottom five rows under the plate, its picture whole. Kept as the layout sets it: there is no room to lift the
+// column, whose first button already starts under the tab at row 19 and the speed-up button above that, and upright
+// and near a square it ends clear of the keys.
 int GetMiniMenuButtonY(int slot) {
     return GameForm::VIEW_H / 2 - 84 + (kMiniMenuButton + 1) * slot;
 }

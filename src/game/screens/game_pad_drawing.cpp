@@ -147,8 +147,9 @@ void GamePad::DrawOverlap(Graphics& g, int width, int height) {
     DrawSoftKeys(g, 3, rightKeyX, height - 39, {13, height - 59});
     if (Config::DEBUG && !IsTakingScreenshot()) AddTouch(g, rightKeyX, height - 69, ID_SKIP, kSkipKey);
     // Over a menu the watch and the battery stand where the layout sets them, over the view just above the right
-    // plate: the floor shows round them, in either language. They are the pad's, the device's time of day and charge
-    // beside the game's own clock in the top bar; the README says so.
+    // plate: the floor shows round them, in either language. They are the pad's, the device's local time of day and
+    // charge beside the game's own clock in the top bar; a desktop reports itself on the mains, full, so the mark is
+    // the charging one. The title's save menu is one of these menus and shows them too. The README says so.
     if (IsMenuWindow(FormManagerBase::FindTopForm())) {
         DrawWatch(g, width + 2, height - 58);
         DrawBattery(g, width - 26, height - 59);

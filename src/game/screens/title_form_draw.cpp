@@ -158,12 +158,16 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
     g.DrawString(LT("クリックでゲームスタート"), centre, top + 176, Graphics::ANCHOR_CENTER, Color(125, 158, 116));
 }
 
-// The save menu opens at the foot, right of the centre, under the slots' window. A screen too short for it there (the
-// landscape window) would have it over the slot's money and the line under the window, so there it opens left of the
-// window, level with the chosen row, where the screen is wide enough. A screen with room neither beside the slots'
-// window nor under it (nor over it) leaves the menu its place at the foot: the 480 x 720 window has no pixel to spare
-// there, so the menu's top edge meets the slots' window's bottom edge without covering it; shapes between that and
-// the landscape one (an 800 x 720 window, say) have it over the window's foot, as nowhere is clear of it.
+// The save menu opens at the foot, right of the centre, under the slots' window, as the title's layout places it. A
+// screen too short for it there (the landscape window) would have it over the slot's money and the line under the
+// window, so there it opens beside the window, level with the chosen row: on the right, the side the layout gives it,
+// with the hand that points at its row outside its right edge, clear of the window; on the left, with the hand in the
+// gap before the window, only where the right has no room for it. Opened on the left whenever it fitted there, it
+// stood at the far left of the wide window (its rows from 50 to 300 pixels in), away from the row that the player
+// clicked and from the side the menu opens on upright. A screen with room neither beside the slots' window nor under it
+// (nor over it) leaves the menu its place at the foot: the 480 x 720 window has no pixel to spare there, so the menu's
+// top edge meets the slots' window's bottom edge without covering it; shapes between that and the landscape one (an
+// 800 x 720 window, say) have it over the window's foot, as nowhere is clear of it.
 Point TitleForm::SaveMenuPlace() const {
     constexpr int kMenuRows = 3;  // Continue, Start Over and Delete.
     // Beside the slots' window the gap holds the hand that points at the menu's row, a column clear of the window's
@@ -174,11 +178,16 @@ Point TitleForm::SaveMenuPlace() const {
     const int height = view_->GetGameHeight();
     const int top = (height - kWindowAreaHeight) / 2;
     const Rect slots = GetWindowFrame(kSlotsWidth, kSlotsHeight, top, kSlotsTitleOffset);
-    const int left = width / 2 - kSlotsWidth / 2 - sideGap - TextMenuWindow::GetWidth();
     const bool clearUnder = TextMenuWindow::GetLiftedTop(kMenuRows) + kMenuOutlineTop >= slots.Y + slots.Height;
-    if (clearUnder || left < 0) return {width / 2 + 16, height};
+    if (clearUnder) return {width / 2 + 16, height};
     const int rowMiddle = top + selectSaveType_ * kRowPitch + 105;
-    return {left, rowMiddle - kMenuRows * TextMenuWindow::ROW_HEIGHT / 2};
+    const int menuTop = rowMiddle - kMenuRows * TextMenuWindow::ROW_HEIGHT / 2;
+    // The menu's outline starts a column in from its place, so a place on the window's last column stands clear of it.
+    const int right = width / 2 - kHalfWidth + slots.X + slots.Width;
+    if (TextMenuWindow::HasHandRoomRight(right)) return {right, menuTop};
+    const int left = width / 2 - kSlotsWidth / 2 - sideGap - TextMenuWindow::GetWidth();
+    if (left < 0) return {width / 2 + 16, height};
+    return {left, menuTop};
 }
 
 void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {

@@ -634,6 +634,26 @@ TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
     }
 }
 
+// The menu opens right of the centre, as upright under the slots' window; in the wide window beside the window, level
+// with the chosen row. It opened at the far left of the wide window, away from the row that the player clicked.
+TEST_P(TitleSaveMenu, OpensRightOfTheCentreAndBesideTheChosenRowWhenWide) {
+    using Mark = MediaDiagnostics::Mark;
+    SaveAndReturnToTitle();
+    ChooseFirstSlot();
+    driver.Step(4);
+    std::vector<Mark> frames = SettledFrameMarks();
+    std::erase_if(frames, [](const Mark& m) { return m.kind != Mark::Kind::Frame || m.scenery; });
+    ASSERT_GE(frames.size(), 4u) << "the slots' window, its two boxes and the menu";
+    const RectangleF window = frames[0].box, chosenRow = frames[2].box, menu = frames.back().box;
+    const float width = static_cast<float>(std::get<0>(GetParam()));
+    EXPECT_GE(menu.left, width / 2);
+    if (width < 720) return;
+    EXPECT_GE(menu.left, window.right);
+    const float rowMiddle = (chosenRow.top + chosenRow.bottom) / 2;
+    EXPECT_LT(menu.top, rowMiddle);
+    EXPECT_GT(menu.bottom, rowMiddle);
+}
+
 // The title's notices stand inside their message box, clear of its frame, at a readable size, in either shape and
 // language: the message is fitted to the box's room with a fixed line spacing, and four English lines were shrunk so
 // far that their last one stood on the box's lower frame; and a line too long for the box wraps, which shrank every

@@ -1852,6 +1852,59 @@ TEST_P(YearlyResultLooks, TheHeadingStandsClearOfTheFigure) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, YearlyResultLooks, testing::Values("en", "ja"));
 
+// The foot of a machine's setting reads as one line at one size: "Medals" before a medal game's six digits was
+// fitted into the room the figure left it, a few sizes under "Location (10,16)" before it. It now starts in the gap
+// that the place leaves, clear of the figure, at the place's size.
+class SettingFootLooks : public test::GameTest {
+protected:
+    SettingFootLooks() : GameTest({.language = "en"}) {}
+};
+
+TEST_F(SettingFootLooks, ThePlaceAndAMedalGamesHeadingStandAtOneSizeClearOfTheFigure) {
+    StartNewGame();
+    const auto game = std::ranges::find_if(App().gameData_, [](const Ref<GameData>& row) {
+        return row->playHow_ == GameData::PLAYHOW_MEDAL && row->Is_playInfo_gameMachine() && row->IsPlayed();
+    });
+    ASSERT_NE(game, App().gameData_.end());
+    const Point address = GameForm::inStoreLeftTopAddress;
+    const Ref<GameMachine> machine =
+        GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, *game, 0, false);
+    ASSERT_TRUE(machine);
+    machine->yearMedalTotal_ = 112810;
+    App().ExecEventOnce(EVENT_INIT_GAME_SETUP);  // The talk that the settings open with, once.
+    DismissWindows();
+    Open(MakeRef<SubForm>(TYPE_INFO_GAMEMACHINE_SETUP));
+    const String heading = MyFormBase::LT("枚数");
+    for (int row = 0; row < 40; ++row) {
+        driver.Step(2);
+        std::optional<MediaDiagnostics::Mark> place, medals;
+        float figureStart = 10000;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what.ToUtf8().starts_with("Location")) {
+                place = mark;
+            } else if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == heading) {
+                medals = mark;
+            } else if (medals && mark.box.top >= medals->box.top - 6 && mark.box.bottom <= medals->box.bottom + 6 &&
+                       mark.box.left > medals->box.left) {
+                figureStart = std::min(figureStart, mark.ink.value_or(mark.box).left);
+            }
+        }
+        if (!medals) {
+            Press({kDown});
+            continue;
+        }
+        ASSERT_TRUE(place);
+        EXPECT_EQ(medals->box.Height(), place->box.Height());
+        EXPECT_LE(place->box.right, medals->box.left);
+        EXPECT_LE(medals->ink.value_or(medals->box).right, figureStart);
+        // And the line shrinks as a whole, no further than both need: it came out a few sizes down with the heading
+        // as far from the smaller place as from the place at the larger size, a gap wider than a letter's height.
+        EXPECT_LE(medals->box.left - place->box.right, medals->box.Height());
+        return;
+    }
+    FAIL() << "no row showed a medal game's foot";
+}
+
 // A chosen crane shows its prize in a balloon, which covered the start of the row above, or the names' heading over
 // the first row.
 class CranePrizeLooks : public test::GameTest {

@@ -191,9 +191,10 @@ void DrawSettingHeading(Graphics& g, int ox, int oy) {
     DrawLabel(g, "設定値", ox - 3, oy - 1);
 }
 
-void DrawIncomeHeading(Graphics& g, int ox, int oy, bool medals, int room) {
+void DrawIncomeHeading(Graphics& g, int ox, int oy, bool medals, int room, int fontSize) {
     if (!En()) return Draw_img_btmBarStr(g, ox, oy, medals ? RESCOM_IMG_BTMBARSTR02 : RESCOM_IMG_BTMBARSTR01);
-    DrawFittedString(g, LT(medals ? "枚数" : "年間利益"), ox, oy - 1, room);
+    DrawFittedString(g, LT(medals ? "枚数" : "年間利益"), ox, oy - 1, room, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
+                     fontSize);
 }
 
 void Draw_storePopularStr(Graphics& g, int x, int y, int anchor) {

@@ -65,8 +65,8 @@ void Draw_img_rtStr02(Graphics& g, int ox, int oy);
 // writes them at the heads' size instead, in the line that the picture's word takes.
 void DrawSettingHeading(Graphics& g, int ox, int oy);
 // The income or medals heading, whose English word is fitted into `room`, the columns that the figure after it
-// leaves.
-void DrawIncomeHeading(Graphics& g, int ox, int oy, bool medals, int room);
+// leaves, from `fontSize` down.
+void DrawIncomeHeading(Graphics& g, int ox, int oy, bool medals, int room, int fontSize);
 void Draw_storePopularStr(Graphics& g, int x, int y, int anchor);
 
 // Whether an item is restocked by itself, over its icon at (x, y).

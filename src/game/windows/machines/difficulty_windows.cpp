@@ -200,6 +200,35 @@ bool DifficultyListWindow::Update(SubForm& window) {
     return true;
 }
 
+namespace {
+
+// The foot reads as one line at one size: the machine's place fitted into its room, and the year's English heading
+// after it at the place's size, started left of its own place into the gap that a short place leaves, where a long
+// figure leaves it too little room. Fitted each on its own, "Medals" before a medal game's six digits came out a few
+// sizes under "Location (10,16)" before it.
+void DrawFoot(Graphics& g, const GameMachine& chosen) {
+    constexpr int kPlaceX = 26, kPlaceWidth = 102, kPlaceY = 211;
+    constexpr int kHeadingX = 130, kFigureRight = 222, kFootY = 212;
+    constexpr int kWordGap = 6;
+    const String place = LT("設置場所(<0>,<1>)", Concat(chosen.baseAddress_.X, '\t', chosen.baseAddress_.Y));
+    // The largest size at which both fit: a heading that must shrink by a pixel's width takes the place a size down
+    // with it, which leaves the heading the room that the smaller place gives up, rather than the whole line several
+    // sizes down at the heading's own fit beside a place of the larger size.
+    int size = Get_strFitLen_fontSize_pic(g, place, kWindowFontSize, kPlaceWidth, kMinFitFontSize);
+    IncomeHeadingPlace heading{};
+    for (;; --size) {
+        const int placeEnd = kPlaceX + Get_strLen_pic(g, place, size);
+        heading = PlaceIncomeHeading(g, kHeadingX, kFigureRight, chosen, Min(placeEnd + kWordGap, kHeadingX), size);
+        if (heading.fontSize >= size || size <= kMinFitFontSize) break;
+    }
+    size = Min(size, heading.fontSize);
+    DrawStringWithin(g, place, kPlaceX, kPlaceY + (kWindowFontSize - size) / 2, kPlaceWidth, SC_WINDOW_BLACK, size,
+                     Graphics::ANCHOR_LEFT);
+    Draw_yearIncome(g, kFigureRight, kFootY, chosen, heading);
+}
+
+}  // namespace
+
 void DifficultyListWindow::Draw(SubForm& window, Graphics& g) {
     const GameMachine& chosen = *machines_[window.select_];
     const Ref<GameData> game = chosen.Get_gameData();
@@ -226,9 +255,7 @@ void DifficultyListWindow::Draw(SubForm& window, Graphics& g) {
     // The line under the list leads with the icon of the chosen machine's type, not its own genre icon: every video
     // game shows the video games' emblem there, as the window's layout sets.
     DrawSettingMeaning(g, 185, game->GetInfoTypeIndex(), chosen.difficultSetting_);
-    DrawFittedString(g, LT("設置場所(<0>,<1>)", Concat(chosen.baseAddress_.X, '\t', chosen.baseAddress_.Y)), 26, 211,
-                     102);
-    Draw_yearIncome(g, 130, 222, 212, chosen);
+    DrawFoot(g, chosen);
 }
 
 bool SettingDial::Update(SubForm& window, int& setting) const {

@@ -43,6 +43,10 @@ int TextMenuWindow::GetHandReach() {
     return AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_FINGER_L)->GetSprite(0, 0).W() - kHandInset;
 }
 
+bool TextMenuWindow::HasHandRoomRight(int left) {
+    return left + GetWidth() + GetHandReach() <= GameView::GetInstance().GetGameWidth();
+}
+
 int TextMenuWindow::GetLiftedTop(int rows) {
     const GameView& view = GameView::GetInstance();
     return view.GetGameHeight() - view.GetBezellessSafeArea().Bottom - rows * kRowHeight - kFootGap;
@@ -79,7 +83,7 @@ void TextMenuWindow::Draw(SubForm& window, Graphics& g) {
     if (window.frame_ >= kOpeningFrames) DrawMenuFrame(g, x, y, width, height);
     if (window.IsTop()) {
         const int handY = y + kRowHeight * window.select_ + kRowHeight / 2;
-        if (g.GetOriginX() + x + width + GetHandReach() <= view.GetGameWidth()) {
+        if (HasHandRoomRight(g.GetOriginX() + x)) {
             DrawHandLeft(g, x + width - 2, handY);
         } else {
             DrawHandRight(g, x - 10, handY);

@@ -21,6 +21,9 @@ public:
     static int GetLiftedTop(int rows);
     // How far the hand that points at the chosen row reaches past the menu's right edge, where there is room for it.
     static int GetHandReach();
+    // Whether a menu whose left edge stands at `left` across the view has room for the hand past its right edge;
+    // where it has none, the hand points in from the menu's left.
+    static bool HasHandRoomRight(int left);
 
 protected:
     TextMenuWindow(std::initializer_list<MenuId> menus) : menus_(menus) {}

@@ -6,6 +6,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
+#include "game/app/clamp.h"
 #include "game/app/draw/frames.h"
 #include "game/app/draw/marks.h"
 #include "game/app/draw/meters.h"
@@ -13,6 +14,7 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/form_text.h"
 #include "game/app/geometry.h"
 #include "game/app/translate.h"
 #include "game/app/window_kind.h"
@@ -128,28 +130,65 @@ void DrawParamValue(Graphics& g, int x, int y, const GameData& game, int param, 
     }
 }
 
+namespace {
+
+constexpr int kFigureGap = 2;
+
+int YearResult(const GameMachine& gameMachine) {
+    const bool isMedal = gameMachine.Get_gameData()->playHow_ == GameData::PLAYHOW_MEDAL;
+    return isMedal ? gameMachine.yearMedalTotal_ : gameMachine.GetRecordIncome(false);
+}
+
+int YearDigits(int result) {
+    return result < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER08;
+}
+
+// Where the figure starts, the gap before it left to the heading.
+int YearFigureLeft(int dx2, const GameMachine& gameMachine) {
+    const bool isMedal = gameMachine.Get_gameData()->playHow_ == GameData::PLAYHOW_MEDAL;
+    const int result = YearResult(gameMachine);
+    const int width = isMedal ? Get_medalValueWidth(std::abs(result), YearDigits(result))
+                              : MoneyWidth(std::abs(result), kCommaColumn);
+    return dx2 - width - kFigureGap;
+}
+
+}  // namespace
+
+// The figure keeps its end and the heading its start, as the layout sets them. A long figure, such as a medal game's
+// six digits after its medal, leaves the English heading less room, and the heading shrinks into it rather than lie
+// under the medal.
+void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& gameMachine) {
+    Draw_yearIncome(g, dx2, dy, gameMachine, {dx1, YearFigureLeft(dx2, gameMachine) - dx1, kWindowFontSize});
+}
+
+IncomeHeadingPlace PlaceIncomeHeading(Graphics& g, int dx1, int dx2, const GameMachine& gameMachine, int leftmost,
+                                      int fontSize) {
+    const Ref<GameData> game = gameMachine.Get_gameData();
+    const int figureLeft = YearFigureLeft(dx2, gameMachine);
+    if (!FormText::En() || !game->IsPlayed()) return {dx1, figureLeft - dx1, fontSize};
+    const String heading = LT(game->playHow_ == GameData::PLAYHOW_MEDAL ? "枚数" : "年間利益");
+    // A text is written whole at its size only where it is narrower than its room.
+    const int natural = Get_strLen_pic(g, heading, fontSize) + 1;
+    const int x = Min(dx1, Max(leftmost, figureLeft - natural));
+    const int room = figureLeft - x;
+    return {x, room, Get_strFitLen_fontSize_pic(g, heading, fontSize, room, kMinFitFontSize)};
+}
+
 // A machine's year is its months' records, cleared as each year starts: this year's takings less its upkeep, which the
 // lists head "年間利益" and which may fall below nothing. The total since it was built counts takings alone and is
 // never cleared, so it would show last years' takings as this year's profit; it is not shown. A loss is drawn as its
 // size in the red digits, with no minus sign, as the lists' rules draw it: the colour alone tells it from a gain, in
 // the machine lists and on the strip too, while the accounts' pages write their losses with a minus.
-void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& gameMachine) {
+void Draw_yearIncome(Graphics& g, int dx2, int dy, const GameMachine& gameMachine, const IncomeHeadingPlace& heading) {
     const Ref<GameData> game = gameMachine.Get_gameData();
     if (!game->IsPlayed()) return;
     const bool isMedal = game->playHow_ == GameData::PLAYHOW_MEDAL;
-    const int result = isMedal ? gameMachine.yearMedalTotal_ : gameMachine.GetRecordIncome(false);
-    const int digits = result < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER08;
-    // The figure keeps its end and the heading its start, as the layout sets them. A long figure, such as a medal
-    // game's six digits after its medal, leaves the English heading less room, and the heading shrinks into it rather
-    // than lie under the medal.
-    constexpr int kGap = 2;
-    const int figureWidth =
-        isMedal ? Get_medalValueWidth(std::abs(result), digits) : MoneyWidth(std::abs(result), kCommaColumn);
-    DrawIncomeHeading(g, dx1, dy, isMedal, dx2 - figureWidth - kGap - dx1);
+    const int result = YearResult(gameMachine);
+    DrawIncomeHeading(g, heading.x, dy, isMedal, heading.room, heading.fontSize);
     if (isMedal) {
-        Draw_medalValue(g, dx2, dy, std::abs(result), digits, kRight);
+        Draw_medalValue(g, dx2, dy, std::abs(result), YearDigits(result), kRight);
     } else {
-        Draw_money(g, dx2, dy, std::abs(result), digits, kRight, 0, kCommaColumn);
+        Draw_money(g, dx2, dy, std::abs(result), YearDigits(result), kRight, 0, kCommaColumn);
     }
 }
 

@@ -45,6 +45,18 @@ void DrawParamValue(Graphics& g, int x, int y, const GameData& game, int param, 
 
 // The label at dx1 and the figure ending at dx2. Facilities have no result.
 void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& gameMachine);
+// Where the year's English heading starts, the room it has before the figure and the size it is written at.
+struct IncomeHeadingPlace {
+    int x;
+    int room;
+    int fontSize;
+};
+// On a foot that the heading shares with a text before it: at dx1 and `fontSize` where it fits there; else started as
+// far left as it must, but not before `leftmost`, and only then smaller. The Japanese heading is a picture at dx1.
+IncomeHeadingPlace PlaceIncomeHeading(Graphics& g, int dx1, int dx2, const GameMachine& gameMachine, int leftmost,
+                                      int fontSize);
+// The figure ending at dx2 and the heading where `heading` places it.
+void Draw_yearIncome(Graphics& g, int dx2, int dy, const GameMachine& gameMachine, const IncomeHeadingPlace& heading);
 
 // The meters of popularity by generation and by gender, placed for a window of that type: those of a kind, or
 // without one the whole store's as UserData::Get_storePopular last found them.

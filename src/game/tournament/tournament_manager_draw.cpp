@@ -180,6 +180,9 @@ void DrawPowerBar(Graphics& g, const Fighter& fighter, int top) {
     fill(Fighter::POWERP_NOW, kPower);
 
     if (fighter.teamIndex_ != 0) return;
+    // The logo names the fighter's character, whichever side it fights for, as the scene's rules set: a rival who
+    // sends the same character as the player's shows the same name on both bars, over a body in the second side's
+    // colours, which reads as another fighter. Kept.
     Pictures().DrawSeb(g, middle + (enemy ? 23 : -23), y + 12, enemy ? RESTM_SEB_NAME_LOGO_RIGHT : RESTM_SEB_NAME_LOGO,
                        fighter.GetChara()->nameLogoIndex_);
 }

@@ -336,6 +336,13 @@ bool IsKeyPressed() {
     return keys.physicalInput_ && keys.keyPulse_ != 0;
 }
 
+// The right corner's key, while the corner shows its label (Back, in the windows that a fight's leave on top). The
+// press is only looked at: it stays for the window to take.
+bool IsBackCornerClicked() {
+    Canvas& canvas = Canvas::GetInstance();
+    return !canvas.GetSoftLabelR().IsNullOrEmpty() && (canvas.CurrentKeypad().keyPulse_ & Canvas::KEY_SOFT2) != 0;
+}
+
 // The top form takes no key until the player has stopped pressing for half a second; `since` is when that moment last
 // started, and each key pressed within it starts it again. The keys are held so as the touches are: while a window that
 // follows the fight takes no touch, it takes no key either. Enter, Space or z mashed through the fight's end would
@@ -845,7 +852,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             HoldKeysUntilRested(top, window->touchInvalidTime_, pressedAfter);
         } else if (last.uncovered) {
             // The town that the fight's windows uncover waits for the keys to rest, and then holds the confirm keys
-            // for what is left of a reader's pace.
+            // for what is left of a reader's pace. Its Back in the corner is the player's own at once: no fight is
+            // played there, and a click on it half a second after the result's OK was lost without a sound, and the
+            // town stood.
+            if (IsBackCornerClicked()) last.keysHeldSince = 0;
             const bool held = HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
             if (!held && window->keyInvalidTime_ != 0) {
                 HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_, SpendsWithNoQuestion(window->type_));

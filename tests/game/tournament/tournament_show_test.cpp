@@ -31,6 +31,7 @@
 #include "game/app/translate.h"
 #include "game/data/tournament_data.h"
 #include "game/screens/game_form.h"
+#include "game/screens/game_pad.h"
 #include "game/screens/game_view.h"
 #include "game/screens/menu_windows.h"
 #include "game/sim/camera.h"
@@ -1933,6 +1934,37 @@ TEST_P(TournamentShoutTest, StandsAClearPixelInsideTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TournamentShoutTest, testing::Values(480, 1280));
+
+// The town that a won cup's windows uncover holds the presses that follow the fight until they rest, but its Back in
+// the corner is the player's: clicked a moment after the result's OK, it closes the town, in either shape.
+class TownAfterTheMatchTest : public TournamentShowTest, public testing::WithParamInterface<int> {
+protected:
+    TownAfterTheMatchTest() : TournamentShowTest({.width = GetParam(), .height = 720}) {}
+};
+
+TEST_P(TownAfterTheMatchTest, BackInTheCornerClosesItAMomentAfterTheResultsOk) {
+    constexpr int kClickEvery = BASE_FRAMERATE * 18 / 10;
+    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+    WorldMapView::GetInstance().LookAt(host);
+    ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
+    KnockOut(Fight::SIDE_ENEMY);
+    const engine::Bitmap screen = driver.Screenshot();
+    driver.Send(engine::MouseMoveInput{{screen.width / 2.0f, screen.height / 2.0f}});
+    for (int frame = 0; !IsOnTop(TYPE_WORLDMAP_NEWVER); ++frame) {
+        ASSERT_LT(frame, 200 * kClickEvery) << TopKind();
+        if (frame % kClickEvery == 0) driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        if (frame % kClickEvery == 1) driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step();
+    }
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step();
+    const Ref<SubForm> town = TopWindow();
+    ASSERT_TRUE(driver.ClickArea(GamePad::ID_SOFT2, Canvas::KEY_SOFT2));
+    driver.Step(BASE_FRAMERATE);
+    EXPECT_FALSE(IsOpen(town)) << TopKind();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TownAfterTheMatchTest, testing::Values(1280, 480));
 
 }  // namespace
 }  // namespace brix::game

@@ -116,6 +116,8 @@ bool Input::Apply(const TouchInput& event) {
     if (touch == touches_.end()) {
         if (event.phase == TouchPhase::Began && (multiTouch_ || touches_.empty())) {
             touches_.push_back({event.fingerId, TouchPhase::Began, position, {}, frameSeconds_});
+            // A finger's press is the latest press, and no click of a double click.
+            mouseClicks_ = 0;
         }
         return true;
     }

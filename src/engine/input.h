@@ -37,7 +37,7 @@ public:
     bool AnyKey() const { return held_.any(); }
 
     Vec2 GetMousePosition() const { return FlipY(mouse_); }
-    // Of the latest press of a mouse button: 2 for the second click of a double click.
+    // Of the latest press of a mouse button: 2 for the second click of a double click; 0 once a finger went down.
     int GetMouseClicks() const { return mouseClicks_; }
     // This frame's turn of the wheel, positive away from the player.
     float GetWheel() const { return wheel_; }

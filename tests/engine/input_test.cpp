@@ -64,6 +64,18 @@ TEST_F(InputTest, AFingerGoesThroughEveryPhaseWhileAnotherRests) {
     EXPECT_EQ(input.GetTouches()[0].phase, TouchPhase::Canceled);
 }
 
+// A finger's press after a mouse's double click is no second click: the count is of the latest press.
+TEST_F(InputTest, AFingersPressAfterADoubleClickCountsNoClicks) {
+    input.Post(KeyInput{.code = key::MOUSE_LEFT, .down = true, .clicks = 2});
+    input.Post(KeyInput{.code = key::MOUSE_LEFT, .down = false});
+    Frame();
+    EXPECT_EQ(input.GetMouseClicks(), 2);
+    Frame();
+    input.Post(TouchInput{1, TouchPhase::Began, {10, 10}});
+    Frame();
+    EXPECT_EQ(input.GetMouseClicks(), 0);
+}
+
 TEST_F(InputTest, TheWheelAddsUpAndADpadTapLastsAFrame) {
     input.Post(WheelInput{1});
     input.Post(WheelInput{2});

@@ -38,14 +38,33 @@ bool SwitchedPerson(const Camera& camera) {
 // between: the player read its name on the strip and clicks it again, and on a desktop the pointer is a cursor that
 // does not fade; else every slow second click would only pick it again and slide the view, and the machine would
 // open only to a quick double click. Enter after a faded cursor's return keeps to the same rule.
+//
+// The second press of a double click, as the system counts one (its own double-click time, and its own spot), within
+// a tap's slack of the press that picked the machine still picked, is a click on that machine, wherever the view has
+// glided it meanwhile: on a desktop a double click is the way to open, and the first click's glide would else carry
+// the machine from under the pointer and hand the second to whatever slid there. A slower second click is read where
+// it goes down, against the view the player saw.
+bool SecondOfADoubleClickOnThePick(const Camera& camera, const TouchEvent& e) {
+    const Point& first = camera.pressPickedAt_;
+    return camera.old_subGameMachine_ && camera.old_subGameMachine_ == camera.pressPicked_ &&
+           engine::Input::Get().GetMouseClicks() > 1 && std::abs(e.x - first.X) <= GameForm::TAP_SLACK &&
+           std::abs(e.y - first.Y) <= GameForm::TAP_SLACK;
+}
+
 void SelectAt(Point at, const TouchEvent& e) {
     Camera& camera = TheCamera();
     const Vector3D rested = Camera::cursor_pos;
-    GameForm::SetCursorPosition(at.X, at.Y);
     camera.old_subPlayer_ = camera.subPlayer_;
     camera.old_subGameMachine_ = camera.cursorRestored_ ? nullptr : camera.subGameMachine_;
     camera.cursorRestored_ = false;
-    camera.Collision(at.X, at.Y);
+    if (SecondOfADoubleClickOnThePick(camera, e)) {
+        camera.subPlayer_ = nullptr;
+    } else {
+        GameForm::SetCursorPosition(at.X, at.Y);
+        camera.Collision(at.X, at.Y);
+    }
+    camera.pressPicked_ = camera.subGameMachine_;
+    camera.pressPickedAt_ = {e.x, e.y};
     const bool stillPicked = camera.old_subGameMachine_ && camera.subGameMachine_ &&
                              camera.old_subGameMachine_->uid_ == camera.subGameMachine_->uid_;
     const bool askedAgain = camera.PicksAgain(rested);

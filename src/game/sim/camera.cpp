@@ -138,6 +138,7 @@ void Camera::Init() {
     camera_spos = camera_address = camera_address_old = camera_gopos = {};
     cursorRestored_ = false;
     named_ = nullptr;
+    pressPicked_ = nullptr;
     posBeforeFrameNumber_ = -1;
 }
 

@@ -210,6 +210,49 @@ TEST_F(CameraTest, ASecondClickOnACabinetsRoofEdgeOpensItWhileTheViewGlides) {
     }
 }
 
+// A first click on a machine far from the middle glides the view a long way and carries the machine from under the
+// pointer. The second press of a double click, as the system counts one, at the spot of the first is a click on the
+// picked machine and opens it; a second click elsewhere, or one that the system counts as a click of its own, is read
+// where it goes down and does not.
+TEST_F(CameraTest, ADoubleClickOnAMachineOpensItThoughTheGlideCarriedItAway) {
+    const struct {
+        const char* what;
+        int clicks;
+        engine::Vec2 moved;
+        bool opens;
+    } cases[] = {
+        {"the second of a double click at the same spot", 2, {0, 0}, true},
+        {"the second of a double click a hand's slack off", 2, {2, -2}, true},
+        {"the second of a double click farther off", 2, {12, 0}, false},
+        {"a later click at the same spot", 1, {0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartNewGame();
+        driver.Resize(480, 720);
+        const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+        DismissWindows();
+        App().humans_.Clear();
+        Camera& camera = Camera::GetInstance();
+        const Point at = machine->GetCenterSpos();
+        GameForm::SetCameraPosition(at.X + 80, at.Y + 140);
+        camera.cursorCnt_ = Camera::CURSOR_MAX;
+        driver.Step(2);
+        const engine::Vec2 first = InTheWindow(at, 480);
+        driver.Click(first);
+        ASSERT_EQ(camera.subGameMachine_, machine);
+        driver.Step(3);
+        ASSERT_EQ(camera.state_, Camera::STATE_MOVE);
+        const engine::Vec2 second{first.x + c.moved.x, first.y + c.moved.y};
+
+        driver.Send(engine::MouseMoveInput{second});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = c.clicks});
+        driver.Step(1);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        EXPECT_EQ(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5), c.opens);
+    }
+}
+
 // The cursor fades when the keys rest, but a tap is no cursor: it takes what lies under the finger.
 TEST_F(CameraTest, AFirstTapOnAMachineThatCanGrowLevelsItUp) {
     const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));

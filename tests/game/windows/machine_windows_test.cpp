@@ -85,6 +85,17 @@ protected:
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
     static void SetMoney(int money) { App().AddMoney(money - static_cast<int>(App().GetMoney()), RECORD_ID_SHOP); }
+    // A new game with money to spend and `tickets`, holding no item but three of a part that raises a machine's fun.
+    Ref<ItemData> StartHoldingThreeOfAPart(int tickets) {
+        StartNewGame();
+        SetMoney(1'000'000);
+        Store().researchPoint_[RESEARCHPOINT_TICKET] = tickets;
+        for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
+        const Ref<ItemData> part =
+            FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+        if (part) part->haveNum_ = 3;
+        return part;
+    }
     static Ref<GameMachine> FirstGame() {
         for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
             if (machine->Get_gameData()->IsPlayed()) return machine;
@@ -1169,15 +1180,9 @@ TEST_F(MachineWindows, AListThatSpendsAtAClickMarksEvenItsChosenRowFirst) {
                  {"the items to use on a machine", TYPE_TENANT_INFO_ITEMSELECT}};
     for (const auto& [name, kind] : lists) {
         SCOPED_TRACE(name);
-        StartNewGame();
-        SetMoney(1'000'000);
-        Store().researchPoint_[RESEARCHPOINT_TICKET] = 100;
-        Store().researchPoint_[RESEARCHPOINT_HEART] = 999;
-        for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
-        const Ref<ItemData> part =
-            FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+        const Ref<ItemData> part = StartHoldingThreeOfAPart(100);
         ASSERT_TRUE(part);
-        part->haveNum_ = 3;
+        Store().researchPoint_[RESEARCHPOINT_HEART] = 999;
         const Ref<SubForm> list = kind == TYPE_TENANT_INFO_ITEMSELECT ? OpenOn(kind, FirstGame()) : OpenKind(kind);
         int row = 0;
         if (kind == TYPE_SHOPPING_ITEMSELECT) {
@@ -1500,14 +1505,8 @@ TEST_F(MachineWindows, ClicksThatKeepTheBeatOfAPurchasesShowActOnNothingInTheLis
         // A click itself takes four frames: clicks 1.5, 2.2 and 2.7 s apart.
         for (const int beat : {26, 40, 50}) {
             SCOPED_TRACE(testing::Message() << name << ", " << beat << " frames between clicks");
-            StartNewGame();
-            SetMoney(1'000'000);
-            Store().researchPoint_[RESEARCHPOINT_TICKET] = 0;
-            for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
-            const Ref<ItemData> part =
-                FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+            const Ref<ItemData> part = StartHoldingThreeOfAPart(0);
             ASSERT_TRUE(part);
-            part->haveNum_ = 3;
             const Ref<SubForm> list = kind == TYPE_TENANT_INFO_ITEMSELECT ? OpenOn(kind, FirstGame()) : OpenKind(kind);
             const lab::Driver::Vec2 spot = At(spotX, spotY);
             driver.Step(3);

@@ -186,11 +186,7 @@ TEST_F(CameraTest, ASecondClickOnACabinetsRoofEdgeOpensItWhileTheViewGlides) {
     } cases[] = {{0, 2}, {2, 0}, {4, 2}, {12, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.framesAfter << " frames after the first click, held " << c.held);
-        StartNewGame();
-        driver.Resize(480, 720);
-        const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
-        DismissWindows();
-        App().humans_.Clear();
+        const Ref<GameMachine> machine = AStarShooterAloneInAnUprightWindow();
         Camera& camera = Camera::GetInstance();
         Point edge = OnTheCabinetsTop(*machine);
         GameForm::SetCameraPosition(edge.X + 70, edge.Y + 110);
@@ -228,11 +224,7 @@ TEST_F(CameraTest, ADoubleClickOnAMachineOpensItThoughTheGlideCarriedItAway) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        StartNewGame();
-        driver.Resize(480, 720);
-        const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
-        DismissWindows();
-        App().humans_.Clear();
+        const Ref<GameMachine> machine = AStarShooterAloneInAnUprightWindow();
         Camera& camera = Camera::GetInstance();
         const Point at = machine->GetCenterSpos();
         GameForm::SetCameraPosition(at.X + 80, at.Y + 140);

@@ -36,6 +36,17 @@ protected:
         Update_isNotRoute();
         return machine;
     }
+
+    // A new game in a 480 × 720 window with a Star Shooter placed alone, no people on the floor and no window open:
+    // the shape where a first click's glide carries a machine farthest.
+    Ref<GameMachine> AStarShooterAloneInAnUprightWindow() {
+        StartNewGame();
+        driver.Resize(480, 720);
+        const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+        DismissWindows();
+        App().humans_.Clear();
+        return machine;
+    }
 };
 
 }  // namespace brix::game

@@ -85,16 +85,21 @@ protected:
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
     static void SetMoney(int money) { App().AddMoney(money - static_cast<int>(App().GetMoney()), RECORD_ID_SHOP); }
+    // No item held but `count` of a part that raises a machine's fun; that part.
+    static Ref<ItemData> HoldOnlyAPart(int count) {
+        for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
+        const Ref<ItemData> part =
+            FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+        if (part) part->haveNum_ = count;
+        return part;
+    }
+
     // A new game with money to spend and `tickets`, holding no item but three of a part that raises a machine's fun.
     Ref<ItemData> StartHoldingThreeOfAPart(int tickets) {
         StartNewGame();
         SetMoney(1'000'000);
         Store().researchPoint_[RESEARCHPOINT_TICKET] = tickets;
-        for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
-        const Ref<ItemData> part =
-            FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
-        if (part) part->haveNum_ = 3;
-        return part;
+        return HoldOnlyAPart(3);
     }
     static Ref<GameMachine> FirstGame() {
         for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
@@ -540,10 +545,8 @@ TEST_F(MachineWindows, EntersKeptUpFromTheMachinesWindowUseNoItemUntilTheyRest) 
 // pace: Enter pressed again a second later was still meant for the show, and uses nothing from the list it uncovered.
 TEST_F(MachineWindows, EnterPressedAfterClosingAWatchedItemsShowUsesNoMore) {
     const Ref<GameMachine> machine = FirstGame();
-    for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
-    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    const Ref<ItemData> part = HoldOnlyAPart(2);
     ASSERT_TRUE(part);
-    part->haveNum_ = 2;
     OpenOn(TYPE_TENANT_INFO_ITEMSELECT, machine);
     driver.Press(engine::key::RETURN);
     driver.Step(3);
@@ -603,10 +606,8 @@ TEST_F(MachineWindows, PressesToGetPastAnItemsShowUseNoMore) {
 // Once the last copy of the only item held has been used, nothing in the list can be used: it comes back standing on
 // that item, its 0 grey, and its foot asks for no choice that could do nothing; Enter on it still uses nothing.
 TEST_F(MachineWindows, TheListAsksForNoChoiceOnceNothingIsLeftToUse) {
-    for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
-    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    const Ref<ItemData> part = HoldOnlyAPart(1);
     ASSERT_TRUE(part);
-    part->haveNum_ = 1;
     const Ref<SubForm> list = OpenOn(TYPE_TENANT_INFO_ITEMSELECT, FirstGame());
     Press({kSelect});
     ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
@@ -644,10 +645,8 @@ TEST_F(MachineWindows, TheShowOfAnItemUsedAndTheTicketsBoughtMoveOnByTheKeysThat
         }
     };
     const Ref<GameMachine> machine = FirstGame();
-    for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
-    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    const Ref<ItemData> part = HoldOnlyAPart(2);
     ASSERT_TRUE(part);
-    part->haveNum_ = 2;
     const auto raised = machine->paramUp_;
     OpenOn(TYPE_TENANT_INFO_ITEMSELECT, machine);
     Press({kSelect});
@@ -1540,10 +1539,8 @@ TEST_F(MachineWindows, ClicksThatKeepTheBeatOfAPurchasesShowActOnNothingInTheLis
 // 1.8 s. The list that the show leaves holds the spot for the slowest of those beats, not the last, so the clicks that
 // go on there as before mark no row and use no second item.
 TEST_F(MachineWindows, UnevenClicksThroughAnItemsShowUseNoSecondItem) {
-    for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
-    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    const Ref<ItemData> part = HoldOnlyAPart(3);
     ASSERT_TRUE(part);
-    part->haveNum_ = 3;
     const Ref<SubForm> list = OpenOn(TYPE_TENANT_INFO_ITEMSELECT, FirstGame());
     driver.Step(3);
     // Frames between clicks, a click itself taking four: 2.4 s and 1.8 s by turns.

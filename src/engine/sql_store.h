@@ -5,9 +5,11 @@
 // matches every row. Anything else throws Error.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sql_record.h"
@@ -22,6 +24,10 @@ public:
 
     explicit SqlStore(const std::string& path);
 
+    // False once the file that it opened has been removed or replaced at its path: what it writes then would reach
+    // nothing that a later run reads.
+    bool StillStands() const;
+
     void Insert(const std::string& table, const SqlRecord& record);
     void Update(const std::string& table, const SqlRecord& record, const std::string& where,
                 const Arguments& arguments);
@@ -35,7 +41,10 @@ private:
     bool HasTable(const std::string& table);
     void AddColumns(const std::string& table, const SqlRecord& record);
 
+    std::string path_;
     std::shared_ptr<sqlite3> database_;
+    // The device and the file number of what was opened.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> opened_;
 };
 
 }  // namespace brix::engine

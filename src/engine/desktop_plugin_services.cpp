@@ -32,10 +32,7 @@ private:
 // leaving that copy's tables alone.
 SqlStore& DesktopPlugin::Tables() {
     if (Engine::Exists()) Engine::Get().HoldDataFolder();
-    if (!tables_ || !tables_->StillStands()) {
-        tables_.reset();
-        tables_.emplace(dataFolder_ + "/tables.db");
-    }
+    if (!tables_ || !tables_->StillStands()) tables_.emplace(dataFolder_ + "/tables.db");
     return *tables_;
 }
 

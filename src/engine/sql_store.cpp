@@ -1,7 +1,6 @@
 #include "engine/sql_store.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <regex>
 
@@ -61,12 +60,6 @@ int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
     return sqlite3_bind_blob64(statement, index, block->data(), block->size(), SQLITE_STATIC);
 }
 
-std::optional<std::pair<std::uint64_t, std::uint64_t>> FileAt(const std::string& path) {
-    struct stat facts {};
-    if (::stat(path.c_str(), &facts) != 0) return std::nullopt;
-    return std::pair<std::uint64_t, std::uint64_t>(facts.st_dev, facts.st_ino);
-}
-
 SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
     const int type = sqlite3_column_type(statement, column);
     if (type == SQLITE_NULL) return std::monostate();
@@ -83,11 +76,11 @@ SqlStore::SqlStore(const std::string& path) : path_(path) {
     const int status = sqlite3_open(path.c_str(), &database);
     database_.reset(database, sqlite3_close);
     if (status != SQLITE_OK) throw Error("cannot open " + path + ": " + sqlite3_errstr(status));
-    opened_ = FileAt(path);
+    opened_ = files::FileNumberAt(path);
 }
 
 bool SqlStore::StillStands() const {
-    return opened_ && FileAt(path_) == opened_;
+    return opened_ && files::FileNumberAt(path_) == opened_;
 }
 
 std::vector<SqlRecord> SqlStore::Run(const std::string& sql, const std::vector<SqlValue>& values) {

@@ -5,13 +5,12 @@
 // matches every row. Anything else throws Error.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "engine/files.h"
 #include "engine/sql_record.h"
 
 struct sqlite3;
@@ -43,8 +42,8 @@ private:
 
     std::string path_;
     std::shared_ptr<sqlite3> database_;
-    // The device and the file number of what was opened.
-    std::optional<std::pair<std::uint64_t, std::uint64_t>> opened_;
+    // What was opened.
+    std::optional<files::FileNumber> opened_;
 };
 
 }  // namespace brix::engine

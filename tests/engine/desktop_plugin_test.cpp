@@ -90,7 +90,7 @@ TEST_F(DesktopPluginTest, ItsOwnPreferencesAreWrittenOnlyInADataFolderThatThisCo
 // neither read nor written.
 TEST_F(DesktopPluginTest, ItsTablesAreKeptOnlyInADataFolderThatThisCopyHolds) {
     const std::string data = DataFolder();
-    const auto names = [&](int id) {
+    const auto holdsOnlyRow = [&](int id) {
         const auto rows = plugin->SelectSQL("club", "id", "");
         std::vector<SqlRecord> found = rows ? UnpackRows(*rows) : std::vector<SqlRecord>();
         std::vector<int> ids;
@@ -102,7 +102,7 @@ TEST_F(DesktopPluginTest, ItsTablesAreKeptOnlyInADataFolderThatThisCopyHolds) {
     plugin->InsertSQL("club", PackRecord({{"id", 2}}));
     EXPECT_THROW(files::FolderLock{data}, Error) << "a second copy started after the write";
     EXPECT_TRUE(files::IsFile(data + "/tables.db"));
-    EXPECT_TRUE(names(2)) << "the row went into the removed file";
+    EXPECT_TRUE(holdsOnlyRow(2)) << "the row went into the removed file";
 
     files::Remove(data);
     files::MakeFolders(data);
@@ -113,7 +113,7 @@ TEST_F(DesktopPluginTest, ItsTablesAreKeptOnlyInADataFolderThatThisCopyHolds) {
         EXPECT_THAT(files::ListNames(data), ElementsAre("lock")) << "written into the other copy's folder";
     }
     plugin->InsertSQL("club", PackRecord({{"id", 4}}));
-    EXPECT_TRUE(names(4));
+    EXPECT_TRUE(holdsOnlyRow(4));
 }
 
 TEST_F(DesktopPluginTest, ASharedTextGoesToTheClipboardWithItsLinkOnALineOfItsOwn) {

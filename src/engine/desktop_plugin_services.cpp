@@ -1,5 +1,6 @@
 // The desktop plug-in's tables and web pages.
 #include "engine/desktop_plugin.h"
+#include "engine/engine.h"
 #include "engine/url_opener.h"
 
 namespace brix::engine {
@@ -26,8 +27,12 @@ private:
 
 }  // namespace
 
+// In the data folder, which is claimed again first where it was removed while the game runs: the tables are then made
+// anew there rather than kept in the removed file, and where another copy has taken the folder meanwhile it throws,
+// leaving that copy's tables alone.
 SqlStore& DesktopPlugin::Tables() {
-    if (!tables_) tables_.emplace(dataFolder_ + "/tables.db");
+    if (Engine::Exists()) Engine::Get().HoldDataFolder();
+    if (!tables_ || !tables_->StillStands()) tables_.emplace(dataFolder_ + "/tables.db");
     return *tables_;
 }
 

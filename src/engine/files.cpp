@@ -175,6 +175,10 @@ bool LeadsNowhere(const std::string& path) {
     return fs::is_symlink(path, gone) && !fs::exists(path, gone);
 }
 
+files::FileNumber NumberOf(const struct stat& facts) {
+    return {.device = facts.st_dev, .number = facts.st_ino};
+}
+
 }  // namespace
 
 FileError::FileError(const std::string& action, const std::string& path, int code)
@@ -214,9 +218,13 @@ FolderLock::~FolderLock() {
 
 bool FolderLock::StillStands() const {
     struct stat held {};
-    struct stat standing {};
-    if (fstat(fd_, &held) != 0 || stat(locked_.c_str(), &standing) != 0) return false;
-    return held.st_dev == standing.st_dev && held.st_ino == standing.st_ino;
+    return fstat(fd_, &held) == 0 && FileNumberAt(locked_) == NumberOf(held);
+}
+
+std::optional<FileNumber> FileNumberAt(const std::string& path) {
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) != 0) return std::nullopt;
+    return NumberOf(facts);
 }
 
 bool IsPlainName(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,6 +62,16 @@ private:
     std::string locked_;
     int fd_ = -1;
 };
+
+// Which file a path leads to, by its device and its number there: two paths to one file give the same, and a file
+// removed or replaced at its path gives another.
+struct FileNumber {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    bool operator==(const FileNumber&) const = default;
+};
+// None where nothing stands at the path.
+std::optional<FileNumber> FileNumberAt(const std::string& path);
 
 // Whether the text names something directly inside a folder, and cannot lead out of it.
 bool IsPlainName(const std::string& name);

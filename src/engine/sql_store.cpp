@@ -71,11 +71,16 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-SqlStore::SqlStore(const std::string& path) {
+SqlStore::SqlStore(const std::string& path) : path_(path) {
     sqlite3* database = nullptr;
     const int status = sqlite3_open(path.c_str(), &database);
     database_.reset(database, sqlite3_close);
     if (status != SQLITE_OK) throw Error("cannot open " + path + ": " + sqlite3_errstr(status));
+    opened_ = files::FileNumberAt(path);
+}
+
+bool SqlStore::StillStands() const {
+    return opened_ && files::FileNumberAt(path_) == opened_;
 }
 
 std::vector<SqlRecord> SqlStore::Run(const std::string& sql, const std::vector<SqlValue>& values) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files.h"
 #include "engine/sql_record.h"
 
 struct sqlite3;
@@ -21,6 +22,10 @@ public:
     using Arguments = std::vector<std::string>;
 
     explicit SqlStore(const std::string& path);
+
+    // False once the file that it opened has been removed or replaced at its path: what it writes then would reach
+    // nothing that a later run reads.
+    bool StillStands() const;
 
     void Insert(const std::string& table, const SqlRecord& record);
     void Update(const std::string& table, const SqlRecord& record, const std::string& where,
@@ -35,7 +40,10 @@ private:
     bool HasTable(const std::string& table);
     void AddColumns(const std::string& table, const SqlRecord& record);
 
+    std::string path_;
     std::shared_ptr<sqlite3> database_;
+    // What was opened.
+    std::optional<files::FileNumber> opened_;
 };
 
 }  // namespace brix::engine

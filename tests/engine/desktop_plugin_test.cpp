@@ -8,6 +8,7 @@
 #include "engine/desktop_notifications.h"
 #include "engine/files.h"
 #include "engine/preferences.h"
+#include "engine/sql_record.h"
 #include "engine/system_info.h"
 #include "support/headless_engine.h"
 
@@ -82,6 +83,37 @@ TEST_F(DesktopPluginTest, ItsOwnPreferencesAreWrittenOnlyInADataFolderThatThisCo
     const auto kept = Preferences::Peek(data + "/plugin_preferences");
     EXPECT_EQ(kept->GetString("lineup"), "\x07");
     EXPECT_FALSE(kept->HasKey("news"));
+}
+
+// The tables are in the data folder too: one removed while the game runs is claimed again and its tables made anew
+// there, not kept in the removed file where nothing would find them; one that another copy has taken meanwhile is
+// neither read nor written.
+TEST_F(DesktopPluginTest, ItsTablesAreKeptOnlyInADataFolderThatThisCopyHolds) {
+    const std::string data = DataFolder();
+    const auto holdsOnlyRow = [&](int id) {
+        const auto rows = plugin->SelectSQL("club", "id", "");
+        std::vector<SqlRecord> found = rows ? UnpackRows(*rows) : std::vector<SqlRecord>();
+        std::vector<int> ids;
+        for (const SqlRecord& row : found) ids.push_back(std::get<int>(row.at(0).second));
+        return ids == std::vector<int>{id};
+    };
+    plugin->InsertSQL("club", PackRecord({{"id", 1}}));
+    files::Remove(data);
+    plugin->InsertSQL("club", PackRecord({{"id", 2}}));
+    EXPECT_THROW(files::FolderLock{data}, Error) << "a second copy started after the write";
+    EXPECT_TRUE(files::IsFile(data + "/tables.db"));
+    EXPECT_TRUE(holdsOnlyRow(2)) << "the row went into the removed file";
+
+    files::Remove(data);
+    files::MakeFolders(data);
+    {
+        const files::FolderLock otherCopy(data);
+        EXPECT_THROW(plugin->InsertSQL("club", PackRecord({{"id", 3}})), Error);
+        EXPECT_THROW(plugin->SelectSQL("club", "id", ""), Error);
+        EXPECT_THAT(files::ListNames(data), ElementsAre("lock")) << "written into the other copy's folder";
+    }
+    plugin->InsertSQL("club", PackRecord({{"id", 4}}));
+    EXPECT_TRUE(holdsOnlyRow(4));
 }
 
 TEST_F(DesktopPluginTest, ASharedTextGoesToTheClipboardWithItsLinkOnALineOfItsOwn) {

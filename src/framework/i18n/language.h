@@ -154,6 +154,9 @@ LanguagePackInfo GetLanguagePackInfo(const Bytes& data);
 // The built-in title of a locale code, or null.
 String GetTitle(const String& code);
 String GetCustomLanguagePackLocation();
+// The downloaded pack that `location` names, or null where none is stored: one still waiting for its choice to be
+// written is newer than the stored one.
+Bytes ReadCustomPack(const String& location);
 // The resource folders of the active pack, or null.
 Array<String> GetLanguagePackFolders();
 Array<LanguagePackEntry> GetSystemLanguagePackFiles();

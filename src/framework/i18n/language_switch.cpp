@@ -80,6 +80,17 @@ Bytes PendingPack(const String& location, const Bytes& pack) {
     return pending;
 }
 
+// The pack that waits for the choice of `location`, or null. The location is compared as a whole with the line in
+// front of the pack, whatever letters it holds.
+Bytes WaitingPack(const String& location) {
+    if (location.IsNullOrEmpty()) return nullptr;
+    const Bytes pending = Storage::Read(Storage::MEDIA_DATAFOLDER, false, PENDING_PACK_FILE);
+    const std::string head = location.ToUtf8() + "\n";
+    if (!pending || !AsChars(pending.Span()).starts_with(head)) return nullptr;
+    const int start = static_cast<int>(head.size());
+    return pending.Slice(start, pending.Length() - start);
+}
+
 // The pack and the choice are two files, and a stop between their writes would leave a choice that names one pack
 // and a file that holds another. So the new pack waits beside the old one until the choice is written, and only then
 // takes its place; the next start finishes a switch that a stop cut short after the choice, and drops one cut short
@@ -160,7 +171,7 @@ bool SwitchPack(const String& file, const Bytes& data, bool save, bool byPlayer)
     const Ref<const LanguageState> before = CurrentState();
     const int fontScaleBefore = Font::requestFontScale_;
     try {
-        const Bytes pack = custom && !data ? Storage::Read(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE) : data;
+        const Bytes pack = custom && !data ? ReadCustomPack(file) : data;
         if (custom && !pack) return false;
         if (!file.IsNull()) OverrideBaseLanguage(file);
         builtIn  ? ApplyBuiltIn(file, save, byPlayer)
@@ -189,22 +200,22 @@ bool SetLanguagePack(const String& file, const Bytes& data, bool save) {
     return true;
 }
 
-// The location is compared as a whole with the line in front of the pack, whatever letters it holds.
 void FinishPackSwitch(const String& location) {
     try {
-        const Bytes pending = Storage::Read(Storage::MEDIA_DATAFOLDER, false, PENDING_PACK_FILE);
-        if (!pending) return;
-        const std::string head = location.ToUtf8() + "\n";
-        const std::string_view stored = AsChars(pending.Span());
-        if (!location.IsNullOrEmpty() && stored.starts_with(head)) {
-            const int start = static_cast<int>(head.size());
-            Storage::Write(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE,
-                           pending.Slice(start, pending.Length() - start));
-        }
+        if (!Storage::Read(Storage::MEDIA_DATAFOLDER, false, PENDING_PACK_FILE)) return;
+        if (const Bytes waiting = WaitingPack(location))
+            Storage::Write(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE, waiting);
         Storage::Delete(Storage::MEDIA_DATAFOLDER, PENDING_PACK_FILE);
     } catch (const std::exception& error) {
         ReportIgnored(error);
     }
+}
+
+// The stored pack is the one before a choice that the disk refused, which the run may have left for another language
+// since: coming back to the pack so chosen reads the one waiting, and never stores the older under its place.
+Bytes ReadCustomPack(const String& location) {
+    if (const Bytes waiting = WaitingPack(location)) return waiting;
+    return Storage::Read(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE);
 }
 
 String GetCustomLanguagePackLocation() {

@@ -10,7 +10,6 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/http.h"
-#include "framework/io/storage.h"
 #include "framework/media/seb.h"
 #include "framework/media/veltolib.h"
 #include "framework/platform/velto_plugin.h"
@@ -52,7 +51,7 @@ std::optional<Language::LanguagePackEntry> StoredCustomPack() {
     const String location = Language::GetCustomLanguagePackLocation();
     if (location.IsNull()) return std::nullopt;
     try {
-        const Bytes pack = Storage::Read(Storage::MEDIA_DATAFOLDER, false, Language::CUSTOM_LANG_FILE);
+        const Bytes pack = Language::ReadCustomPack(location);
         if (!pack) return std::nullopt;
         const Language::LanguagePackInfo info = Language::GetLanguagePackInfo(pack);
         return Language::LanguagePackEntry{Concat(info.Title, info.Author.IsNull() ? "" : "@", info.Author), location};

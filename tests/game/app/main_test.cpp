@@ -28,6 +28,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
 #include "framework/i18n/language_preferences.h"
+#include "framework/i18n/language_state.h"
 #include "framework/i18n/language_switch.h"
 #include "framework/io/player_prefs.h"
 #include "framework/io/record_store.h"
@@ -568,6 +569,26 @@ TEST_F(MainTest, ADownloadedPackIsNeverLeftNamedBySettingsThatNameAnother) {
         EXPECT_TRUE(packAfterAStartIs(writtenLater ? newPack : oldPack))
             << "the settings name one pack and the file holds another; written later: " << writtenLater;
     }
+}
+
+// The pack that waits for its choice to be written is the one that its place names within the run too: a player who
+// switches away and back, as the language list offers, gets it, and the old pack is never stored under its place.
+TEST_F(MainTest, SwitchingBackToAPackWhoseChoiceWasRefusedTakesThatPackNotTheOldOne) {
+    Boot();
+    const auto [oldPlace, newPlace, oldPack, newPack] = test::DownloadedPacks();
+    ASSERT_TRUE(Language::SetLanguagePack(oldPlace, oldPack, true));
+    const std::string preferences = engine::DataFolder() + "/preferences";
+    ChooseAPackThatTheSettingsRefuse(preferences, newPlace, newPack);
+    ASSERT_TRUE(Language::SetLanguagePack(Language::VELTO_ENGLISH, nullptr, true));
+    ASSERT_EQ(Language::GetCustomLanguagePackLocation(), newPlace);
+
+    ASSERT_TRUE(Language::SetLanguagePack(newPlace, nullptr, true));
+    EXPECT_EQ(Language::GetLanguagePackFile(), newPlace);
+    EXPECT_EQ(Language::CurrentState()->langPackCode_, "de-DE");
+    const Bytes stored = Storage::Read(Storage::MEDIA_DATAFOLDER, false, Language::CUSTOM_LANG_FILE);
+    EXPECT_TRUE(stored && std::ranges::equal(stored.Span(), newPack.Span()))
+        << "the old pack was stored under the new one's place";
+    EXPECT_EQ(String(engine::Preferences(preferences).GetString(Language::PREF_LANG_PACK)), newPlace);
 }
 
 // The settings that the disk refused as a downloaded pack was chosen are written later with the pack's place, and the

@@ -186,8 +186,22 @@ Point TitleForm::SaveMenuPlace() const {
     const int right = width / 2 - kHalfWidth + slots.X + slots.Width;
     if (TextMenuWindow::HasHandRoomRight(right)) return {right, menuTop};
     const int left = width / 2 - kSlotsWidth / 2 - sideGap - TextMenuWindow::GetWidth();
-    if (left < 0) return {width / 2 + 16, height};
-    return {left, menuTop};
+    if (left >= 0) return {left, menuTop};
+    // A window a little too narrow for the menu beside the slots' one (about 400 wide: 1024 x 768, 800 x 600 and
+    // 1280 x 1024) has it at the screen's right edge with its hand inside the screen, over the window's right margin,
+    // level with the chosen row where that leaves the row's box clear, else just above the box, clear of the window's
+    // title. Opened at the foot and lifted into view, it covered the slot's money.
+    const int edge = width - TextMenuWindow::GetWidth() - TextMenuWindow::GetHandReach();
+    const int centre = width / 2;
+    const int rowTop = top + selectSaveType_ * kRowPitch;
+    const Rect box = GetBoxFrame(centre - 91, rowTop + 72, centre + 90, rowTop + 113);
+    constexpr int kMenuFrameExtra = 4;  // the outline runs below the last row
+    const int menuBottom = kMenuRows * TextMenuWindow::ROW_HEIGHT + kMenuOutlineTop + kMenuFrameExtra;
+    if (edge + kMenuOutlineTop >= box.X + box.Width) return {edge, menuTop};
+    const int above = box.Y - menuBottom;
+    constexpr int kTitleHalfWidth = 40;  // the half of the window's title, which names the slot, that its text spans
+    if (above >= 0 && edge + kMenuOutlineTop >= centre + kTitleHalfWidth) return {edge, above};
+    return {centre + 16, height};
 }
 
 void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {

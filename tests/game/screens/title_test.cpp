@@ -654,6 +654,69 @@ TEST_P(TitleSaveMenu, OpensRightOfTheCentreAndBesideTheChosenRowWhenWide) {
     EXPECT_GT(menu.bottom, rowMiddle);
 }
 
+// At every window size a player may choose, the save menu and its hand show whole on the screen and cover nothing
+// that the player reads to choose: the chosen slot's box, with its store, date and money, nor the window's title that
+// names the slot. At 1024 x 768 the menu, lifted from the foot, covered the slot's money.
+class TitleSaveMenuAtEverySize : public TitleTest,
+                                 public testing::WithParamInterface<std::tuple<std::pair<int, int>, const char*>> {
+protected:
+    TitleSaveMenuAtEverySize()
+        : TitleTest({.width = std::get<0>(GetParam()).first,
+                     .height = std::get<0>(GetParam()).second,
+                     .language = std::get<1>(GetParam())}) {}
+};
+
+TEST_P(TitleSaveMenuAtEverySize, ShowsWholeAndCoversNothingOfTheChosenSlot) {
+    using Mark = MediaDiagnostics::Mark;
+    const auto [width, height] = std::get<0>(GetParam());
+    SaveAndReturnToTitle();
+    ChooseFirstSlot();
+    driver.Step(4);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    std::vector<Mark> frames;
+    std::optional<RectangleF> hand;
+    for (const Mark& mark : marks) {
+        if (mark.kind == Mark::Kind::Frame && !mark.scenery) frames.push_back(mark);
+        if (mark.kind == Mark::Kind::Art && mark.what.ToUtf8().starts_with("[finger"))
+            hand = mark.ink.value_or(mark.box);
+    }
+    ASSERT_TRUE(hand);
+    ASSERT_GE(frames.size(), 4u) << "the slots' window, its two boxes and the menu";
+    const RectangleF window = frames[0].box, chosenRow = frames[2].box, menu = frames.back().box;
+    const auto onScreen = [&](const RectangleF& box) {
+        return box.left >= 0 && box.top >= 0 && box.right <= static_cast<float>(width) &&
+               box.bottom <= static_cast<float>(height);
+    };
+    EXPECT_TRUE(onScreen(menu)) << "menu " << menu.left << "," << menu.top << "-" << menu.right << "," << menu.bottom;
+    EXPECT_TRUE(onScreen(*hand)) << "hand " << hand->left << "," << hand->top << "-" << hand->right << ","
+                                 << hand->bottom;
+    std::vector<std::pair<std::string, RectangleF>> read = {{"the chosen row's box", chosenRow}};
+    for (const Mark& mark : marks) {
+        if (mark.kind != Mark::Kind::Text || mark.scenery || mark.form >= frames.back().form) continue;
+        const RectangleF& box = mark.box;
+        const bool inRow = box.top >= chosenRow.top && box.bottom <= chosenRow.bottom;
+        const bool title = mark.what.ToUtf8().ends_with("/2");
+        if (box.left >= window.left && box.right <= window.right && (inRow || title)) {
+            read.emplace_back(mark.what.ToUtf8(), box);
+        }
+    }
+    ASSERT_GE(read.size(), 5u) << "the row's box, its store, date and money, and the window's title";
+    for (const auto& [what, box] : read) {
+        for (const RectangleF& over : {menu, *hand}) {
+            const bool apart =
+                over.right <= box.left || box.right <= over.left || over.bottom <= box.top || box.bottom <= over.top;
+            EXPECT_TRUE(apart) << over.left << "," << over.top << "-" << over.right << "," << over.bottom << " over "
+                               << what << " " << box.left << "," << box.top << "-" << box.right << "," << box.bottom;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TitleSaveMenuAtEverySize,
+                         testing::Combine(testing::Values(std::pair{1024, 768}, std::pair{1280, 720},
+                                                          std::pair{1280, 1024}, std::pair{480, 720},
+                                                          std::pair{540, 960}, std::pair{800, 600}),
+                                          testing::Values("en", "ja")));
+
 // The title's notices stand inside their message box, clear of its frame, at a readable size, in either shape and
 // language: the message is fitted to the box's room with a fixed line spacing, and four English lines were shrunk so
 // far that their last one stood on the box's lower frame; and a line too long for the box wraps, which shrank every

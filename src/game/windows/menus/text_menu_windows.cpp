@@ -123,13 +123,13 @@ bool SaveMenuWindow::Update(SubForm& window) {
     return true;
 }
 
+// Start Over and Delete ask their question in a dialog, which stands centred on the screen as every dialog does, over
+// the slots' window and the row that it asks about: in the landscape window no place clears both the row and the
+// window's title, and the row was chosen a click before. Kept so.
 void SaveMenuWindow::Choose(SubForm& window, MenuId id) {
     if (id == MENU_CONTINUE) {
         window.Pop(CONTINUE);
     } else if (id == MENU_NEWGAME) {
-        // The question is a dialog, which stands centred on the screen as every dialog does, over the slots' window and
-        // the row that it asks about: in the landscape window no place clears both the row and the window's title,
-        // and the row was chosen a click before. Kept so.
         window.result_ = NEW_GAME;
         window.AskYesNo("今のセーブデータに<br>上書きされます");
     } else {

@@ -37,6 +37,11 @@ constexpr int kSlotsWidth = 198;
 constexpr int kSlotsHeight = 146;
 constexpr int kSlotsTitleOffset = -12;
 constexpr int kRowPitch = 47;
+// A save row's box, which frames its icon, store, date and money: its corners from the centre and the row's top.
+constexpr int kRowBoxLeft = -91;
+constexpr int kRowBoxTop = 72;
+constexpr int kRowBoxRight = 90;
+constexpr int kRowBoxBottom = 113;
 constexpr int kRightArrowFrame = 0;
 constexpr int kLeftArrowFrame = 3;
 constexpr Color kHighlight(200, 200, 255);
@@ -47,6 +52,10 @@ struct SaveIcon {
 };
 // By TitleForm::SaveType.
 constexpr Table<SaveIcon, 2> IMG_SL = {{{{-4, -2}, {2, 23, 25, 20}}, {{0, 0}, {6, 3, 16, 16}}}};
+
+Rect SaveRowBox(int centre, int top) {
+    return GetBoxFrame(centre + kRowBoxLeft, top + kRowBoxTop, centre + kRowBoxRight, top + kRowBoxBottom);
+}
 
 void DrawSaveIcon(Graphics& g, int row, int x, int y) {
     const auto& [offset, source] = IMG_SL[row];
@@ -164,30 +173,42 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
 // with the hand that points at its row outside its right edge, clear of the window; on the left, with the hand in the
 // gap before the window, only where the right has no room for it. Opened on the left whenever it fitted there, it
 // stood at the far left of the wide window (its rows from 50 to 300 pixels in), away from the row that the player
-// clicked and from the side the menu opens on upright. A screen with room neither beside the slots' window nor under it
-// (nor over it) leaves the menu its place at the foot: the 480 x 720 window has no pixel to spare there, so the menu's
-// top edge meets the slots' window's bottom edge without covering it; shapes between that and the landscape one (an
-// 800 x 720 window, say) have it over the window's foot, as nowhere is clear of it.
+// clicked and from the side the menu opens on upright. A window a little too narrow for it beside the slots' one
+// (about 400 wide: 1024 x 768, 800 x 600 and 1280 x 1024) has it at the screen's right edge with its hand inside the
+// screen, over the slots' window's right margin: level with the chosen row where that leaves the row's box clear,
+// else just above the box, clear of the window's title. Opened at the foot and lifted into view, it covered the slot's
+// money. A screen with room for none of these leaves the menu its place at the foot: the 480 x 720 window has no pixel
+// to spare there, so the menu's top edge meets the slots' window's bottom edge without covering it; shapes between
+// that and the landscape one (an 800 x 720 window, say) have it over the window's foot, as nowhere is clear of it.
 Point TitleForm::SaveMenuPlace() const {
     constexpr int kMenuRows = 3;  // Continue, Start Over and Delete.
     // Beside the slots' window the gap holds the hand that points at the menu's row, a column clear of the window's
     // frame, over which it stood.
     const int sideGap = TextMenuWindow::GetHandReach() + 1;
-    constexpr int kMenuOutlineTop = 1;  // The menu's outline starts a pixel under its top.
+    // The menu's outline, from its place.
+    const Rect outline = TextMenuWindow::GetFrame(kMenuRows);
     const int width = view_->GetGameWidth();
     const int height = view_->GetGameHeight();
+    const int centre = width / 2;
     const int top = (height - kWindowAreaHeight) / 2;
     const Rect slots = GetWindowFrame(kSlotsWidth, kSlotsHeight, top, kSlotsTitleOffset);
-    const bool clearUnder = TextMenuWindow::GetLiftedTop(kMenuRows) + kMenuOutlineTop >= slots.Y + slots.Height;
-    if (clearUnder) return {width / 2 + 16, height};
-    const int rowMiddle = top + selectSaveType_ * kRowPitch + 105;
+    const bool clearUnder = TextMenuWindow::GetLiftedTop(kMenuRows) + outline.Y >= slots.Y + slots.Height;
+    if (clearUnder) return {centre + 16, height};
+    const int rowTop = top + selectSaveType_ * kRowPitch;
+    const int rowMiddle = rowTop + 105;
     const int menuTop = rowMiddle - kMenuRows * TextMenuWindow::ROW_HEIGHT / 2;
     // The menu's outline starts a column in from its place, so a place on the window's last column stands clear of it.
-    const int right = width / 2 - kHalfWidth + slots.X + slots.Width;
+    const int right = centre - kHalfWidth + slots.X + slots.Width;
     if (TextMenuWindow::HasHandRoomRight(right)) return {right, menuTop};
-    const int left = width / 2 - kSlotsWidth / 2 - sideGap - TextMenuWindow::GetWidth();
-    if (left < 0) return {width / 2 + 16, height};
-    return {left, menuTop};
+    const int left = centre - kSlotsWidth / 2 - sideGap - TextMenuWindow::GetWidth();
+    if (left >= 0) return {left, menuTop};
+    const int edge = width - TextMenuWindow::GetWidth() - TextMenuWindow::GetHandReach();
+    const Rect box = SaveRowBox(centre, rowTop);
+    if (edge + outline.X >= box.X + box.Width) return {edge, menuTop};
+    const int above = box.Y - outline.Y - outline.Height;
+    constexpr int kTitleHalfWidth = 40;  // the half of the window's title, which names the slot, that its text spans
+    if (above >= 0 && edge + outline.X >= centre + kTitleHalfWidth) return {edge, above};
+    return {centre + 16, height};
 }
 
 void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {
@@ -196,8 +217,8 @@ void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {
     const bool selectable = !empty || row == SAVETYPE_MANUAL;
     const bool selected = selectable && row == selectSaveType_;
 
-    DrawBox(g, centre - 91, top + 72, centre + 90, top + 113);
-    const Rect box = GetBoxFrame(centre - 91, top + 72, centre + 90, top + 113);
+    DrawBox(g, centre + kRowBoxLeft, top + kRowBoxTop, centre + kRowBoxRight, top + kRowBoxBottom);
+    const Rect box = SaveRowBox(centre, top);
     // The highlight is a band behind the row's words, not the row: 82 wide behind "Empty slot", 94 behind a store's
     // name, as the layout sets them, the box round them left clear. Kept so.
     const Rect highlight = empty ? Rect(centre - 35, top + 98, 82, 14) : Rect(centre - 41, top + 90, 94, 14);

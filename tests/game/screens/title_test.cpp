@@ -43,6 +43,7 @@
 #include "lab/play/staged_game.h"
 #include "support/arrow_gestures.h"
 #include "support/game_test.h"
+#include "support/overlap.h"
 
 namespace brix::game {
 namespace {
@@ -96,6 +97,37 @@ protected:
     void Answer(int result) {
         TopWindow()->Pop(result);
         driver.Step(4);
+    }
+
+    // The save menu opened on the first slot's game, as the settled frame shows it: every mark, the frames without
+    // the scenery (the slots' window first, then its two rows' boxes, the menu last) and the hand at the menu's row.
+    struct SaveMenuShown {
+        std::vector<MediaDiagnostics::Mark> marks;
+        std::vector<MediaDiagnostics::Mark> frames;
+        std::optional<RectangleF> hand;
+    };
+    SaveMenuShown OpenTheSaveMenu() {
+        using Mark = MediaDiagnostics::Mark;
+        SaveAndReturnToTitle();
+        ChooseFirstSlot();
+        driver.Step(4);
+        SaveMenuShown shown{.marks = SettledFrameMarks()};
+        for (const Mark& mark : shown.marks) {
+            if (mark.kind == Mark::Kind::Frame && !mark.scenery) shown.frames.push_back(mark);
+            if (mark.kind == Mark::Kind::Art && mark.what.ToUtf8().starts_with("[finger")) {
+                shown.hand = mark.ink.value_or(mark.box);
+            }
+        }
+        return shown;
+    }
+
+    static bool OnScreen(const RectangleF& box, int width, int height) {
+        return box.left >= 0 && box.top >= 0 && box.right <= static_cast<float>(width) &&
+               box.bottom <= static_cast<float>(height);
+    }
+
+    static std::string Corners(const RectangleF& box) {
+        return Concat(box.left, ",", box.top, "-", box.right, ",", box.bottom).ToUtf8();
     }
 
     // The player is told what is wrong with the game's file, and where it is, beside the failure itself.
@@ -602,47 +634,23 @@ protected:
 class TitleSaveMenu : public TitleAtAShape {};
 
 TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
-    using Mark = MediaDiagnostics::Mark;
-    SaveAndReturnToTitle();
-    ChooseFirstSlot();
-    driver.Step(4);
-    std::vector<Mark> frames;
-    std::optional<RectangleF> hand;
-    for (const Mark& mark : SettledFrameMarks()) {
-        if (mark.kind == Mark::Kind::Frame && !mark.scenery) frames.push_back(mark);
-        if (mark.kind == Mark::Kind::Art && mark.what.ToUtf8().starts_with("[finger")) {
-            hand = mark.ink.value_or(mark.box);
-        }
-    }
-    ASSERT_TRUE(hand);
-    ASSERT_GE(frames.size(), 2u);
-    const RectangleF menu = frames.back().box;
-    EXPECT_GE(menu.left, 0);
-    EXPECT_GE(menu.top, 0);
-    EXPECT_LE(menu.right, std::get<0>(GetParam()));
-    EXPECT_LE(menu.bottom, 720);
-    for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
-        const RectangleF& box = frames[i].box;
-        const bool apart =
-            menu.right <= box.left || box.right <= menu.left || menu.bottom <= box.top || box.bottom <= menu.top;
-        EXPECT_TRUE(apart) << "menu " << menu.left << "," << menu.top << "-" << menu.right << "," << menu.bottom
-                           << " over frame " << box.left << "," << box.top << "-" << box.right << "," << box.bottom;
-        const bool handApart =
-            hand->right <= box.left || box.right <= hand->left || hand->bottom <= box.top || box.bottom <= hand->top;
-        EXPECT_TRUE(handApart) << "hand " << hand->left << "," << hand->top << "-" << hand->right << "," << hand->bottom
-                               << " over frame " << box.left << "," << box.top << "-" << box.right << "," << box.bottom;
+    const SaveMenuShown shown = OpenTheSaveMenu();
+    ASSERT_TRUE(shown.hand);
+    ASSERT_GE(shown.frames.size(), 2u);
+    const RectangleF menu = shown.frames.back().box;
+    EXPECT_TRUE(OnScreen(menu, std::get<0>(GetParam()), 720)) << "menu " << Corners(menu);
+    for (std::size_t i = 0; i + 1 < shown.frames.size(); ++i) {
+        const RectangleF& box = shown.frames[i].box;
+        EXPECT_FALSE(test::Overlaps(menu, box)) << "menu " << Corners(menu) << " over frame " << Corners(box);
+        EXPECT_FALSE(test::Overlaps(*shown.hand, box))
+            << "hand " << Corners(*shown.hand) << " over frame " << Corners(box);
     }
 }
 
 // The menu opens right of the centre, as upright under the slots' window; in the wide window beside the window, level
 // with the chosen row. It opened at the far left of the wide window, away from the row that the player clicked.
 TEST_P(TitleSaveMenu, OpensRightOfTheCentreAndBesideTheChosenRowWhenWide) {
-    using Mark = MediaDiagnostics::Mark;
-    SaveAndReturnToTitle();
-    ChooseFirstSlot();
-    driver.Step(4);
-    std::vector<Mark> frames = SettledFrameMarks();
-    std::erase_if(frames, [](const Mark& m) { return m.kind != Mark::Kind::Frame || m.scenery; });
+    const std::vector<MediaDiagnostics::Mark> frames = OpenTheSaveMenu().frames;
     ASSERT_GE(frames.size(), 4u) << "the slots' window, its two boxes and the menu";
     const RectangleF window = frames[0].box, chosenRow = frames[2].box, menu = frames.back().box;
     const float width = static_cast<float>(std::get<0>(GetParam()));
@@ -653,6 +661,51 @@ TEST_P(TitleSaveMenu, OpensRightOfTheCentreAndBesideTheChosenRowWhenWide) {
     EXPECT_LT(menu.top, rowMiddle);
     EXPECT_GT(menu.bottom, rowMiddle);
 }
+
+// At every window size a player may choose, the save menu and its hand show whole on the screen and cover nothing
+// that the player reads to choose: the chosen slot's box, with its store, date and money, nor the window's title that
+// names the slot. At 1024 x 768 the menu, lifted from the foot, covered the slot's money.
+class TitleSaveMenuAtEverySize : public TitleTest,
+                                 public testing::WithParamInterface<std::tuple<std::pair<int, int>, const char*>> {
+protected:
+    TitleSaveMenuAtEverySize()
+        : TitleTest({.width = std::get<0>(GetParam()).first,
+                     .height = std::get<0>(GetParam()).second,
+                     .language = std::get<1>(GetParam())}) {}
+};
+
+TEST_P(TitleSaveMenuAtEverySize, ShowsWholeAndCoversNothingOfTheChosenSlot) {
+    using Mark = MediaDiagnostics::Mark;
+    const auto [width, height] = std::get<0>(GetParam());
+    const SaveMenuShown shown = OpenTheSaveMenu();
+    ASSERT_TRUE(shown.hand);
+    ASSERT_GE(shown.frames.size(), 4u) << "the slots' window, its two boxes and the menu";
+    const RectangleF window = shown.frames[0].box, chosenRow = shown.frames[2].box, menu = shown.frames.back().box;
+    EXPECT_TRUE(OnScreen(menu, width, height)) << "menu " << Corners(menu);
+    EXPECT_TRUE(OnScreen(*shown.hand, width, height)) << "hand " << Corners(*shown.hand);
+    std::vector<std::pair<std::string, RectangleF>> read = {{"the chosen row's box", chosenRow}};
+    for (const Mark& mark : shown.marks) {
+        if (mark.kind != Mark::Kind::Text || mark.scenery || mark.form >= shown.frames.back().form) continue;
+        const RectangleF& box = mark.box;
+        const bool inRow = box.top >= chosenRow.top && box.bottom <= chosenRow.bottom;
+        const bool title = mark.what.ToUtf8().ends_with("/2");
+        if (box.left >= window.left && box.right <= window.right && (inRow || title)) {
+            read.emplace_back(mark.what.ToUtf8(), box);
+        }
+    }
+    ASSERT_GE(read.size(), 5u) << "the row's box, its store, date and money, and the window's title";
+    for (const auto& [what, box] : read) {
+        for (const RectangleF& over : {menu, *shown.hand}) {
+            EXPECT_FALSE(test::Overlaps(over, box)) << Corners(over) << " over " << what << " " << Corners(box);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TitleSaveMenuAtEverySize,
+                         testing::Combine(testing::Values(std::pair{1024, 768}, std::pair{1280, 720},
+                                                          std::pair{1280, 1024}, std::pair{480, 720},
+                                                          std::pair{540, 960}, std::pair{800, 600}),
+                                          testing::Values("en", "ja")));
 
 // The title's notices stand inside their message box, clear of its frame, at a readable size, in either shape and
 // language: the message is fitted to the box's room with a fixed line spacing, and four English lines were shrunk so

@@ -256,6 +256,39 @@ TEST_P(WordsAndTheirIconsNearASquare, StandClear) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, WordsAndTheirIconsNearASquare, testing::Values("en", "ja"));
 
+// At 1024 x 768 the longest medal game's name, ダービードリーム, filled the room that the machine's page gives it to
+// the column where the year's heading, 枚数, starts, and the two read as one word. Every medal game's name stands clear
+// of the heading after it, in both languages.
+class MachineNameLooks : public test::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    MachineNameLooks() : GameTest({.width = 1024, .height = 768, .language = GetParam()}) {}
+};
+
+TEST_P(MachineNameLooks, StandsClearOfTheYearsHeading) {
+    StartNewGame();
+    ASSERT_FALSE(Store().gameMachineList_.IsEmpty());
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    int shown = 0;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->playHow_ != GameData::PLAYHOW_MEDAL || !game->Is_playInfo_gameMachine() || !game->IsPlayed())
+            continue;
+        SCOPED_TRACE(game->name_.ToUtf8());
+        // The page draws the game that the machine plays.
+        machine->gameDataId_ = game->id_;
+        const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
+        window->gameMachine_ = machine;
+        window->gameData_ = game;
+        Open(window);
+        driver.Step(4);
+        EXPECT_EQ(TouchingInTheNextFrames(driver), "");
+        lab::DiscardWindows(driver);
+        ++shown;
+    }
+    EXPECT_GE(shown, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MachineNameLooks, testing::Values("en", "ja"));
+
 // At two and a quarter times, as on a 540 wide upright screen, a development's gains set their ranks one unit after
 // the names, and the last letter of 1ﾌﾟﾚｲ met its rank.
 class DevelopmentGainsLooks : public test::GameTest, public testing::WithParamInterface<const char*> {

@@ -66,11 +66,14 @@ void Choose(SubForm& window) {
 }
 
 // The window's rules write the English name at size 10, a size below the year's result beside it, however much room
-// the line leaves. Kept so.
+// the line leaves. Kept so. The name's room stops short of what follows it on the line: fitted up to the column where
+// the year's heading starts, a long name such as ダービードリーム met 枚数 and read as one word with it.
 void DrawName(Graphics& g, const GameData& game, bool withIcon, int right) {
+    constexpr int kGapAfterName = 2;
     const int x = withIcon ? 42 : 24;
     if (withIcon) Draw_icon(g, 24, 68, ICON_GENRE, game.icon_);
-    DrawFittedString(g, LT(game.name_), x, 70, right - x, SC_WINDOW_BLACK, kLeft, En() ? 10 : kWindowFontSize);
+    DrawFittedString(g, LT(game.name_), x, 70, right - kGapAfterName - x, SC_WINDOW_BLACK, kLeft,
+                     En() ? 10 : kWindowFontSize);
 }
 
 void DrawHeadline(const SubForm& window, Graphics& g) {

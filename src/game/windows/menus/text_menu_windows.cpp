@@ -38,6 +38,10 @@ int TextMenuWindow::GetWidth() {
     return Jp() ? 84 : 90;
 }
 
+Rect TextMenuWindow::GetFrame(int rows) {
+    return {1, 1, GetWidth() + 1, rows * kRowHeight + 4};
+}
+
 int TextMenuWindow::GetHandReach() {
     constexpr int kHandInset = 2;  // the hand starts this far inside the menu's right edge
     return AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_FINGER_L)->GetSprite(0, 0).W() - kHandInset;
@@ -77,7 +81,8 @@ void TextMenuWindow::Draw(SubForm& window, Graphics& g) {
     const int lifted = GetLiftedTop(menus_.Size()) - g.GetOriginY();
     const int y = lifted + kFootGap < 0 ? lifted : 0;
 
-    const Rect frame(x + 1, y + 1, width + 1, height + 4);
+    const Rect outline = GetFrame(menus_.Size());
+    const Rect frame(x + outline.X, y + outline.Y, outline.Width, outline.Height);
     g.MarkFrame(frame.X, frame.Y, frame.Width, frame.Height);
     for (int i = 0; i < menus_.Size(); ++i) DrawRow(window, g, x, y + kRowHeight * i, i, frame);
     if (window.frame_ >= kOpeningFrames) DrawMenuFrame(g, x, y, width, height);
@@ -118,6 +123,9 @@ bool SaveMenuWindow::Update(SubForm& window) {
     return true;
 }
 
+// Start Over and Delete ask their question in a dialog, which stands centred on the screen as every dialog does, over
+// the slots' window and the row that it asks about: in the landscape window no place clears both the row and the
+// window's title, and the row was chosen a click before. Kept so.
 void SaveMenuWindow::Choose(SubForm& window, MenuId id) {
     if (id == MENU_CONTINUE) {
         window.Pop(CONTINUE);

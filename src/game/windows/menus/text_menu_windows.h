@@ -17,6 +17,8 @@ public:
     // The width of every such menu, and the height of each of its rows.
     static int GetWidth();
     static constexpr int ROW_HEIGHT = 26;
+    // The outline of a menu of `rows` rows, from the menu's place.
+    static Rect GetFrame(int rows);
     // The top of a menu of `rows` rows that the view's foot lifts into view.
     static int GetLiftedTop(int rows);
     // How far the hand that points at the chosen row reaches past the menu's right edge, where there is room for it.

@@ -79,6 +79,13 @@ String WithReason(const String& headline, const Unsaved& unsaved) {
     return unsaved.reason.IsNull() ? headline : headline + "<br>" + unsaved.reason;
 }
 
+// The game's box for a failure that play goes on after.
+void ShowFailure(const String& told) {
+    ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, "ｴﾗｰ");
+    dialog.SetTextWithoutLink(told);
+    dialog.Show([](int /*answer*/) {});
+}
+
 // Once the process is told to end, or its window is gone, nobody can be asked: the reason goes to standard error,
 // the headline and the reason in the player's words, as every other line there is. The system's own, which is English,
 // is for the log that --verbose prints, on its one line.
@@ -196,9 +203,7 @@ void IApplication::ShowSettingsRefused() {
     const IApplication* app = GetCurrentApp();
     const std::exception_ptr refusal = engine::Engine::Get().PreferencesRefusal();
     if (!app || app->termination_ || app->HasBootError() || !refusal) return;
-    ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, "ｴﾗｰ");
-    dialog.SetTextWithoutLink(WithReason(Language::LT("設定をセーブできませんでした。"), DescribeUnsaved(refusal)));
-    dialog.Show([](int /*answer*/) {});
+    ShowFailure(WithReason(Language::LT("設定をセーブできませんでした。"), DescribeUnsaved(refusal)));
 }
 
 void IApplication::HandleQuit() {
@@ -312,9 +317,7 @@ std::atomic<bool>& ToldDamage() {
 bool IApplication::TellDamagedInstallation(const std::exception& e) {
     if (!DamagedFileException::Find(e)) return false;
     if (ToldDamage().exchange(true)) return true;
-    ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, "ｴﾗｰ");
-    dialog.SetTextWithoutLink(DescribeForPlayer(e));
-    dialog.Show([](int /*answer*/) {});
+    ShowFailure(DescribeForPlayer(e));
     return true;
 }
 

@@ -188,8 +188,8 @@ bool IApplication::HandlePreferencesRefused(const std::exception& error) {
     engine::console::Warning("the settings could not be saved and are kept until the next write: " + reason,
                              "設定をセーブできなかったので、次に書くときまで覚えておきます: " + reason);
     // A player who started the game from the desktop reads no standard error. He is shown the first refusal, and the
-    // first after a write that went through, not one for each step of a volume; the engine has not yet recorded this
-    // refusal, and answers the one before.
+    // first after a write that went through, not one for each write that the disk goes on refusing; the engine has
+    // not yet recorded this refusal, and answers the one before.
     if (!engine::Engine::Get().PreferencesRefusal()) toldSettingsRefused_ = false;
     if (closing_ || std::exchange(toldSettingsRefused_, true)) return true;
     AddUpdatedEvent(&ShowSettingsRefused);

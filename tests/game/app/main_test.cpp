@@ -551,8 +551,8 @@ TEST_P(SettingsRefusedDuringPlayTest, AChosenLanguageIsWarnedOfAndWrittenOnceThe
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 0);
 }
 
-// Each step of a volume is a write: the player is shown the first that the disk refuses, and the first again once one
-// has gone through. The first is the language list's, which marks its new languages seen as it opens, in English.
+// Of a run of writes that the disk refuses, the player is shown the first, and the first again once one has gone
+// through. The first is the language list's, which marks its new languages seen as it opens, in English.
 TEST_P(SettingsRefusedDuringPlayTest, TheFirstRefusalIsShownInTheGameUntilAWriteGoesThrough) {
     ChooseJapanese();
     EXPECT_THAT(SettingsBoxes(), testing::ElementsAre(ToldInEnglish()));

@@ -597,6 +597,24 @@ TEST_P(SettingsRefusedDuringPlayTest, AClosedWindowAsksWhileTheSettingsAreUnwrit
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 0);
 }
 
+// Settings changed since the last write that went through, and refused first as the window closes: the question
+// tells it, and no box follows, nor at the next refusal once the player goes on.
+TEST_P(SettingsRefusedDuringPlayTest, ARefusalFirstMetAtTheCloseIsToldByTheQuestionAlone) {
+    Mend();
+    lab::Skim(driver, 12);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    engine::Preferences::Get().SetInt("volume", 3);
+    Refuse();
+    driver.AskToClose();
+    driver.Step(3);
+    ASSERT_TRUE(driver.IsRunning());
+    PlayerPrefs::SetInt("volume", 4);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    driver.Step();
+    EXPECT_THAT(SettingsBoxes(),
+                testing::ElementsAre(ToldInEnglish() + "\n\n" + Language::LT("セーブせずに終了しますか？").ToUtf8()));
+}
+
 TEST_P(SettingsRefusedDuringPlayTest, QuittingWithoutTheSettingsOnceToldEndsAsBefore) {
     ChooseJapanese();
     engine::Prompts::Get().GetScript().dialogAnswers = {engine::DialogAnswer::Yes};

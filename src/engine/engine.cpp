@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -152,6 +154,16 @@ public:
                          "設定をセーブできなかったので、次に書くときまで覚えておきます: " + reason);
     }
 
+    void SetRefusal(std::exception_ptr refusal) {
+        const std::scoped_lock lock(refusalMutex_);
+        refusal_ = std::move(refusal);
+    }
+
+    std::exception_ptr Refusal() const {
+        const std::scoped_lock lock(refusalMutex_);
+        return refusal_;
+    }
+
     std::atomic<int> frameRate = DEFAULT_FRAME_RATE;
     std::int64_t frameCount = 0;
     int uncaughtErrors = 0;
@@ -233,6 +245,9 @@ private:
     bool paused_ = false;
     // From the repaint until the picture is shown.
     bool showable_ = false;
+    mutable std::mutex refusalMutex_;
+    // Of the last write of the preferences.
+    std::exception_ptr refusal_;
 };
 
 Engine& Engine::Get() {
@@ -371,6 +386,7 @@ bool Engine::SavePreferences() {
     try {
         devices_->HoldClaims();
         devices_->preferences.Save();
+        loop_->SetRefusal(nullptr);
         return true;
     } catch (const DataFolderError& error) {
         if (error.GetCause() != DataFolderError::Cause::Taken) throw;
@@ -379,8 +395,13 @@ bool Engine::SavePreferences() {
                          "別のブリクソレードが " + folder + " を使っているので、設定はそれが終わるまでセーブしません");
     } catch (const FileError& error) {
         loop_->TellPreferencesRefused(error);
+        loop_->SetRefusal(std::current_exception());
     }
     return false;
+}
+
+std::exception_ptr Engine::PreferencesRefusal() const {
+    return loop_->Refusal();
 }
 
 bool SavePreferences() {

@@ -152,6 +152,9 @@ public:
     // preferences stay unsaved in memory for the next write, or the one as the game ends, which fails the run. True
     // once they are on the disk.
     bool SavePreferences();
+    // Why the disk refused the last write of the preferences, from any thread; null once one has gone through, and
+    // while none was refused. The listener, told of a refusal, still finds the one before here.
+    std::exception_ptr PreferencesRefusal() const;
 
     bool IsMainThread() const;
     bool IsHeadless() const;

@@ -59,14 +59,16 @@ public:
     void HandleResize() final;
     void HandleFocus(bool focused) final;
     void HandlePause(bool paused) final;
-    // Keeps the game as OnClose does; where that fails, asks the player whether to quit all the same.
+    // Keeps the game as OnClose does, then the settings; where either fails, asks the player whether to quit all the
+    // same.
     bool HandleCloseRequest() final;
     // Says so in the game's language, once the game has its words.
     bool HandleDisplayLost() final;
     void HandleQuit() final;
     // Tells why on standard error in the game's language, as a save that fails at the end is told.
     bool HandlePreferencesUnkept(const std::exception& error) final;
-    // Warns on standard error in the game's language, with why, as play goes on.
+    // Warns on standard error in the game's language, with why, as play goes on, and shows the player why in a box:
+    // once, until a write goes through again.
     bool HandlePreferencesRefused(const std::exception& error) final;
 
     // --- Frames ---
@@ -173,7 +175,10 @@ private:
     void Resume();
     // The failure of OnClose; null when nothing was lost.
     std::exception_ptr LeaveAsWhenClosed();
-    void AskToQuitUnsaved(const std::exception_ptr& failure);
+    // Why the settings cannot be written as the window closes; null once they are on the disk.
+    std::exception_ptr SettingsLeftUnwritten();
+    static void ShowSettingsRefused();
+    void AskToQuitUnsaved(const String& headline, const std::exception_ptr& failure);
 
     static inline IApplication* instance_ = nullptr;
 
@@ -188,7 +193,9 @@ private:
     std::atomic<bool> isFocus_ = false;
     bool isPause_ = false;
     int delayQuitFrames_ = 0;
-    bool closeDealtWith_ = false;  // Kept by OnClose, or given up by the player.
+    bool closeDealtWith_ = false;       // Kept by OnClose, or given up by the player.
+    bool toldSettingsRefused_ = false;  // Since the last write of the settings that went through.
+    bool closing_ = false;              // While the settings are written as the window closes.
     std::atomic<bool> asyncConnectRunning_ = false;
 
     bool rendering_ = false;

@@ -79,6 +79,13 @@ String WithReason(const String& headline, const Unsaved& unsaved) {
     return unsaved.reason.IsNull() ? headline : headline + "<br>" + unsaved.reason;
 }
 
+// The game's box for a failure that play goes on after.
+void ShowFailure(const String& told) {
+    ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, "ｴﾗｰ");
+    dialog.SetTextWithoutLink(told);
+    dialog.Show([](int /*answer*/) {});
+}
+
 // Once the process is told to end, or its window is gone, nobody can be asked: the reason goes to standard error,
 // the headline and the reason in the player's words, as every other line there is. The system's own, which is English,
 // is for the log that --verbose prints, on its one line.
@@ -152,8 +159,10 @@ bool IApplication::HandleCloseRequest() {
     const bool focused = isFocus_;
     const bool paused = isPause_;
     const std::exception_ptr failure = LeaveAsWhenClosed();
-    closeDealtWith_ = !failure;
-    if (failure) AskToQuitUnsaved(failure);
+    const std::exception_ptr settings = failure ? nullptr : SettingsLeftUnwritten();
+    closeDealtWith_ = !failure && !settings;
+    if (failure) AskToQuitUnsaved(Language::LT("ゲームをセーブできませんでした。"), failure);
+    if (settings) AskToQuitUnsaved(Language::LT("設定をセーブできませんでした。"), settings);
     if (closeDealtWith_) return true;
     // Back as the player left it.
     if (!paused) HandlePause(false);
@@ -178,11 +187,28 @@ bool IApplication::HandlePreferencesRefused(const std::exception& error) {
     const std::string reason = FileFailure::DescribeForPlayer(error).Replace("<br>", " ").ToUtf8();
     engine::console::Warning("the settings could not be saved and are kept until the next write: " + reason,
                              "設定をセーブできなかったので、次に書くときまで覚えておきます: " + reason);
+    // A player who started the game from the desktop reads no standard error. He is shown the first refusal, and the
+    // first after a write that went through, not one for each write that the disk goes on refusing; the engine has
+    // not yet recorded this refusal, and answers the one before.
+    if (!engine::Engine::Get().PreferencesRefusal()) toldSettingsRefused_ = false;
+    if (closing_ || std::exchange(toldSettingsRefused_, true)) return true;
+    AddUpdatedEvent(&ShowSettingsRefused);
     return true;
+}
+
+// After the update, not inside the write: a language is chosen before it is written, and the box speaks the one the
+// player chose. Settings written meanwhile are not told of.
+void IApplication::ShowSettingsRefused() {
+    RemoveUpdatedEvent(&ShowSettingsRefused);
+    const IApplication* app = GetCurrentApp();
+    const std::exception_ptr refusal = engine::Engine::Get().PreferencesRefusal();
+    if (!app || app->termination_ || app->HasBootError() || !refusal) return;
+    ShowFailure(WithReason(Language::LT("設定をセーブできませんでした。"), DescribeUnsaved(refusal)));
 }
 
 void IApplication::HandleQuit() {
     const ScopeExit stopWorkers(&JThread::StopAll);
+    RemoveUpdatedEvent(&ShowSettingsRefused);
     if (!pluginStarted_) return;
     if (engine::Engine::Get().IsCloseRequested() && !termination_ && !HasBootError() && !closeDealtWith_) {
         if (const std::exception_ptr failure = LeaveAsWhenClosed()) TellEndedUnsaved(failure);
@@ -211,10 +237,26 @@ std::exception_ptr IApplication::LeaveAsWhenClosed() {
     }
 }
 
+// Settings that the disk refused during play, or that it refuses now, are tried once more: a disk mended since takes
+// them, and the player is asked only where it does not. The question tells him, in place of a box of play.
+std::exception_ptr IApplication::SettingsLeftUnwritten() {
+    engine::Engine& engine = engine::Engine::Get();
+    closing_ = true;
+    const ScopeExit asked([this] { closing_ = false; });
+    try {
+        engine.SavePreferences();
+    } catch (const std::exception&) {
+        return std::current_exception();
+    }
+    const std::exception_ptr refusal = engine.PreferencesRefusal();
+    if (refusal) toldSettingsRefused_ = true;
+    return refusal;
+}
+
 // Going on loses nothing, so it is the answer of Enter and of Escape. A further click on the window's close button, as
 // the second of a double click, leaves the question up.
-void IApplication::AskToQuitUnsaved(const std::exception_ptr& failure) {
-    const String told = WithReason(Language::LT("ゲームをセーブできませんでした。"), DescribeUnsaved(failure));
+void IApplication::AskToQuitUnsaved(const String& headline, const std::exception_ptr& failure) {
+    const String told = WithReason(headline, DescribeUnsaved(failure));
     ui::Dialog question(ui::Dialog::DIALOG_YESNO, "ｴﾗｰ");
     question.SetTextWithoutLink(told + "<br><br>" + Language::LT("セーブせずに終了しますか？"));
     question.SetButtons({Language::LT("セーブせずに終了"), Language::LT("ゲームを続ける")});
@@ -275,9 +317,7 @@ std::atomic<bool>& ToldDamage() {
 bool IApplication::TellDamagedInstallation(const std::exception& e) {
     if (!DamagedFileException::Find(e)) return false;
     if (ToldDamage().exchange(true)) return true;
-    ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, "ｴﾗｰ");
-    dialog.SetTextWithoutLink(DescribeForPlayer(e));
-    dialog.Show([](int /*answer*/) {});
+    ShowFailure(DescribeForPlayer(e));
     return true;
 }
 

@@ -457,6 +457,10 @@ protected:
         engine::console::SetObserver([this](engine::console::Level level, std::string_view line) {
             (level == engine::console::Level::Error ? errors : warnings).emplace_back(line);
         });
+        Refuse();
+    }
+
+    void Refuse() const {
         if (GetParam() == Refusal::ReadOnly) return RefuseWrites(EROFS, true);
         std::filesystem::remove_all(data);
         engine::files::WriteText(data, "");
@@ -497,6 +501,31 @@ protected:
         return engine::Preferences(data + "/preferences").GetString(Language::PREF_LANG_PACK);
     }
 
+    // What the boxes of the settings have said, as the player read them.
+    static std::vector<std::string> SettingsBoxes() {
+        std::vector<std::string> told;
+        for (const engine::DialogRequest& dialog : engine::Prompts::Get().GetScript().dialogs) {
+            const std::string& said = dialog.message;
+            if (said.starts_with("設定をセーブできませんでした。") ||
+                said.starts_with("The settings could not be saved."))
+                told.push_back(said);
+        }
+        return told;
+    }
+
+    std::string ToldInEnglish() const {
+        return "The settings could not be saved.\n" +
+               std::string(GetParam() == Refusal::ReadOnly ? "The disk can be read but not written:\n"
+                                                           : "This should be a folder, but is a file:\n") +
+               data;
+    }
+
+    std::string Told() const {
+        std::string told = "設定をセーブできませんでした。\n" + Reason();
+        told[told.rfind(' ')] = '\n';
+        return told;
+    }
+
     const std::string data = engine::DataFolder();
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
@@ -520,6 +549,81 @@ TEST_P(SettingsRefusedDuringPlayTest, AChosenLanguageIsWarnedOfAndWrittenOnceThe
     driver.Close();
     EXPECT_THAT(errors, testing::IsEmpty());
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 0);
+}
+
+// Of a run of writes that the disk refuses, the player is shown the first, and the first again once one has gone
+// through. The first is the language list's, which marks its new languages seen as it opens, in English.
+TEST_P(SettingsRefusedDuringPlayTest, TheFirstRefusalIsShownInTheGameUntilAWriteGoesThrough) {
+    ChooseJapanese();
+    EXPECT_THAT(SettingsBoxes(), testing::ElementsAre(ToldInEnglish()));
+    for (const int volume : {1, 2, 3}) {
+        PlayerPrefs::SetInt("volume", volume);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        driver.Step();
+    }
+    EXPECT_EQ(SettingsBoxes().size(), 1U);
+
+    Mend();
+    PlayerPrefs::SetInt("volume", 4);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    Refuse();
+    PlayerPrefs::SetInt("volume", 5);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    driver.Step();
+    EXPECT_THAT(SettingsBoxes(), testing::ElementsAre(ToldInEnglish(), Told()));
+    EXPECT_EQ(engine::Engine::Get().UncaughtErrors(), 0);
+}
+
+// The window's close button asks, as for a game that cannot be saved; going on keeps them for a disk mended meanwhile,
+// whose close then asks nothing.
+TEST_P(SettingsRefusedDuringPlayTest, AClosedWindowAsksWhileTheSettingsAreUnwritten) {
+    ChooseJapanese();
+    const std::size_t boxes = SettingsBoxes().size();
+    driver.AskToClose();
+    ASSERT_TRUE(driver.IsRunning());
+    EXPECT_EQ(SettingsBoxes().size(), boxes + 1) << "one question, no box of play beside it";
+    const engine::DialogRequest& question = engine::Prompts::Get().GetScript().dialogs.back();
+    EXPECT_EQ(question.message, Told() + "\n\nセーブせずに終了しますか？");
+    EXPECT_EQ(question.buttons, "セーブせずに終了,ゲームを続ける");
+
+    Mend();
+    const std::size_t asked = engine::Prompts::Get().GetScript().dialogs.size();
+    driver.AskToClose();
+    EXPECT_FALSE(driver.IsRunning());
+    EXPECT_EQ(engine::Prompts::Get().GetScript().dialogs.size(), asked);
+    driver.Stop();
+    EXPECT_EQ(StoredChoice(), Language::VELTO_JAPANESE);
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 0);
+}
+
+// Settings changed since the last write that went through, and refused first as the window closes: the question
+// tells it, and no box follows, nor at the next refusal once the player goes on.
+TEST_P(SettingsRefusedDuringPlayTest, ARefusalFirstMetAtTheCloseIsToldByTheQuestionAlone) {
+    Mend();
+    lab::Skim(driver, 12);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    engine::Preferences::Get().SetInt("volume", 3);
+    Refuse();
+    driver.AskToClose();
+    driver.Step(3);
+    ASSERT_TRUE(driver.IsRunning());
+    PlayerPrefs::SetInt("volume", 4);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    driver.Step();
+    EXPECT_THAT(SettingsBoxes(),
+                testing::ElementsAre(ToldInEnglish() + "\n\n" + Language::LT("セーブせずに終了しますか？").ToUtf8()));
+}
+
+TEST_P(SettingsRefusedDuringPlayTest, QuittingWithoutTheSettingsOnceToldEndsAsBefore) {
+    ChooseJapanese();
+    engine::Prompts::Get().GetScript().dialogAnswers = {engine::DialogAnswer::Yes};
+    driver.AskToClose();
+    EXPECT_FALSE(driver.IsRunning());
+    driver.Stop();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0], testing::StartsWith("設定を保存できないまま終了しました。\n"));
+    EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
 }
 
 TEST_P(SettingsRefusedDuringPlayTest, SettingsStillRefusedAtTheCloseAreToldAndFailTheRun) {

@@ -127,9 +127,14 @@ struct TopFormSeen {
     WeakRef<FormBase> floorClicked;
     std::int64_t floorClickedSince = 0;
     Point floorClickedSpot;
-    // When and where, in screen pixels, a press was last seen down while the build list was on top; 0 for never.
+    // How far round that spot the view holds the clicks, across and down in its units: a hand's slack, or the whole
+    // of the build list's cell that was clicked.
+    Point floorClickedReach;
+    // When and where, in screen pixels, a press was last seen down while the build list was on top, 0 for never; the
+    // middle of the cell that it went down on, or the press's own spot, and the reach round it (`floorClickedReach`).
     std::int64_t buildListPressedAt = 0;
     Point buildListPressedSpot;
+    Point buildListPressedReach;
     // When a confirm key was last seen down while the build list was on top; 0 for never.
     std::int64_t buildListConfirmedAt = 0;
     // When and where, in screen pixels, a press was last seen down while a talk was on top; 0 for never.

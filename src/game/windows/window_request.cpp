@@ -4,13 +4,16 @@
 #include <optional>
 
 #include "framework/app/keypad.h"
+#include "framework/base/arithmetic.h"
 #include "framework/base/j_system.h"
 #include "framework/forms/form_manager_base.h"
+#include "framework/forms/touch_component.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/lib.h"
+#include "game/app/touch_ids.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/screens/surface_manager.h"
@@ -712,10 +715,37 @@ void StartFollowingTheTalksPace(const Ref<FormBase>& window, TopFormSeen& last) 
     FollowTheTalksPace(last);
 }
 
-void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last) {
+void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last,
+                             Point reach = {GameForm::TAP_SLACK, GameForm::TAP_SLACK}) {
     last.floorClicked = floor;
     last.floorClickedSince = JSystem::CurrentTimeMillis();
     last.floorClickedSpot = spot;
+    last.floorClickedReach = reach;
+}
+
+// The build list's chosen cell takes one click, and its other cells two, so a player clicks a cell twice, at the
+// marker's pace and often slower than the system counts a double click, with the hand moved a little: a second click
+// some pixels off the first, past a resting hand's slack, laid the first corner of a floor on the tile under it, or
+// built on it and paid. That click was aimed at the cell, so the placement that the cell opened holds every click on
+// the cell's ground while the clicks keep coming, not only those at the first one's spot.
+void NoteTheBuildListsPress(TopFormSeen& last) {
+    const GameView& view = GameView::GetInstance();
+    const Point at = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
+    last.buildListPressedAt = JSystem::CurrentTimeMillis();
+    last.buildListPressedSpot = at;
+    last.buildListPressedReach = {GameForm::TAP_SLACK, GameForm::TAP_SLACK};
+    for (int i = 0; i < view.GetComponentLength(); ++i) {
+        const Ref<TouchComponent> cell = view.GetComponent(i);
+        if (cell->id != ID_SLIST_2LINE || !view.CheckTouchComponent(*cell, at.X, at.Y)) continue;
+        const float unit = view.GetScaleRatio() / 100;
+        const auto middle = [unit](int origin, int start, int size) {
+            return origin + ToInt(static_cast<float>(2 * start + size) * unit / 2);
+        };
+        last.buildListPressedSpot = {middle(view.GetX(), cell->x, cell->width),
+                                     middle(view.GetY(), cell->y, cell->height)};
+        last.buildListPressedReach = {cell->width / 2 + GameForm::TAP_SLACK, cell->height / 2 + GameForm::TAP_SLACK};
+        return;
+    }
 }
 
 // The floor that a talk read on by clicks uncovers picks the guest or machine under the pointer at a click, opens it
@@ -768,6 +798,8 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, 
     for (const Ref<SurfaceBase>& surface : SurfaceManager::GetInstance().GetSurfaceList()) {
         if (heldFromTheFight) {
             surface->HoldPressesAt({0, 0}, kEverywhere);
+        } else if (held && surface->IsGameSurface()) {
+            surface->HoldPressesAt(last.floorClickedSpot, last.floorClickedReach.X, last.floorClickedReach.Y);
         } else if (spot) {
             surface->HoldPressesAt(*spot, GameForm::TAP_SLACK);
         } else {
@@ -880,11 +912,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         } else if (SpendsWithNoQuestion(window->type_) && window->keyInvalidTime_ == 0) {
             Canvas::GetInstance().SetConfirmGuard(top, false);
         }
-        if (window->type_ == TYPE_BUILD && pressed) {
-            const GameView& view = GameView::GetInstance();
-            last.buildListPressedAt = JSystem::CurrentTimeMillis();
-            last.buildListPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
-        }
+        if (window->type_ == TYPE_BUILD && pressed) NoteTheBuildListsPress(last);
         if (window->type_ == TYPE_BUILD && IsConfirmKeyDown()) last.buildListConfirmedAt = JSystem::CurrentTimeMillis();
         if (ShowsAPurchase(window->type_)) {
             if (changed) last.showReadOnBeat = 0;
@@ -949,7 +977,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     const bool placementOpened =
         changed && top->GetId() == FORMID_GAME && GameForm::GetInstance().state_ == GameForm::STATE_BUILD;
     if (placementOpened && WithinTalkPace(last.buildListPressedAt)) {
-        StartHoldingFloorClicks(top, last.buildListPressedSpot, last);
+        StartHoldingFloorClicks(top, last.buildListPressedSpot, last, last.buildListPressedReach);
     }
     // Enter chooses the build list's cell, and at placement's OK builds on the cursor's tile and pays: pressed on from
     // the list, it would build wherever placement happened to open, before the player has seen it. Placement holds

@@ -166,6 +166,8 @@ public:
         heldSpot_ = HeldSpot{screenSpot, reachAcross, reachDown};
     }
     void LetGoHeldPresses() { heldSpot_.reset(); }
+    // Whether the latest press went down where presses were held.
+    bool WasLatestPressHeld() const { return pressArrivedHeld_; }
     bool IsMultiTouchEnable() const { return multiTouchEnable_; }
     const MotionEventRecord& Last() const { return last_; }
     // Whether the area is held now.

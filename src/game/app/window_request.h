@@ -127,14 +127,17 @@ struct TopFormSeen {
     WeakRef<FormBase> floorClicked;
     std::int64_t floorClickedSince = 0;
     Point floorClickedSpot;
-    // How far round that spot the view holds the clicks, across and down in its units: a hand's slack, or the whole
-    // of the build list's cell that was clicked.
-    Point floorClickedReach;
+    // The ground of the build list's cell that the click went down on, the view's units either side of its middle in
+    // screen pixels, which the placement it opened holds for the cell's second click; since when, 0 for none.
+    Point floorCellSpot;
+    Point floorCellReach;
+    std::int64_t floorCellSince = 0;
     // When and where, in screen pixels, a press was last seen down while the build list was on top, 0 for never; the
-    // middle of the cell that it went down on, or the press's own spot, and the reach round it (`floorClickedReach`).
+    // ground of the cell that it went down on, a reach of 0 for none.
     std::int64_t buildListPressedAt = 0;
     Point buildListPressedSpot;
-    Point buildListPressedReach;
+    Point buildListCellSpot;
+    Point buildListCellReach;
     // When a confirm key was last seen down while the build list was on top; 0 for never.
     std::int64_t buildListConfirmedAt = 0;
     // When and where, in screen pixels, a press was last seen down while a talk was on top; 0 for never.

@@ -715,25 +715,27 @@ void StartFollowingTheTalksPace(const Ref<FormBase>& window, TopFormSeen& last) 
     FollowTheTalksPace(last);
 }
 
-void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last,
-                             Point reach = {GameForm::TAP_SLACK, GameForm::TAP_SLACK}) {
+void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last) {
     last.floorClicked = floor;
     last.floorClickedSince = JSystem::CurrentTimeMillis();
     last.floorClickedSpot = spot;
-    last.floorClickedReach = reach;
+    last.floorCellSince = 0;
 }
 
 // The build list's chosen cell takes one click, and its other cells two, so a player clicks a cell twice, at the
-// marker's pace and often slower than the system counts a double click, with the hand moved a little: a second click
-// some pixels off the first, past a resting hand's slack, laid the first corner of a floor on the tile under it, or
-// built on it and paid. That click was aimed at the cell, so the placement that the cell opened holds every click on
-// the cell's ground while the clicks keep coming, not only those at the first one's spot.
+// marker's pace and at times slower than the system counts a double click, with the hand moved a little: a second
+// click some pixels off the first, past a resting hand's slack, laid the first corner of a floor on the tile under it,
+// or built on it and paid. That click was aimed at the cell, so the placement that the cell opened holds the cell's
+// ground for the click that comes on there within a second of the first, unless a click elsewhere, as on Rotate, came
+// before it; past that second a click there is the player's own, as one anywhere else is at once.
+constexpr int kCellsSecondClickMillis = 1000;
+
 void NoteTheBuildListsPress(TopFormSeen& last) {
     const GameView& view = GameView::GetInstance();
     const Point at = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
     last.buildListPressedAt = JSystem::CurrentTimeMillis();
     last.buildListPressedSpot = at;
-    last.buildListPressedReach = {GameForm::TAP_SLACK, GameForm::TAP_SLACK};
+    last.buildListCellReach = {};
     for (int i = 0; i < view.GetComponentLength(); ++i) {
         const Ref<TouchComponent> cell = view.GetComponent(i);
         if (cell->id != ID_SLIST_2LINE || !view.CheckTouchComponent(*cell, at.X, at.Y)) continue;
@@ -741,11 +743,28 @@ void NoteTheBuildListsPress(TopFormSeen& last) {
         const auto middle = [unit](int origin, int start, int size) {
             return origin + ToInt(static_cast<float>(2 * start + size) * unit / 2);
         };
-        last.buildListPressedSpot = {middle(view.GetX(), cell->x, cell->width),
-                                     middle(view.GetY(), cell->y, cell->height)};
-        last.buildListPressedReach = {cell->width / 2 + GameForm::TAP_SLACK, cell->height / 2 + GameForm::TAP_SLACK};
+        last.buildListCellSpot = {middle(view.GetX(), cell->x, cell->width),
+                                  middle(view.GetY(), cell->y, cell->height)};
+        last.buildListCellReach = {cell->width / 2 + GameForm::TAP_SLACK, cell->height / 2 + GameForm::TAP_SLACK};
         return;
     }
+}
+
+void StartHoldingTheCellsGround(TopFormSeen& last) {
+    if (last.buildListCellReach == Point()) return;
+    last.floorCellSpot = last.buildListCellSpot;
+    last.floorCellReach = last.buildListCellReach;
+    last.floorCellSince = last.buildListPressedAt;
+}
+
+// Whether the placement still holds the cell's ground (`kCellsSecondClickMillis`).
+bool HoldsTheCellsGround(bool holding, bool pressed, TopFormSeen& last, std::int64_t pressedAfter) {
+    if (!holding || last.floorCellSince == 0) return false;
+    const bool lookedElsewhere = pressed && !GameView::GetInstance().WasLatestPressHeld();
+    if (lookedElsewhere || !WithinGuard(last.floorCellSince, kCellsSecondClickMillis, pressedAfter)) {
+        last.floorCellSince = 0;
+    }
+    return last.floorCellSince != 0;
 }
 
 // The floor that a talk read on by clicks uncovers picks the guest or machine under the pointer at a click, opens it
@@ -791,6 +810,7 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, 
     };
     if (holding && pressed && withinPace(clickedAfter)) last.floorClickedSince = JSystem::CurrentTimeMillis();
     const bool held = holding && withinPace(pressedAfter);
+    const bool onTheCell = HoldsTheCellsGround(holding, pressed, last, pressedAfter);
     const std::optional<Point> spot = held ? std::optional(last.floorClickedSpot) : WindowsHeldSpot(top, pressedAfter);
     // The floor that the fight's windows uncover is held everywhere while the clicks go on from the fight.
     constexpr int kEverywhere = 1 << 20;
@@ -798,8 +818,8 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, 
     for (const Ref<SurfaceBase>& surface : SurfaceManager::GetInstance().GetSurfaceList()) {
         if (heldFromTheFight) {
             surface->HoldPressesAt({0, 0}, kEverywhere);
-        } else if (held && surface->IsGameSurface()) {
-            surface->HoldPressesAt(last.floorClickedSpot, last.floorClickedReach.X, last.floorClickedReach.Y);
+        } else if (onTheCell && surface->IsGameSurface()) {
+            surface->HoldPressesAt(last.floorCellSpot, last.floorCellReach.X, last.floorCellReach.Y);
         } else if (spot) {
             surface->HoldPressesAt(*spot, GameForm::TAP_SLACK);
         } else {
@@ -808,7 +828,7 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, 
     }
     if (held) return;
     last.floorClicked = {};
-    last.floorClickedSince = 0;
+    last.floorClickedSince = last.floorCellSince = 0;
 }
 
 }  // namespace
@@ -977,7 +997,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     const bool placementOpened =
         changed && top->GetId() == FORMID_GAME && GameForm::GetInstance().state_ == GameForm::STATE_BUILD;
     if (placementOpened && WithinTalkPace(last.buildListPressedAt)) {
-        StartHoldingFloorClicks(top, last.buildListPressedSpot, last, last.buildListPressedReach);
+        StartHoldingFloorClicks(top, last.buildListPressedSpot, last);
+        StartHoldingTheCellsGround(last);
     }
     // Enter chooses the build list's cell, and at placement's OK builds on the cursor's tile and pays: pressed on from
     // the list, it would build wherever placement happened to open, before the player has seen it. Placement holds

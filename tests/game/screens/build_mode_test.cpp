@@ -951,8 +951,8 @@ TEST_F(BuildModeTest, EntersKeptUpAtATalksSlowBeatOverPlacementBuildNothing) {
 
 // A player clicks a cell of the build list twice, as its other cells ask, and the hand moves a little between: the
 // first click on the chosen cell opens placement, and the second, off the first one's spot and slower than the
-// system's double click, laid the first corner of the floor on the tile under it. Every click on the cell's ground is
-// held while they keep coming; one there after a rest lays the corner.
+// system's double click, laid the first corner of the floor on the tile under it. The cell's ground holds a click
+// within a second of the one on the cell; one there after a rest lays the corner.
 TEST_F(BuildModeTest, ASecondClickOnTheBuildListsCellOffTheFirstsSpotLaysNothing) {
     for (const int framesBetween : {6, 12}) {  // 0.3 and 0.6 s at 50 ms a frame
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");

@@ -990,5 +990,39 @@ TEST_F(BuildModeTest, ASecondClickOnTheBuildListsCellOffTheFirstsSpotLaysNothing
     }
 }
 
+// A machine's cell: the second click on its ground, a little off the first, builds nothing and pays nothing, but a
+// click elsewhere in between, as on Rotate, shows that the player has looked at placement, and the next click there
+// builds.
+TEST_F(BuildModeTest, AClickOnRotateLetsTheBuildListsCellsGroundGo) {
+    for (const bool rotateFirst : {false, true}) {
+        SCOPED_TRACE(rotateFirst ? "Rotate between" : "no click between");
+        StartNewGame();
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
+        list->page_ = 1;
+        driver.Step(3);
+        const std::optional<engine::Vec2> cell = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | 0);
+        ASSERT_TRUE(cell);
+        const engine::Vec2 moved = {cell->x + 14, cell->y + 6};
+        const Point tile = PutAFreeTileUnder(moved);
+
+        driver.Click(*cell);
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+        driver.Step();
+        ASSERT_EQ(Camera::camera_address, tile);
+        if (rotateFirst) {
+            const std::optional<engine::Vec2> rotate = lab::Driver::FindArea(ID_KEYCLICK, KEYID_SOFT1);
+            ASSERT_TRUE(rotate) << "the video tab's first machine turns";
+            driver.Click(*rotate);
+            driver.Step();
+        }
+        driver.Click(moved);
+        driver.Step(5);
+        EXPECT_EQ(MachineAt(tile) != nullptr, rotateFirst);
+        EXPECT_EQ(Spent() != 0, rotateFirst);
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -127,8 +127,9 @@ struct TopFormSeen {
     WeakRef<FormBase> floorClicked;
     std::int64_t floorClickedSince = 0;
     Point floorClickedSpot;
-    // The ground of the build list's cell that the click went down on, the view's units either side of its middle in
-    // screen pixels, which the placement it opened holds for the cell's second click; since when, 0 for none.
+    // The ground of the build list's cell that the click went down on, which the placement it opened holds for the
+    // cell's second click: its middle in screen pixels, its reach either side in the view's units, and since when, 0
+    // for none.
     Point floorCellSpot;
     Point floorCellReach;
     std::int64_t floorCellSince = 0;

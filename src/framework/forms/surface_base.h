@@ -160,8 +160,14 @@ public:
     std::int64_t GetInputTakenAt() const { return inputTakenAt_; }
     // A press that goes down within `reach` surface units of the screen's pixel, across and down, acts on nothing, nor
     // does its release, until the hold is let go. A press elsewhere is taken as ever.
-    void HoldPressesAt(Point screenSpot, int reach) { heldSpot_ = HeldSpot{screenSpot, reach}; }
+    void HoldPressesAt(Point screenSpot, int reach) { heldSpot_ = HeldSpot{screenSpot, reach, reach}; }
+    // The same over a box: `reachAcross` and `reachDown` surface units either side of the pixel.
+    void HoldPressesAt(Point screenSpot, int reachAcross, int reachDown) {
+        heldSpot_ = HeldSpot{screenSpot, reachAcross, reachDown};
+    }
     void LetGoHeldPresses() { heldSpot_.reset(); }
+    // Whether the latest press went down where presses were held.
+    bool WasLatestPressHeld() const { return pressArrivedHeld_; }
     bool IsMultiTouchEnable() const { return multiTouchEnable_; }
     const MotionEventRecord& Last() const { return last_; }
     // Whether the area is held now.
@@ -304,7 +310,8 @@ private:
     float pressArrivedY_ = 0;
     struct HeldSpot {
         Point at;
-        int reach = 0;
+        int reachAcross = 0;
+        int reachDown = 0;
     };
     std::optional<HeldSpot> heldSpot_;
     // The changes of the forms that this surface last drew, and how often it has drawn them.

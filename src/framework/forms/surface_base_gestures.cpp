@@ -259,7 +259,7 @@ bool SurfaceBase::IsHeldSpot(float screenX, float screenY) const {
     if (!heldSpot_) return false;
     const TouchPosition spot = ToLocal(heldSpot_->at.X, heldSpot_->at.Y);
     const TouchPosition at = ToLocal(screenX, screenY);
-    return std::abs(at.x - spot.x) <= heldSpot_->reach && std::abs(at.y - spot.y) <= heldSpot_->reach;
+    return std::abs(at.x - spot.x) <= heldSpot_->reachAcross && std::abs(at.y - spot.y) <= heldSpot_->reachDown;
 }
 
 // Nor is a release a tap on an area that appeared under the pointer since the press. A touch may slide onto one,

@@ -127,9 +127,18 @@ struct TopFormSeen {
     WeakRef<FormBase> floorClicked;
     std::int64_t floorClickedSince = 0;
     Point floorClickedSpot;
-    // When and where, in screen pixels, a press was last seen down while the build list was on top; 0 for never.
+    // The ground of the build list's cell that the click went down on, which the placement it opened holds for the
+    // cell's second click: its middle in screen pixels, its reach either side in the view's units, and since when, 0
+    // for none.
+    Point floorCellSpot;
+    Point floorCellReach;
+    std::int64_t floorCellSince = 0;
+    // When and where, in screen pixels, a press was last seen down while the build list was on top, 0 for never; the
+    // ground of the cell that it went down on, a reach of 0 for none.
     std::int64_t buildListPressedAt = 0;
     Point buildListPressedSpot;
+    Point buildListCellSpot;
+    Point buildListCellReach;
     // When a confirm key was last seen down while the build list was on top; 0 for never.
     std::int64_t buildListConfirmedAt = 0;
     // When and where, in screen pixels, a press was last seen down while a talk was on top; 0 for never.

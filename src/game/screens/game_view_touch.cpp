@@ -321,9 +321,10 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 // or, in a list without a marker, only chooses. A drag over the rows is a finger's slide: the cursor follows it row by
 // row, the view scrolls only once it goes on past the first or the last visible row, and its lift is the finger's,
 // which marks or chooses the row it ends on and confirms none.
-// A list that spends at its confirm with no question (`FLAG_MARK_CHOSEN_FIRST`) keeps the marker's two clicks for the
-// mouse too: it opens with its first row chosen under the pointing hand, and a click there to look at the row spent on
-// it. Its first click marks the row, chosen or not, and the frame round it shows which row the next click buys.
+// A list that spends at its confirm with no question, or that opens a page over the figures a player clicked to read
+// (`FLAG_MARK_CHOSEN_FIRST`), keeps the marker's two clicks for the mouse too: it opens with its first row chosen under
+// the pointing hand, and a click there to look at the row spent on it or hid it. Its first click marks the row, chosen
+// or not, and the frame round it shows which row the next click takes.
 void GameView::OnTouchList(const TouchEvent& event) {
     const Touch touch(event);
     const TouchComponent& entry = *event.component;

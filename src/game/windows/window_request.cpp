@@ -4,13 +4,16 @@
 #include <optional>
 
 #include "framework/app/keypad.h"
+#include "framework/base/arithmetic.h"
 #include "framework/base/j_system.h"
 #include "framework/forms/form_manager_base.h"
+#include "framework/forms/touch_component.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/lib.h"
+#include "game/app/touch_ids.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/screens/surface_manager.h"
@@ -716,6 +719,52 @@ void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen
     last.floorClicked = floor;
     last.floorClickedSince = JSystem::CurrentTimeMillis();
     last.floorClickedSpot = spot;
+    last.floorCellSince = 0;
+}
+
+// The build list's chosen cell takes one click, and its other cells two, so a player clicks a cell twice, at the
+// marker's pace and at times slower than the system counts a double click, with the hand moved a little: a second
+// click some pixels off the first, past a resting hand's slack, laid the first corner of a floor on the tile under it,
+// or built on it and paid. That click was aimed at the cell, so the placement that the cell opened holds the cell's
+// ground for the click that comes on there within a second of the first, unless a click elsewhere, as on Rotate, came
+// before it; past that second a click there is the player's own, as one anywhere else is at once.
+constexpr int kCellsSecondClickMillis = 1000;
+
+void NoteTheBuildListsPress(TopFormSeen& last) {
+    const GameView& view = GameView::GetInstance();
+    const Point at = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
+    last.buildListPressedAt = JSystem::CurrentTimeMillis();
+    last.buildListPressedSpot = at;
+    last.buildListCellReach = {};
+    for (int i = 0; i < view.GetComponentLength(); ++i) {
+        const Ref<TouchComponent> cell = view.GetComponent(i);
+        if (cell->id != ID_SLIST_2LINE || !view.CheckTouchComponent(*cell, at.X, at.Y)) continue;
+        const float unit = view.GetScaleRatio() / 100;
+        const auto middle = [unit](int origin, int start, int size) {
+            return origin + ToInt(static_cast<float>(2 * start + size) * unit / 2);
+        };
+        last.buildListCellSpot = {middle(view.GetX(), cell->x, cell->width),
+                                  middle(view.GetY(), cell->y, cell->height)};
+        last.buildListCellReach = {cell->width / 2 + GameForm::TAP_SLACK, cell->height / 2 + GameForm::TAP_SLACK};
+        return;
+    }
+}
+
+void StartHoldingTheCellsGround(TopFormSeen& last) {
+    if (last.buildListCellReach == Point()) return;
+    last.floorCellSpot = last.buildListCellSpot;
+    last.floorCellReach = last.buildListCellReach;
+    last.floorCellSince = last.buildListPressedAt;
+}
+
+// Whether the placement still holds the cell's ground (`kCellsSecondClickMillis`).
+bool HoldsTheCellsGround(bool holding, bool pressed, TopFormSeen& last, std::int64_t pressedAfter) {
+    if (!holding || last.floorCellSince == 0) return false;
+    const bool lookedElsewhere = pressed && !GameView::GetInstance().WasLatestPressHeld();
+    if (lookedElsewhere || !WithinGuard(last.floorCellSince, kCellsSecondClickMillis, pressedAfter)) {
+        last.floorCellSince = 0;
+    }
+    return last.floorCellSince != 0;
 }
 
 // The floor that a talk read on by clicks uncovers picks the guest or machine under the pointer at a click, opens it
@@ -761,6 +810,7 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, 
     };
     if (holding && pressed && withinPace(clickedAfter)) last.floorClickedSince = JSystem::CurrentTimeMillis();
     const bool held = holding && withinPace(pressedAfter);
+    const bool onTheCell = HoldsTheCellsGround(holding, pressed, last, pressedAfter);
     const std::optional<Point> spot = held ? std::optional(last.floorClickedSpot) : WindowsHeldSpot(top, pressedAfter);
     // The floor that the fight's windows uncover is held everywhere while the clicks go on from the fight.
     constexpr int kEverywhere = 1 << 20;
@@ -768,6 +818,8 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, 
     for (const Ref<SurfaceBase>& surface : SurfaceManager::GetInstance().GetSurfaceList()) {
         if (heldFromTheFight) {
             surface->HoldPressesAt({0, 0}, kEverywhere);
+        } else if (onTheCell && surface->IsGameSurface()) {
+            surface->HoldPressesAt(last.floorCellSpot, last.floorCellReach.X, last.floorCellReach.Y);
         } else if (spot) {
             surface->HoldPressesAt(*spot, GameForm::TAP_SLACK);
         } else {
@@ -776,7 +828,7 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, 
     }
     if (held) return;
     last.floorClicked = {};
-    last.floorClickedSince = 0;
+    last.floorClickedSince = last.floorCellSince = 0;
 }
 
 }  // namespace
@@ -880,11 +932,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         } else if (SpendsWithNoQuestion(window->type_) && window->keyInvalidTime_ == 0) {
             Canvas::GetInstance().SetConfirmGuard(top, false);
         }
-        if (window->type_ == TYPE_BUILD && pressed) {
-            const GameView& view = GameView::GetInstance();
-            last.buildListPressedAt = JSystem::CurrentTimeMillis();
-            last.buildListPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
-        }
+        if (window->type_ == TYPE_BUILD && pressed) NoteTheBuildListsPress(last);
         if (window->type_ == TYPE_BUILD && IsConfirmKeyDown()) last.buildListConfirmedAt = JSystem::CurrentTimeMillis();
         if (ShowsAPurchase(window->type_)) {
             if (changed) last.showReadOnBeat = 0;
@@ -950,6 +998,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         changed && top->GetId() == FORMID_GAME && GameForm::GetInstance().state_ == GameForm::STATE_BUILD;
     if (placementOpened && WithinTalkPace(last.buildListPressedAt)) {
         StartHoldingFloorClicks(top, last.buildListPressedSpot, last);
+        StartHoldingTheCellsGround(last);
     }
     // Enter chooses the build list's cell, and at placement's OK builds on the cursor's tile and pays: pressed on from
     // the list, it would build wherever placement happened to open, before the player has seen it. Placement holds

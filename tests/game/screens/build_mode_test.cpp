@@ -26,7 +26,9 @@
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
+#include "game/state/build_list.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/widgets/list_cursor.h"
 #include "ids/events.h"
 #include "ids/sound.h"
 #include "lab/play/looks.h"
@@ -944,6 +946,81 @@ TEST_F(BuildModeTest, EntersKeptUpAtATalksSlowBeatOverPlacementBuildNothing) {
         }
         EXPECT_EQ(Spent(), 0);
         ExpectEnterAfterARestBuilds(tile, 60);
+    }
+}
+
+// A player clicks a cell of the build list twice, as its other cells ask, and the hand moves a little between: the
+// first click on the chosen cell opens placement, and the second, off the first one's spot and slower than the
+// system's double click, laid the first corner of the floor on the tile under it. The cell's ground holds a click
+// within a second of the one on the cell; one there after a rest lays the corner.
+TEST_F(BuildModeTest, ASecondClickOnTheBuildListsCellOffTheFirstsSpotLaysNothing) {
+    for (const int framesBetween : {6, 12}) {  // 0.3 and 0.6 s at 50 ms a frame
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        StartNewGame();
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
+        const Vector<int>& tab = buildList_[list->page_];
+        while (
+            list->select_ < tab.Size() &&
+            (tab[list->select_] < 0 || App().gameData_[tab[list->select_]]->buildType_ != GameData::BUILDTYPE_ROAD)) {
+            ++list->select_;
+        }
+        ASSERT_LT(list->select_, tab.Size()) << "no floor on the list's first tab";
+        ScrollIntoView(list->scrollValue_, list->select_ / BUILD_COLUMNS, BUILD_VISIBLE_ROWS);
+        driver.Step(3);
+        const std::optional<engine::Vec2> cell = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | list->select_);
+        ASSERT_TRUE(cell);
+        const engine::Vec2 moved = {cell->x + 14, cell->y + 6};
+        const Point tile = PutAFreeTileUnder(moved);
+
+        driver.Click(*cell);
+        driver.Step(framesBetween);
+        driver.Click(moved);
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+        driver.Step(5);
+        ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
+        ASSERT_EQ(Camera::camera_address, tile);
+        EXPECT_EQ(GameData::buildMode, GameData::TBMODE_B_ROAD1) << "the second click took the first corner";
+        driver.Step(40);
+        driver.Click(moved);
+        driver.Step(5);
+        EXPECT_EQ(GameData::buildMode, GameData::TBMODE_B_ROAD2) << "a click after a rest takes the corner";
+        EXPECT_EQ(Spent(), 0);
+    }
+}
+
+// A machine's cell: the second click on its ground, a little off the first, builds nothing and pays nothing, but a
+// click elsewhere in between, as on Rotate, shows that the player has looked at placement, and the next click there
+// builds.
+TEST_F(BuildModeTest, AClickOnRotateLetsTheBuildListsCellsGroundGo) {
+    for (const bool rotateFirst : {false, true}) {
+        SCOPED_TRACE(rotateFirst ? "Rotate between" : "no click between");
+        StartNewGame();
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
+        list->page_ = 1;
+        driver.Step(3);
+        const std::optional<engine::Vec2> cell = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | 0);
+        ASSERT_TRUE(cell);
+        const engine::Vec2 moved = {cell->x + 14, cell->y + 6};
+        const Point tile = PutAFreeTileUnder(moved);
+
+        driver.Click(*cell);
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+        driver.Step();
+        ASSERT_EQ(Camera::camera_address, tile);
+        if (rotateFirst) {
+            const std::optional<engine::Vec2> rotate = lab::Driver::FindArea(ID_KEYCLICK, KEYID_SOFT1);
+            ASSERT_TRUE(rotate) << "the video tab's first machine turns";
+            driver.Click(*rotate);
+            driver.Step();
+        }
+        driver.Click(moved);
+        driver.Step(5);
+        EXPECT_EQ(MachineAt(tile) != nullptr, rotateFirst);
+        EXPECT_EQ(Spent() != 0, rotateFirst);
     }
 }
 

@@ -1271,6 +1271,26 @@ TEST_F(MachineWindows, AListThatSpendsAtAClickMarksEvenItsChosenRowFirst) {
     }
 }
 
+// The machine list opens on its first row under the pointing hand, and a click there to read its figures opened the
+// machine's page over them. The first click marks the row, chosen or not; the next on the marked row opens it.
+TEST_F(MachineWindows, TheMachineListMarksItsChosenRowAtTheFirstClick) {
+    const Ref<SubForm> list = OpenKind(TYPE_INFO_GAMEMACHINE_NEW);
+    driver.Step(3);
+    ASSERT_EQ(list->select_, 0);
+    const bool many = MachineListWindow::ListMachines(list->page_).Size() > 5;
+    const int rowKind = many ? ID_SLIST : ID_LIST;
+    const std::optional<engine::Vec2> row = lab::Driver::FindArea(rowKind, VALUE_SELECT | 0);
+    ASSERT_TRUE(row);
+    driver.Click(*row);
+    driver.Step(3);
+    EXPECT_EQ(TopWindow(), list) << "one click opened the machine";
+    EXPECT_TRUE(GameView::GetInstance().CheckMarker(rowKind, VALUE_SELECT | 0));
+    driver.Step(30);
+    driver.Click(*row);
+    driver.Step(3);
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
+}
+
 // The grey of a game not found yet is the list's; on the highlight of the chosen row it would all but vanish.
 TEST_F(MachineWindows, AChosenUnknownGameReadsOnTheHighlight) {
     const Ref<SubForm> list = OpenKind(TYPE_INFO_GAMEMALIST_NEW);

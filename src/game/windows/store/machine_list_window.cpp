@@ -35,7 +35,10 @@ using enum MachineListWindow::Page;
 constexpr int kWidth = 220;
 constexpr int kHeight = 168;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
-constexpr ListCursor kList{.touchFlags = TouchOption::FLAG_MARKER};
+// The rows carry the marker, and the list's rule gives every tap its two steps: the first marks a row, the next on the
+// marked row opens its machine. A click keeps them on the highlighted row too, which the list opens on, as the lists
+// that spend do: one click there to read its figures opened the machine's page over them.
+constexpr ListCursor kList{.touchFlags = TouchOption::FLAG_MARKER | TouchOption::FLAG_MARK_CHOSEN_FIRST};
 
 struct PageInfo {
     int playHow;

@@ -234,6 +234,8 @@ void CranePrizeWindow::Draw(SubForm& window, Graphics& g) {
     GameData::Draw_ufoItemExplain(g, kFooterY, items_[window.select_]);
 }
 
+// Every prize of either crane in the table's order, won or not, so that the rows the guest lacks show what is left to
+// win; the count at the foot counts only those won, and one win may lie far down the list among rows of "????".
 bool PrizesWonWindow::IsListed(const SubForm& /*window*/, const ItemData& item) const {
     return item.ufoItemType_ != ItemData::UFOITEMTYPE_NONE;
 }

@@ -128,9 +128,15 @@ constexpr int kMostPaintsWaiting = 8;
 enum class Among { kEveryLabel, kTheFiguresAlone };
 constexpr int kRowsAPlateGlidesOff = kMostPaintsWaiting;
 
+// A plate whose way up is shut, under the view's top or what the screen lays over the floor, sinks instead (`Glide`),
+// down through the figure: it makes no way, and the figure keeps clear of it as of any label.
 bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner, Among among = Among::kEveryLabel) {
     const auto glidesOff = [&](const Rect& plate) {
-        return plate.Y + plate.Height + kClearPixel - standing.Y <= kRowsAPlateGlidesOff;
+        const int rows = plate.Y + plate.Height + kClearPixel - standing.Y;
+        if (rows > kRowsAPlateGlidesOff) return false;
+        const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+        const Rect risen(plate.X + origin.X, plate.Y + origin.Y - rows, plate.Width, plate.Height);
+        return risen.Y >= 0 && GameScreen::KeepClear(risen) == Point();
     };
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {

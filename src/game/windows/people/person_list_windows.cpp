@@ -38,6 +38,8 @@ constexpr Table kParamX = {78, 122, 166, 210};
 constexpr int kHeadingGap = 4;
 constexpr Table kRecordX = {88, 149, 210};
 constexpr Table kWorkX = {66, 124, 185};
+// Where the staff line-up's friends' count stands right-aligned.
+constexpr int kClerkFriendsX = 154;
 constexpr Table kRecordNames = {"<pic=pic_icon_gameRoot1>ｹﾞｰﾑLV", "<pic=pic_icon_gameRoot4>ﾒﾀﾞﾙ数",
                                 "<pic=pic_icon_gameRoot0>景品獲得"};
 
@@ -100,8 +102,7 @@ bool PersonListWindow::IsMarked(const GuestData& person) const {
 
 void PersonListWindow::DrawName(const SubForm& window, Graphics& g, const GuestData& person, int y) const {
     DrawFace(window, g, person, y);
-    DrawFittedString(g, person.name_, kNameX, y + 3, NameRoom(window, person), SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
-                     nameSize_);
+    DrawFittedString(g, person.name_, kNameX, y + 3, NameRoom(window, person), SC_WINDOW_BLACK, kLeft, nameSize_);
 }
 
 void PersonListWindow::DrawFriendsHeading(Graphics& g, const char* lastColumn) {
@@ -190,10 +191,6 @@ void ClerkListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
                          kWorkX[1] - kWorkX[0] - kHeadingGap, SC_WINDOW_BLACK, kCentre);
     }
 }
-
-namespace {
-constexpr int kClerkFriendsX = 154;
-}  // namespace
 
 int ClerkListWindow::NameRoom(const SubForm& window, const GuestData& clerk) const {
     return window.page_ == MAIN_WORK ? NameRoomBeside(clerk, kClerkFriendsX, 73) : 0;

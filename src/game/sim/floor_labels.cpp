@@ -55,6 +55,12 @@ Rect OnTheFloor(const Rect& room) {
     return Rect(room.X - origin.X, room.Y - origin.Y, room.Width, room.Height);
 }
 
+// Where a room kept on the floor stands in the view now.
+Rect InTheView(const Rect& claimed) {
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    return Rect(claimed.X + origin.X, claimed.Y + origin.Y, claimed.Width, claimed.Height);
+}
+
 // Two labels of other owners that touch read as one, as the plates of a group's guests walking side by side, the one
 // risen just onto the other: a label keeps a clear pixel from the others' above and below. Side by side a pixel is
 // less than the gap between two digits of one figure, and two takings at one height read as one sum ("110 360" as
@@ -128,9 +134,19 @@ constexpr int kMostPaintsWaiting = 8;
 enum class Among { kEveryLabel, kTheFiguresAlone };
 constexpr int kRowsAPlateGlidesOff = kMostPaintsWaiting;
 
+// Where a plate may glide to as it makes way (`Glide`): whole inside the view and clear of what the screen lays over
+// the floor.
+bool MayGlideTo(const Rect& raised) {
+    return raised.Y >= 0 && raised.Y + raised.Height <= GameScreen::GAME_VIEW_H &&
+           GameScreen::KeepClear(raised) == Point();
+}
+
+// A plate whose way up is shut, under the view's top or what the screen lays over the floor, sinks instead (`Glide`),
+// down through the figure: it makes no way, and the figure keeps clear of it as of any label.
 bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner, Among among = Among::kEveryLabel) {
     const auto glidesOff = [&](const Rect& plate) {
-        return plate.Y + plate.Height + kClearPixel - standing.Y <= kRowsAPlateGlidesOff;
+        const int rows = plate.Y + plate.Height + kClearPixel - standing.Y;
+        return rows <= kRowsAPlateGlidesOff && MayGlideTo(Raised(InTheView(plate), rows));
     };
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
@@ -402,11 +418,7 @@ void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int stand
     const auto crosses = [&](int glide) {
         return CrossesAnOlderLabel(OnTheFloor(Raised(room, standing + glide)), owner, lift.born);
     };
-    const auto mayStand = [&](int glide) {
-        const Rect raised = Raised(room, standing + glide);
-        return raised.Y >= 0 && raised.Y + raised.Height <= GameScreen::GAME_VIEW_H &&
-               GameScreen::KeepClear(raised) == Point();
-    };
+    const auto mayStand = [&](int glide) { return MayGlideTo(Raised(room, standing + glide)); };
     const auto sinksOntoAnother = [&](int glide) {
         const Rect now = OnTheFloor(Raised(room, standing + glide));
         const Rect lower = OnTheFloor(Raised(room, standing + glide - 1));
@@ -639,12 +651,10 @@ namespace {
 // The labels of this paint, each where it stands in camera coordinates with its owner: every one, or those of one kind
 // of owner.
 std::vector<std::pair<Rect, LabelOwner>> PaintedLabels(std::optional<int> ownersKind = std::nullopt) {
-    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
     std::vector<std::pair<Rect, LabelOwner>> labels;
     for (const Claim& claim : painting_) {
         if (ownersKind && claim.owner.kind != *ownersKind) continue;
-        labels.emplace_back(Rect(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height),
-                            claim.owner);
+        labels.emplace_back(InTheView(claim.room), claim.owner);
     }
     return labels;
 }
@@ -666,25 +676,22 @@ std::int64_t GetFloorPaintCount() {
 }
 
 std::vector<Rect> GetStandingPeoplesLabels() {
-    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
     std::vector<Rect> rooms;
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
-            if (claim.owner.kind != LabelOwner::kPerson) continue;
-            rooms.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
+            if (claim.owner.kind == LabelOwner::kPerson) rooms.push_back(InTheView(claim.room));
         }
     }
     return rooms;
 }
 
 std::vector<Rect> GetStandingRisingFigures(Point except) {
-    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
     std::vector<Rect> rooms;
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
             if (claim.owner.kind != LabelOwner::kMachine || Point(claim.owner.id, claim.owner.place) == except)
                 continue;
-            rooms.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
+            rooms.push_back(InTheView(claim.room));
         }
     }
     return rooms;

@@ -2518,6 +2518,32 @@ TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThe
     }
 }
 
+// The spot above the mark lay over a plate's last rows, but a bar lay just over the plate: it could not glide up off
+// the takings, sank instead, and passed down through their digits. Where the plate cannot make way, the takings do not
+// take that spot, and the two never meet.
+TEST_F(FloorLabelsTest, TakingsBoxedInOverAnEndMarkTakeNoSpotFromAPlateThatCannotRise) {
+    const Rect mark = AGameOverMarkAlone();
+    const int left = mark.X + 8;
+    Label plate{{left, mark.Y - 28, 40, 16}, Person(1)};
+    GameScreen::floorCovers = {RectangleF(static_cast<float>(left - 20), static_cast<float>(plate.room.Y - 20),
+                                          static_cast<float>(left + 60), static_cast<float>(plate.room.Y))};
+    ASSERT_EQ(plate.Paint(), 0);
+    Label takings{{left, mark.Y - 11, 37, 17}, {.kind = LabelOwner::kMachine, .id = 7, .place = 7}};
+    takings.marks = OverMarks::kClearsWithinReach;
+    int lift = takings.Paint();
+    ASSERT_NE(lift, kWaits);
+    int plateLift = 0;
+    for (int paint = 0; paint < 24; ++paint) {
+        const Rect plateShown(left, plate.room.Y - plateLift, 40, 16);
+        const Rect shown(left + takings.lift.aside, takings.room.Y - lift, 37, 17);
+        ASSERT_FALSE(Meet(plateShown, shown))
+            << "paint " << paint << ": the plate at " << plateShown.Y << ", the takings at " << shown.Y;
+        BeginFloorLabels();
+        plateLift = plate.Paint();
+        lift = takings.Paint();
+    }
+}
+
 // Where the one spot clear of the mark lies across most of a plate, or across the top of one below, which would rise
 // through the takings' digits, the plate would stay under them for most of their show: they keep to where the game
 // sets them, over the mark, as before.

@@ -1267,6 +1267,59 @@ TEST_F(JapaneseLists, TheServicesWriteEveryNameAtOneSizeInsideItsRoom) {
     }
 }
 
+// In the guest list オオガネ社長, beside its friends' badge, ended two units short of the badge's star, a size under
+// マルコシェフ, who stood beside a count of three with no badge. A longer name of our own making fills the room beside
+// the badge at the list's size, and shows that the room stops as far short of the star as a heading of the next one.
+TEST_F(JapaneseLists, TheGuestsNamesStandAtOneSizeClearOfTheirFriendsCounts) {
+    Boot();
+    const auto named = [&](const char* name) {
+        return FindRow(App().guestData_, [&](const GuestData& guest) { return guest.name_ == String(name); });
+    };
+    const Ref<GuestData> badged = named("オオガネ社長");
+    ASSERT_TRUE(badged);
+    for (const char* badgedName : {"オオガネ社長", "オオガネ大社長ｻ"}) {
+        SCOPED_TRACE(badgedName);
+        StartNewGame();
+        badged->name_ = String(badgedName);
+        for (const Ref<GuestData>& guest : App().guestData_) {
+            if (guest->Is_charaType_guest()) guest->state_ = GuestData::STATE_UNFINDED;
+        }
+        const std::map<std::string, int> friends = {{badgedName, 10}, {"マルコシェフ", 3}, {"ハルト", 0}};
+        for (const auto& [name, count] : friends) {
+            const Ref<GuestData> guest = named(name.c_str());
+            ASSERT_TRUE(guest) << name;
+            guest->state_ = GuestData::STATE_FINDED;
+            for (int id = 0; id < guest->goodFriend_appearWin_.Length(); ++id)
+                guest->goodFriend_appearWin_[id] = id < count;
+        }
+        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_INFO_GUESTLIST));
+        ASSERT_EQ(list->page_, GuestListWindow::MONEY);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const float unit = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) /
+                           static_cast<float>(SubForm::BOX_SIZE);
+        std::set<float> sizes;
+        for (const auto& [name, count] : friends) {
+            const auto text = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+                return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what.ToUtf8() == name;
+            });
+            ASSERT_NE(text, marks.end()) << name;
+            sizes.insert(text->box.Height());
+            const RectangleF ink = text->ink.value_or(text->box);
+            // The nearest ink that follows on the name's line: the badge's star, or the count where there is no badge.
+            float next = 1e9F;
+            for (const MediaDiagnostics::Mark& mark : marks) {
+                const RectangleF other = mark.ink.value_or(mark.box);
+                const float middle = (other.top + other.bottom) / 2;
+                if (&mark != &*text && middle > ink.top && middle < ink.bottom && other.left > ink.left &&
+                    other.Width() > 0)
+                    next = std::min(next, other.left);
+            }
+            EXPECT_GE(next - ink.right, 4 * unit - 1) << name << " with " << count << " friends";
+        }
+        EXPECT_EQ(sizes.size(), 1U) << "every name at one size";
+    }
+}
+
 // フワフワランド stood two sizes under グラン銀河 in the table of the year's sales.
 TEST_F(JapaneseLists, TheYearsAwardsWriteEveryStoreAtOneSizeInsideItsRoom) {
     constexpr float kZoom = 3;

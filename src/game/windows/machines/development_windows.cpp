@@ -116,9 +116,13 @@ void DeveloperPickWindow::DrawCaptions(const SubForm& /*window*/, Graphics& g) c
     DrawLabel(g, GuestData::PARAM_NAME[GuestData::PARAM_GAME], 210, kHeaderY, SC_WINDOW_BLACK, kRight);
 }
 
+int DeveloperPickWindow::NameRoom(const SubForm& /*window*/, const GuestData& /*developer*/) const {
+    return 130;
+}
+
 void DeveloperPickWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {
     const GuestData& developer = *rows_[index];
-    DrawName(window, g, developer, y, 130);
+    DrawName(window, g, developer, y);
     DrawNumImage(g, RESCOM_SEB_NUMBER08, developer.GetParam(GuestData::PARAM_GAME), 210, y + 4, 0, kRight);
 }
 

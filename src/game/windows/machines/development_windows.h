@@ -25,6 +25,7 @@ private:
     void Choose(SubForm& window, const Ref<GuestData>& person) override;
     void DrawCaptions(const SubForm& window, Graphics& g) const override;
     void DrawRow(const SubForm& window, Graphics& g, int index, int y) const override;
+    int NameRoom(const SubForm& window, const GuestData& developer) const override;
 };
 
 class DevelopmentStartWindow final : public WindowBehaviour {

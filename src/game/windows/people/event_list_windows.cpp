@@ -96,9 +96,13 @@ bool HostTableWindow::IsMarked(const GuestData& clerk) const {
     return clerk.new_ || !clerk.isJoinGameRoom_;
 }
 
+int HostTableWindow::NameRoom(const SubForm& /*window*/, const GuestData& /*clerk*/) const {
+    return 75;
+}
+
 void HostTableWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {
     const GuestData& clerk = *rows_[index];
-    DrawName(window, g, clerk, y, 75);
+    DrawName(window, g, clerk, y);
     // The name already carries the mark of a new person.
     if (!clerk.new_ && IsMarked(clerk)) DrawRowNewMark(window, g, y);
     const auto [rank, meter] = clerk.Get_clerkWorkNum_rankAndMeter(GuestData::WORK_GAME);
@@ -277,11 +281,14 @@ void ParticipantListWindow::DrawCaptions(const SubForm& window, Graphics& g) con
     DrawLabel(g, gifts ? "ボーナス" : "仲良しﾎﾟｲﾝﾄ獲得", 210, kHeaderY, SC_WINDOW_BLACK, kRight);
 }
 
+int ParticipantListWindow::NameRoom(const SubForm& window, const GuestData& person) const {
+    constexpr int kNameWidth = 76;
+    return window.page_ == STANDING ? NameRoomBeside(person, kFriendsX, kNameWidth) : kNameWidth;
+}
+
 void ParticipantListWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {
     const GuestData& person = *rows_[index];
-    constexpr int kNameWidth = 76;
-    DrawName(window, g, person, y,
-             window.page_ == STANDING ? NameRoomBeside(person, kFriendsX, kNameWidth) : kNameWidth);
+    DrawName(window, g, person, y);
     if (window.page_ == STANDING) {
         DrawFriendsAndMoney(g, person, y);
     } else if (window.type_ == TYPE_GAMEROOM2_FINISH_BONUS) {

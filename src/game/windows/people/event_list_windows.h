@@ -13,6 +13,7 @@ protected:
     HostTableWindow() : PersonListWindow("店員を選択してください") {}
     void DrawCaptions(const SubForm& window, Graphics& g) const override;
     void DrawRow(const SubForm& window, Graphics& g, int index, int y) const override;
+    int NameRoom(const SubForm& window, const GuestData& clerk) const override;
     // A clerk who has never hosted an event is marked too.
     bool IsMarked(const GuestData& clerk) const override;
 };
@@ -58,6 +59,7 @@ private:
     void Choose(SubForm& window, const Ref<GuestData>& person) override;
     void DrawCaptions(const SubForm& window, Graphics& g) const override;
     void DrawRow(const SubForm& window, Graphics& g, int index, int y) const override;
+    int NameRoom(const SubForm& window, const GuestData& person) const override;
 };
 
 // Makes the spectators participants, and leaves in everybody's `workI2_` the friendship gained with each other person

@@ -1,6 +1,7 @@
 #include "game/windows/people/person_list_windows.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/graphics/graphics.h"
 #include "framework/platform/log.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kCentre = Graphics::ANCHOR_CENTER;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
+constexpr int kLeft = Graphics::ANCHOR_LEFT;
 
 // The right ends of a guest's four parameters and three records, and the rank icons of a clerk's three works.
 constexpr Table kParamX = {78, 122, 166, 210};
@@ -36,6 +38,8 @@ constexpr Table kParamX = {78, 122, 166, 210};
 constexpr int kHeadingGap = 4;
 constexpr Table kRecordX = {88, 149, 210};
 constexpr Table kWorkX = {66, 124, 185};
+// Where the staff line-up's friends' count stands right-aligned.
+constexpr int kClerkFriendsX = 154;
 constexpr Table kRecordNames = {"<pic=pic_icon_gameRoot1>ｹﾞｰﾑLV", "<pic=pic_icon_gameRoot4>ﾒﾀﾞﾙ数",
                                 "<pic=pic_icon_gameRoot0>景品獲得"};
 
@@ -78,6 +82,12 @@ bool PersonListWindow::Update(SubForm& window) {
 }
 
 void PersonListWindow::Draw(SubForm& window, Graphics& g) {
+    std::vector<TextInRoom> names;
+    for (const Ref<GuestData>& person : rows_) {
+        const int room = person ? NameRoom(window, *person) : 0;
+        if (room > 0) names.push_back({person->name_, room});
+    }
+    nameSize_ = FitColumnFontSize(g, names);
     DrawTallListFrame(g, LT(title_, window.page_ + 1));
     if (pageCount_ > 1) Draw_titleBarArrow(window, g, kTallListWidth, kTallListHeight);
     DrawCaptions(window, g);
@@ -90,9 +100,9 @@ bool PersonListWindow::IsMarked(const GuestData& person) const {
     return person.new_;
 }
 
-void PersonListWindow::DrawName(const SubForm& window, Graphics& g, const GuestData& person, int y, int width) {
+void PersonListWindow::DrawName(const SubForm& window, Graphics& g, const GuestData& person, int y) const {
     DrawFace(window, g, person, y);
-    DrawFittedString(g, person.name_, kNameX, y + 3, width);
+    DrawFittedString(g, person.name_, kNameX, y + 3, NameRoom(window, person), SC_WINDOW_BLACK, kLeft, nameSize_);
 }
 
 void PersonListWindow::DrawFriendsHeading(Graphics& g, const char* lastColumn) {
@@ -103,10 +113,10 @@ void PersonListWindow::DrawFriendsHeading(Graphics& g, const char* lastColumn) {
 }
 
 // Up to the badge's star rather than its picture's edge: the English picture is blank for some columns before the
-// star, and a name that stopped there came out a size or two smaller than it had to.
+// star, and a name that stopped there came out a size or two smaller than it had to. Two units short of the star,
+// オオガネ社長 read as if it ran on into its count.
 int PersonListWindow::NameRoomBeside(const GuestData& person, int friendsX, int width) {
-    constexpr int kGap = 2;
-    return std::min(width, person.GetFriendStarLeft(friendsX) - kGap - kNameX);
+    return std::min(width, person.GetFriendStarLeft(friendsX) - kHeadingGap - kNameX);
 }
 
 // The person's own figures. The hosts of one event after another meet the same people, and often show alike.
@@ -147,10 +157,14 @@ void GuestListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
 }
 
 // The pages of figures have room for the face alone.
+int GuestListWindow::NameRoom(const SubForm& window, const GuestData& guest) const {
+    return window.page_ == MONEY ? NameRoomBeside(guest, kFriendsX, 76) : 0;
+}
+
 void GuestListWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {
     const GuestData& guest = *rows_[index];
     if (window.page_ == MONEY) {
-        DrawName(window, g, guest, y, NameRoomBeside(guest, kFriendsX, 76));
+        DrawName(window, g, guest, y);
         return DrawFriendsAndMoney(g, guest, y);
     }
     DrawFace(window, g, guest, y);
@@ -178,11 +192,14 @@ void ClerkListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
     }
 }
 
+int ClerkListWindow::NameRoom(const SubForm& window, const GuestData& clerk) const {
+    return window.page_ == MAIN_WORK ? NameRoomBeside(clerk, kClerkFriendsX, 73) : 0;
+}
+
 void ClerkListWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {
     const GuestData& clerk = *rows_[index];
     if (window.page_ == MAIN_WORK) {
-        constexpr int kClerkFriendsX = 154;
-        DrawName(window, g, clerk, y, NameRoomBeside(clerk, kClerkFriendsX, 73));
+        DrawName(window, g, clerk, y);
         clerk.Draw_goodFriendNum(g, kClerkFriendsX, y + 4);
         DrawFittedString(g, GetWorkName(clerk.Get_clerkWorkPolicy()), 210, y + 3, 55, SC_WINDOW_BLACK, kRight);
         return;
@@ -227,6 +244,10 @@ void FriendListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
                      CountRows(rows_, [&](const GuestData& other) { return person.goodFriend_appearWin_[other.id_]; }));
 }
 
+int FriendListWindow::NameRoom(const SubForm& /*window*/, const GuestData& /*other*/) const {
+    return 104;
+}
+
 void FriendListWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {
     const GuestData& person = *window.guestData_;
     const GuestData& other = *rows_[index];
@@ -235,7 +256,7 @@ void FriendListWindow::DrawRow(const SubForm& window, Graphics& g, int index, in
         Draw_icon(g, 20, y + 1, ICON_HEART, other.gender_ == person.gender_ ? kOwnGenderHeart : kOtherGenderHeart);
     }
     Draw_icon(g, 39, y + 1, ICON_CHARA, other.id_);
-    DrawFittedString(g, other.name_, 58, y + 3, 104);
+    DrawFittedString(g, other.name_, 58, y + 3, NameRoom(window, other), SC_WINDOW_BLACK, kLeft, nameSize_);
     Draw_ptValue(g, 210, y + 4, points, points != 0 ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER05, kRight, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/windows/widgets/tall_list.h"
 #include "game/windows/window_behaviour.h"
 
@@ -34,16 +35,19 @@ protected:
     virtual void DrawRow(const SubForm& window, Graphics& g, int index, int y) const = 0;
     // Whether the person's row carries the new mark.
     virtual bool IsMarked(const GuestData& person) const;
+    // The room that the person's name has on the page shown, 0 where the page writes no names.
+    virtual int NameRoom(const SubForm& window, const GuestData& person) const = 0;
 
     // Where a row's name, or the label of a row that holds no one, starts right of the face.
     static constexpr int kNameX = 48;
-    // The face, the name fitted into `width` from kNameX, and the new mark.
-    static void DrawName(const SubForm& window, Graphics& g, const GuestData& person, int y, int width);
+    // The face, the name in its room from kNameX at the list's one size, and the new mark.
+    void DrawName(const SubForm& window, Graphics& g, const GuestData& person, int y) const;
     // The columns of good friends and of spending money.
     static void DrawFriendsHeading(Graphics& g, const char* lastColumn);
     static void DrawFriendsAndMoney(Graphics& g, const GuestData& person, int y);
     // The room for a name of at most `width` that stands left of a friends' count drawn at `friendsX`: a count of five
-    // friends or more carries its badge in front of it, and the name keeps off the badge.
+    // friends or more carries its badge in front of it, and the name keeps as far off the badge as a heading keeps off
+    // the next.
     static int NameRoomBeside(const GuestData& person, int friendsX, int width);
     // Where the friends' count of the people lists stands right-aligned.
     static constexpr int kFriendsX = 152;
@@ -52,6 +56,9 @@ protected:
 
     People rows_;
     ListCursor list_ = kMarkedTallList;
+    // The size of every name of the list, the one at which the longest fits its room, chosen as the list is drawn:
+    // a name beside a short count no longer stands a size above one beside a friends' badge.
+    int nameSize_ = kWindowFontSize;
 
 private:
     const char* title_;
@@ -68,6 +75,7 @@ private:
     void Choose(SubForm& window, const Ref<GuestData>& person) override;
     void DrawCaptions(const SubForm& window, Graphics& g) const override;
     void DrawRow(const SubForm& window, Graphics& g, int index, int y) const override;
+    int NameRoom(const SubForm& window, const GuestData& person) const override;
 };
 
 // The menu's entry names it the staff list (店員一覧) and its title the staff line-up (店員編成), as the menu's and the
@@ -82,6 +90,7 @@ private:
     void Choose(SubForm& window, const Ref<GuestData>& person) override;
     void DrawCaptions(const SubForm& window, Graphics& g) const override;
     void DrawRow(const SubForm& window, Graphics& g, int index, int y) const override;
+    int NameRoom(const SubForm& window, const GuestData& person) const override;
 };
 
 // Everybody else, those closest to `guestData_` first.
@@ -94,6 +103,7 @@ private:
     void Choose(SubForm& window, const Ref<GuestData>& person) override;
     void DrawCaptions(const SubForm& window, Graphics& g) const override;
     void DrawRow(const SubForm& window, Graphics& g, int index, int y) const override;
+    int NameRoom(const SubForm& window, const GuestData& person) const override;
 };
 
 }  // namespace brix::game

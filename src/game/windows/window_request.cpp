@@ -250,15 +250,22 @@ bool ShowsAPurchase(int type) {
     return type == TYPE_GET_OBJ || type == TYPE_GET_INSTALL_BONUS || type == TYPE_TENANT_ITEM_ANIME;
 }
 
+// The windows that are read on page by page, by clicks or keys: the talks and the purchases' shows.
+bool ReadsOn(int type) {
+    return type == TYPE_TALK || ShowsAPurchase(type);
+}
+
 // A purchase's show is read on at a player's own pace, and a player who looks at each of its pages clicks on more
 // slowly than the reader's pace that holds the spot where the show closed: clicks at one spot every two seconds through
 // the announcement of a machine bought went on past that hold, chose the row that the spot lay over in the list under
 // it, and bought it at the next. So the list holds the spot for as long as the clicks keep the beat at which they read
 // the show on, as the clicks that go on from a talk are held at its beat (`HoldClicksAtTheTalksBeat`): a quarter more
-// for a hand's unevenness, never less than a reader's pace and no longer than kLongestRunPaceMillis. The beat is the
-// slowest of the show's, not the last: a hand that clicked on about every two seconds, 1.8 s once and 2.4 s the next,
-// went past a hold set by the quicker one, marked the row under the spot and used a second item at the next click.
-int SpotHoldAfterTheShow(const TopFormSeen& last);
+// for a hand's unevenness, never less than a reader's pace and no longer than kLongestRunPaceMillis. Both go by one
+// beat (`ReadingHold`), the slowest of the presses that read the talks or shows on, not the last: a hand that clicked
+// on about every two seconds, 1.8 s once and 2.4 s the next, went past a hold set by the quicker one, marked the row
+// under the spot and used a second item at the next click; through the ticket shop's popup, which one click closes,
+// the clicks went on past it into the shop and bought a second pack.
+int ReadingHold(const TopFormSeen& last);
 
 // Whether a talk that was being read on, by presses or keys that came last at `readOnAt`, has just closed onto `top`.
 bool TalkReadOnClosed(const Ref<FormBase>& top, const TopFormSeen& last, std::int64_t readOnAt) {
@@ -478,30 +485,35 @@ bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
 // will see, and a click elsewhere in the window that a talk leaves is aimed at what is there. A rest longer than the
 // beat, as after a look of three seconds, or a key other than a confirm key ends the run.
 void StartTheClickRunFromTheTalk(TopFormSeen& last) {
-    StartTheRunAt(last.talkReadOnBefore, last.talkReadOnAt, last.clickRunAt, last.clickRunPace);
+    last.clickRunAt = last.clickRunPace = 0;
+    const int pace = ReadingHold(last);
+    if (pace == 0) return;
+    last.clickRunPace = pace;
+    last.clickRunAt = last.talkReadOnAt;
 }
 
 // Notes a press that reads on the talk or the purchase's show on top, a click or a confirm key, and the one before it,
-// made anywhere.
+// made anywhere, and keeps the slowest beat of those presses. A rest longer than a run's beat between two of them, as
+// a look at a page, starts the count again: the press after it is the player's own, and so are those that follow at a
+// quicker beat.
 void RecordTheReadOn(bool clicked, TopFormSeen& last) {
     if (!clicked && !IsConfirmKeyDown()) return;
     last.talkReadOnBefore = std::max(last.confirmedAt, last.clickedAt);
     last.talkReadOnAt = JSystem::CurrentTimeMillis();
-}
-
-// Notes the beat of a press that reads on the purchase's show on top, when it is slower than those before it.
-void RecordTheShowsBeat(bool clicked, TopFormSeen& last) {
-    if (!clicked && !IsConfirmKeyDown()) return;
-    RecordTheReadOn(clicked, last);
     const std::int64_t beat = last.talkReadOnBefore == 0 ? 0 : last.talkReadOnAt - last.talkReadOnBefore;
-    if (beat <= kLongestRunBeatMillis) last.showReadOnBeat = std::max(last.showReadOnBeat, beat);
+    last.readOnBeat = beat > kLongestRunBeatMillis ? 0 : std::max(last.readOnBeat, beat);
 }
 
-int SpotHoldAfterTheShow(const TopFormSeen& last) {
-    std::int64_t runAt = 0;
-    std::int64_t runPace = 0;
-    StartTheRunAt(last.talkReadOnAt - last.showReadOnBeat, last.talkReadOnAt, runAt, runPace);
-    return static_cast<int>(std::max<std::int64_t>(runPace, SubForm::TALK_PACE_MILLIS));
+// A talk or show comes up over a window or the floor: its beat starts from the press that brought it, when it came
+// within a reader's pace, as the purchase that a show tells of does.
+void StartReadingOn(TopFormSeen& last) {
+    const bool broughtByAPress = WithinTalkPace(std::max(last.confirmedAt, last.clickedAt));
+    last.readOnBeat = broughtByAPress && last.pressGap <= kLongestRunBeatMillis ? last.pressGap : 0;
+}
+
+int ReadingHold(const TopFormSeen& last) {
+    if (last.readOnBeat <= 0 || last.talkReadOnAt == 0) return 0;
+    return static_cast<int>(std::max<std::int64_t>(RunPace(last.readOnBeat), SubForm::TALK_PACE_MILLIS));
 }
 
 // Whether the presses still keep that beat. A click kept in it is dated by the earliest moment at which it may have
@@ -829,7 +841,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 (reopened || clickedFromTheFight || OpenedByAPress(*window, last, last.windowPressedAt))) {
                 window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
                 window->talkClickSpot_ = last.windowPressedSpot;
-                window->talkClickPace_ = reopened ? SpotHoldAfterTheShow(last) : SubForm::TALK_PACE_MILLIS;
+                window->talkClickPace_ =
+                    reopened ? std::max(ReadingHold(last), SubForm::TALK_PACE_MILLIS) : SubForm::TALK_PACE_MILLIS;
             }
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
@@ -886,9 +899,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             last.buildListPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
         }
         if (window->type_ == TYPE_BUILD && IsConfirmKeyDown()) last.buildListConfirmedAt = JSystem::CurrentTimeMillis();
-        if (ShowsAPurchase(window->type_)) {
-            if (changed) last.showReadOnBeat = 0;
-            RecordTheShowsBeat(clicked, last);
+        if (ReadsOn(window->type_)) {
+            if (changed && !(last.id == FORMID_SUB && ReadsOn(last.windowType))) StartReadingOn(last);
+            RecordTheReadOn(clicked, last);
         }
         if (window->type_ != TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
@@ -908,7 +921,6 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 last.talkConfirmedBefore = std::max(last.confirmedAt, last.clickedAt);
                 last.talkConfirmedAt = JSystem::CurrentTimeMillis();
             }
-            RecordTheReadOn(clicked, last);
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons on the view as it comes up, the side menu or the speed-up, is lost with it; a key is the floor's
             // until it can be seen, and so are the pad's soft keys, Save and Menu (`GamePad::GetSoftLabel`). A tip over
@@ -962,6 +974,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     HoldFloorConfirmKeys(top, last, pressedAfter);
     HoldWindowConfirmKeys(top, last, pressedAfter);
     HoldClicksAtTheTalksBeat(top, talkClosed || showClosed, clicked, last, pressedAfter, clickedAfter);
+    if (IsConfirmKeyDown() || clicked) {
+        const std::int64_t before = std::max(last.confirmedAt, last.clickedAt);
+        last.pressGap = before == 0 ? 0 : now - before;
+    }
     if (IsConfirmKeyDown()) last.confirmedAt = JSystem::CurrentTimeMillis();
     if (clicked) last.clickedAt = JSystem::CurrentTimeMillis();
     HoldFloorClicks(top, pressed, last, pressedAfter, clickedAfter);

@@ -827,52 +827,61 @@ TEST_F(BuildModeTest, ClicksGoingOnWhereTheBuildListWasClickedBuildNothing) {
 // A click is no key, and the beat of the presses that read the build list's first talk on did not hold it: clicks or
 // Enter every 2.25 or 2.7 s through the talk, then clicks at the cell that stood under the pointer, chose it, and
 // built on the tile under the same spot and paid, past the spot's hold of a reader's pace. Clicks that keep the talk's
-// beat build nothing, and each that would sounds the buzzer; a click after a look of three seconds builds.
+// beat build nothing, and each that would sounds the buzzer; a click after a look of three seconds builds. A hand's
+// clicks keep no even beat, 2.4 s and 1.8 s by turns: the hold follows the slowest, and the clicks that went on past a
+// hold set by the last, quicker one built.
 TEST_F(BuildModeTest, ClicksAtTheBuildTalksBeatBuildNothing) {
     const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
-    for (const bool byClicks : {false, true}) {
-        for (const int framesBetween : {40, 49}) {  // a frame lasts 50 ms, and a click takes five of them
-            SCOPED_TRACE(testing::Message() << (byClicks ? "clicks" : "Enter") << " every " << framesBetween);
-            StartNewGame();
-            App().save_->lngs[SAVEL_MONEY] = kMoney;
-            App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 0;
-            const auto list = MakeRef<SubForm>(TYPE_BUILD);
-            list->page_ = 1;
-            App().Push(list);
-            ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
-            for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) {
-                driver.Step(framesBetween);
-                if (byClicks) {
-                    driver.Click({640, 360});
-                } else {
-                    Enter();
-                }
-                driver.Step();
+    struct Hand {
+        bool byClicks;
+        int beats[2];  // frames between presses by turns: a frame lasts 50 ms, and a click takes five of them
+    };
+    const Hand hands[] = {{false, {40, 40}}, {false, {49, 49}}, {true, {40, 40}},
+                          {true, {49, 49}},  {true, {43, 31}},  {true, {31, 43}}};
+    for (const auto& [byClicks, beats] : hands) {
+        SCOPED_TRACE(testing::Message() << (byClicks ? "clicks" : "Enter") << " every " << beats[0] << " and "
+                                        << beats[1]);
+        int presses = 0;
+        const auto beat = [&] { return beats[presses++ % 2]; };
+        StartNewGame();
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 0;
+        const auto list = MakeRef<SubForm>(TYPE_BUILD);
+        list->page_ = 1;
+        App().Push(list);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
+        for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) {
+            driver.Step(beat());
+            if (byClicks) {
+                driver.Click({640, 360});
+            } else {
+                Enter();
             }
-            ASSERT_EQ(TopWindow(), list);
-            const std::optional<engine::Vec2> spot = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | 0);
-            ASSERT_TRUE(spot);
-            const Point tile = PutAFreeTileUnder(*spot);
-            driver.Step(framesBetween - 2);
-            driver.Click(*spot);
-            ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
-            ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
-            bool buzzed = false;
-            for (int i = 0; i < 4; ++i) {
-                driver.Step(framesBetween);
-                SoundPlayer::GetInstance().Stop(buzzer);
-                driver.Click(*spot);
-                driver.Step(2);
-                buzzed = buzzed || buzzer->GetState() == SoundBase::PLAYING;
-                EXPECT_FALSE(MachineAt(tile)) << "click " << i << " past the list";
-            }
-            EXPECT_EQ(Spent(), 0);
-            EXPECT_TRUE(buzzed);
-            driver.Step(64);  // a look of 3.2 s
-            driver.Click(*spot);
-            driver.Step(5);
-            EXPECT_TRUE(MachineAt(tile)) << "a click after a look builds";
+            driver.Step();
         }
+        ASSERT_EQ(TopWindow(), list);
+        const std::optional<engine::Vec2> spot = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | 0);
+        ASSERT_TRUE(spot);
+        const Point tile = PutAFreeTileUnder(*spot);
+        driver.Step(beat() - 2);
+        driver.Click(*spot);
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+        ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
+        bool buzzed = false;
+        for (int i = 0; i < 4; ++i) {
+            driver.Step(beat());
+            SoundPlayer::GetInstance().Stop(buzzer);
+            driver.Click(*spot);
+            driver.Step(2);
+            buzzed = buzzed || buzzer->GetState() == SoundBase::PLAYING;
+            EXPECT_FALSE(MachineAt(tile)) << "click " << i << " past the list";
+        }
+        EXPECT_EQ(Spent(), 0);
+        EXPECT_TRUE(buzzed);
+        driver.Step(64);  // a look of 3.2 s
+        driver.Click(*spot);
+        driver.Step(5);
+        EXPECT_TRUE(MachineAt(tile)) << "a click after a look builds";
     }
 }
 

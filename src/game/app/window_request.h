@@ -127,6 +127,8 @@ struct TopFormSeen {
     WeakRef<FormBase> floorClicked;
     std::int64_t floorClickedSince = 0;
     Point floorClickedSpot;
+    // How long after each click there the spot is held: a reader's pace, or the slower beat of the talk's clicks.
+    int floorClickedPace = 0;
     // When and where, in screen pixels, a press was last seen down while the build list was on top; 0 for never.
     std::int64_t buildListPressedAt = 0;
     Point buildListPressedSpot;

@@ -516,6 +516,12 @@ int ReadingHold(const TopFormSeen& last) {
     return static_cast<int>(std::max<std::int64_t>(RunPace(last.readOnBeat), SubForm::TALK_PACE_MILLIS));
 }
 
+// The spot where clicks read a talk or a show on is held for a reader's pace after each click there, or for as long
+// as they keep the beat at which they read it, when that is slower.
+int HeldSpotsPace(const TopFormSeen& last) {
+    return std::max(ReadingHold(last), SubForm::TALK_PACE_MILLIS);
+}
+
 // Whether the presses still keep that beat. A click kept in it is dated by the earliest moment at which it may have
 // gone down (`clickedAfter`, the look before the last for a finger's tap, which is read as a frame paints), and a
 // press is judged by the latest: on a slow frame, a click after a rest is the player's own. A tap that the next frame
@@ -724,15 +730,18 @@ void StartFollowingTheTalksPace(const Ref<FormBase>& window, TopFormSeen& last) 
     FollowTheTalksPace(last);
 }
 
-void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last) {
+void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last,
+                             int pace = SubForm::TALK_PACE_MILLIS) {
     last.floorClicked = floor;
     last.floorClickedSince = JSystem::CurrentTimeMillis();
     last.floorClickedSpot = spot;
+    last.floorClickedPace = pace;
 }
 
 // The floor that a talk read on by clicks uncovers picks the guest or machine under the pointer at a click, opens it
 // at the next, and in placement builds on the tile there and pays: it takes no click at the spot that read the talk
-// on while the clicks keep coming, each within TALK_PACE_MILLIS of the last, as a window that such a talk leaves does.
+// on while the clicks keep coming, each within TALK_PACE_MILLIS of the last, or of the slower beat at which they read
+// the talk on (`HeldSpotsPace`), as a window that such a talk leaves does.
 // The spot is as wide as a tap's slack, as a resting hand's click is; a click elsewhere is aimed at what the player
 // sees, and is taken at once.
 // So does the building that a click on the build list starts: the list's chosen cell takes one click, and a player
@@ -768,8 +777,8 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, 
     const Ref<FormBase> floor = last.floorClicked.Lock();
     const bool holding = floor && floor == top;
     const auto withinPace = [&](std::int64_t when) {
-        return WithinTalkPace(last.floorClickedSince) ||
-               WithinGuard(last.floorClickedSince, SubForm::TALK_PACE_MILLIS, when);
+        return WithinGuard(last.floorClickedSince, last.floorClickedPace) ||
+               WithinGuard(last.floorClickedSince, last.floorClickedPace, when);
     };
     if (holding && pressed && withinPace(clickedAfter)) last.floorClickedSince = JSystem::CurrentTimeMillis();
     const bool held = holding && withinPace(pressedAfter);
@@ -832,7 +841,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             if (heldWhole || clickedOn) window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
             if (clickedOn) {
                 window->talkClickSpot_ = last.talkPressedSpot;
-                window->talkClickPace_ = SubForm::TALK_PACE_MILLIS;
+                window->talkClickPace_ = HeldSpotsPace(last);
             }
             const bool reopened =
                 UncoveredByAnItemsShow(*window, last, last.windowPressedAt) || UncoveredByAPurchasesShow(*window, last);
@@ -841,8 +850,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 (reopened || clickedFromTheFight || OpenedByAPress(*window, last, last.windowPressedAt))) {
                 window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
                 window->talkClickSpot_ = last.windowPressedSpot;
-                window->talkClickPace_ =
-                    reopened ? std::max(ReadingHold(last), SubForm::TALK_PACE_MILLIS) : SubForm::TALK_PACE_MILLIS;
+                window->talkClickPace_ = reopened ? HeldSpotsPace(last) : SubForm::TALK_PACE_MILLIS;
             }
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
@@ -956,7 +964,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         FollowTheTalksPace(last);
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
-        StartHoldingFloorClicks(top, last.talkPressedSpot, last);
+        StartHoldingFloorClicks(top, last.talkPressedSpot, last, HeldSpotsPace(last));
     }
     const bool placementOpened =
         changed && top->GetId() == FORMID_GAME && GameForm::GetInstance().state_ == GameForm::STATE_BUILD;

@@ -659,19 +659,28 @@ TEST_F(BuildModeTest, TheFloorWaitsForTheViewToStandBeforeTheNextClick) {
 // A talk over the floor read on by clicks at one spot, about one a second, closes onto the floor, where a click there
 // picks the machine under the pointer and the next opens it, and in placement builds on the tile under it and pays.
 // The clicks that go on there at that pace pick and build nothing; a click elsewhere is taken at once, and so is one
-// at the spot once the clicks have rested for longer than that pace.
+// at the spot once the clicks have rested for longer than that pace. A slower hand keeps no even beat, 2.4 s and 1.8 s
+// by turns: the spot is held for the slowest beat that read the talk on, and the clicks that went on past a hold of a
+// reader's pace picked the machine and opened it.
 TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
     enum Spot { kMachine, kFreeTile };
     const struct {
         const char* floor;
         Spot spot;
         bool thenElsewhere;
-    } cases[] = {{"plain", kMachine, false},
-                 {"plain", kMachine, true},
-                 {"placement", kFreeTile, false},
-                 {"placement", kFreeTile, true}};
+        int beats[2];  // frames before each click by turns; a click takes four frames of 50 ms
+        int rest;
+    } cases[] = {{"plain", kMachine, false, {16, 16}, 30},
+                 {"plain", kMachine, true, {16, 16}, 30},
+                 {"placement", kFreeTile, false, {16, 16}, 30},
+                 {"placement", kFreeTile, true, {16, 16}, 30},
+                 // The talk's two pages, read on at 2.4 s, then 1.8 s past it
+                 {"plain", kMachine, false, {32, 44}, 64}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.floor << (c.thenElsewhere ? ", then a click elsewhere" : ", then a rest"));
+        SCOPED_TRACE(testing::Message() << c.floor << (c.thenElsewhere ? ", then a click elsewhere" : ", then a rest")
+                                        << ", clicks " << c.beats[0] << " and " << c.beats[1] << " frames apart");
+        int clicks = 0;
+        const auto beat = [&] { return c.beats[clicks++ % 2]; };
         // What the last case picked would bring up its first talks by themselves.
         if (&c != cases) StartNewGame();
         Camera& camera = Camera::GetInstance();
@@ -694,14 +703,13 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
 
         App().ExecEvent(EVENT_MONEY_MINUS);
         ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
-        // A click takes four frames of 50 ms: one a second.
         for (int page = 0; page < 20 && TopWindow(); ++page) {
-            driver.Step(16);
+            driver.Step(beat());
             driver.Click(spot);
         }
         ASSERT_FALSE(TopWindow());
         for (int i = 0; i < 4; ++i) {
-            driver.Step(16);
+            driver.Step(beat());
             driver.Click(spot);
             driver.Step();
             EXPECT_TRUE(untouched()) << "click " << i << " past the talk";
@@ -713,7 +721,7 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
             EXPECT_NE(Camera::Truncate(Camera::cursor_pos), cursor);
             continue;
         }
-        driver.Step(30);
+        driver.Step(c.rest);
         driver.Click(spot);
         driver.Step(5);
         switch (c.spot) {

@@ -495,12 +495,16 @@ void StartTheClickRunFromTheTalk(TopFormSeen& last) {
 // Notes a press that reads on the talk or the purchase's show on top, a click or a confirm key, and the one before it,
 // made anywhere, and keeps the slowest beat of those presses. A rest longer than a run's beat between two of them, as
 // a look at a page, starts the count again: the press after it is the player's own, and so are those that follow at a
-// quicker beat.
-void RecordTheReadOn(bool clicked, TopFormSeen& last) {
+// quicker beat. Each beat is the shortest that the two presses can have kept, from when the one before was seen to the
+// earliest moment at which this one may have gone down (`wentDownAfter`): on a loaded machine a press can wait tenths
+// of a second for the look that sees it, and clicks every 1.45 s, so stretched, passed for a beat of nearly two
+// seconds and held a click made after a rest of two.
+void RecordTheReadOn(bool clicked, TopFormSeen& last, std::int64_t wentDownAfter) {
     if (!clicked && !IsConfirmKeyDown()) return;
     last.talkReadOnBefore = std::max(last.confirmedAt, last.clickedAt);
     last.talkReadOnAt = JSystem::CurrentTimeMillis();
-    const std::int64_t beat = last.talkReadOnBefore == 0 ? 0 : last.talkReadOnAt - last.talkReadOnBefore;
+    const std::int64_t beat =
+        last.talkReadOnBefore == 0 ? 0 : std::max<std::int64_t>(wentDownAfter - last.talkReadOnBefore, 0);
     last.readOnBeat = beat > kLongestRunBeatMillis ? 0 : std::max(last.readOnBeat, beat);
 }
 
@@ -909,7 +913,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         if (window->type_ == TYPE_BUILD && IsConfirmKeyDown()) last.buildListConfirmedAt = JSystem::CurrentTimeMillis();
         if (ReadsOn(window->type_)) {
             if (changed && !(last.id == FORMID_SUB && ReadsOn(last.windowType))) StartReadingOn(last);
-            RecordTheReadOn(clicked, last);
+            RecordTheReadOn(clicked, last, clicked ? clickedAfter : pressedAfter);
         }
         if (window->type_ != TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
@@ -984,7 +988,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     HoldClicksAtTheTalksBeat(top, talkClosed || showClosed, clicked, last, pressedAfter, clickedAfter);
     if (IsConfirmKeyDown() || clicked) {
         const std::int64_t before = std::max(last.confirmedAt, last.clickedAt);
-        last.pressGap = before == 0 ? 0 : now - before;
+        last.pressGap = before == 0 ? 0 : std::max<std::int64_t>((clicked ? clickedAfter : pressedAfter) - before, 0);
     }
     if (IsConfirmKeyDown()) last.confirmedAt = JSystem::CurrentTimeMillis();
     if (clicked) last.clickedAt = JSystem::CurrentTimeMillis();

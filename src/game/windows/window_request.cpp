@@ -508,11 +508,14 @@ void RecordTheReadOn(bool clicked, TopFormSeen& last, std::int64_t wentDownAfter
     last.readOnBeat = beat > kLongestRunBeatMillis ? 0 : std::max(last.readOnBeat, beat);
 }
 
-// A talk or show comes up over a window or the floor: its beat starts from the press that brought it, when it came
-// within a reader's pace, as the purchase that a show tells of does.
-void StartReadingOn(TopFormSeen& last) {
+// A talk or show comes up over a window or the floor. A purchase's show starts its beat from the press that bought,
+// when it came within a reader's pace, at the beat of that press and the one before: the ticket shop's popup closes at
+// one click, and that click's beat alone let the next ones past. A talk starts afresh: the press that brings one, as
+// on the merchant's door, is the player's own after a look.
+void StartReadingOn(TopFormSeen& last, bool aPurchasesShow) {
     const bool broughtByAPress = WithinTalkPace(std::max(last.confirmedAt, last.clickedAt));
-    last.readOnBeat = broughtByAPress && last.pressGap <= kLongestRunBeatMillis ? last.pressGap : 0;
+    const bool seeded = aPurchasesShow && broughtByAPress && last.pressGap <= kLongestRunBeatMillis;
+    last.readOnBeat = seeded ? last.pressGap : 0;
 }
 
 int ReadingHold(const TopFormSeen& last) {
@@ -912,7 +915,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         }
         if (window->type_ == TYPE_BUILD && IsConfirmKeyDown()) last.buildListConfirmedAt = JSystem::CurrentTimeMillis();
         if (ReadsOn(window->type_)) {
-            if (changed && !(last.id == FORMID_SUB && ReadsOn(last.windowType))) StartReadingOn(last);
+            if (changed && !(last.id == FORMID_SUB && ReadsOn(last.windowType))) {
+                StartReadingOn(last, ShowsAPurchase(window->type_));
+            }
             RecordTheReadOn(clicked, last, clicked ? clickedAfter : pressedAfter);
         }
         if (window->type_ != TYPE_TALK) {

@@ -127,6 +127,8 @@ struct TopFormSeen {
     WeakRef<FormBase> floorClicked;
     std::int64_t floorClickedSince = 0;
     Point floorClickedSpot;
+    // How long after each click there the spot is held: a reader's pace, or the slower beat of the talk's clicks.
+    int floorClickedPace = 0;
     // The ground of the build list's cell that the click went down on, which the placement it opened holds for the
     // cell's second click: its middle in screen pixels, its reach either side in the view's units, and since when, 0
     // for none.
@@ -164,9 +166,13 @@ struct TopFormSeen {
     // seen, on whatever was on top; 0 for never.
     std::int64_t talkReadOnAt = 0;
     std::int64_t talkReadOnBefore = 0;
-    // The slowest beat, no longer than a run's, at which the presses read on the purchase's show on top, or the one
-    // that closed last, from the press that bought; 0 for none.
-    std::int64_t showReadOnBeat = 0;
+    // The slowest beat, no longer than a run's, at which the presses read on the talks and purchase's shows that have
+    // stood on top one after another, the last of them on top or just closed, from the press that brought the first;
+    // 0 for none, and again after a rest longer than a run's beat. Every hold of clicks that goes on from them
+    // follows it (`ReadingHold`).
+    std::int64_t readOnBeat = 0;
+    // How long before the last press, a click or a confirm key, the one before it came, wherever; 0 for none.
+    std::int64_t pressGap = 0;
     // The beat at which those presses read on the talk that last closed, and when the last of the presses that keep it
     // was seen; 0 for none, or once they have rested longer or a key other than a confirm key was pressed. While they
     // keep it, a click confirms nothing in placement, nor in a window that spends at a press.

@@ -160,8 +160,8 @@ public:
     // in screen pixels. The clicks that go on there are that one's: for `talkClickPace_` from the last of them, the
     // spot, a resting hand's slack round it, takes none, and the rest of the window takes every click at once.
     std::optional<Point> talkClickSpot_;
-    // How long after the last of those clicks the spot takes none: TALK_PACE_MILLIS, or the beat at which a purchase's
-    // show was read on, for the list that it leaves.
+    // How long after the last of those clicks the spot takes none: TALK_PACE_MILLIS, or longer where the talk or the
+    // purchase's show that this window follows was read on at a slower beat.
     int talkClickPace_ = TALK_PACE_MILLIS;
     // For TALK_PACE_MILLIS from this time the window takes no confirm key, and one pressed then sounds the buzzer and
     // does not start it again; any other key ends it, and is taken. 0 for never.

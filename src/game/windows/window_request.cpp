@@ -253,15 +253,22 @@ bool ShowsAPurchase(int type) {
     return type == TYPE_GET_OBJ || type == TYPE_GET_INSTALL_BONUS || type == TYPE_TENANT_ITEM_ANIME;
 }
 
+// The windows that are read on page by page, by clicks or keys: the talks and the purchases' shows.
+bool ReadsOn(int type) {
+    return type == TYPE_TALK || ShowsAPurchase(type);
+}
+
 // A purchase's show is read on at a player's own pace, and a player who looks at each of its pages clicks on more
 // slowly than the reader's pace that holds the spot where the show closed: clicks at one spot every two seconds through
 // the announcement of a machine bought went on past that hold, chose the row that the spot lay over in the list under
 // it, and bought it at the next. So the list holds the spot for as long as the clicks keep the beat at which they read
 // the show on, as the clicks that go on from a talk are held at its beat (`HoldClicksAtTheTalksBeat`): a quarter more
-// for a hand's unevenness, never less than a reader's pace and no longer than kLongestRunPaceMillis. The beat is the
-// slowest of the show's, not the last: a hand that clicked on about every two seconds, 1.8 s once and 2.4 s the next,
-// went past a hold set by the quicker one, marked the row under the spot and used a second item at the next click.
-int SpotHoldAfterTheShow(const TopFormSeen& last);
+// for a hand's unevenness, never less than a reader's pace and no longer than kLongestRunPaceMillis. Both go by one
+// beat (`ReadingHold`), the slowest of the presses that read the talks or shows on, not the last: a hand that clicked
+// on about every two seconds, 1.8 s once and 2.4 s the next, went past a hold set by the quicker one, marked the row
+// under the spot and used a second item at the next click; through the ticket shop's popup, which one click closes,
+// the clicks went on past it into the shop and bought a second pack.
+int ReadingHold(const TopFormSeen& last);
 
 // Whether a talk that was being read on, by presses or keys that came last at `readOnAt`, has just closed onto `top`.
 bool TalkReadOnClosed(const Ref<FormBase>& top, const TopFormSeen& last, std::int64_t readOnAt) {
@@ -481,30 +488,48 @@ bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
 // will see, and a click elsewhere in the window that a talk leaves is aimed at what is there. A rest longer than the
 // beat, as after a look of three seconds, or a key other than a confirm key ends the run.
 void StartTheClickRunFromTheTalk(TopFormSeen& last) {
-    StartTheRunAt(last.talkReadOnBefore, last.talkReadOnAt, last.clickRunAt, last.clickRunPace);
+    last.clickRunAt = last.clickRunPace = 0;
+    const int pace = ReadingHold(last);
+    if (pace == 0) return;
+    last.clickRunPace = pace;
+    last.clickRunAt = last.talkReadOnAt;
 }
 
 // Notes a press that reads on the talk or the purchase's show on top, a click or a confirm key, and the one before it,
-// made anywhere.
-void RecordTheReadOn(bool clicked, TopFormSeen& last) {
+// made anywhere, and keeps the slowest beat of those presses. A rest longer than a run's beat between two of them, as
+// a look at a page, starts the count again: the press after it is the player's own, and so are those that follow at a
+// quicker beat. Each beat is the shortest that the two presses can have kept, from when the one before was seen to the
+// earliest moment at which this one may have gone down (`wentDownAfter`): on a loaded machine a press can wait tenths
+// of a second for the look that sees it, and clicks every 1.45 s, so stretched, passed for a beat of nearly two
+// seconds and held a click made after a rest of two.
+void RecordTheReadOn(bool clicked, TopFormSeen& last, std::int64_t wentDownAfter) {
     if (!clicked && !IsConfirmKeyDown()) return;
     last.talkReadOnBefore = std::max(last.confirmedAt, last.clickedAt);
     last.talkReadOnAt = JSystem::CurrentTimeMillis();
+    const std::int64_t beat =
+        last.talkReadOnBefore == 0 ? 0 : std::max<std::int64_t>(wentDownAfter - last.talkReadOnBefore, 0);
+    last.readOnBeat = beat > kLongestRunBeatMillis ? 0 : std::max(last.readOnBeat, beat);
 }
 
-// Notes the beat of a press that reads on the purchase's show on top, when it is slower than those before it.
-void RecordTheShowsBeat(bool clicked, TopFormSeen& last) {
-    if (!clicked && !IsConfirmKeyDown()) return;
-    RecordTheReadOn(clicked, last);
-    const std::int64_t beat = last.talkReadOnBefore == 0 ? 0 : last.talkReadOnAt - last.talkReadOnBefore;
-    if (beat <= kLongestRunBeatMillis) last.showReadOnBeat = std::max(last.showReadOnBeat, beat);
+// A talk or show comes up over a window or the floor. A purchase's show starts its beat from the press that bought,
+// when it came within a reader's pace, at the beat of that press and the one before: the ticket shop's popup closes at
+// one click, and that click's beat alone let the next ones past. A talk starts afresh: the press that brings one, as
+// on the merchant's door, is the player's own after a look.
+void StartReadingOn(TopFormSeen& last, bool aPurchasesShow) {
+    const bool broughtByAPress = WithinTalkPace(std::max(last.confirmedAt, last.clickedAt));
+    const bool seeded = aPurchasesShow && broughtByAPress && last.pressGap <= kLongestRunBeatMillis;
+    last.readOnBeat = seeded ? last.pressGap : 0;
 }
 
-int SpotHoldAfterTheShow(const TopFormSeen& last) {
-    std::int64_t runAt = 0;
-    std::int64_t runPace = 0;
-    StartTheRunAt(last.talkReadOnAt - last.showReadOnBeat, last.talkReadOnAt, runAt, runPace);
-    return static_cast<int>(std::max<std::int64_t>(runPace, SubForm::TALK_PACE_MILLIS));
+int ReadingHold(const TopFormSeen& last) {
+    if (last.readOnBeat <= 0 || last.talkReadOnAt == 0) return 0;
+    return static_cast<int>(std::max<std::int64_t>(RunPace(last.readOnBeat), SubForm::TALK_PACE_MILLIS));
+}
+
+// The spot where clicks read a talk or a show on is held for a reader's pace after each click there, or for as long
+// as they keep the beat at which they read it, when that is slower.
+int HeldSpotsPace(const TopFormSeen& last) {
+    return std::max(ReadingHold(last), SubForm::TALK_PACE_MILLIS);
 }
 
 // Whether the presses still keep that beat. A click kept in it is dated by the earliest moment at which it may have
@@ -715,10 +740,12 @@ void StartFollowingTheTalksPace(const Ref<FormBase>& window, TopFormSeen& last) 
     FollowTheTalksPace(last);
 }
 
-void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last) {
+void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last,
+                             int pace = SubForm::TALK_PACE_MILLIS) {
     last.floorClicked = floor;
     last.floorClickedSince = JSystem::CurrentTimeMillis();
     last.floorClickedSpot = spot;
+    last.floorClickedPace = pace;
     last.floorCellSince = 0;
 }
 
@@ -769,7 +796,8 @@ bool HoldsTheCellsGround(bool holding, bool pressed, TopFormSeen& last, std::int
 
 // The floor that a talk read on by clicks uncovers picks the guest or machine under the pointer at a click, opens it
 // at the next, and in placement builds on the tile there and pays: it takes no click at the spot that read the talk
-// on while the clicks keep coming, each within TALK_PACE_MILLIS of the last, as a window that such a talk leaves does.
+// on while the clicks keep coming, each within TALK_PACE_MILLIS of the last, or of the slower beat at which they read
+// the talk on (`HeldSpotsPace`), as a window that such a talk leaves does.
 // The spot is as wide as a tap's slack, as a resting hand's click is; a click elsewhere is aimed at what the player
 // sees, and is taken at once.
 // So does the building that a click on the build list starts: the list's chosen cell takes one click, and a player
@@ -805,8 +833,8 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, 
     const Ref<FormBase> floor = last.floorClicked.Lock();
     const bool holding = floor && floor == top;
     const auto withinPace = [&](std::int64_t when) {
-        return WithinTalkPace(last.floorClickedSince) ||
-               WithinGuard(last.floorClickedSince, SubForm::TALK_PACE_MILLIS, when);
+        return WithinGuard(last.floorClickedSince, last.floorClickedPace) ||
+               WithinGuard(last.floorClickedSince, last.floorClickedPace, when);
     };
     if (holding && pressed && withinPace(clickedAfter)) last.floorClickedSince = JSystem::CurrentTimeMillis();
     const bool held = holding && withinPace(pressedAfter);
@@ -872,7 +900,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             if (heldWhole || clickedOn) window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
             if (clickedOn) {
                 window->talkClickSpot_ = last.talkPressedSpot;
-                window->talkClickPace_ = SubForm::TALK_PACE_MILLIS;
+                window->talkClickPace_ = HeldSpotsPace(last);
             }
             const bool reopened =
                 UncoveredByAnItemsShow(*window, last, last.windowPressedAt) || UncoveredByAPurchasesShow(*window, last);
@@ -881,7 +909,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 (reopened || clickedFromTheFight || OpenedByAPress(*window, last, last.windowPressedAt))) {
                 window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
                 window->talkClickSpot_ = last.windowPressedSpot;
-                window->talkClickPace_ = reopened ? SpotHoldAfterTheShow(last) : SubForm::TALK_PACE_MILLIS;
+                window->talkClickPace_ = reopened ? HeldSpotsPace(last) : SubForm::TALK_PACE_MILLIS;
             }
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
@@ -934,9 +962,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         }
         if (window->type_ == TYPE_BUILD && pressed) NoteTheBuildListsPress(last);
         if (window->type_ == TYPE_BUILD && IsConfirmKeyDown()) last.buildListConfirmedAt = JSystem::CurrentTimeMillis();
-        if (ShowsAPurchase(window->type_)) {
-            if (changed) last.showReadOnBeat = 0;
-            RecordTheShowsBeat(clicked, last);
+        if (ReadsOn(window->type_)) {
+            if (changed && !(last.id == FORMID_SUB && ReadsOn(last.windowType))) {
+                StartReadingOn(last, ShowsAPurchase(window->type_));
+            }
+            RecordTheReadOn(clicked, last, clicked ? clickedAfter : pressedAfter);
         }
         if (window->type_ != TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
@@ -956,7 +986,6 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 last.talkConfirmedBefore = std::max(last.confirmedAt, last.clickedAt);
                 last.talkConfirmedAt = JSystem::CurrentTimeMillis();
             }
-            RecordTheReadOn(clicked, last);
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons on the view as it comes up, the side menu or the speed-up, is lost with it; a key is the floor's
             // until it can be seen, and so are the pad's soft keys, Save and Menu (`GamePad::GetSoftLabel`). A tip over
@@ -992,7 +1021,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         FollowTheTalksPace(last);
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
-        StartHoldingFloorClicks(top, last.talkPressedSpot, last);
+        StartHoldingFloorClicks(top, last.talkPressedSpot, last, HeldSpotsPace(last));
     }
     const bool placementOpened =
         changed && top->GetId() == FORMID_GAME && GameForm::GetInstance().state_ == GameForm::STATE_BUILD;
@@ -1011,6 +1040,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     HoldFloorConfirmKeys(top, last, pressedAfter);
     HoldWindowConfirmKeys(top, last, pressedAfter);
     HoldClicksAtTheTalksBeat(top, talkClosed || showClosed, clicked, last, pressedAfter, clickedAfter);
+    if (IsConfirmKeyDown() || clicked) {
+        const std::int64_t before = std::max(last.confirmedAt, last.clickedAt);
+        last.pressGap = before == 0 ? 0 : std::max<std::int64_t>((clicked ? clickedAfter : pressedAfter) - before, 0);
+    }
     if (IsConfirmKeyDown()) last.confirmedAt = JSystem::CurrentTimeMillis();
     if (clicked) last.clickedAt = JSystem::CurrentTimeMillis();
     HoldFloorClicks(top, pressed, last, pressedAfter, clickedAfter);

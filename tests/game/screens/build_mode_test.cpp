@@ -661,19 +661,28 @@ TEST_F(BuildModeTest, TheFloorWaitsForTheViewToStandBeforeTheNextClick) {
 // A talk over the floor read on by clicks at one spot, about one a second, closes onto the floor, where a click there
 // picks the machine under the pointer and the next opens it, and in placement builds on the tile under it and pays.
 // The clicks that go on there at that pace pick and build nothing; a click elsewhere is taken at once, and so is one
-// at the spot once the clicks have rested for longer than that pace.
+// at the spot once the clicks have rested for longer than that pace. A slower hand keeps no even beat, 2.4 s and 1.8 s
+// by turns: the spot is held for the slowest beat that read the talk on, and the clicks that went on past a hold of a
+// reader's pace picked the machine and opened it.
 TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
     enum Spot { kMachine, kFreeTile };
     const struct {
         const char* floor;
         Spot spot;
         bool thenElsewhere;
-    } cases[] = {{"plain", kMachine, false},
-                 {"plain", kMachine, true},
-                 {"placement", kFreeTile, false},
-                 {"placement", kFreeTile, true}};
+        int beats[2];  // frames before each click by turns; a click takes four frames of 50 ms
+        int rest;
+    } cases[] = {{"plain", kMachine, false, {16, 16}, 30},
+                 {"plain", kMachine, true, {16, 16}, 30},
+                 {"placement", kFreeTile, false, {16, 16}, 30},
+                 {"placement", kFreeTile, true, {16, 16}, 30},
+                 // The talk's two pages, read on at 2.4 s, then 1.8 s past it
+                 {"plain", kMachine, false, {32, 44}, 64}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.floor << (c.thenElsewhere ? ", then a click elsewhere" : ", then a rest"));
+        SCOPED_TRACE(testing::Message() << c.floor << (c.thenElsewhere ? ", then a click elsewhere" : ", then a rest")
+                                        << ", clicks " << c.beats[0] << " and " << c.beats[1] << " frames apart");
+        int clicks = 0;
+        const auto beat = [&] { return c.beats[clicks++ % 2]; };
         // What the last case picked would bring up its first talks by themselves.
         if (&c != cases) StartNewGame();
         Camera& camera = Camera::GetInstance();
@@ -696,14 +705,13 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
 
         App().ExecEvent(EVENT_MONEY_MINUS);
         ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
-        // A click takes four frames of 50 ms: one a second.
         for (int page = 0; page < 20 && TopWindow(); ++page) {
-            driver.Step(16);
+            driver.Step(beat());
             driver.Click(spot);
         }
         ASSERT_FALSE(TopWindow());
         for (int i = 0; i < 4; ++i) {
-            driver.Step(16);
+            driver.Step(beat());
             driver.Click(spot);
             driver.Step();
             EXPECT_TRUE(untouched()) << "click " << i << " past the talk";
@@ -715,7 +723,7 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
             EXPECT_NE(Camera::Truncate(Camera::cursor_pos), cursor);
             continue;
         }
-        driver.Step(30);
+        driver.Step(c.rest);
         driver.Click(spot);
         driver.Step(5);
         switch (c.spot) {
@@ -829,52 +837,61 @@ TEST_F(BuildModeTest, ClicksGoingOnWhereTheBuildListWasClickedBuildNothing) {
 // A click is no key, and the beat of the presses that read the build list's first talk on did not hold it: clicks or
 // Enter every 2.25 or 2.7 s through the talk, then clicks at the cell that stood under the pointer, chose it, and
 // built on the tile under the same spot and paid, past the spot's hold of a reader's pace. Clicks that keep the talk's
-// beat build nothing, and each that would sounds the buzzer; a click after a look of three seconds builds.
+// beat build nothing, and each that would sounds the buzzer; a click after a look of three seconds builds. A hand's
+// clicks keep no even beat, 2.4 s and 1.8 s by turns: the hold follows the slowest, and the clicks that went on past a
+// hold set by the last, quicker one built.
 TEST_F(BuildModeTest, ClicksAtTheBuildTalksBeatBuildNothing) {
     const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
-    for (const bool byClicks : {false, true}) {
-        for (const int framesBetween : {40, 49}) {  // a frame lasts 50 ms, and a click takes five of them
-            SCOPED_TRACE(testing::Message() << (byClicks ? "clicks" : "Enter") << " every " << framesBetween);
-            StartNewGame();
-            App().save_->lngs[SAVEL_MONEY] = kMoney;
-            App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 0;
-            const auto list = MakeRef<SubForm>(TYPE_BUILD);
-            list->page_ = 1;
-            App().Push(list);
-            ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
-            for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) {
-                driver.Step(framesBetween);
-                if (byClicks) {
-                    driver.Click({640, 360});
-                } else {
-                    Enter();
-                }
-                driver.Step();
+    struct Hand {
+        bool byClicks;
+        int beats[2];  // frames between presses by turns: a frame lasts 50 ms, and a click takes five of them
+    };
+    const Hand hands[] = {{false, {40, 40}}, {false, {49, 49}}, {true, {40, 40}},
+                          {true, {49, 49}},  {true, {43, 31}},  {true, {31, 43}}};
+    for (const auto& [byClicks, beats] : hands) {
+        SCOPED_TRACE(testing::Message() << (byClicks ? "clicks" : "Enter") << " every " << beats[0] << " and "
+                                        << beats[1]);
+        int presses = 0;
+        const auto beat = [&] { return beats[presses++ % 2]; };
+        StartNewGame();
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 0;
+        const auto list = MakeRef<SubForm>(TYPE_BUILD);
+        list->page_ = 1;
+        App().Push(list);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
+        for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) {
+            driver.Step(beat());
+            if (byClicks) {
+                driver.Click({640, 360});
+            } else {
+                Enter();
             }
-            ASSERT_EQ(TopWindow(), list);
-            const std::optional<engine::Vec2> spot = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | 0);
-            ASSERT_TRUE(spot);
-            const Point tile = PutAFreeTileUnder(*spot);
-            driver.Step(framesBetween - 2);
-            driver.Click(*spot);
-            ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
-            ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
-            bool buzzed = false;
-            for (int i = 0; i < 4; ++i) {
-                driver.Step(framesBetween);
-                SoundPlayer::GetInstance().Stop(buzzer);
-                driver.Click(*spot);
-                driver.Step(2);
-                buzzed = buzzed || buzzer->GetState() == SoundBase::PLAYING;
-                EXPECT_FALSE(MachineAt(tile)) << "click " << i << " past the list";
-            }
-            EXPECT_EQ(Spent(), 0);
-            EXPECT_TRUE(buzzed);
-            driver.Step(64);  // a look of 3.2 s
-            driver.Click(*spot);
-            driver.Step(5);
-            EXPECT_TRUE(MachineAt(tile)) << "a click after a look builds";
+            driver.Step();
         }
+        ASSERT_EQ(TopWindow(), list);
+        const std::optional<engine::Vec2> spot = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | 0);
+        ASSERT_TRUE(spot);
+        const Point tile = PutAFreeTileUnder(*spot);
+        driver.Step(beat() - 2);
+        driver.Click(*spot);
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+        ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
+        bool buzzed = false;
+        for (int i = 0; i < 4; ++i) {
+            driver.Step(beat());
+            SoundPlayer::GetInstance().Stop(buzzer);
+            driver.Click(*spot);
+            driver.Step(2);
+            buzzed = buzzed || buzzer->GetState() == SoundBase::PLAYING;
+            EXPECT_FALSE(MachineAt(tile)) << "click " << i << " past the list";
+        }
+        EXPECT_EQ(Spent(), 0);
+        EXPECT_TRUE(buzzed);
+        driver.Step(64);  // a look of 3.2 s
+        driver.Click(*spot);
+        driver.Step(5);
+        EXPECT_TRUE(MachineAt(tile)) << "a click after a look builds";
     }
 }
 

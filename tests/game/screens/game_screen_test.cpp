@@ -1114,6 +1114,37 @@ TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
     }
 }
 
+// A slower hand reads the greeting on by clicks that keep no even beat, 2.4 s and 1.8 s by turns, and goes on so at the
+// same spot: the shop holds the spot for the slowest of the beats that read the greeting on, where it held it for a
+// reader's pace and the next quicker click opened the list of machines under it. A click after a look opens it.
+TEST_F(GameScreenTest, UnevenClicksGoingOnPastTheMerchantsGreetingOpenNoDoor) {
+    constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
+    constexpr int kBeats[] = {44, 32};  // frames between clicks by turns; a click takes four frames of 50 ms
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    for (const int first : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "starting on " << kBeats[first] << " frames");
+        int clicks = first;
+        const auto click = [&] {
+            driver.Step(kBeats[clicks++ % 2]);
+            driver.Click(kDoorOfTheMachines);
+        };
+        App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+        ASSERT_TRUE(OpenActionWithItsTalk(2));
+        for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) click();
+        for (int i = 0; i < 4; ++i) {
+            click();
+            driver.Step();
+            EXPECT_EQ(TopKind(), TYPE_SHOPPING_TOP) << "click " << i << " past the talk";
+        }
+        driver.Step(64);
+        driver.Click(kDoorOfTheMachines);
+        driver.Step(5);
+        EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+}
+
 // The clicks that go on past the merchant's greeting are held at the spot where they went on, a resting hand's slack
 // round it, and not over the whole door that lies under that spot: a player who reads the greeting with the pointer on
 // the edge of the machines' door and then clicks its middle, quickly, opens it at the first click.

@@ -1588,19 +1588,43 @@ TEST_F(MachineWindows, ClicksThatKeepTheBeatOfAPurchasesShowActOnNothingInTheLis
     }
 }
 
-// A hand that reads an item's show on by clicks at one spot keeps no even beat: about every two seconds, 2.4 s and then
-// 1.8 s. The list that the show leaves holds the spot for the slowest of those beats, not the last, so the clicks that
-// go on there as before mark no row and use no second item.
-TEST_F(MachineWindows, UnevenClicksThroughAnItemsShowUseNoSecondItem) {
-    const Ref<ItemData> part = HoldOnlyAPart(3);
-    ASSERT_TRUE(part);
-    const Ref<SubForm> list = OpenOn(TYPE_TENANT_INFO_ITEMSELECT, FirstGame());
-    driver.Step(3);
+// A hand that buys and reads a purchase's show on by clicks at one spot keeps no even beat: about every two seconds,
+// 2.4 s and then 1.8 s, starting on either. The list that the show leaves holds the spot, and confirms nothing at a
+// click, for the slowest of the beats since the purchase, not the last: the ticket shop's popup, which one click
+// closes, gave its hold the one beat of that click, and the clicks that went on there bought a second pack. The clicks
+// that go on as before spend once, on the row the player marked and bought.
+TEST_F(MachineWindows, UnevenClicksThroughAPurchasesShowSpendOnce) {
+    const struct {
+        const char* list;
+        int kind;
+        int spotX, spotY;
+    } lists[] = {{"the merchant's machines", TYPE_SHOPPING_GAME, 161, 107},
+                 {"the ticket shop", TYPE_TICKET_SHOP, 120, 123},
+                 {"the items to use on a machine", TYPE_TENANT_INFO_ITEMSELECT, 120, 98}};
     // Frames between clicks, a click itself taking four: 2.4 s and 1.8 s by turns.
     constexpr int kBeats[] = {44, 32};
-    for (int clicks = 0; clicks < 18; ++clicks) PressOrClick(true, At(120, 98), kBeats[clicks % 2]);
-    EXPECT_EQ(TopWindow(), list);
-    EXPECT_EQ(part->haveNum_, 2);
+    for (const auto& [name, kind, spotX, spotY] : lists) {
+        for (const int first : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << name << ", starting on " << kBeats[first] << " frames");
+            const Ref<ItemData> part = StartHoldingThreeOfAPart(0);
+            ASSERT_TRUE(part);
+            const Ref<SubForm> list = kind == TYPE_TENANT_INFO_ITEMSELECT ? OpenOn(kind, FirstGame()) : OpenKind(kind);
+            driver.Step(3);
+            const lab::Driver::Vec2 spot = At(spotX, spotY);
+            int spends = 0;
+            auto money = App().GetMoney();
+            int held = part->haveNum_;
+            for (int clicks = 0; clicks < 18; ++clicks) {
+                PressOrClick(true, spot, kBeats[(clicks + first) % 2]);
+                spends += App().GetMoney() < money || part->haveNum_ < held;
+                money = App().GetMoney();
+                held = part->haveNum_;
+            }
+            EXPECT_EQ(TopWindow(), list);
+            EXPECT_EQ(spends, 1);
+            EXPECT_EQ(list->select_, kNoRow);
+        }
+    }
 }
 
 // The pack that a click or Enter buys at once is the one drawn as chosen: its frame alone takes the highlight of the

@@ -162,10 +162,8 @@ struct TopFormSeen {
     // When a click was last seen, whatever was on top; 0 for never. Whether a press was seen at the last look.
     std::int64_t clickedAt = 0;
     bool pressedAtTheLastLook = false;
-    // When a press, a click or a confirm key, was last seen while a talk was on top, and when the one before it was
-    // seen, on whatever was on top; 0 for never.
+    // When a press, a click or a confirm key, was last seen while a talk or a purchase's show was on top; 0 for never.
     std::int64_t talkReadOnAt = 0;
-    std::int64_t talkReadOnBefore = 0;
     // The slowest beat, no longer than a run's, at which the presses read on the talks and purchase's shows that have
     // stood on top one after another, the last of them on top or just closed, from the press that brought the first;
     // 0 for none, and again after a rest longer than a run's beat. Every hold of clicks that goes on from them

@@ -495,20 +495,23 @@ void StartTheClickRunFromTheTalk(TopFormSeen& last) {
     last.clickRunAt = last.talkReadOnAt;
 }
 
-// Notes a press that reads on the talk or the purchase's show on top, a click or a confirm key, and the one before it,
-// made anywhere, and keeps the slowest beat of those presses. A rest longer than a run's beat between two of them, as
-// a look at a page, starts the count again: the press after it is the player's own, and so are those that follow at a
-// quicker beat. Each beat is the shortest that the two presses can have kept, from when the one before was seen to the
-// earliest moment at which this one may have gone down (`wentDownAfter`): on a loaded machine a press can wait tenths
-// of a second for the look that sees it, and clicks every 1.45 s, so stretched, passed for a beat of nearly two
-// seconds and held a click made after a rest of two.
-void RecordTheReadOn(bool clicked, TopFormSeen& last, std::int64_t wentDownAfter) {
-    if (!clicked && !IsConfirmKeyDown()) return;
-    last.talkReadOnBefore = std::max(last.confirmedAt, last.clickedAt);
+// How long before the press seen now, a click or a confirm key, the one before it came, made anywhere; 0 for none. It
+// is the shortest gap that the two presses can have kept, from when the one before was seen to the earliest moment at
+// which this one may have gone down (`wentDownAfter`): on a loaded machine a press can wait tenths of a second for the
+// look that sees it, and clicks every 1.45 s, so stretched, passed for a beat of nearly two seconds and held a click
+// made after a rest of two.
+std::int64_t PressGap(const TopFormSeen& last, std::int64_t wentDownAfter) {
+    const std::int64_t before = std::max(last.confirmedAt, last.clickedAt);
+    return before == 0 ? 0 : std::max<std::int64_t>(wentDownAfter - before, 0);
+}
+
+// Notes a press seen now that reads on the talk or the purchase's show on top, `gap` after the one before it
+// (`PressGap`), and keeps the slowest beat of those presses. A rest longer than a run's beat between two of them, as a
+// look at a page, starts the count again: the press after it is the player's own, and so are those that follow at a
+// quicker beat.
+void RecordTheReadOn(TopFormSeen& last, std::int64_t gap) {
     last.talkReadOnAt = JSystem::CurrentTimeMillis();
-    const std::int64_t beat =
-        last.talkReadOnBefore == 0 ? 0 : std::max<std::int64_t>(wentDownAfter - last.talkReadOnBefore, 0);
-    last.readOnBeat = beat > kLongestRunBeatMillis ? 0 : std::max(last.readOnBeat, beat);
+    last.readOnBeat = gap > kLongestRunBeatMillis ? 0 : std::max(last.readOnBeat, gap);
 }
 
 // A talk or show comes up over a window or the floor. A purchase's show starts its beat from the press that bought,
@@ -879,6 +882,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     // A click is seen at each look while the button is down; it is one press, counted where it went down.
     const bool clicked = pressed && !last.pressedAtTheLastLook;
     last.pressedAtTheLastLook = pressed;
+    // A click or a confirm key seen now, and how long after the press before it.
+    const bool pressedOn = clicked || IsConfirmKeyDown();
+    const std::int64_t gap = pressedOn ? PressGap(last, clicked ? clickedAfter : pressedAfter) : 0;
     // What the show or a window that followed its fight uncovers as it closes is held too: the same presses would reach
     // it next. The show itself is not, as a cup's next fight is played on it.
     const bool endedTheFight =
@@ -966,7 +972,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             if (changed && !(last.id == FORMID_SUB && ReadsOn(last.windowType))) {
                 StartReadingOn(last, ShowsAPurchase(window->type_));
             }
-            RecordTheReadOn(clicked, last, clicked ? clickedAfter : pressedAfter);
+            if (pressedOn) RecordTheReadOn(last, gap);
         }
         if (window->type_ != TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
@@ -1040,10 +1046,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     HoldFloorConfirmKeys(top, last, pressedAfter);
     HoldWindowConfirmKeys(top, last, pressedAfter);
     HoldClicksAtTheTalksBeat(top, talkClosed || showClosed, clicked, last, pressedAfter, clickedAfter);
-    if (IsConfirmKeyDown() || clicked) {
-        const std::int64_t before = std::max(last.confirmedAt, last.clickedAt);
-        last.pressGap = before == 0 ? 0 : std::max<std::int64_t>((clicked ? clickedAfter : pressedAfter) - before, 0);
-    }
+    if (pressedOn) last.pressGap = gap;
     if (IsConfirmKeyDown()) last.confirmedAt = JSystem::CurrentTimeMillis();
     if (clicked) last.clickedAt = JSystem::CurrentTimeMillis();
     HoldFloorClicks(top, pressed, last, pressedAfter, clickedAfter);

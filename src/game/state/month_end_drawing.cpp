@@ -120,10 +120,14 @@ int DrawRankedName(Graphics& g, int ox, int y, int row, int iconMode, int icon, 
     }
     Draw_icon(g, ox + 39, y - 3, iconMode, icon);
     // A name too long even at the smallest size, as the longest written whole in full-width letters, is scaled down
-    // into the room rather than run onto the face after it.
+    // into the room rather than run onto the face after it. Its last letter, scaled, reaches most of a unit past the
+    // width that it is scaled to, and stood against the face: it is scaled into a unit less, and the face keeps its
+    // place after the room.
     const int size = Get_strFitLen_fontSize(g, name, kTextSize, nameWidth, kMinFitFontSize);
-    return ox + 57 + DrawStringWithin(g, name, ox + 57, y, nameWidth, COLOR_BLACK, size, Graphics::ANCHOR_LEFT, false) +
-           2;
+    const bool scaled = Get_strLen(g, name, size) >= nameWidth;
+    const int room = scaled ? nameWidth - 1 : nameWidth;
+    const int drawn = DrawStringWithin(g, name, ox + 57, y, room, COLOR_BLACK, size, Graphics::ANCHOR_LEFT, false);
+    return ox + 57 + (scaled ? drawn + 1 : drawn) + 2;
 }
 
 void DrawStoreRow(Graphics& g, int ox, int y, int row, const RivalData& store, int repute) {

@@ -162,8 +162,9 @@ void DrawTopStores(Graphics& g, int ox, int oy, const auto& ranking, const auto&
         const int y = oy + 21 + 36 * row;
         DrawStoreRow(g, ox, y, row, store, ranking[row].repute);
         {
-            // The page's layout sets the value on the bottom edge of the player's band, and the year's sales scroll
-            // in through a clip that hides them where they would cross the row's face.
+            // The page's layout sets the value on the bottom edge of the player's band, which is the row's separator
+            // line, so the sums' outline stands on that line; kept. The year's sales scroll in through a clip that
+            // hides them where they would cross the row's face.
             const MediaDiagnostics::FixedPlaceScope fixed;
             drawValue(ranking[row], ox + kValueX, y + 15);
         }

@@ -120,10 +120,14 @@ int DrawRankedName(Graphics& g, int ox, int y, int row, int iconMode, int icon, 
     }
     Draw_icon(g, ox + 39, y - 3, iconMode, icon);
     // A name too long even at the smallest size, as the longest written whole in full-width letters, is scaled down
-    // into the room rather than run onto the face after it.
+    // into the room rather than run onto the face after it. Its last letter, scaled, reaches most of a unit past the
+    // width that it is scaled to, and stood against the face: it is scaled into a unit less, and the face keeps its
+    // place after the room.
     const int size = Get_strFitLen_fontSize(g, name, kTextSize, nameWidth, kMinFitFontSize);
-    return ox + 57 + DrawStringWithin(g, name, ox + 57, y, nameWidth, COLOR_BLACK, size, Graphics::ANCHOR_LEFT, false) +
-           2;
+    const bool scaled = Get_strLen(g, name, size) >= nameWidth;
+    const int room = scaled ? nameWidth - 1 : nameWidth;
+    const int drawn = DrawStringWithin(g, name, ox + 57, y, room, COLOR_BLACK, size, Graphics::ANCHOR_LEFT, false);
+    return ox + 57 + (scaled ? drawn + 1 : drawn) + 2;
 }
 
 void DrawStoreRow(Graphics& g, int ox, int y, int row, const RivalData& store, int repute) {
@@ -158,8 +162,9 @@ void DrawTopStores(Graphics& g, int ox, int oy, const auto& ranking, const auto&
         const int y = oy + 21 + 36 * row;
         DrawStoreRow(g, ox, y, row, store, ranking[row].repute);
         {
-            // The page's layout sets the value on the bottom edge of the player's band, and the year's sales scroll
-            // in through a clip that hides them where they would cross the row's face.
+            // The page's layout sets the value on the bottom edge of the player's band, which is the row's separator
+            // line, so the sums' outline stands on that line; kept. The year's sales scroll in through a clip that
+            // hides them where they would cross the row's face.
             const MediaDiagnostics::FixedPlaceScope fixed;
             drawValue(ranking[row], ox + kValueX, y + 15);
         }

@@ -454,7 +454,8 @@ protected:
 };
 
 // Every machine's name, with four digits of points: the mood icon after the name keeps clear of the points, and the
-// name of the icon, in either shape.
+// name of the icon, in either shape and on a screen near four by three. Two units part the name's width from the icon,
+// which leave at least a unit clear of its last letter's ink; a name scaled into its room reached through more.
 TEST_P(TopFiveNames, TheMoodIconKeepsClearOfTheNameAndOfWidePoints) {
     using MediaDiagnostics::Mark;
     std::vector<int> games;
@@ -465,7 +466,9 @@ TEST_P(TopFiveNames, TheMoodIconKeepsClearOfTheNameAndOfWidePoints) {
     const auto meets = [](const RectangleF& a, const RectangleF& b) {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     };
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}, std::pair{1280, 1024}}) {
+        // A fresh day for each shape, before the store's evening comes over the report.
+        StartNewGame();
         driver.Resize(width, height);
         driver.Step(2);
         for (std::size_t first = 0; first < games.size(); first += 5) {
@@ -481,15 +484,24 @@ TEST_P(TopFiveNames, TheMoodIconKeepsClearOfTheNameAndOfWidePoints) {
             for (const Mark& icon : marks) {
                 if (!icon.what.ToUtf8().starts_with("[icon_nico")) continue;
                 ++icons;
+                const float unit = (icon.box.right - icon.box.left) / 16;
+                const RectangleF face = icon.ink.value_or(icon.box);
                 for (const Mark& other : marks) {
                     const std::string what = other.what.ToUtf8();
+                    const RectangleF ink = other.ink.value_or(other.box);
+                    if (other.kind == Mark::Kind::Text && ink.right <= face.left && ink.bottom > face.top &&
+                        ink.top < face.bottom && ink.right > face.left - 20 * unit) {
+                        EXPECT_GE(face.left - ink.right, unit - 0.01f)
+                            << width << "x" << height << ": " << what << " against its icon";
+                    }
                     const bool points = what.starts_with("[number08") || what.starts_with("[winobj_pt01");
                     if (!points && other.kind != Mark::Kind::Text) continue;
                     EXPECT_FALSE(meets(other.ink.value_or(other.box), icon.box))
                         << width << "x" << height << ": " << what << " meets the icon at " << icon.box.left;
                 }
             }
-            EXPECT_EQ(icons, static_cast<int>(std::min<std::size_t>(5, games.size() - first))) << width;
+            EXPECT_EQ(icons, static_cast<int>(std::min<std::size_t>(5, games.size() - first)))
+                << width << "x" << height << ", from " << first;
             MonthEndReport::Finish_endMonth();
             driver.Step(2);
         }

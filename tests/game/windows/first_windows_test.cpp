@@ -1042,6 +1042,39 @@ TEST_F(Windows, TheNewMarkOfTheChosenRowRisesOverItsHand) {
     }
 }
 
+// The chosen row's mark stands a clear row above the hand's back: risen only to the tip, its foot lay on the back of
+// the hand in the tall lists, and hid a row of it in the short ones, where the hand stands higher in its band.
+TEST_F(Windows, TheNewMarkOfTheChosenRowStandsClearAboveItsHand) {
+    StartNewGame();
+    for (const Ref<GuestData>& person : App().guestData_) {
+        if (person->Is_charaType_guest()) person->ChangeState(GuestData::STATE_FINDED);
+    }
+    for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 1;
+    for (const WindowKind kind : {TYPE_INFO_GUESTLIST, TYPE_INFO_ITEM}) {
+        const Ref<SubForm> window = Open(MakeRef<SubForm>(kind, 0));
+        for (const Ref<GuestData>& person : App().guestData_) person->new_ = true;
+        for (const Ref<ItemData>& item : App().itemData_) item->new_ = true;
+        for (int row = 0; row < 3; ++row) {
+            if (row > 0) Press({kDown});
+            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+            const auto hand = std::ranges::find_if(marks, [&](const auto& mark) { return IsArt(mark, "[finger"); });
+            ASSERT_NE(hand, marks.end()) << kind;
+            const RectangleF handInk = hand->ink.value_or(hand->box);
+            int met = 0;
+            for (const MediaDiagnostics::Mark& mark : marks) {
+                if (!IsArt(mark, "[wnd_new") || IsArt(mark, "[wnd_new_arrow") || !Cross(mark.box, hand->box)) continue;
+                ++met;
+                const float pixel = (mark.box.right - mark.box.left) / NEW_MARK_WIDTH;
+                const RectangleF ink = mark.ink.value_or(mark.box);
+                EXPECT_LE(ink.bottom + pixel, handInk.top) << kind << ", row " << row << ": on the hand's back";
+            }
+            EXPECT_EQ(met, 1) << kind << ", row " << row;
+        }
+        window->Pop();
+        driver.Step(3);
+    }
+}
+
 // A marked entry's glow is painted after everything in its window, added light over what lies under its rim: a new
 // mark there lost its top to it. Both the build list's cells and a list's rows draw their marks over the glow.
 TEST_F(Windows, ANewMarkLiesOverTheGlowOfItsMarkedEntry) {

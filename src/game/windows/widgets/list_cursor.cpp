@@ -50,9 +50,9 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
                                          left + width - touchLeft, height, VALUE_SELECT | index, option);
         // The layout puts the hand and a row's new mark on the same edge, the hand's tip at the band's middle and the
         // mark across it. The hand is drawn after the row, so that it points at the chosen row whole; the chosen row's
-        // mark then rises by the hand's upper half and is drawn over the hand's back, a tag pinned on it: its letters
-        // whole, the tip clear below it, and still in the gap above the row before. On a marked row the badge waits
-        // for the glow, and the hand waits with it.
+        // mark then rises to stand a clear row above the hand's back, its letters whole and still in the gap above the
+        // row before: risen only to the hand's tip, its foot lay on the hand's back, or hid it where the hand stands
+        // higher in its band. On a marked row the badge waits for the glow, and the hand waits with it.
         drawingChosenRow = chosen;
         chosenRowMarkY.reset();
         drawRow(index, y);
@@ -62,7 +62,8 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
             const int handTop = y + handY;
             GameView::GetInstance().DrawOverMarkers(g, GetHandRightArea(handLeft, handTop),
                                                     [=](Graphics& over) { DrawHandRight(over, handLeft, handTop); });
-            if (chosenRowMarkY) DrawNewMarkOverGlow(window, g, kRowNewMarkX, *chosenRowMarkY - kChosenRowMarkRise);
+            const int markTop = handTop - kHandBackAboveTip - 1 - NEW_MARK_HEIGHT;
+            if (chosenRowMarkY) DrawNewMarkOverGlow(window, g, kRowNewMarkX, Min(*chosenRowMarkY, markTop));
             chosenRowMarkY.reset();
         }
     }

@@ -28,8 +28,9 @@ constexpr void ScrollIntoView(int& firstRow, int row, int visibleRows) {
 // The column of the rows' new marks, as the lists' layout sets: the window's left rim. The rows leave no room for
 // the mark inside the list's box, so it stands over the window's rim and the box's border, a tag pinned on the frame.
 inline constexpr int kRowNewMarkX = 10;
-// How far the chosen row's mark rises to clear the hand's tip.
-inline constexpr int kChosenRowMarkRise = 6;
+// How far the back of the pointing hand stands above its tip, in any of its frames; the chosen row's mark stands a
+// clear row above it.
+inline constexpr int kHandBackAboveTip = 4;
 
 struct ListCursor {
     // Up and down, with wrap-around; the view follows. Answers whether the keys moved the cursor.

@@ -69,6 +69,24 @@ TEST(CountUp, ItsLengthFollowsTheStepAndATapEndsTheCount) {
     EXPECT_EQ(hurried.effValue_[0].shown, 200);
 }
 
+// The rows count one unit a frame each here; a tap part-way lands every row on its goal, whatever it showed.
+TEST(CountUp, ATapPartWayThroughTheCountLandsOnEveryGoal) {
+    CountUp countUp;
+    countUp.Init_effValue({{86, 131, 45}, {72, 97, 25}, {95, 100, 25}});
+    while (countUp.effValue_[0].shown != 109) ASSERT_FALSE(countUp.Update_effValue(false));
+    EXPECT_EQ(countUp.effValue_[1].shown, 95);
+    EXPECT_EQ(countUp.effValue_[2].shown, 100);
+
+    EXPECT_FALSE(countUp.Update_effValue(true));
+    for (const auto& [row, goal] : {std::pair{0, 131}, {1, 97}, {2, 100}}) {
+        EXPECT_EQ(countUp.effValue_[row].shown, goal) << row;
+    }
+    int steps = 0;
+    while (!countUp.Update_effValue(false)) ++steps;
+    EXPECT_EQ(steps, 12 + 5);
+    EXPECT_EQ(countUp.effValue_[0].shown, 131);
+}
+
 // A prize crane, not a sweets one, built on the floor's front row.
 Ref<GameMachine> BuildCrane() {
     for (const Ref<GameData>& game : AppData::GetInstance().gameData_) {

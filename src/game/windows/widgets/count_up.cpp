@@ -112,6 +112,8 @@ void CountUp::Draw_effValue(Graphics& g, int type, const GameData& game) const {
     }
 }
 
+// The gain stays beside its value from its hop until the window closes, also while the value counts: part-way
+// through, the value and its gain do not add up to the goal, and a capped goal lies nearer than start and gain.
 void CountUp::DrawGain(Graphics& g, int x, int y, int index) const {
     constexpr int kHopHeight = 6;
     constexpr int kHopFrames = 10;

@@ -104,12 +104,17 @@ protected:
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
     }
 
+    // Opens the build list, its opening talk had and money to spend.
+    Ref<SubForm> OpenTheBuildList() {
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+        return Open(MakeRef<SubForm>(TYPE_BUILD));
+    }
+
     // Opens the build list on its Video tab with the view on a free tile, and goes on into placement there by Enter;
     // that tile.
     Point PlaceByEnterFromTheList() {
-        App().save_->lngs[SAVEL_MONEY] = kMoney;
-        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
-        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
+        const Ref<SubForm> list = OpenTheBuildList();
         list->page_ = 1;
         driver.Step(3);
         const Point tile = FreeTile();
@@ -806,9 +811,7 @@ TEST_F(BuildModeTest, ClicksAtAReadersPaceOnSlowFramesPastATalkOverThePlacementB
 // player clicking the cell twice, with the tile under the pointer, builds nothing with the second click, nor with
 // clicks that go on there at that pace, and places it with a click after a rest.
 TEST_F(BuildModeTest, ClicksGoingOnWhereTheBuildListWasClickedBuildNothing) {
-    App().save_->lngs[SAVEL_MONEY] = kMoney;
-    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
-    const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
+    const Ref<SubForm> list = OpenTheBuildList();
     list->page_ = 1;
     driver.Step(3);
     const std::optional<engine::Vec2> spot = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | 0);
@@ -974,9 +977,7 @@ TEST_F(BuildModeTest, ASecondClickOnTheBuildListsCellOffTheFirstsSpotLaysNothing
     for (const int framesBetween : {6, 12}) {  // 0.3 and 0.6 s at 50 ms a frame
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         StartNewGame();
-        App().save_->lngs[SAVEL_MONEY] = kMoney;
-        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
-        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
+        const Ref<SubForm> list = OpenTheBuildList();
         const Vector<int>& tab = buildList_[list->page_];
         while (
             list->select_ < tab.Size() &&
@@ -1014,9 +1015,7 @@ TEST_F(BuildModeTest, AClickOnRotateLetsTheBuildListsCellsGroundGo) {
     for (const bool rotateFirst : {false, true}) {
         SCOPED_TRACE(rotateFirst ? "Rotate between" : "no click between");
         StartNewGame();
-        App().save_->lngs[SAVEL_MONEY] = kMoney;
-        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
-        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
+        const Ref<SubForm> list = OpenTheBuildList();
         list->page_ = 1;
         driver.Step(3);
         const std::optional<engine::Vec2> cell = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | 0);

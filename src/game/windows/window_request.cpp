@@ -742,7 +742,7 @@ void StartHoldingFloorConfirmKeys(const Ref<FormBase>& floor, TopFormSeen& last)
 // kept up on the floor, or through the talk before it, is read on by one of them, and the one before it gives the run's
 // pace.
 void FollowTheTalksPace(TopFormSeen& last) {
-    FollowThePaceOf(last, last.talkConfirmedBefore, last.talkConfirmedAt, last.pagesBeat);
+    FollowThePaceOf(last, last.talkConfirmedBefore, last.talkConfirmedAt);
 }
 
 // The window that a talk read on by the confirm keys leaves follows the talk's pace (`HoldWindowConfirmKeys`); the
@@ -752,7 +752,8 @@ void StartFollowingTheTalksPace(const Ref<FormBase>& window, TopFormSeen& last) 
     last.floorPaced = {};
     last.floorPacedSince = last.floorRunAt = last.floorRunPace = 0;
     last.windowPaced = window;
-    FollowTheTalksPace(last);
+    // As the run through the windows does (`StartTheRunFromTheTalk`), at the slowest beat between the talk's pages.
+    FollowThePaceOf(last, last.talkConfirmedBefore, last.talkConfirmedAt, last.pagesBeat);
 }
 
 void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last,

@@ -471,8 +471,8 @@ void StartTheRunAt(std::int64_t before, std::int64_t at, std::int64_t& runAt, st
 
 // The keys go on at the slowest beat between the talk's own pages, not only at the last: Enter pressed 2.4 s and then
 // 1.8 s apart through the merchant's greeting went on past a run set by the quicker gap, opened his list of items and
-// bought the first. The first page counts from when the talk came up, not from the press before it, as the clicks'
-// beat does: that press was made wherever the player was before, the talk took frames to come up after it, and a
+// bought the first. The first page counts from when the talk came up, not, as the clicks' beat does, from the press
+// before it: that press was made wherever the player was before, the talk took frames to come up after it, and a
 // quick reader's look of two seconds past the talk was held by a beat so stretched.
 void StartTheRunFromTheTalk(TopFormSeen& last) {
     StartTheRunAt(last.talkConfirmedBefore, last.talkConfirmedAt, last.windowRunAt, last.windowRunPace, last.pagesBeat);
@@ -741,6 +741,9 @@ void StartHoldingFloorConfirmKeys(const Ref<FormBase>& floor, TopFormSeen& last)
 // kLongestRunBeatMillis. The key before may have been pressed anywhere: a talk of one page that comes up among presses
 // kept up on the floor, or through the talk before it, is read on by one of them, and the one before it gives the run's
 // pace.
+// The floor keeps that last pace, not the slowest between the pages as the windows do: z that waited on the talk's
+// first page and read the rest on every 0.9 s, then came after a look of 1.3 s past its close, is the player's own
+// once the moment after the close is over, and that first page would have held it.
 void FollowTheTalksPace(TopFormSeen& last) {
     FollowThePaceOf(last, last.talkConfirmedBefore, last.talkConfirmedAt);
 }

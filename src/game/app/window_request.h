@@ -169,6 +169,12 @@ struct TopFormSeen {
     // 0 for none, and again after a rest longer than a run's beat. Every hold of clicks that goes on from them
     // follows it (`ReadingHold`).
     std::int64_t readOnBeat = 0;
+    // The slowest of those beats between the presses on their own pages, the first of them counted from when the
+    // first talk or show came up, not from the press before it, made wherever the player was before; 0 for none. When
+    // that first one came up, and whether its first page has been read on.
+    std::int64_t pagesBeat = 0;
+    std::int64_t readingSince = 0;
+    bool firstPageReadOn = false;
     // How long before the last press, a click or a confirm key, the one before it came, wherever; 0 for none.
     std::int64_t pressGap = 0;
     // The beat at which those presses read on the talk that last closed, and when the last of the presses that keep it

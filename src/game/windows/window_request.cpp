@@ -460,16 +460,22 @@ std::int64_t RunPace(std::int64_t beat) {
 // Starts the run that goes on from the presses seen at `before` and `at` through the windows a talk leaves, into
 // `runAt` and `runPace`: none where they came further apart than kLongestRunBeatMillis, and never at less than a
 // reader's pace.
-void StartTheRunAt(std::int64_t before, std::int64_t at, std::int64_t& runAt, std::int64_t& runPace) {
-    const std::int64_t beat = at - before;
+void StartTheRunAt(std::int64_t before, std::int64_t at, std::int64_t& runAt, std::int64_t& runPace,
+                   std::int64_t pagesBeat) {
+    const std::int64_t beat = std::max(at - before, pagesBeat);
     runAt = runPace = 0;
-    if (before == 0 || beat <= 0 || beat > kLongestRunBeatMillis) return;
+    if (before == 0 || at - before <= 0 || beat > kLongestRunBeatMillis) return;
     runPace = std::max<std::int64_t>(RunPace(beat), SubForm::TALK_PACE_MILLIS);
     runAt = at;
 }
 
+// The keys go on at the slowest beat between the talk's own pages, not only at the last: Enter pressed 2.4 s and then
+// 1.8 s apart through the merchant's greeting went on past a run set by the quicker gap, opened his list of items and
+// bought the first. The first page counts from when the talk came up, not, as the clicks' beat does, from the press
+// before it: that press was made wherever the player was before, the talk took frames to come up after it, and a
+// quick reader's look of two seconds past the talk was held by a beat so stretched.
 void StartTheRunFromTheTalk(TopFormSeen& last) {
-    StartTheRunAt(last.talkConfirmedBefore, last.talkConfirmedAt, last.windowRunAt, last.windowRunPace);
+    StartTheRunAt(last.talkConfirmedBefore, last.talkConfirmedAt, last.windowRunAt, last.windowRunPace, last.pagesBeat);
 }
 
 bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
@@ -512,6 +518,9 @@ std::int64_t PressGap(const TopFormSeen& last, std::int64_t wentDownAfter) {
 void RecordTheReadOn(TopFormSeen& last, std::int64_t gap) {
     last.talkReadOnAt = JSystem::CurrentTimeMillis();
     last.readOnBeat = gap > kLongestRunBeatMillis ? 0 : std::max(last.readOnBeat, gap);
+    const std::int64_t pageGap = last.firstPageReadOn ? gap : std::min(gap, last.talkReadOnAt - last.readingSince);
+    last.pagesBeat = pageGap > kLongestRunBeatMillis ? 0 : std::max(last.pagesBeat, pageGap);
+    last.firstPageReadOn = true;
 }
 
 // A talk or show comes up over a window or the floor. A purchase's show starts its beat from the press that bought,
@@ -522,6 +531,9 @@ void StartReadingOn(TopFormSeen& last, bool aPurchasesShow) {
     const bool broughtByAPress = WithinTalkPace(std::max(last.confirmedAt, last.clickedAt));
     const bool seeded = aPurchasesShow && broughtByAPress && last.pressGap <= kLongestRunBeatMillis;
     last.readOnBeat = seeded ? last.pressGap : 0;
+    last.pagesBeat = 0;
+    last.readingSince = JSystem::CurrentTimeMillis();
+    last.firstPageReadOn = false;
 }
 
 int ReadingHold(const TopFormSeen& last) {
@@ -628,9 +640,9 @@ void HoldFloorKeys(TopFormSeen& last, bool clicked, std::int64_t pressedAfter, s
 // (`StartTheRunFromTheTalk`). The floor follows the same beats as those windows: z pressed every 1.7 s through the
 // first guests' lessons went on past the floor's second and a half after the close and opened the profile of the
 // guest followed, unseen.
-void FollowThePaceOf(TopFormSeen& last, std::int64_t before, std::int64_t at) {
-    const std::int64_t pace = at - before;
-    if (before == 0 || pace <= 0 || pace > kLongestRunBeatMillis) return;
+void FollowThePaceOf(TopFormSeen& last, std::int64_t before, std::int64_t at, std::int64_t pagesBeat = 0) {
+    const std::int64_t pace = std::max(at - before, pagesBeat);
+    if (before == 0 || at - before <= 0 || pace > kLongestRunBeatMillis) return;
     last.floorRunPace = RunPace(pace);
     last.floorRunAt = at;
 }
@@ -729,6 +741,9 @@ void StartHoldingFloorConfirmKeys(const Ref<FormBase>& floor, TopFormSeen& last)
 // kLongestRunBeatMillis. The key before may have been pressed anywhere: a talk of one page that comes up among presses
 // kept up on the floor, or through the talk before it, is read on by one of them, and the one before it gives the run's
 // pace.
+// The floor keeps that last pace, not the slowest between the pages as the windows do: z that waited on the talk's
+// first page and read the rest on every 0.9 s, then came after a look of 1.3 s past its close, is the player's own
+// once the moment after the close is over, and that first page would have held it.
 void FollowTheTalksPace(TopFormSeen& last) {
     FollowThePaceOf(last, last.talkConfirmedBefore, last.talkConfirmedAt);
 }
@@ -740,7 +755,8 @@ void StartFollowingTheTalksPace(const Ref<FormBase>& window, TopFormSeen& last) 
     last.floorPaced = {};
     last.floorPacedSince = last.floorRunAt = last.floorRunPace = 0;
     last.windowPaced = window;
-    FollowTheTalksPace(last);
+    // As the run through the windows does (`StartTheRunFromTheTalk`), at the slowest beat between the talk's pages.
+    FollowThePaceOf(last, last.talkConfirmedBefore, last.talkConfirmedAt, last.pagesBeat);
 }
 
 void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last,

@@ -3852,15 +3852,18 @@ TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
         driver.Step();
     };
-    // A frame lasts 50 ms.
-    for (const int framesBetween : {28, 30, 34, 53}) {
+    // A frame lasts 50 ms. An uneven hand, 2.4 s and 1.8 s by turns, is held by its slower gap.
+    const std::vector<std::vector<int>> hands = {{28}, {30}, {34}, {53}, {47, 35}, {35, 47}};
+    for (const std::vector<int>& hand : hands) {
         for (const bool arrow : {false, true}) {
-            SCOPED_TRACE(testing::Message() << framesBetween << " frames between" << (arrow ? ", then Down" : ""));
+            SCOPED_TRACE(testing::Message() << "Enters " << hand.front() << " and " << hand.back() << " frames apart"
+                                            << (arrow ? ", then Down" : ""));
+            const int framesBetween = hand.front();
             App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
             App().save_->lngs[SAVEL_MONEY] = 50000;
             ASSERT_TRUE(OpenActionWithItsTalk(2));  // Shop
             for (int i = 0; i < 12; ++i) {
-                driver.Step(framesBetween);
+                driver.Step(hand[i % hand.size()]);
                 enter();
             }
             EXPECT_EQ(App().GetMoney(), 50000);

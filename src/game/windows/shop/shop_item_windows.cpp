@@ -310,6 +310,10 @@ void ShopQuantityWindow::DrawQuantity(const SubForm& window, Graphics& g) const 
     const Ref<Seb>& arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW00);
     GameView& view = GameView::GetInstance();
     DrawLabel(g, IsSelling(window) ? "売却数" : "購入数", 40, 122);
+    // The arrows take a press well round them, as the window's layout sets for a finger: 20 above and below, 40
+    // outwards and 10 towards the count. So a click on the total's row under an arrow steps the count too, and a
+    // double click there steps it twice. Kept: it changes only the count, shown between the arrows, and spends
+    // nothing; Buy alone buys.
     view.AddTouch(g, ID_ARROWPRESS2, 145, 129, arrows, 0, KEYID_LEFT,
                   TouchOption::Create()->ExtendValues(kFocus)->Margin(40, 10, 20, 20));
     view.AddTouch(g, ID_ARROWPRESS2, 196, 129, arrows, 1, KEYID_RIGHT,

@@ -39,6 +39,29 @@ void OnWaylandLine(const char* format, va_list arguments) {
     LogLine("Wayland", format, arguments);
 }
 
+// The sound server's client, whose lines have no hook: they can only be sent elsewhere by name, "null" being nowhere.
+// Its shared memory for sound, refused where files may not grow (ulimit -f), is the one such line met, and the client
+// then goes on without it; what else it would say is its tries to reach a server, which the game's warning covers.
+struct PulseLogTarget;
+using PulseParseTarget = PulseLogTarget* (*)(const char* name);
+using PulseSetTarget = void (*)(PulseLogTarget* target);
+using PulseFreeTarget = void (*)(PulseLogTarget* target);
+
+void SilencePulseLines() {
+    void* loaded = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!loaded) return;
+    const auto parse = reinterpret_cast<PulseParseTarget>(dlsym(loaded, "pa_log_parse_target"));
+    const auto set = reinterpret_cast<PulseSetTarget>(dlsym(loaded, "pa_log_set_target"));
+    const auto release = reinterpret_cast<PulseFreeTarget>(dlsym(loaded, "pa_log_target_free"));
+    if (parse && set && release) {
+        if (PulseLogTarget* const nowhere = parse("null")) {
+            set(nowhere);
+            release(nowhere);
+        }
+    }
+    dlclose(loaded);
+}
+
 // The libraries are loaded here as SDL and OpenAL load them, and stay loaded, so that the hook holds for them.
 template <typename Setter, typename Handler>
 void Hook(const char* library, const char* setter, Handler handler) {
@@ -55,6 +78,7 @@ void TakeLibraryLines() {
     std::call_once(taken, [] {
         Hook<int (*)(AlsaErrorHandler)>("libasound.so.2", "snd_lib_error_set_handler", &OnAlsaLine);
         Hook<void (*)(WaylandLogHandler)>("libwayland-client.so.0", "wl_log_set_handler_client", &OnWaylandLine);
+        SilencePulseLines();
     });
 }
 

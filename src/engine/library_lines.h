@@ -5,7 +5,7 @@
 namespace brix::engine {
 
 // Before the libraries are first used; again does nothing. Those that have no hook for their lines (OpenAL Soft's own,
-// and the graphics driver's) still print them.
+// and the graphics driver's) still print them, but for the sound server client's, which are dropped.
 void TakeLibraryLines();
 
 }  // namespace brix::engine

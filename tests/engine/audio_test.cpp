@@ -6,8 +6,11 @@
 #include <AL/alext.h>
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -292,6 +295,23 @@ TEST(Mixer, TheSoundLibrarysOwnLinesGoToTheLog) {
     if (!heard) {
         EXPECT_THAT(logged, testing::Contains(testing::StartsWith("ALSA: ")));
     }
+}
+
+// The sound server's client asks for shared memory as a file, which a limit on the size of files (ulimit -f) refuses;
+// it goes on without, and its line about it, in English, is not the player's to read.
+TEST(Mixer, ASoundServerRefusedItsSharedMemoryPrintsNothing) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{4096, usual.rlim_max};
+    // As the game does, so that a write past the limit fails rather than ends the process.
+    const auto signalled = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    testing::internal::CaptureStderr();
+    { const Mixer mixer(false); }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, signalled);
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ftruncate")));
 }
 
 TEST(AudioClip, AMissingFileIsNullAndADamagedOneIsNamed) {

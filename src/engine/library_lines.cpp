@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 
@@ -62,6 +63,14 @@ void SilencePulseLines() {
     dlclose(loaded);
 }
 
+// OpenAL Soft's own lines have no hook either, only a level that it reads from the environment at its first use: none
+// at all, unless the player set a level or asked for the game's log, where its lines come as it prints them. What it
+// would say of a card it cannot open, the game says in the player's language.
+void SilenceOpenAlLines() {
+    if (console::IsVerbose() || std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
 // The libraries are loaded here as SDL and OpenAL load them, and stay loaded, so that the hook holds for them.
 template <typename Setter, typename Handler>
 void Hook(const char* library, const char* setter, Handler handler) {
@@ -79,6 +88,7 @@ void TakeLibraryLines() {
         Hook<int (*)(AlsaErrorHandler)>("libasound.so.2", "snd_lib_error_set_handler", &OnAlsaLine);
         Hook<void (*)(WaylandLogHandler)>("libwayland-client.so.0", "wl_log_set_handler_client", &OnWaylandLine);
         SilencePulseLines();
+        SilenceOpenAlLines();
     });
 }
 

@@ -4,8 +4,8 @@
 
 namespace brix::engine {
 
-// Before the libraries are first used; again does nothing. Those that have no hook for their lines (OpenAL Soft's own,
-// and the graphics driver's) still print them, but for the sound server client's, which are dropped.
+// Before the libraries are first used; again does nothing. Those that have no hook for their lines are kept quiet where
+// they can be (OpenAL Soft's, but for --verbose, and the sound server client's); the graphics driver's still print.
 void TakeLibraryLines();
 
 }  // namespace brix::engine

@@ -276,8 +276,8 @@ TEST_F(AudioTest, AVoiceSwitchedFromAStreamWhileItsBuffersAreQueuedPlaysTheNextC
     EXPECT_FALSE(source.IsPlaying());
 }
 
-// Where there is no sound card, the sound library's tries to open one print lines of its own, in English: they go to
-// the log that --verbose prints, and the player reads only the game's warning.
+// Where there is no sound card, the sound libraries' tries to open one print lines of their own, in English: they go to
+// the log that --verbose prints, or nowhere, and the player reads only the game's warning.
 TEST(Mixer, TheSoundLibrarysOwnLinesGoToTheLog) {
     std::vector<std::string> logged;
     console::SetObserver([&](console::Level level, std::string_view line) {
@@ -292,6 +292,7 @@ TEST(Mixer, TheSoundLibrarysOwnLinesGoToTheLog) {
     const std::string printed = testing::internal::GetCapturedStderr();
     console::SetObserver(nullptr);
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ALSA lib")));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("AL lib")));
     if (!heard) {
         EXPECT_THAT(logged, testing::Contains(testing::StartsWith("ALSA: ")));
     }

@@ -41,8 +41,8 @@ void OnWaylandLine(const char* format, va_list arguments) {
 }
 
 // The sound server's client, whose lines have no hook: they can only be sent elsewhere by name, "null" being nowhere.
-// Its shared memory for sound, refused where files may not grow (ulimit -f), is the one such line met, and the client
-// then goes on without it; what else it would say is its tries to reach a server, which the game's warning covers.
+// The one such line met is its shared memory for sound, refused where files may not grow (ulimit -f), after which it
+// goes on without; a sound card that cannot be had at all the game tells in its own words.
 struct PulseLogTarget;
 using PulseParseTarget = PulseLogTarget* (*)(const char* name);
 using PulseSetTarget = void (*)(PulseLogTarget* target);

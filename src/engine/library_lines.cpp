@@ -40,6 +40,12 @@ void OnWaylandLine(const char* format, va_list arguments) {
     LogLine("Wayland", format, arguments);
 }
 
+// A library whose lines have no hook prints them as it would where the player asked for them: by --verbose, or by the
+// library's own level in the environment.
+bool LinesAskedFor(const char* levelVariable) {
+    return console::IsVerbose() || std::getenv(levelVariable);
+}
+
 // The sound server's client, whose lines have no hook: they can only be sent elsewhere by name, "null" being nowhere.
 // The one such line met is its shared memory for sound, refused where files may not grow (ulimit -f), after which it
 // goes on without; a sound card that cannot be had at all the game tells in its own words.
@@ -49,6 +55,7 @@ using PulseSetTarget = void (*)(PulseLogTarget* target);
 using PulseFreeTarget = void (*)(PulseLogTarget* target);
 
 void SilencePulseLines() {
+    if (LinesAskedFor("PULSE_LOG")) return;
     void* loaded = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!loaded) return;
     const auto parse = reinterpret_cast<PulseParseTarget>(dlsym(loaded, "pa_log_parse_target"));
@@ -64,10 +71,9 @@ void SilencePulseLines() {
 }
 
 // OpenAL Soft's own lines have no hook either, only a level that it reads from the environment at its first use: none
-// at all, unless the player set a level or asked for the game's log, where its lines come as it prints them. What it
-// would say of a card it cannot open, the game says in the player's language.
+// at all, unless asked for. What it would say of a card it cannot open, the game says in the player's language.
 void SilenceOpenAlLines() {
-    if (console::IsVerbose() || std::getenv("ALSOFT_LOGLEVEL")) return;
+    if (LinesAskedFor("ALSOFT_LOGLEVEL")) return;
     setenv("ALSOFT_LOGLEVEL", "0", 0);
 }
 

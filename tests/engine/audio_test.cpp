@@ -6,11 +6,14 @@
 #include <AL/alext.h>
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -313,6 +316,40 @@ TEST(Mixer, ASoundServerRefusedItsSharedMemoryPrintsNothing) {
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, signalled);
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ftruncate")));
+}
+
+// Asked for, by --verbose or by a library's own level in the environment, the sound libraries' lines print as they
+// would: the sound server client's about its refused shared memory, and OpenAL Soft's at the player's level. Each case
+// runs in a program of its own, for the libraries are told once in a run, and before any thread of the engine's.
+TEST(Mixer, TheSoundLibrariesLinesPrintWhereThePlayerAsksForThem) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    void* const serverClient = dlopen("libpulse.so.0", RTLD_NOW);
+    if (serverClient) dlclose(serverClient);
+    const auto told = [](bool verbose, const char* variable, const char* value, bool mixer) {
+        console::SetVerbose(verbose);
+        // As the player's, not as an earlier test in this run left it.
+        unsetenv("ALSOFT_LOGLEVEL");
+        unsetenv("PULSE_LOG");
+        if (variable) setenv(variable, value, 1);
+        if (mixer) {
+            rlimit tiny{};
+            getrlimit(RLIMIT_FSIZE, &tiny);
+            tiny.rlim_cur = 4096;
+            std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &tiny);
+            const Mixer opened(false);
+        } else {
+            const test::HeadlessEngine engine;
+        }
+        const char* const level = std::getenv("ALSOFT_LOGLEVEL");
+        std::fprintf(stderr, "\nlevel %s\n", level ? level : "unset");
+        _exit(0);
+    };
+    const std::string refused = serverClient ? "ftruncate.*" : "";
+    EXPECT_EXIT(told(true, nullptr, nullptr, true), testing::ExitedWithCode(0), refused + "\nlevel unset\n$");
+    EXPECT_EXIT(told(false, "PULSE_LOG", "1", true), testing::ExitedWithCode(0), refused + "\nlevel 0\n$");
+    EXPECT_EXIT(told(false, "ALSOFT_LOGLEVEL", "2", true), testing::ExitedWithCode(0), "\nlevel 2\n$");
+    EXPECT_EXIT(told(false, nullptr, nullptr, false), testing::ExitedWithCode(0), "\nlevel 0\n$");
 }
 
 TEST(AudioClip, AMissingFileIsNullAndADamagedOneIsNamed) {

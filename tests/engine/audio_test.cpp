@@ -349,6 +349,7 @@ TEST(Mixer, TheSoundLibrariesLinesPrintWhereThePlayerAsksForThem) {
     EXPECT_EXIT(told(true, nullptr, nullptr, true), testing::ExitedWithCode(0), refused + "\nlevel unset\n$");
     EXPECT_EXIT(told(false, "PULSE_LOG", "1", true), testing::ExitedWithCode(0), refused + "\nlevel 0\n$");
     EXPECT_EXIT(told(false, "ALSOFT_LOGLEVEL", "2", true), testing::ExitedWithCode(0), "\nlevel 2\n$");
+    // Unasked, the engine has settled the level as it stands, before any mixer or thread of its own.
     EXPECT_EXIT(told(false, nullptr, nullptr, false), testing::ExitedWithCode(0), "\nlevel 0\n$");
 }
 

@@ -14,6 +14,7 @@
 #include "engine/devices.h"
 #include "engine/error.h"
 #include "engine/files.h"
+#include "engine/library_lines.h"
 #include "engine/memory_pool.h"
 #include "engine/scene.h"
 
@@ -265,6 +266,7 @@ bool Engine::IsPlaying() {
 
 Engine::Engine(EngineOptions options) {
     if (Exists()) throw Error("an engine is already running");
+    TakeLibraryLines();
     SurviveRefusedWrites();
     ShareOneMemoryPool();
     KeepFreedMemoryForTheNextFrame();

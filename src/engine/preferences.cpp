@@ -322,6 +322,9 @@ void Preferences::Save() {
         text += (number ? "i " : "s ") + Escape(key) + " ";
         text += (number ? std::to_string(*number) : Escape(std::get<std::string>(value))) + "\n";
     }
+    // A link in the file's place, read through at the start, is replaced here by a plain file, as every file of the
+    // data folder is at its write, the saves' too: the new file is written whole beside the old and takes its name,
+    // which keeps the old whole through a crash, and no write leaves the folder along a link.
     files::WriteText(path_, text);
     unsaved_ = false;
 }

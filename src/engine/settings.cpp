@@ -276,7 +276,7 @@ std::string ReadSettingsFile(const std::string& path) {
             }
             case FileError::Reason::TooLarge:
                 RefuseAt(path, 1, Kind::FileTooLarge, {std::to_string(MAX_FILE_BYTES / 1024)});
-            default: throw;
+            default: throw SettingsFileError(error);
         }
     }
 }

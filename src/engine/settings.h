@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/error.h"
+#include "engine/files.h"
 
 namespace brix::engine {
 
@@ -86,6 +87,13 @@ private:
     std::string path_;
     std::uint32_t line_;
     std::vector<std::string> details_;
+};
+
+// The settings file that cannot be opened at all (a folder, a loop of links, one that may not be read), told as any
+// such file is, with what() the system's own line; the game heads it as it heads a refusal inside the file.
+class SettingsFileError : public FileError {
+public:
+    explicit SettingsFileError(const FileError& error) : FileError(error) {}
 };
 
 class Settings {

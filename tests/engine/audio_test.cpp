@@ -6,8 +6,14 @@
 #include <AL/alext.h>
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -273,8 +279,8 @@ TEST_F(AudioTest, AVoiceSwitchedFromAStreamWhileItsBuffersAreQueuedPlaysTheNextC
     EXPECT_FALSE(source.IsPlaying());
 }
 
-// Where there is no sound card, the sound library's tries to open one print lines of its own, in English: they go to
-// the log that --verbose prints, and the player reads only the game's warning.
+// Where there is no sound card, the sound libraries' tries to open one print lines of their own, in English: they go to
+// the log that --verbose prints, or nowhere, and the player reads only the game's warning.
 TEST(Mixer, TheSoundLibrarysOwnLinesGoToTheLog) {
     std::vector<std::string> logged;
     console::SetObserver([&](console::Level level, std::string_view line) {
@@ -289,9 +295,62 @@ TEST(Mixer, TheSoundLibrarysOwnLinesGoToTheLog) {
     const std::string printed = testing::internal::GetCapturedStderr();
     console::SetObserver(nullptr);
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ALSA lib")));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("AL lib")));
     if (!heard) {
         EXPECT_THAT(logged, testing::Contains(testing::StartsWith("ALSA: ")));
     }
+}
+
+// The sound server's client asks for shared memory as a file, which a limit on the size of files (ulimit -f) refuses;
+// it goes on without, and its line about it, in English, is not the player's to read.
+TEST(Mixer, ASoundServerRefusedItsSharedMemoryPrintsNothing) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{4096, usual.rlim_max};
+    // As the game does, so that a write past the limit fails rather than ends the process.
+    const auto signalled = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    testing::internal::CaptureStderr();
+    { const Mixer mixer(false); }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, signalled);
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ftruncate")));
+}
+
+// Asked for, by --verbose or by a library's own level in the environment, the sound libraries' lines print as they
+// would: the sound server client's about its refused shared memory, and OpenAL Soft's at the player's level. Each case
+// runs in a program of its own, for the libraries are told once in a run, and before any thread of the engine's.
+TEST(Mixer, TheSoundLibrariesLinesPrintWhereThePlayerAsksForThem) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    void* const serverClient = dlopen("libpulse.so.0", RTLD_NOW);
+    if (serverClient) dlclose(serverClient);
+    const auto told = [](bool verbose, const char* variable, const char* value, bool mixer) {
+        console::SetVerbose(verbose);
+        // As the player's, not as an earlier test in this run left it.
+        unsetenv("ALSOFT_LOGLEVEL");
+        unsetenv("PULSE_LOG");
+        if (variable) setenv(variable, value, 1);
+        if (mixer) {
+            rlimit tiny{};
+            getrlimit(RLIMIT_FSIZE, &tiny);
+            tiny.rlim_cur = 4096;
+            std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &tiny);
+            const Mixer opened(false);
+        } else {
+            const test::HeadlessEngine engine;
+        }
+        const char* const level = std::getenv("ALSOFT_LOGLEVEL");
+        std::fprintf(stderr, "\nlevel %s\n", level ? level : "unset");
+        _exit(0);
+    };
+    const std::string refused = serverClient ? "ftruncate.*" : "";
+    EXPECT_EXIT(told(true, nullptr, nullptr, true), testing::ExitedWithCode(0), refused + "\nlevel unset\n$");
+    EXPECT_EXIT(told(false, "PULSE_LOG", "1", true), testing::ExitedWithCode(0), refused + "\nlevel 0\n$");
+    EXPECT_EXIT(told(false, "ALSOFT_LOGLEVEL", "2", true), testing::ExitedWithCode(0), "\nlevel 2\n$");
+    // Unasked, the engine has settled the level as it stands, before any mixer or thread of its own.
+    EXPECT_EXIT(told(false, nullptr, nullptr, false), testing::ExitedWithCode(0), "\nlevel 0\n$");
 }
 
 TEST(AudioClip, AMissingFileIsNullAndADamagedOneIsNamed) {

@@ -179,6 +179,12 @@ std::string DescribeStartFailure(const std::exception& error, bool japanese, boo
                         : (missing ? "A file of the game is missing:\n" : "A file of the game is damaged:\n") +
                               engine::ShowableText(installed->File()) + "\n\nPlease install the game again.";
     }
+    const std::string heading =
+        japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n";
+    // The settings file belongs to the player, not to the data folder, and whatever keeps it from being read stops the
+    // start as a refusal inside it does, and is headed so.
+    if (const auto* settings = dynamic_cast<const engine::SettingsFileError*>(&error))
+        return heading + DescribeObstacle(*settings, japanese);
     if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return DescribeObstacle(*file, japanese);
     const auto* window = dynamic_cast<const engine::WindowError*>(&error);
     // Told on standard error alone, for there is no screen for the box; the English keeps the system's words.
@@ -189,8 +195,7 @@ std::string DescribeStartFailure(const std::exception& error, bool japanese, boo
     if (window && window->GetCause() != engine::WindowError::Cause::NoDisplay)
         return DescribeNoWindow(*window, japanese);
     const auto* refused = dynamic_cast<const engine::SettingsError*>(&error);
-    return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
-           (refused ? DescribeRefusal(*refused, japanese, whole) : what);
+    return heading + (refused ? DescribeRefusal(*refused, japanese, whole) : what);
 }
 
 }  // namespace brix::game

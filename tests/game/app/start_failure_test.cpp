@@ -399,6 +399,16 @@ TEST(StartFailure, ARefusedSettingIsToldInThePlayersLanguage) {
     std::filesystem::remove(path);
     ASSERT_EQ(symlink("nowhere", path.c_str()), 0);
     EXPECT_EQ(refusal(std::nullopt).japanese, refused + "\nファイルがリンクで、その先がありません。");
+    // Nor may a file that cannot be opened at all lose the heading.
+    std::filesystem::remove(path);
+    ASSERT_EQ(symlink("settings.toml", path.c_str()), 0);
+    const Told loop = refusal(std::nullopt);
+    EXPECT_EQ(loop.english, "Brixolade could not start.\n\nIts links go round in a loop:\n" + path);
+    EXPECT_EQ(loop.japanese, "ブリクソレードを起動できませんでした。\n\nリンクが輪になっています。\n" + path);
+    std::filesystem::remove(path);
+    engine::files::MakeFolders(path);
+    EXPECT_EQ(refusal(std::nullopt).japanese,
+              "ブリクソレードを起動できませんでした。\n\nファイルではありません。\n" + path);
 }
 
 // The Japanese of every refusal of the settings is the key of the game's own translation, whose English is the

@@ -34,6 +34,10 @@ constexpr int kKeyY = 7;
 constexpr Point kNoticeAt(15, 48);
 constexpr int kVersionX = 277;
 
+// Over a menu on a wide screen, from the pad's bottom right corner: where the watch and the battery are drawn from.
+constexpr Point kReadoutWatch(2, -58);
+constexpr Point kReadoutBattery(-26, -59);
+
 // The strip's right key and the version below it keep to the strip's right end. The strip is the pad's own width
 // wherever the view stands on it as wide as its square; under a view shrunk to leave it room, on a screen near square,
 // it spans a wider canvas.
@@ -150,10 +154,31 @@ void GamePad::DrawOverlap(Graphics& g, int width, int height) {
     // plate: the floor shows round them, in either language. They are the pad's, the device's local time of day and
     // charge beside the game's own clock in the top bar; a desktop reports itself on the mains, full, so the mark is
     // the charging one. The title's save menu is one of these menus and shows them too. The README says so.
-    if (IsMenuWindow(FormManagerBase::FindTopForm())) {
-        DrawWatch(g, width + 2, height - 58);
-        DrawBattery(g, width - 26, height - 59);
+    if (ShowsMenuReadout()) {
+        DrawWatch(g, width + kReadoutWatch.X, height + kReadoutWatch.Y);
+        DrawBattery(g, width + kReadoutBattery.X, height + kReadoutBattery.Y);
     }
+}
+
+bool GamePad::ShowsMenuReadout() const {
+    return mode_ == MODE_OVERLAP && IsMenuWindow(FormManagerBase::FindTopForm());
+}
+
+// The watch's first figure stands 70 left of where it is drawn from, or 81 for the morning's or afternoon's mark; its
+// last ends 28 left of it. The battery's picture is the lowest.
+RectF GamePad::GetMenuReadoutBox() const {
+    if (!ShowsMenuReadout()) return {};
+    const auto inPadUnits = [&](int pixels) { return ToInt(pixels * 100 / scaleRatio_); };
+    const int width = inPadUnits(width_);
+    const int height = inPadUnits(height_);
+    const SheetTexture battery = pad::GetTexture(pad::TEX_BATTERY0);
+    const int left = width + kReadoutWatch.X - (twelveHourWatch_ ? 81 : 70);
+    const int top = height + std::min(kReadoutWatch.Y, kReadoutBattery.Y);
+    const int right = width + kReadoutBattery.X + battery.w;
+    const int bottom = height + kReadoutBattery.Y + battery.h;
+    const auto inPixels = [&](int units, int origin) { return static_cast<float>(origin) + units * scaleRatio_ / 100; };
+    return {inPixels(left, x_), inPixels(top, y_), (right - left) * scaleRatio_ / 100,
+            (bottom - top) * scaleRatio_ / 100};
 }
 
 void GamePad::DrawSoftKeys(Graphics& g, int leftX, int rightX, int y, Point notice) {

@@ -15,6 +15,7 @@
 #include "engine/input_event.h"
 #include "engine/prompts.h"
 #include "framework/app/application.h"
+#include "framework/base/scope_exit.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/motion_event.h"
 #include "framework/forms/touch_component.h"
@@ -3271,6 +3272,47 @@ TEST_F(GameScreenTest, TheSoftKeysOverTheFloorAreAmongItsCovers) {
                 << "the key at " << box.left << "," << box.top;
         }
         EXPECT_EQ(keys, width > height ? 2 : 0);
+    }
+}
+
+// Under a menu on a wide view the pad's watch and battery stand over the floor above the right soft key; a guest's
+// balloon painted there stood under the figures of the watch. They are among the floor's covers while the menu is up,
+// in either watch, and not on the floor alone.
+TEST_F(GameScreenTest, TheWatchAndBatteryOverAMenuAreAmongTheFloorsCovers) {
+    const ScopedValue twelveHours(GamePad::GetInstance().twelveHourWatch_, false);
+    for (const bool twelve : {false, true}) {
+        SCOPED_TRACE(twelve ? "twelve hours" : "twenty-four hours");
+        GamePad::GetInstance().twelveHourWatch_ = twelve;
+        EXPECT_LE(GameView::GetInstance().GetMenuReadoutFrame().Width, 0);
+        ClickKey(kBack);
+        ASSERT_EQ(TopWindow(), Form().menu_);
+        const std::vector<MediaDiagnostics::Mark> marks = MarksAtSize(1280, 720, 4);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        const std::vector<Rect> covers = Form().GetFloorCovers(std::nullopt, false);
+        const std::vector<Rect> keys = GameView::GetInstance().GetSoftKeyFrames();
+        ASSERT_EQ(keys.size(), 2U);
+        const float keyTop = static_cast<float>(keys[1].Y) * unit;
+        int pieces = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            // The pad's pictures carry no name: the readout's are those over the view above the right key.
+            const bool readout = mark.what.ToUtf8().starts_with("[]") && mark.box.left > 640 && mark.box.top > 360 &&
+                                 mark.box.bottom <= keyTop + 1;
+            if (!readout) continue;
+            ++pieces;
+            EXPECT_TRUE(
+                std::ranges::any_of(covers,
+                                    [&](const Rect& cover) {
+                                        return static_cast<float>(cover.X) * unit <= mark.box.left + 1 &&
+                                               static_cast<float>(cover.Y) * unit <= mark.box.top + 1 &&
+                                               static_cast<float>(cover.X + cover.Width) * unit >= mark.box.right - 1 &&
+                                               static_cast<float>(cover.Y + cover.Height) * unit >= mark.box.bottom - 1;
+                                    }))
+                << "the piece at " << mark.box.left << "," << mark.box.top;
+        }
+        // Four or five figures, the colon and the battery, and the afternoon's mark.
+        EXPECT_GE(pieces, twelve ? 6 : 5);
+        ClickKey(kBack);
+        ASSERT_FALSE(TopWindow());
     }
 }
 

@@ -325,9 +325,12 @@ void MonthEndReport::Draw_endMonth_popularGame(Graphics& g, int ox, int oy) cons
         const int pointsLeft = pointsRight - Get_ptValueWidth(entry.points, RESCOM_SEB_NUMBER08, 0);
         // The layout's 55 leaves the repute icon room before three digits of points; more digits fit the name into
         // less, so that the icon after it stays short of them. The layout fits a name into that from size 10 down, so
-        // a long one, in English most, is written a size or two smaller than a short one, kept so.
+        // a long one, in English most, is written a size or two smaller than a short one, kept so. The icon stands two
+        // units after the name, and two more part it from the points: with the name filling its room the face's
+        // outline met the points' at four digits.
+        constexpr int kIconGap = 2;
         const bool repute = game.Is_playInfo_gameMachine();
-        const int room = pointsLeft - (repute ? kReputeIconWidth + 2 : 2) - (ox + 57);
+        const int room = pointsLeft - (repute ? kIconGap + kReputeIconWidth + kIconGap : 2) - (ox + 57);
         const int x = DrawRankedName(g, ox, y, row, ICON_GENRE, game.icon_, game.Get_name(), Min(kNameWidth, room));
         if (repute) Draw_icon(g, x, y - 3, ICON_NICO, GameData::Get_reputeIconIndex(entry.repute));
         // Popularity points take the points picture, "PT" in either language, as a guest's favour points do: only a

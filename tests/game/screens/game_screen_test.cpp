@@ -456,7 +456,8 @@ protected:
 
 // Every machine's name, with four digits of points: the mood icon after the name keeps clear of the points, and the
 // name of the icon, in either shape and on a screen near four by three. Two units part the name's width from the icon,
-// which leave at least a unit clear of its last letter's ink; a name scaled into its room reached through more.
+// which leave at least a unit clear of its last letter's ink; a name scaled into its room reached through more. After
+// a name that fills its room the face's outline met the points' outline.
 TEST_P(TopFiveNames, TheMoodIconKeepsClearOfTheNameAndOfWidePoints) {
     using MediaDiagnostics::Mark;
     std::vector<int> games;
@@ -496,6 +497,11 @@ TEST_P(TopFiveNames, TheMoodIconKeepsClearOfTheNameAndOfWidePoints) {
                             << width << "x" << height << ": " << what << " against its icon";
                     }
                     const bool points = what.starts_with("[number08") || what.starts_with("[winobj_pt01");
+                    if (points && ink.left >= face.right && ink.bottom > face.top && ink.top < face.bottom &&
+                        ink.left < face.right + 20 * unit) {
+                        EXPECT_GE(ink.left - face.right, 2 * unit - 0.01f)
+                            << width << "x" << height << ": the icon at " << icon.box.left << " against the points";
+                    }
                     if (!points && other.kind != Mark::Kind::Text) continue;
                     EXPECT_FALSE(meets(other.ink.value_or(other.box), icon.box))
                         << width << "x" << height << ": " << what << " meets the icon at " << icon.box.left;

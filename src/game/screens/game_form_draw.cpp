@@ -345,7 +345,8 @@ void GameForm::_draw(Graphics& g) {
         // and the popularity gauge after them: in landscape its three rows of sheets reach down to the gauge at the
         // view's foot. Its two patterns flicker in place, each tiled from the view's left edge, so where a piece lies
         // on a digit or the clock's colon it lies there in every other flicker till the boom ends (a 2 can read as a
-        // 3), and a piece in the gap between two of the popularity's digits reads as a dash ("3911" as "391-1"). The
+        // 3), a piece in the gap between two of the popularity's digits reads as a dash ("3911" as "391-1"), and
+        // upright a yellow piece in the bar's dark row just left of a six-digit sum reads as a comma before it. The
         // drawing's rule, kept.
         const MediaDiagnostics::SceneryScope scenery;
         const MediaDiagnostics::PassingScope inFront;

@@ -114,7 +114,9 @@ void Draw_lvAndMeter(Graphics& g, int ox, int oy, int lv, int meterRate, DRAWPLA
     DrawCommonImage(g, ox, oy, RESCOM_IMG_WND_LV);
     // The number is centred on ox + 21, where one digit stands five columns clear of the label's "v". Two digits
     // centred there came within two columns of it and read with it as one word ("Lv11"), so a number that wide starts
-    // four columns clear of the label instead, which still leaves the meter after it room.
+    // three columns clear of the label instead, the least that keeps them apart ("Lv 20"; a "1" first brings a blank
+    // column of its own, so "Lv 12" stands four clear). The meter, which the layout sets at ox + 33, then stands at
+    // least two clear columns after them. Kept so.
     constexpr int kCentre = 21, kLeastLeft = 15;
     const int left = std::max(ox + kCentre - GetNumImageWidth(lv, RESCOM_SEB_NUMBER16) / 2, ox + kLeastLeft);
     DrawNumImage(g, RESCOM_SEB_NUMBER16, lv, left, oy - 1, 0, Graphics::ANCHOR_LEFT);

@@ -345,7 +345,8 @@ void GameForm::_draw(Graphics& g) {
         // and the popularity gauge after them: in landscape its three rows of sheets reach down to the gauge at the
         // view's foot. Its two patterns flicker in place, each tiled from the view's left edge, so where a piece lies
         // on a digit or the clock's colon it lies there in every other flicker till the boom ends (a 2 can read as a
-        // 3), and a piece in the gap between two of the popularity's digits reads as a dash ("3911" as "391-1"). The
+        // 3), a piece in the gap between two of the popularity's digits reads as a dash ("3911" as "391-1"), and
+        // upright a yellow piece in the bar's dark row just left of a six-digit sum reads as a comma before it. The
         // drawing's rule, kept.
         const MediaDiagnostics::SceneryScope scenery;
         const MediaDiagnostics::PassingScope inFront;
@@ -364,8 +365,8 @@ void GameForm::_draw(Graphics& g) {
 }
 
 // What this frame lays over the floor, that its balloons keep out from under: the top bar, its meters, the popularity
-// gauge, the speed-up button, the menu's tab, the friends' panel, the notices, the hint, the strip at the foot and the
-// soft keys in its bottom corners.
+// gauge, the speed-up button, the menu's tab, the friends' panel, the notices, the hint, the strip at the foot, the
+// soft keys in its bottom corners and, under a menu, the watch and the battery above the right one.
 // The meters stay for hours of the clock, each start or end moving the balloons beside them once.
 // A window is none of these. The floor stops under it, and what of the floor stands beside its frame shows as it
 // stands, a machine's marks with the machine: on a squarish screen a level-up mark can peek from under a window's
@@ -385,6 +386,7 @@ std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool
     if (hint && hintDrawn) covers.push_back(*hint);
     if (stripShown) covers.push_back(Store().btmBar_.GetShownStrip());
     for (const Rect& key : GameView::GetInstance().GetSoftKeyFrames()) covers.push_back(key);
+    covers.push_back(GameView::GetInstance().GetMenuReadoutFrame());
     std::erase_if(covers, [](const Rect& cover) { return cover.Width <= 0 || cover.Height <= 0; });
     return covers;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "framework/base/rect.h"
 #include "framework/forms/surface_base.h"
 #include "framework/media/font.h"
 
@@ -82,6 +83,9 @@ public:
     void DrawWatch(Graphics& g, int x, int y);
     static void DrawBattery(Graphics& g, int x, int y);
     static void DrawVersion(Graphics& g, int rightKeyX);
+    // Over a menu on a wide screen the watch and the battery stand over the view just above the right soft key: their
+    // box in the screen's pixels; empty where they do not show.
+    RectF GetMenuReadoutBox() const;
     // Slot `index` of `max` equal ones.
     static Division GetDivisionArea(int left, int right, int spacing, int index, int max);
 
@@ -117,6 +121,7 @@ private:
     void DrawSoftKeys(Graphics& g, int leftX, int rightX, int y, Point notice);
     void DrawDeveloperRow(Graphics& g, int width, int y);
     bool ShowsDebugButtons() const;
+    bool ShowsMenuReadout() const;
 
     void OnTouchWeb(const TouchEvent& event);
     void OnTouchPadSwitch(const TouchEvent& event);

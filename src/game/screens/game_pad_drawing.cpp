@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <climits>
+#include <functional>
 
 #include "framework/app/application.h"
 #include "framework/base/j_calendar.h"
@@ -33,6 +35,30 @@ constexpr int kRightKeyX = 243;
 constexpr int kKeyY = 7;
 constexpr Point kNoticeAt(15, 48);
 constexpr int kVersionX = 277;
+
+// Over a menu on a wide screen, from the pad's bottom right corner: where the watch and the battery are drawn from.
+constexpr Point kReadoutWatch(2, -58);
+constexpr Point kReadoutBattery(-26, -59);
+
+// The watch's pieces at `hour` and `minute`, drawn from (x, y): in the twelve-hour form the morning's mark, or the
+// afternoon's a little lower, first; then the hour without a leading zero, the colon and the minutes' two figures.
+void ForEachWatchPiece(int x, int y, int hour, int minute, bool twelveHours,
+                       const std::function<void(int x, int y, int tex)>& piece) {
+    if (twelveHours) {
+        piece(x - 81, hour < 12 ? y : y + 5, hour < 12 ? pad::TEX_AM : pad::TEX_PM);
+        hour %= 12;
+    }
+    if (hour >= 10) piece(x - 70, y, pad::TEX_0 + hour / 10);
+    piece(x - 61, y, pad::TEX_0 + hour % 10);
+    piece(x - 52, y, pad::TEX_COLON);
+    piece(x - 47, y, pad::TEX_0 + minute / 10);
+    piece(x - 38, y, pad::TEX_0 + minute % 10);
+}
+
+int BatteryTexture() {
+    const int step = std::clamp(IApplication::GetBattery(), 0, 100) * (pad::TEX_BATTERY13 - pad::TEX_BATTERY0) / 100;
+    return IApplication::IsBatteryCharging() ? pad::TEX_BATTERY_CHARGE : pad::TEX_BATTERY0 + step;
+}
 
 // The strip's right key and the version below it keep to the strip's right end. The strip is the pad's own width
 // wherever the view stands on it as wide as its square; under a view shrunk to leave it room, on a screen near square,
@@ -150,10 +176,37 @@ void GamePad::DrawOverlap(Graphics& g, int width, int height) {
     // plate: the floor shows round them, in either language. They are the pad's, the device's local time of day and
     // charge beside the game's own clock in the top bar; a desktop reports itself on the mains, full, so the mark is
     // the charging one. The title's save menu is one of these menus and shows them too. The README says so.
-    if (IsMenuWindow(FormManagerBase::FindTopForm())) {
-        DrawWatch(g, width + 2, height - 58);
-        DrawBattery(g, width - 26, height - 59);
+    if (ShowsMenuReadout()) {
+        DrawWatch(g, width + kReadoutWatch.X, height + kReadoutWatch.Y);
+        DrawBattery(g, width + kReadoutBattery.X, height + kReadoutBattery.Y);
     }
+}
+
+bool GamePad::ShowsMenuReadout() const {
+    return mode_ == MODE_OVERLAP && IsMenuWindow(FormManagerBase::FindTopForm());
+}
+
+// The box of the pieces as they are drawn, the watch at its widest (two figures of hour, after the afternoon's mark in
+// the twelve-hour form), so that it stays put as the hours go by.
+RectF GamePad::GetMenuReadoutBox() const {
+    if (!ShowsMenuReadout()) return {};
+    const auto inPadUnits = [&](int pixels) { return ToInt(pixels * 100 / scaleRatio_); };
+    const int width = inPadUnits(width_);
+    const int height = inPadUnits(height_);
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    const auto take = [&](int x, int y, int tex) {
+        const SheetTexture texture = pad::GetTexture(tex);
+        left = std::min(left, x + texture.x);
+        top = std::min(top, y + texture.y);
+        right = std::max(right, x + texture.x + texture.w);
+        bottom = std::max(bottom, y + texture.y + texture.h);
+    };
+    constexpr int kWidestHour = 22;
+    ForEachWatchPiece(width + kReadoutWatch.X, height + kReadoutWatch.Y, kWidestHour, 0, twelveHourWatch_, take);
+    take(width + kReadoutBattery.X, height + kReadoutBattery.Y, BatteryTexture());
+    const auto inPixels = [&](int units, int origin) { return static_cast<float>(origin) + units * scaleRatio_ / 100; };
+    return {inPixels(left, x_), inPixels(top, y_), (right - left) * scaleRatio_ / 100,
+            (bottom - top) * scaleRatio_ / 100};
 }
 
 void GamePad::DrawSoftKeys(Graphics& g, int leftX, int rightX, int y, Point notice) {
@@ -207,21 +260,12 @@ void GamePad::DrawWatch(Graphics& g, int x, int y) {
         const JCalendar calendar;
         watch_ = {begin, calendar.Get(JCalendar::HOUR_OF_DAY), calendar.Get(JCalendar::MINUTE)};
     }
-    int hour = watch_.hour;
-    if (twelveHourWatch_) {
-        DrawImage(g, x - 81, hour < 12 ? y : y + 5, hour < 12 ? pad::TEX_AM : pad::TEX_PM);
-        hour %= 12;
-    }
-    if (hour >= 10) DrawImage(g, x - 70, y, pad::TEX_0 + hour / 10);
-    DrawImage(g, x - 61, y, pad::TEX_0 + hour % 10);
-    DrawImage(g, x - 52, y, pad::TEX_COLON);
-    DrawImage(g, x - 47, y, pad::TEX_0 + watch_.minute / 10);
-    DrawImage(g, x - 38, y, pad::TEX_0 + watch_.minute % 10);
+    ForEachWatchPiece(x, y, watch_.hour, watch_.minute, twelveHourWatch_,
+                      [&](int pieceX, int pieceY, int tex) { DrawImage(g, pieceX, pieceY, tex); });
 }
 
 void GamePad::DrawBattery(Graphics& g, int x, int y) {
-    const int step = std::clamp(IApplication::GetBattery(), 0, 100) * (pad::TEX_BATTERY13 - pad::TEX_BATTERY0) / 100;
-    DrawImage(g, x, y, IApplication::IsBatteryCharging() ? pad::TEX_BATTERY_CHARGE : pad::TEX_BATTERY0 + step);
+    DrawImage(g, x, y, BatteryTexture());
 }
 
 // The version belongs to the pad, not to the title: the plain and full pads show it on every form, the floor too,

@@ -75,6 +75,19 @@ std::vector<Rect> GameView::GetSoftKeyFrames() const {
         Rect(width - inViewUnits(right.w), height - inViewUnits(right.h), inViewUnits(right.w), inViewUnits(right.h))};
 }
 
+Rect GameView::GetMenuReadoutFrame() const {
+    const RectF box = GamePad::GetInstance().GetMenuReadoutBox();
+    if (box.Width <= 0 || box.Height <= 0) return {};
+    const auto inViewUnits = [&](float pixels, int origin) {
+        return (pixels - static_cast<float>(origin)) * 100 / scaleRatio_;
+    };
+    const int left = static_cast<int>(std::floor(inViewUnits(box.X, x_)));
+    const int top = static_cast<int>(std::floor(inViewUnits(box.Y, y_)));
+    const int right = static_cast<int>(std::ceil(inViewUnits(box.X + box.Width, x_)));
+    const int bottom = static_cast<int>(std::ceil(inViewUnits(box.Y + box.Height, y_)));
+    return {left, top, right - left, bottom - top};
+}
+
 void GameView::Draw(Graphics& g) {
     FormManagerBase& forms = *FormManagerBase::GetInstance();
     {

@@ -126,6 +126,9 @@ public:
     // The frames of the soft keys where they stand over the view's bottom corners, in the view's units; none where
     // they stand below it.
     std::vector<Rect> GetSoftKeyFrames() const;
+    // The box of the watch and the battery that stand over the view above the right soft key while a menu is up, in
+    // the view's units; empty where they do not show.
+    Rect GetMenuReadoutFrame() const;
 
     // --- The surface ---
 

@@ -177,9 +177,12 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
 // (about 400 wide: 1024 x 768, 800 x 600 and 1280 x 1024) has it at the screen's right edge with its hand inside the
 // screen, over the slots' window's right margin: level with the chosen row where that leaves the row's box clear,
 // else just above the box, clear of the window's title. Opened at the foot and lifted into view, it covered the slot's
-// money. A screen with room for none of these leaves the menu its place at the foot: the 480 x 720 window has no pixel
-// to spare there, so the menu's top edge meets the slots' window's bottom edge without covering it; shapes between
-// that and the landscape one (an 800 x 720 window, say) have it over the window's foot, as nowhere is clear of it.
+// money. Near a square (1000 x 1000, about 300 wide) nothing is clear of both rows: just above the chosen box it
+// stands over the money of the autosave's row, the row not chosen, and the English menu's frame over the caption's
+// last letter, where the foot and the row's level would cover the chosen slot's own money; kept so. A screen with room
+// for none of these leaves the menu its place at the foot: the 480 x 720 window has no pixel to spare there, so the
+// menu's top edge meets the slots' window's bottom edge without covering it; shapes between that and the landscape one
+// (an 800 x 720 window, say) have it over the window's foot, as nowhere is clear of it.
 Point TitleForm::SaveMenuPlace() const {
     constexpr int kMenuRows = 3;  // Continue, Start Over and Delete.
     // Beside the slots' window the gap holds the hand that points at the menu's row, a column clear of the window's

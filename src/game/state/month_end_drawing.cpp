@@ -323,11 +323,14 @@ void MonthEndReport::Draw_endMonth_popularGame(Graphics& g, int ox, int oy) cons
         // ran onto the white box's inner border: it ends a unit further in, leaving a white column.
         const int pointsRight = ox + kValueX - 1;
         const int pointsLeft = pointsRight - Get_ptValueWidth(entry.points, RESCOM_SEB_NUMBER08, 0);
-        // The layout's 55 leaves the repute icon room before three digits of points; more digits fit the name into
-        // less, so that the icon after it stays short of them. The layout fits a name into that from size 10 down, so
-        // a long one, in English most, is written a size or two smaller than a short one, kept so.
+        // The layout's 55 leaves the repute icon room before three digits of points, but after a name that fills it
+        // the face's outline met the points' outline, and more digits would run over it. Two units part the face from
+        // the points, so a name has 53 before three digits of points and less before more. The layout fits a name
+        // into that from size 10 down, so a long one, in English most, is written a size or two smaller than a short
+        // one, kept so.
+        constexpr int kIconGap = 2;
         const bool repute = game.Is_playInfo_gameMachine();
-        const int room = pointsLeft - (repute ? kReputeIconWidth + 2 : 2) - (ox + 57);
+        const int room = pointsLeft - (repute ? kIconGap + kReputeIconWidth + kIconGap : 2) - (ox + 57);
         const int x = DrawRankedName(g, ox, y, row, ICON_GENRE, game.icon_, game.Get_name(), Min(kNameWidth, room));
         if (repute) Draw_icon(g, x, y - 3, ICON_NICO, GameData::Get_reputeIconIndex(entry.repute));
         // Popularity points take the points picture, "PT" in either language, as a guest's favour points do: only a

@@ -15,6 +15,7 @@
 #include "engine/input_event.h"
 #include "engine/prompts.h"
 #include "framework/app/application.h"
+#include "framework/base/scope_exit.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/motion_event.h"
 #include "framework/forms/touch_component.h"
@@ -455,7 +456,8 @@ protected:
 
 // Every machine's name, with four digits of points: the mood icon after the name keeps clear of the points, and the
 // name of the icon, in either shape and on a screen near four by three. Two units part the name's width from the icon,
-// which leave at least a unit clear of its last letter's ink; a name scaled into its room reached through more.
+// which leave at least a unit clear of its last letter's ink; a name scaled into its room reached through more. After
+// a name that fills its room the face's outline met the points' outline.
 TEST_P(TopFiveNames, TheMoodIconKeepsClearOfTheNameAndOfWidePoints) {
     using MediaDiagnostics::Mark;
     std::vector<int> games;
@@ -495,6 +497,11 @@ TEST_P(TopFiveNames, TheMoodIconKeepsClearOfTheNameAndOfWidePoints) {
                             << width << "x" << height << ": " << what << " against its icon";
                     }
                     const bool points = what.starts_with("[number08") || what.starts_with("[winobj_pt01");
+                    if (points && ink.left >= face.right && ink.bottom > face.top && ink.top < face.bottom &&
+                        ink.left < face.right + 20 * unit) {
+                        EXPECT_GE(ink.left - face.right, 2 * unit - 0.01f)
+                            << width << "x" << height << ": the icon at " << icon.box.left << " against the points";
+                    }
                     if (!points && other.kind != Mark::Kind::Text) continue;
                     EXPECT_FALSE(meets(other.ink.value_or(other.box), icon.box))
                         << width << "x" << height << ": " << what << " meets the icon at " << icon.box.left;
@@ -3271,6 +3278,47 @@ TEST_F(GameScreenTest, TheSoftKeysOverTheFloorAreAmongItsCovers) {
                 << "the key at " << box.left << "," << box.top;
         }
         EXPECT_EQ(keys, width > height ? 2 : 0);
+    }
+}
+
+// Under a menu on a wide view the pad's watch and battery stand over the floor above the right soft key; a guest's
+// balloon painted there stood under the figures of the watch. They are among the floor's covers while the menu is up,
+// in either watch, and not on the floor alone.
+TEST_F(GameScreenTest, TheWatchAndBatteryOverAMenuAreAmongTheFloorsCovers) {
+    const ScopedValue twelveHours(GamePad::GetInstance().twelveHourWatch_, false);
+    for (const bool twelve : {false, true}) {
+        SCOPED_TRACE(twelve ? "twelve hours" : "twenty-four hours");
+        GamePad::GetInstance().twelveHourWatch_ = twelve;
+        EXPECT_LE(GameView::GetInstance().GetMenuReadoutFrame().Width, 0);
+        ClickKey(kBack);
+        ASSERT_EQ(TopWindow(), Form().menu_);
+        const std::vector<MediaDiagnostics::Mark> marks = MarksAtSize(1280, 720, 4);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        const std::vector<Rect> covers = Form().GetFloorCovers(std::nullopt, false);
+        const std::vector<Rect> keys = GameView::GetInstance().GetSoftKeyFrames();
+        ASSERT_EQ(keys.size(), 2U);
+        const float keyTop = static_cast<float>(keys[1].Y) * unit;
+        int pieces = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            // The pad's pictures carry no name: the readout's are those over the view above the right key.
+            const bool readout = mark.what.ToUtf8().starts_with("[]") && mark.box.left > 640 && mark.box.top > 360 &&
+                                 mark.box.bottom <= keyTop + 1;
+            if (!readout) continue;
+            ++pieces;
+            EXPECT_TRUE(
+                std::ranges::any_of(covers,
+                                    [&](const Rect& cover) {
+                                        return static_cast<float>(cover.X) * unit <= mark.box.left + 1 &&
+                                               static_cast<float>(cover.Y) * unit <= mark.box.top + 1 &&
+                                               static_cast<float>(cover.X + cover.Width) * unit >= mark.box.right - 1 &&
+                                               static_cast<float>(cover.Y + cover.Height) * unit >= mark.box.bottom - 1;
+                                    }))
+                << "the piece at " << mark.box.left << "," << mark.box.top;
+        }
+        // Four or five figures, the colon and the battery, and the afternoon's mark.
+        EXPECT_GE(pieces, twelve ? 6 : 5);
+        ClickKey(kBack);
+        ASSERT_FALSE(TopWindow());
     }
 }
 

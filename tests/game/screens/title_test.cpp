@@ -80,8 +80,10 @@ protected:
         driver.Step(3);
     }
 
-    void SaveAndReturnToTitle() {
+    // With `autosave`, the game is autosaved too.
+    void SaveAndReturnToTitle(bool autosave = false) {
         StartNewGame();
+        if (autosave) App().SaveGame(true, true);
         App().SaveGame(false, true);
         BootAgain();
     }
@@ -106,9 +108,9 @@ protected:
         std::vector<MediaDiagnostics::Mark> frames;
         std::optional<RectangleF> hand;
     };
-    SaveMenuShown OpenTheSaveMenu() {
+    SaveMenuShown OpenTheSaveMenu(bool autosave = false) {
         using Mark = MediaDiagnostics::Mark;
-        SaveAndReturnToTitle();
+        SaveAndReturnToTitle(autosave);
         ChooseFirstSlot();
         driver.Step(4);
         SaveMenuShown shown{.marks = SettledFrameMarks()};
@@ -664,7 +666,9 @@ TEST_P(TitleSaveMenu, OpensRightOfTheCentreAndBesideTheChosenRowWhenWide) {
 
 // At every window size a player may choose, the save menu and its hand show whole on the screen and cover nothing
 // that the player reads to choose: the chosen slot's box, with its store, date and money, nor the window's title that
-// names the slot. At 1024 x 768 the menu, lifted from the foot, covered the slot's money.
+// names the slot, nor, where there is room, the autosave's store, date and money. At 1024 x 768 the menu, lifted from
+// the foot, covered the slot's money. Near a square (1000 x 1000) no place is clear of both rows, and the menu stands
+// over the autosave's money, the row not chosen.
 class TitleSaveMenuAtEverySize : public TitleTest,
                                  public testing::WithParamInterface<std::tuple<std::pair<int, int>, const char*>> {
 protected:
@@ -677,19 +681,21 @@ protected:
 TEST_P(TitleSaveMenuAtEverySize, ShowsWholeAndCoversNothingOfTheChosenSlot) {
     using Mark = MediaDiagnostics::Mark;
     const auto [width, height] = std::get<0>(GetParam());
-    const SaveMenuShown shown = OpenTheSaveMenu();
+    const SaveMenuShown shown = OpenTheSaveMenu(true);
     ASSERT_TRUE(shown.hand);
     ASSERT_GE(shown.frames.size(), 4u) << "the slots' window, its two boxes and the menu";
-    const RectangleF window = shown.frames[0].box, chosenRow = shown.frames[2].box, menu = shown.frames.back().box;
+    const RectangleF window = shown.frames[0].box, autosaveRow = shown.frames[1].box, chosenRow = shown.frames[2].box,
+                     menu = shown.frames.back().box;
     EXPECT_TRUE(OnScreen(menu, width, height)) << "menu " << Corners(menu);
     EXPECT_TRUE(OnScreen(*shown.hand, width, height)) << "hand " << Corners(*shown.hand);
     std::vector<std::pair<std::string, RectangleF>> read = {{"the chosen row's box", chosenRow}};
     for (const Mark& mark : shown.marks) {
         if (mark.kind != Mark::Kind::Text || mark.scenery || mark.form >= shown.frames.back().form) continue;
         const RectangleF& box = mark.box;
-        const bool inRow = box.top >= chosenRow.top && box.bottom <= chosenRow.bottom;
+        const auto in = [&](const RectangleF& row) { return box.top >= row.top && box.bottom <= row.bottom; };
         const bool title = mark.what.ToUtf8().ends_with("/2");
-        if (box.left >= window.left && box.right <= window.right && (inRow || title)) {
+        const bool autosave = in(autosaveRow) && std::pair{width, height} != std::pair{1000, 1000};
+        if (box.left >= window.left && box.right <= window.right && (in(chosenRow) || autosave || title)) {
             read.emplace_back(mark.what.ToUtf8(), box);
         }
     }
@@ -704,7 +710,8 @@ TEST_P(TitleSaveMenuAtEverySize, ShowsWholeAndCoversNothingOfTheChosenSlot) {
 INSTANTIATE_TEST_SUITE_P(Sizes, TitleSaveMenuAtEverySize,
                          testing::Combine(testing::Values(std::pair{1024, 768}, std::pair{1280, 720},
                                                           std::pair{1280, 1024}, std::pair{480, 720},
-                                                          std::pair{540, 960}, std::pair{800, 600}),
+                                                          std::pair{540, 960}, std::pair{800, 600},
+                                                          std::pair{1000, 1000}),
                                           testing::Values("en", "ja")));
 
 // The title's notices stand inside their message box, clear of its frame, at a readable size, in either shape and

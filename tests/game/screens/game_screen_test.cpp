@@ -1157,6 +1157,57 @@ TEST_F(GameScreenTest, UnevenClicksGoingOnPastTheMerchantsGreetingOpenNoDoor) {
     }
 }
 
+// A talk of one line that comes up by itself over a window, after the player has rested, is read on by one press, and
+// the gap from its coming up to that press is the only beat there is to judge the hand by: clicks or Enters kept at
+// that beat, two seconds or two and a half, went on past the close into the window under it, where a click at the
+// same spot opened the merchant's door of machines and Enter his first door. The window holds them at that beat as it
+// holds those that read a longer talk on; a press after a look of three seconds is taken.
+TEST_F(GameScreenTest, PressesAtTheBeatOfATalkOfOneLineOpenNoDoorUnderIt) {
+    constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
+    const auto click = [&] {
+        driver.Click(kDoorOfTheMachines);
+        driver.Step();
+    };
+    const auto enter = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> press;
+        int opened;
+    } hands[] = {{"clicks", click, TYPE_SHOPPING_GAME}, {"Enters", enter, TYPE_SHOPPING_ITEMSELECT}};
+    for (const auto& hand : hands) {
+        for (const int framesBetween : {36, 46}) {  // a frame lasts 50 ms
+            SCOPED_TRACE(testing::Message() << hand.how << " " << framesBetween << " frames apart");
+            ASSERT_TRUE(OpenTheShop());
+            driver.Step(60);
+            const Ref<SubForm> talk = SubForm::MakeTalkForm2("Back soon!", "", 0, 0, 0);
+            FormManagerBase::RunByItself([&] { FormManager::GetInstance().Push(talk); });
+            ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
+            driver.Step(framesBetween);
+            hand.press();
+            driver.Step();
+            ASSERT_FALSE(IsOpen(talk));
+            for (int i = 0; i < 3; ++i) {
+                driver.Step(framesBetween);
+                hand.press();
+                driver.Step();
+                EXPECT_EQ(TopKind(), TYPE_SHOPPING_TOP) << "press " << i << " past the talk";
+            }
+            driver.Step(64);
+            hand.press();
+            driver.Step(5);
+            EXPECT_EQ(TopKind(), hand.opened) << "the press after a look";
+            lab::DiscardWindows(driver);
+            driver.Step(5);
+        }
+    }
+}
+
 // The clicks that go on past the merchant's greeting are held at the spot where they went on, a resting hand's slack
 // round it, and not over the whole door that lies under that spot: a player who reads the greeting with the pointer on
 // the edge of the machines' door and then clicks its middle, quickly, opens it at the first click.

@@ -711,6 +711,19 @@ void FollowTheTalksPace(TopFormSeen& last) {
                 last.floorRunPace);
 }
 
+// A talk read on by the confirm keys can leave a window that one of them closes, as the present that two guests who
+// have become friends hand over after their talk: Return kept every 2.5 s through them went on past it onto the floor,
+// opened the window of the machine picked there, its item list, and used the item on its first row, unseen. So the
+// floor that such a window uncovers, while the keys still keep the run through the windows from the talk
+// (`KeepsTheRunFromTheTalk`), follows them as it follows those that read a talk on that closes onto it: at the pace of
+// the key that closed the window and the one before, with no least (`FollowTheTalksPace`).
+void FollowTheRunOntoTheFloor(const Ref<FormBase>& floor, TopFormSeen& last) {
+    last.floorPaced = floor;
+    last.windowPaced = {};
+    last.floorPacedSince = 0;
+    StartTheRun(last.confirmedAt, last.pressGap, last.floorRunAt, last.floorRunPace);
+}
+
 // The window that a talk read on by the confirm keys leaves follows the talk's pace (`HoldWindowConfirmKeys`); the
 // floor under it no longer does.
 void StartFollowingTheTalksPace(const Ref<FormBase>& window, TopFormSeen& last) {
@@ -1005,6 +1018,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkConfirmedAt)) {
         StartHoldingFloorConfirmKeys(top, last);
         FollowTheTalksPace(last);
+    }
+    const bool keptTheRun = last.windowRunAt != 0 && last.confirmedAt > last.clickedAt;
+    if (top->GetId() == FORMID_GAME && changed && !talkClosed && !uncovered && last.id == FORMID_SUB && keptTheRun &&
+        HasClosed(last.form.Lock())) {
+        FollowTheRunOntoTheFloor(top, last);
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
         StartHoldingFloorClicks(top, last.talkPressedSpot, last, HeldSpotsPace(last));

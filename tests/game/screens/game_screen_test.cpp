@@ -1825,6 +1825,47 @@ TEST_F(GameScreenTest, ZKeptUpAcrossWhatTheGameBringsUpOpensNothingOnTheFloor) {
     }
 }
 
+// Two guests who become friends for the first time tell it in a talk, and hand over their present as it closes: z
+// kept up at the pace at which the talk was read goes on through the present, which takes it and closes, and past it
+// onto the floor, where the presses that keep that pace open nothing and buzz, as past a talk that closes onto the
+// floor. A look longer than that pace after them, of 1.3 s past presses every 0.9 s, and z opens the window of the
+// guest followed at once.
+TEST_F(GameScreenTest, ZKeptUpThroughAFriendsTalkAndPresentOpensNothingOnTheFloor) {
+    FriendBonus& friends = Store().friendBonus_;
+    int pair = 0;
+    const struct {
+        int pace;                      // frames of 50 ms between the presses
+        int look;                      // frames before the press after a look
+    } hands[] = {{18, 26}, {50, 64}};  // 0.9 s and 2.5 s
+    for (const auto [pace, look] : hands) {
+        SCOPED_TRACE(testing::Message() << "z every " << pace << " frames");
+        const Ref<Human> guest = FollowAGuest();
+        ASSERT_TRUE(guest);
+        App().eventNum_[EVENT_INIT_GOODFRIEND] = 0;
+        friends.friendBonusList_.Clear();
+        const int first = App().guestData_[pair]->id_, second = App().guestData_[pair + 1]->id_;
+        pair += 2;
+        friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, first, second, 1, 1, 0);
+        friends.friendBonusList_[0].cnt = 9999;  // at its last frame
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 40));
+        bool presented = false;
+        for (int page = 0; page < 30 && TopWindow(); ++page) {
+            presented = presented || TopKind() == TYPE_GET_OBJ_FROM_CHARA;
+            ZBuzzesAfter(pace);
+        }
+        ASSERT_TRUE(presented);
+        ASSERT_FALSE(TopWindow());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(ZBuzzesAfter(pace)) << "press " << i << " past the present";
+            EXPECT_FALSE(TopWindow()) << "press " << i << " past the present";
+        }
+        EXPECT_FALSE(ZBuzzesAfter(look));
+        EXPECT_TRUE(IsOpenFor(guest)) << "z after a look of " << look << " frames";
+        DismissWindows();
+        driver.Step(40);
+    }
+}
+
 // A window that opens by itself, as a talk, an event or the news, can come up just as the player presses a key for
 // the floor. A key pressed before the window can have been seen is the floor's: Escape asks whether to quit, the
 // right soft key and m open the menu over the window, which follows; the window's own Back is not pressed. Enter is

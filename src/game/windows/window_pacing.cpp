@@ -436,11 +436,11 @@ void StartTheRun(std::int64_t at, std::int64_t beat, std::int64_t& runAt, std::i
 
 // The keys go on at the slowest beat at which the talk's pages were read on (`RecordTheReadOn`), not only at the last:
 // Enter pressed 2.4 s and then 1.8 s apart through the merchant's greeting went on past a run set by the quicker gap,
-// opened his list of items and bought the first. The first page counts from when the talk came up, not from the press
-// before it: that press was made wherever the player was before, and a talk of one line that comes up by itself after
-// a rest gave no beat at all, so that Enter kept at the beat that read it on went past its close into the list it left.
-// Through the windows the run never goes at less than a reader's pace, as each of them holds the keys for that long
-// from when it showed.
+// opened his list of items and bought the first. The first page counts from the press before it, or from when the
+// talk came up where that press came after a rest (`RecordTheReadOn`): a talk of one line that comes up by itself
+// after a rest gave no beat at all, so that Enter kept at the beat that read it on went past its close into the list
+// it left. Through the windows the run never goes at less than a reader's pace, as each of them holds the keys for that
+// long from when it showed.
 void StartTheRunFromTheTalk(TopFormSeen& last) {
     StartTheRun(last.talkConfirmedAt, last.readOnBeat, last.windowRunAt, last.windowRunPace, SubForm::TALK_PACE_MILLIS);
 }
@@ -453,13 +453,12 @@ bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
 // list's first talk on, and the next highlighted the cell under that spot, the one after chose it and the next placed
 // the machine there and paid, each past the spot's hold of a reader's pace; so did a click on the services' list,
 // which opened the question of the service under it. So the clicks follow the beat at which the talk was read on as
-// the keys do, whether clicks, keys or both read it, at the slowest of its pages' beats, the first page counted from
-// when the talk came up (`RecordTheReadOn`): while they keep it, each within that beat and a
-// quarter, up to kLongestRunPaceMillis, placement and a window that spends at a press confirm nothing at a click, and
-// say so with the buzzer. A click that only moves the highlight or the view, or opens a window that spends nothing,
-// such as placement from the build list or one of the merchant's doors, is taken: what it opens is what the player
-// will see, and a click elsewhere in the window that a talk leaves is aimed at what is there. A rest longer than the
-// beat, as after a look of three seconds, or a key other than a confirm key ends the run.
+// the keys do, whether clicks, keys or both read it, at the slowest of its pages' beats (`RecordTheReadOn`): while
+// they keep it, each within that beat and a quarter, up to kLongestRunPaceMillis, placement and a window that spends at
+// a press confirm nothing at a click, and say so with the buzzer. A click that only moves the highlight or the view, or
+// opens a window that spends nothing, such as placement from the build list or one of the merchant's doors, is taken:
+// what it opens is what the player will see, and a click elsewhere in the window that a talk leaves is aimed at what is
+// there. A rest longer than the beat, as after a look of three seconds, or a key other than a confirm key ends the run.
 void StartTheClickRunFromTheTalk(TopFormSeen& last) {
     last.clickRunAt = last.clickRunPace = 0;
     const int pace = ReadingHold(last);
@@ -482,16 +481,18 @@ std::int64_t PressGap(const TopFormSeen& last, std::int64_t wentDownAfter) {
 // (`PressGap`), and keeps the slowest beat of those presses; the press may have gone down at any time after
 // `wentDownAfter`. A rest longer than a run's beat between two of them, as a look at a page, starts the count again:
 // the press after it is the player's own, and so are those that follow at a quicker beat. The first page counts from
-// when the window came up, where that was later than the press before or there was none, as the shortest gap that it
-// can have been: a talk of one line that comes up by itself, as the season's does over its contests, gives only that
-// gap to judge the hand by, and counted from a press made a minute before, it gave none, so that the clicks and Enters
-// that read it on went on at their beat into the list that it leaves, chose its row and opened its page.
+// the press before it, made wherever the player was, where that came within a run's beat: a talk of one page that comes
+// up by itself among clicks or Enters kept every 2.5 s is read on at that beat, however lately it came up before the
+// press that read it on. Where the press before came longer ago, or there was none, the first page counts from when
+// the window came up, the shortest gap that it can have been: a talk of one line that comes up by itself after a rest,
+// as the season's does over its contests, gives only that gap to judge the hand by, and counted from a press made a
+// minute before, it gave none, so that the clicks and Enters that read it on went on at their beat into the list that
+// it leaves, chose its row and opened its page.
 void RecordTheReadOn(TopFormSeen& last, std::int64_t gap, std::int64_t wentDownAfter) {
     last.talkReadOnAt = JSystem::CurrentTimeMillis();
+    const bool pressedWithinABeat = std::max(last.confirmedAt, last.clickedAt) != 0 && gap <= kLongestRunBeatMillis;
     const std::int64_t sinceItCameUp = std::max<std::int64_t>(wentDownAfter - last.readingSince, 0);
-    const bool pressedBefore = std::max(last.confirmedAt, last.clickedAt) != 0;
-    const std::int64_t firstGap = pressedBefore ? std::min(gap, sinceItCameUp) : sinceItCameUp;
-    const std::int64_t pageGap = last.firstPageReadOn ? gap : firstGap;
+    const std::int64_t pageGap = last.firstPageReadOn || pressedWithinABeat ? gap : sinceItCameUp;
     last.readOnBeat = pageGap > kLongestRunBeatMillis ? 0 : std::max(last.readOnBeat, pageGap);
     last.firstPageReadOn = true;
 }

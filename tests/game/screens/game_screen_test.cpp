@@ -1161,7 +1161,8 @@ TEST_F(GameScreenTest, UnevenClicksGoingOnPastTheMerchantsGreetingOpenNoDoor) {
 // the gap from its coming up to that press is the only beat there is to judge the hand by: clicks or Enters kept at
 // that beat, two seconds or two and a half, went on past the close into the window under it, where a click at the
 // same spot opened the merchant's door of machines and Enter his first door. The window holds them at that beat as it
-// holds those that read a longer talk on; a press after a look of three seconds is taken.
+// holds those that read a longer talk on; a press after a look of three seconds is taken. Where the talk comes up
+// among presses kept at that beat, a second and a half after a click, the press before gives the beat.
 TEST_F(GameScreenTest, PressesAtTheBeatOfATalkOfOneLineOpenNoDoorUnderIt) {
     constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
     Store().OnEventFlg(EVENTFLG_MENU_SHOP);
@@ -1180,15 +1181,25 @@ TEST_F(GameScreenTest, PressesAtTheBeatOfATalkOfOneLineOpenNoDoorUnderIt) {
         std::function<void()> press;
         int opened;
     } hands[] = {{"clicks", click, TYPE_SHOPPING_GAME}, {"Enters", enter, TYPE_SHOPPING_ITEMSELECT}};
+    const struct {
+        int framesBetween;  // a frame lasts 50 ms
+        int clickedBefore;  // frames before the talk came up of a click beside the doors, or 0 for a rest
+    } beats[] = {{36, 0}, {46, 0}, {46, 30}};
     for (const auto& hand : hands) {
-        for (const int framesBetween : {36, 46}) {  // a frame lasts 50 ms
-            SCOPED_TRACE(testing::Message() << hand.how << " " << framesBetween << " frames apart");
+        for (const auto [framesBetween, clickedBefore] : beats) {
+            SCOPED_TRACE(testing::Message() << hand.how << " " << framesBetween << " frames apart, clicked "
+                                            << clickedBefore << " frames before");
             ASSERT_TRUE(OpenTheShop());
             driver.Step(60);
+            if (clickedBefore != 0) {
+                driver.Click({640, 690});
+                driver.Step(clickedBefore);
+                ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+            }
             const Ref<SubForm> talk = SubForm::MakeTalkForm2("Back soon!", "", 0, 0, 0);
             FormManagerBase::RunByItself([&] { FormManager::GetInstance().Push(talk); });
             ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
-            driver.Step(framesBetween);
+            driver.Step(framesBetween - clickedBefore);
             hand.press();
             driver.Step();
             ASSERT_FALSE(IsOpen(talk));

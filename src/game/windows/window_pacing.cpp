@@ -716,12 +716,11 @@ void FollowTheTalksPace(TopFormSeen& last) {
 // have become friends hand over after their talk: Return kept every 2.5 s through them went on past it onto the floor,
 // opened the window of the machine picked there, its item list, and used the item on its first row, unseen. So the
 // floor that such a window uncovers, while the keys still keep the run through the windows from the talk
-// (`KeepsTheRunFromTheTalk`), follows them as it follows those that read a talk on that closes onto it: at the pace of
-// the key that closed the window and the one before, with no least (`FollowTheTalksPace`).
+// (`KeepsTheRunFromTheTalk`), holds them as it holds those that read a talk on that closes onto it: for a reader's
+// pace from the close, and at the pace of the key that closed the window and the one before, with no least
+// (`FollowTheTalksPace`).
 void FollowTheRunOntoTheFloor(const Ref<FormBase>& floor, TopFormSeen& last) {
-    last.floorPaced = floor;
-    last.windowPaced = {};
-    last.floorPacedSince = 0;
+    StartHoldingFloorConfirmKeys(floor, last);
     StartTheRun(last.confirmedAt, last.pressGap, last.floorRunAt, last.floorRunPace);
 }
 

@@ -166,11 +166,13 @@ struct TopFormSeen {
     std::int64_t talkReadOnAt = 0;
     // The slowest beat, no longer than a run's, at which the presses read on the talks and purchase's shows that have
     // stood on top one after another, the last of them on top or just closed; 0 for none, and again after a rest longer
-    // than a run's beat. The first page counts from the press before it, made wherever the player was, or from when the
-    // first talk or show came up where that press came after a rest or there was none; a purchase's show starts from
+    // than a run's beat. The first page counts from the press before it, made wherever the player was, while it is the
+    // only page read on, or from when the first talk or show came up (`RecordTheReadOn`); a purchase's show starts from
     // the beat of the press that bought. Every hold of the presses that go on from them follows it (`ReadingHold`).
-    // When that first one came up, and whether its first page has been read on.
+    // The same beat of the pages before the last read on, the first of them counted from when it came up; when that
+    // first one came up, and whether its first page has been read on.
     std::int64_t readOnBeat = 0;
+    std::int64_t earlierPagesBeat = 0;
     std::int64_t readingSince = 0;
     bool firstPageReadOn = false;
     // How long before the last press, a click or a confirm key, the one before it came, wherever; 0 for none.

@@ -480,20 +480,30 @@ std::int64_t PressGap(const TopFormSeen& last, std::int64_t wentDownAfter) {
 // Notes a press seen now that reads on the talk or the purchase's show on top, `gap` after the one before it
 // (`PressGap`), and keeps the slowest beat of those presses; the press may have gone down at any time after
 // `wentDownAfter`. A rest longer than a run's beat between two of them, as a look at a page, starts the count again:
-// the press after it is the player's own, and so are those that follow at a quicker beat. The first page counts from
-// the press before it, made wherever the player was, where that came within a run's beat: a talk of one page that comes
-// up by itself among clicks or Enters kept every 2.5 s is read on at that beat, however lately it came up before the
-// press that read it on. Where the press before came longer ago, or there was none, the first page counts from when
-// the window came up, the shortest gap that it can have been: a talk of one line that comes up by itself after a rest,
-// as the season's does over its contests, gives only that gap to judge the hand by, and counted from a press made a
-// minute before, it gave none, so that the clicks and Enters that read it on went on at their beat into the list that
-// it leaves, chose its row and opened its page.
+// the press after it is the player's own, and so are those that follow at a quicker beat.
+// The first page counts from the press before it, made wherever the player was, while it is the only page read on and
+// that press came within a run's beat: a talk of one page that comes up by itself among clicks or Enters kept every
+// 2.5 s is read on at that beat, however lately it came up before the press that read it on. Once a later page is read
+// on, the first counts from when the talk came up, where that was later than the press before: that press may have
+// been the one that brought the talk, which took frames to come up after it, and Enter every second through the build
+// list's talk, with the first page counted so, held the player's own Enter after a look of two seconds. Where the press
+// before came longer ago than a run's beat, or there was none, the first page counts from when the talk came up: a
+// talk of one line that comes up by itself after a rest, as the season's does over its contests, gives only that gap
+// to judge the hand by, and counted from a press made a minute before, it gave none, so that the clicks and Enters
+// that read it on went on at their beat into the list that it leaves, chose its row and opened its page.
 void RecordTheReadOn(TopFormSeen& last, std::int64_t gap, std::int64_t wentDownAfter) {
     last.talkReadOnAt = JSystem::CurrentTimeMillis();
-    const bool pressedWithinABeat = std::max(last.confirmedAt, last.clickedAt) != 0 && gap <= kLongestRunBeatMillis;
+    const bool pressedBefore = std::max(last.confirmedAt, last.clickedAt) != 0;
     const std::int64_t sinceItCameUp = std::max<std::int64_t>(wentDownAfter - last.readingSince, 0);
-    const std::int64_t pageGap = last.firstPageReadOn || pressedWithinABeat ? gap : sinceItCameUp;
-    last.readOnBeat = pageGap > kLongestRunBeatMillis ? 0 : std::max(last.readOnBeat, pageGap);
+    const std::int64_t fromItsComingUp = pressedBefore ? std::min(gap, sinceItCameUp) : sinceItCameUp;
+    const bool first = !last.firstPageReadOn;
+    const std::int64_t asTheLast = first && !(pressedBefore && gap <= kLongestRunBeatMillis) ? sinceItCameUp : gap;
+    if (asTheLast > kLongestRunBeatMillis) {
+        last.readOnBeat = last.earlierPagesBeat = 0;
+    } else {
+        last.readOnBeat = std::max(last.earlierPagesBeat, asTheLast);
+        last.earlierPagesBeat = std::max(last.earlierPagesBeat, first ? fromItsComingUp : gap);
+    }
     last.firstPageReadOn = true;
 }
 
@@ -504,7 +514,7 @@ void RecordTheReadOn(TopFormSeen& last, std::int64_t gap, std::int64_t wentDownA
 void StartReadingOn(TopFormSeen& last, bool aPurchasesShow) {
     const bool broughtByAPress = WithinTalkPace(std::max(last.confirmedAt, last.clickedAt));
     const bool seeded = aPurchasesShow && broughtByAPress && last.pressGap <= kLongestRunBeatMillis;
-    last.readOnBeat = seeded ? last.pressGap : 0;
+    last.readOnBeat = last.earlierPagesBeat = seeded ? last.pressGap : 0;
     last.readingSince = JSystem::CurrentTimeMillis();
     last.firstPageReadOn = false;
 }

@@ -436,11 +436,10 @@ void StartTheRun(std::int64_t at, std::int64_t beat, std::int64_t& runAt, std::i
 
 // The keys go on at the slowest beat at which the talk's pages were read on (`RecordTheReadOn`), not only at the last:
 // Enter pressed 2.4 s and then 1.8 s apart through the merchant's greeting went on past a run set by the quicker gap,
-// opened his list of items and bought the first. The first page counts from the press before it, or from when the
-// talk came up where that press came after a rest (`RecordTheReadOn`): a talk of one line that comes up by itself
-// after a rest gave no beat at all, so that Enter kept at the beat that read it on went past its close into the list
-// it left. Through the windows the run never goes at less than a reader's pace, as each of them holds the keys for that
-// long from when it showed.
+// opened his list of items and bought the first. A talk of one line that comes up by itself after a rest counts its
+// page from when it came up (`RecordTheReadOn`): counted from the press before, it gave no beat at all, so that Enter
+// kept at the beat that read it on went past its close into the list it left. Through the windows the run never goes at
+// less than a reader's pace, as each of them holds the keys for that long from when it showed.
 void StartTheRunFromTheTalk(TopFormSeen& last) {
     StartTheRun(last.talkConfirmedAt, last.readOnBeat, last.windowRunAt, last.windowRunPace, SubForm::TALK_PACE_MILLIS);
 }

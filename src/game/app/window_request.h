@@ -165,14 +165,14 @@ struct TopFormSeen {
     // When a press, a click or a confirm key, was last seen while a talk or a purchase's show was on top; 0 for never.
     std::int64_t talkReadOnAt = 0;
     // The slowest beat, no longer than a run's, at which the presses read on the talks and purchase's shows that have
-    // stood on top one after another, the last of them on top or just closed, from the press that brought the first;
-    // 0 for none, and again after a rest longer than a run's beat. Every hold of clicks that goes on from them
-    // follows it (`ReadingHold`).
+    // stood on top one after another, the last of them on top or just closed; 0 for none, and again after a rest longer
+    // than a run's beat. The first page counts from the press before it, made wherever the player was, while it is the
+    // only page read on, or from when the first talk or show came up (`RecordTheReadOn`); a purchase's show starts from
+    // the beat of the press that bought. Every hold of the presses that go on from them follows it (`ReadingHold`).
+    // The same beat of the pages before the last read on, the first of them counted from when it came up; when that
+    // first one came up, and whether its first page has been read on.
     std::int64_t readOnBeat = 0;
-    // The slowest of those beats between the presses on their own pages, the first of them counted from when the
-    // first talk or show came up, not from the press before it, made wherever the player was before; 0 for none. When
-    // that first one came up, and whether its first page has been read on.
-    std::int64_t pagesBeat = 0;
+    std::int64_t earlierPagesBeat = 0;
     std::int64_t readingSince = 0;
     bool firstPageReadOn = false;
     // How long before the last press, a click or a confirm key, the one before it came, wherever; 0 for none.

@@ -421,25 +421,27 @@ std::int64_t RunPace(std::int64_t beat) {
     return std::min<std::int64_t>(beat + beat / 4, kLongestRunPaceMillis);
 }
 
-// Starts the run that goes on from the presses seen at `before` and `at` through the windows a talk leaves, into
-// `runAt` and `runPace`: none where they came further apart than kLongestRunBeatMillis, and never at less than a
-// reader's pace.
-void StartTheRunAt(std::int64_t before, std::int64_t at, std::int64_t& runAt, std::int64_t& runPace,
-                   std::int64_t pagesBeat) {
-    const std::int64_t beat = std::max(at - before, pagesBeat);
+// Starts a run of confirm keys kept at `beat` from the one seen at `at`, into `runAt` and `runPace`: none where the
+// beat is unknown or slower than kLongestRunBeatMillis, and never at less than `leastPace`. The runs through the
+// windows that a talk leaves (`StartTheRunFromTheTalk`), on the window on top (`StartFollowingTheTalksPace`) and on
+// the floor (`FollowTheTalksPace`) all start so; they differ only in the beat they follow and their least pace. The
+// floor follows the same beats as those windows: z pressed every 1.7 s through the first guests' lessons went on past
+// the floor's second and a half after the close and opened the profile of the guest followed, unseen.
+void StartTheRun(std::int64_t at, std::int64_t beat, std::int64_t& runAt, std::int64_t& runPace, int leastPace = 0) {
     runAt = runPace = 0;
-    if (before == 0 || at - before <= 0 || beat > kLongestRunBeatMillis) return;
-    runPace = std::max<std::int64_t>(RunPace(beat), SubForm::TALK_PACE_MILLIS);
+    if (beat <= 0 || beat > kLongestRunBeatMillis) return;
+    runPace = std::max<std::int64_t>(RunPace(beat), leastPace);
     runAt = at;
 }
 
-// The keys go on at the slowest beat between the talk's own pages, not only at the last: Enter pressed 2.4 s and then
-// 1.8 s apart through the merchant's greeting went on past a run set by the quicker gap, opened his list of items and
-// bought the first. The first page counts from when the talk came up, not, as the clicks' beat does, from the press
-// before it: that press was made wherever the player was before, the talk took frames to come up after it, and a
-// quick reader's look of two seconds past the talk was held by a beat so stretched.
+// The keys go on at the slowest beat at which the talk's pages were read on (`RecordTheReadOn`), not only at the last:
+// Enter pressed 2.4 s and then 1.8 s apart through the merchant's greeting went on past a run set by the quicker gap,
+// opened his list of items and bought the first. A talk of one line that comes up by itself after a rest counts its
+// page from when it came up (`RecordTheReadOn`): counted from the press before, it gave no beat at all, so that Enter
+// kept at the beat that read it on went past its close into the list it left. Through the windows the run never goes at
+// less than a reader's pace, as each of them holds the keys for that long from when it showed.
 void StartTheRunFromTheTalk(TopFormSeen& last) {
-    StartTheRunAt(last.talkConfirmedBefore, last.talkConfirmedAt, last.windowRunAt, last.windowRunPace, last.pagesBeat);
+    StartTheRun(last.talkConfirmedAt, last.readOnBeat, last.windowRunAt, last.windowRunPace, SubForm::TALK_PACE_MILLIS);
 }
 
 bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
@@ -450,13 +452,12 @@ bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
 // list's first talk on, and the next highlighted the cell under that spot, the one after chose it and the next placed
 // the machine there and paid, each past the spot's hold of a reader's pace; so did a click on the services' list,
 // which opened the question of the service under it. So the clicks follow the beat at which the talk was read on as
-// the keys do, whether clicks, keys or both read it, from the last two presses that did (the one before may have been
-// made anywhere, such as the click that opened a talk of one page): while they keep it, each within that beat and a
-// quarter, up to kLongestRunPaceMillis, placement and a window that spends at a press confirm nothing at a click, and
-// say so with the buzzer. A click that only moves the highlight or the view, or opens a window that spends nothing,
-// such as placement from the build list or one of the merchant's doors, is taken: what it opens is what the player
-// will see, and a click elsewhere in the window that a talk leaves is aimed at what is there. A rest longer than the
-// beat, as after a look of three seconds, or a key other than a confirm key ends the run.
+// the keys do, whether clicks, keys or both read it, at the slowest of its pages' beats (`RecordTheReadOn`): while
+// they keep it, each within that beat and a quarter, up to kLongestRunPaceMillis, placement and a window that spends at
+// a press confirm nothing at a click, and say so with the buzzer. A click that only moves the highlight or the view, or
+// opens a window that spends nothing, such as placement from the build list or one of the merchant's doors, is taken:
+// what it opens is what the player will see, and a click elsewhere in the window that a talk leaves is aimed at what is
+// there. A rest longer than the beat, as after a look of three seconds, or a key other than a confirm key ends the run.
 void StartTheClickRunFromTheTalk(TopFormSeen& last) {
     last.clickRunAt = last.clickRunPace = 0;
     const int pace = ReadingHold(last);
@@ -476,14 +477,32 @@ std::int64_t PressGap(const TopFormSeen& last, std::int64_t wentDownAfter) {
 }
 
 // Notes a press seen now that reads on the talk or the purchase's show on top, `gap` after the one before it
-// (`PressGap`), and keeps the slowest beat of those presses. A rest longer than a run's beat between two of them, as a
-// look at a page, starts the count again: the press after it is the player's own, and so are those that follow at a
-// quicker beat.
-void RecordTheReadOn(TopFormSeen& last, std::int64_t gap) {
+// (`PressGap`), and keeps the slowest beat of those presses; the press may have gone down at any time after
+// `wentDownAfter`. A rest longer than a run's beat between two of them, as a look at a page, starts the count again:
+// the press after it is the player's own, and so are those that follow at a quicker beat.
+// The first page counts from the press before it, made wherever the player was, while it is the only page read on and
+// that press came within a run's beat: a talk of one page that comes up by itself among clicks or Enters kept every
+// 2.5 s is read on at that beat, however lately it came up before the press that read it on. Once a later page is read
+// on, the first counts from when the talk came up, where that was later than the press before: that press may have
+// been the one that brought the talk, which took frames to come up after it, and Enter every second through the build
+// list's talk, with the first page counted so, held the player's own Enter after a look of two seconds. Where the press
+// before came longer ago than a run's beat, or there was none, the first page counts from when the talk came up: a
+// talk of one line that comes up by itself after a rest, as the season's does over its contests, gives only that gap
+// to judge the hand by, and counted from a press made a minute before, it gave none, so that the clicks and Enters
+// that read it on went on at their beat into the list that it leaves, chose its row and opened its page.
+void RecordTheReadOn(TopFormSeen& last, std::int64_t gap, std::int64_t wentDownAfter) {
     last.talkReadOnAt = JSystem::CurrentTimeMillis();
-    last.readOnBeat = gap > kLongestRunBeatMillis ? 0 : std::max(last.readOnBeat, gap);
-    const std::int64_t pageGap = last.firstPageReadOn ? gap : std::min(gap, last.talkReadOnAt - last.readingSince);
-    last.pagesBeat = pageGap > kLongestRunBeatMillis ? 0 : std::max(last.pagesBeat, pageGap);
+    const bool pressedBefore = std::max(last.confirmedAt, last.clickedAt) != 0;
+    const std::int64_t sinceItCameUp = std::max<std::int64_t>(wentDownAfter - last.readingSince, 0);
+    const std::int64_t fromItsComingUp = pressedBefore ? std::min(gap, sinceItCameUp) : sinceItCameUp;
+    const bool first = !last.firstPageReadOn;
+    const std::int64_t asTheLast = first && !(pressedBefore && gap <= kLongestRunBeatMillis) ? sinceItCameUp : gap;
+    if (asTheLast > kLongestRunBeatMillis) {
+        last.readOnBeat = last.earlierPagesBeat = 0;
+    } else {
+        last.readOnBeat = std::max(last.earlierPagesBeat, asTheLast);
+        last.earlierPagesBeat = std::max(last.earlierPagesBeat, first ? fromItsComingUp : gap);
+    }
     last.firstPageReadOn = true;
 }
 
@@ -494,8 +513,7 @@ void RecordTheReadOn(TopFormSeen& last, std::int64_t gap) {
 void StartReadingOn(TopFormSeen& last, bool aPurchasesShow) {
     const bool broughtByAPress = WithinTalkPace(std::max(last.confirmedAt, last.clickedAt));
     const bool seeded = aPurchasesShow && broughtByAPress && last.pressGap <= kLongestRunBeatMillis;
-    last.readOnBeat = seeded ? last.pressGap : 0;
-    last.pagesBeat = 0;
+    last.readOnBeat = last.earlierPagesBeat = seeded ? last.pressGap : 0;
     last.readingSince = JSystem::CurrentTimeMillis();
     last.firstPageReadOn = false;
 }
@@ -599,18 +617,6 @@ void HoldFloorKeys(TopFormSeen& last, bool clicked, std::int64_t pressedAfter, s
     }
 }
 
-// The run of confirm keys goes on at the pace of the two that came at `before` and `at`, a quarter more for a hand's
-// unevenness (`KeepsTheTalksPace`); none where they came further apart than the slowest beat that the windows follow
-// (`StartTheRunFromTheTalk`). The floor follows the same beats as those windows: z pressed every 1.7 s through the
-// first guests' lessons went on past the floor's second and a half after the close and opened the profile of the
-// guest followed, unseen.
-void FollowThePaceOf(TopFormSeen& last, std::int64_t before, std::int64_t at, std::int64_t pagesBeat = 0) {
-    const std::int64_t pace = std::max(at - before, pagesBeat);
-    if (before == 0 || at - before <= 0 || pace > kLongestRunBeatMillis) return;
-    last.floorRunPace = RunPace(pace);
-    last.floorRunAt = at;
-}
-
 // A talk read on by one press, as one of a single page that comes up by itself, gives no pace to follow, and z pressed
 // on every 0.9 s past such a talk was turned away once by the hold after the close and taken at the next: it chose the
 // contests' first game, and the press after that entered it, unseen. The presses go on into that hold at their own
@@ -618,7 +624,8 @@ void FollowThePaceOf(TopFormSeen& last, std::int64_t before, std::int64_t at, st
 // press that closed the talk. A run that had a pace and ended, at a press after a look, is not started again so.
 void FollowThePaceIntoTheHold(TopFormSeen& last) {
     if (last.floorRunPace != 0 || !IsKeyPressed() || !IsConfirmKeyDown()) return;
-    FollowThePaceOf(last, last.talkConfirmedAt, JSystem::CurrentTimeMillis());
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    StartTheRun(now, now - last.talkConfirmedAt, last.floorRunAt, last.floorRunPace);
 }
 
 // Whether the confirm keys that read a talk on go on at the pace at which they read it, each within that pace of the
@@ -709,7 +716,21 @@ void StartHoldingFloorConfirmKeys(const Ref<FormBase>& floor, TopFormSeen& last)
 // first page and read the rest on every 0.9 s, then came after a look of 1.3 s past its close, is the player's own
 // once the moment after the close is over, and that first page would have held it.
 void FollowTheTalksPace(TopFormSeen& last) {
-    FollowThePaceOf(last, last.talkConfirmedBefore, last.talkConfirmedAt);
+    const std::int64_t before = last.talkConfirmedBefore;
+    StartTheRun(last.talkConfirmedAt, before != 0 ? last.talkConfirmedAt - before : 0, last.floorRunAt,
+                last.floorRunPace);
+}
+
+// A talk read on by the confirm keys can leave a window that one of them closes, as the present that two guests who
+// have become friends hand over after their talk: Return kept every 2.5 s through them went on past it onto the floor,
+// opened the window of the machine picked there, its item list, and used the item on its first row, unseen. So the
+// floor that such a window uncovers, while the keys still keep the run through the windows from the talk
+// (`KeepsTheRunFromTheTalk`), holds them as it holds those that read a talk on that closes onto it: for a reader's
+// pace from the close, and at the pace of the key that closed the window and the one before, with no least
+// (`FollowTheTalksPace`).
+void FollowTheRunOntoTheFloor(const Ref<FormBase>& floor, TopFormSeen& last) {
+    StartHoldingFloorConfirmKeys(floor, last);
+    StartTheRun(last.confirmedAt, last.pressGap, last.floorRunAt, last.floorRunPace);
 }
 
 // The window that a talk read on by the confirm keys leaves follows the talk's pace (`HoldWindowConfirmKeys`); the
@@ -719,8 +740,8 @@ void StartFollowingTheTalksPace(const Ref<FormBase>& window, TopFormSeen& last) 
     last.floorPaced = {};
     last.floorPacedSince = last.floorRunAt = last.floorRunPace = 0;
     last.windowPaced = window;
-    // As the run through the windows does (`StartTheRunFromTheTalk`), at the slowest beat between the talk's pages.
-    FollowThePaceOf(last, last.talkConfirmedBefore, last.talkConfirmedAt, last.pagesBeat);
+    // As the run through the windows does (`StartTheRunFromTheTalk`), at the slowest beat of the talk's pages.
+    StartTheRun(last.talkConfirmedAt, last.readOnBeat, last.floorRunAt, last.floorRunPace);
 }
 
 void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last,
@@ -864,7 +885,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     last.pressedAtTheLastLook = pressed;
     // A click or a confirm key seen now, and how long after the press before it.
     const bool pressedOn = clicked || IsConfirmKeyDown();
-    const std::int64_t gap = pressedOn ? PressGap(last, clicked ? clickedAfter : pressedAfter) : 0;
+    const std::int64_t wentDownAfter = clicked ? clickedAfter : pressedAfter;
+    const std::int64_t gap = pressedOn ? PressGap(last, wentDownAfter) : 0;
     // What the show or a window that followed its fight uncovers as it closes is held too: the same presses would reach
     // it next. The show itself is not, as a cup's next fight is played on it.
     const bool endedTheFight =
@@ -952,7 +974,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             if (changed && !(last.id == FORMID_SUB && ReadsOn(last.windowType))) {
                 StartReadingOn(last, ShowsAPurchase(window->type_));
             }
-            if (pressedOn) RecordTheReadOn(last, gap);
+            if (pressedOn) RecordTheReadOn(last, gap, wentDownAfter);
         }
         if (window->type_ != TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
@@ -1005,6 +1027,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkConfirmedAt)) {
         StartHoldingFloorConfirmKeys(top, last);
         FollowTheTalksPace(last);
+    }
+    const bool keptTheRun = last.windowRunAt != 0 && last.confirmedAt > last.clickedAt;
+    if (top->GetId() == FORMID_GAME && changed && !talkClosed && !uncovered && last.id == FORMID_SUB && keptTheRun &&
+        HasClosed(last.form.Lock())) {
+        FollowTheRunOntoTheFloor(top, last);
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
         StartHoldingFloorClicks(top, last.talkPressedSpot, last, HeldSpotsPace(last));

@@ -1164,6 +1164,68 @@ TEST_F(GameScreenTest, UnevenClicksGoingOnPastTheMerchantsGreetingOpenNoDoor) {
     }
 }
 
+// A talk of one line that comes up by itself over a window, after the player has rested, is read on by one press, and
+// the gap from its coming up to that press is the only beat there is to judge the hand by: clicks or Enters kept at
+// that beat, two seconds or two and a half, went on past the close into the window under it, where a click at the
+// same spot opened the merchant's door of machines and Enter his first door. The window holds them at that beat as it
+// holds those that read a longer talk on; a press after a look of three seconds is taken. Where the talk comes up
+// among presses kept at that beat, a second and a half after a click, the press before gives the beat.
+TEST_F(GameScreenTest, PressesAtTheBeatOfATalkOfOneLineOpenNoDoorUnderIt) {
+    constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
+    const auto click = [&] {
+        driver.Click(kDoorOfTheMachines);
+        driver.Step();
+    };
+    const auto enter = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> press;
+        int opened;
+    } hands[] = {{"clicks", click, TYPE_SHOPPING_GAME}, {"Enters", enter, TYPE_SHOPPING_ITEMSELECT}};
+    const struct {
+        int framesBetween;  // a frame lasts 50 ms
+        int clickedBefore;  // frames before the talk came up of a click beside the doors, or 0 for a rest
+    } beats[] = {{36, 0}, {46, 0}, {46, 30}};
+    for (const auto& hand : hands) {
+        for (const auto [framesBetween, clickedBefore] : beats) {
+            SCOPED_TRACE(testing::Message() << hand.how << " " << framesBetween << " frames apart, clicked "
+                                            << clickedBefore << " frames before");
+            ASSERT_TRUE(OpenTheShop());
+            driver.Step(60);
+            if (clickedBefore != 0) {
+                driver.Click({640, 690});
+                driver.Step(clickedBefore);
+                ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+            }
+            const Ref<SubForm> talk = SubForm::MakeTalkForm2("Back soon!", "", 0, 0, 0);
+            FormManagerBase::RunByItself([&] { FormManager::GetInstance().Push(talk); });
+            ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
+            driver.Step(framesBetween - clickedBefore);
+            hand.press();
+            driver.Step();
+            ASSERT_FALSE(IsOpen(talk));
+            for (int i = 0; i < 3; ++i) {
+                driver.Step(framesBetween);
+                hand.press();
+                driver.Step();
+                EXPECT_EQ(TopKind(), TYPE_SHOPPING_TOP) << "press " << i << " past the talk";
+            }
+            driver.Step(64);
+            hand.press();
+            driver.Step(5);
+            EXPECT_EQ(TopKind(), hand.opened) << "the press after a look";
+            lab::DiscardWindows(driver);
+            driver.Step(5);
+        }
+    }
+}
+
 // The clicks that go on past the merchant's greeting are held at the spot where they went on, a resting hand's slack
 // round it, and not over the whole door that lies under that spot: a player who reads the greeting with the pointer on
 // the edge of the machines' door and then clicks its middle, quickly, opens it at the first click.
@@ -1778,6 +1840,47 @@ TEST_F(GameScreenTest, ZKeptUpAcrossWhatTheGameBringsUpOpensNothingOnTheFloor) {
             DismissWindows();
             driver.Step(40);
         }
+    }
+}
+
+// Two guests who become friends for the first time tell it in a talk, and hand over their present as it closes: z
+// kept up at the pace at which the talk was read goes on through the present, which takes it and closes, and past it
+// onto the floor, where the presses that keep that pace open nothing and buzz, as past a talk that closes onto the
+// floor. A look longer than that pace after them, of 1.3 s past presses every 0.9 s, and z opens the window of the
+// guest followed at once.
+TEST_F(GameScreenTest, ZKeptUpThroughAFriendsTalkAndPresentOpensNothingOnTheFloor) {
+    FriendBonus& friends = Store().friendBonus_;
+    int pair = 0;
+    const struct {
+        int pace;                      // frames of 50 ms between the presses
+        int look;                      // frames before the press after a look
+    } hands[] = {{18, 26}, {50, 64}};  // 0.9 s and 2.5 s
+    for (const auto [pace, look] : hands) {
+        SCOPED_TRACE(testing::Message() << "z every " << pace << " frames");
+        const Ref<Human> guest = FollowAGuest();
+        ASSERT_TRUE(guest);
+        App().eventNum_[EVENT_INIT_GOODFRIEND] = 0;
+        friends.friendBonusList_.Clear();
+        const int first = App().guestData_[pair]->id_, second = App().guestData_[pair + 1]->id_;
+        pair += 2;
+        friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, first, second, 1, 1, 0);
+        friends.friendBonusList_[0].cnt = 9999;  // at its last frame
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 40));
+        bool presented = false;
+        for (int page = 0; page < 30 && TopWindow(); ++page) {
+            presented = presented || TopKind() == TYPE_GET_OBJ_FROM_CHARA;
+            ZBuzzesAfter(pace);
+        }
+        ASSERT_TRUE(presented);
+        ASSERT_FALSE(TopWindow());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(ZBuzzesAfter(pace)) << "press " << i << " past the present";
+            EXPECT_FALSE(TopWindow()) << "press " << i << " past the present";
+        }
+        EXPECT_FALSE(ZBuzzesAfter(look));
+        EXPECT_TRUE(IsOpenFor(guest)) << "z after a look of " << look << " frames";
+        DismissWindows();
+        driver.Step(40);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/text_widgets.h"
+#include "game/app/form_manager.h"
 #include "game/app/save_index.h"
 #include "game/app/translate.h"
 #include "game/data/activity_data.h"
@@ -43,6 +44,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/tournament/entry_windows.h"
 #include "game/windows/window_effects.h"
+#include "ids/events.h"
 #include "ids/plazmora.h"
 #include "ids/sound.h"
 #include "lab/play/controls.h"
@@ -881,6 +883,57 @@ TEST_F(EventWindows, EntersKeptAtTheSeasonsTalksBeatEnterNoContest) {
             EXPECT_EQ(Contest::Get_challenge_highScoreRankingData(), contest);
         }
     }
+}
+
+// After the arcade's first season the talk that announces the contests is of one line, and comes up by itself over
+// them once the month's report has been read. A player who rests on it and reads it on with a click two seconds
+// later, and goes on clicking at that spot at that beat, chose the row under it and opened its page, unseen: the list
+// holds the spot at the beat that read the talk on, from when the talk came up. A click there after a look chooses.
+TEST_F(EventWindows, ClicksAtTheBeatOfTheSeasonsOneLineTalkChooseNoContest) {
+    const auto enter = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    };
+    const Ref<Contest> contest = AnnounceContest(Store().GetGameRoomGameData());
+    OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, contest->Get_season());
+    const std::optional<engine::Vec2> secondRow = driver.FindArea(ID_LIST, VALUE_SELECT | 1);
+    ASSERT_TRUE(secondRow);
+    lab::DiscardWindows(driver);
+    Store().highScoreRankingDataList_.Clear();
+    Store().nowRank_ = std::max(Store().nowRank_, 1);
+    App().eventNum_[EVENT_INIT_HIGHSCORECHALLENGE_START] = 1;
+    App().save_->ints[SAVEI_MONTH] = 7;  // August, whose end brings the autumn
+    GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 1);
+    const auto overTheList = [] {
+        const FormManager& forms = FormManager::GetInstance();
+        const int under = forms.GetFormsNum() - 2;
+        const Ref<SubForm> window = under >= 0 ? SubForm::From(forms.GetForm(under)) : nullptr;
+        return TopKind() == TYPE_TALK && window && window->type_ == TYPE_HIGHSCORE_CHALLENGE_TOP;
+    };
+    for (int i = 0; i < 60 && !overTheList(); ++i) {
+        lab::Skim(driver, 20);  // a second
+        if (TopWindow() && !overTheList()) enter();
+    }
+    ASSERT_TRUE(overTheList());
+    const auto click = [&](int frames) {
+        driver.Step(frames);
+        driver.Click(*secondRow);
+        driver.Step();
+    };
+    click(40);
+    ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_TOP);
+    const Ref<SubForm> list = TopWindow();
+    const int chosen = list->select_;
+    ASSERT_NE(chosen, 1);
+    for (int i = 0; i < 3; ++i) {
+        click(36);
+        EXPECT_EQ(TopWindow(), list) << "click " << i << " past the talk";
+        EXPECT_EQ(list->select_, chosen) << "click " << i << " past the talk";
+    }
+    click(64);
+    EXPECT_EQ(TopWindow(), list);
+    EXPECT_EQ(list->select_, 1) << "a click after a look";
 }
 
 TEST_F(EventWindows, TheStoreNeverCompetesAgainstItself) {

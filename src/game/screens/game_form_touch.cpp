@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <utility>
 
 #include "engine/input.h"
 #include "framework/base/arithmetic.h"
@@ -175,6 +176,7 @@ void GameForm::OnCameraDown(const TouchEvent& e) {
     const Point at = TouchedMapPoint(e);
     touchBuildDrag_ = state_ == STATE_BUILD && Camera::ConvertScreenToAddress(at) == Camera::camera_address;
     touchDragCamera_ = !touchBuildDrag_;
+    if (engine::Input::Get().GetMouseClicks() < 2) buildSlideClickAt_.reset();
     if (state_ == STATE_MAIN) {
         // A finger puts the cursor where it lands, so the cursor is fresh again and the hit test runs.
         TheCamera().cursorCnt_ = 0;
@@ -221,15 +223,19 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
     // under the buttons, where a second click would be OK itself.
     if (state_ == STATE_BUILD && buildButtonsGap_.Contains(e.x, e.y)) return;
 
+    if (state_ == STATE_BUILD && SecondOfTheDoubleClickThatSlid(e)) return;
+
     const Point at = TouchedMapPoint(e);
     bool select = camera.subPlayer_ || camera.subGameMachine_;
     if (state_ == STATE_CHASE_CHARA && SwitchedPerson(camera)) select = false;
     if (state_ == STATE_BUILD) {
         // While placing, a click on the tile under the cursor is OK itself: the machine goes down there at once.
+        // A click on another tile slides the view to centre it, as the touch rules set.
         if (Camera::ConvertScreenToAddress(at) == Camera::camera_address) {
             select = true;
         } else {
             StartGlide(at);
+            buildSlideClickAt_ = Point(e.x, e.y);
         }
     }
 
@@ -245,6 +251,19 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
         }
     }
     if (select) canvas_->KeyClick(Canvas::KEY_SELECT);
+}
+
+// The first click of a double click on a tile in placement slid the view to centre that tile, so the second, as the
+// system counts one, at the first's spot goes down on whatever tile slid under the pointer: it would move the machine
+// on to a tile the player never chose, and a third or fourth click carries it off the floor. Such a press belongs to
+// the first and leaves the machine where that put it; nor does it place there, for OK pays, and the player has not
+// yet seen the machine on its tile. Any other click lets the spot go.
+bool GameForm::SecondOfTheDoubleClickThatSlid(const TouchEvent& e) {
+    const std::optional<Point> first = std::exchange(buildSlideClickAt_, std::nullopt);
+    if (!first || engine::Input::Get().GetMouseClicks() < 2) return false;
+    if (std::abs(e.x - first->X) > TAP_SLACK || std::abs(e.y - first->Y) > TAP_SLACK) return false;
+    buildSlideClickAt_ = first;
+    return true;
 }
 
 void GameForm::OnCameraPinch(const TouchEvent& e) {

@@ -204,6 +204,10 @@ void GameForm::OnCameraDrag(const TouchEvent& e) {
     touchCameraPoint_ = ToMapUnits(e.dx, e.dy);
 }
 
+// A drag picks nothing and its release is no click: the drag drops the pick, and the release only shows the cursor
+// again, as the touch rules set, where the drag left it, in the middle of the view. The cursor's hit test, which runs
+// each step while it shows, then names what stands there on the strip at the foot of the view, as after the arrow
+// keys, though the pointer rests elsewhere; a click on the machine so named opens it, as Enter does (README).
 void GameForm::OnCameraUp(const TouchEvent& e) {
     TheCamera().flg_disp = true;
     TheCamera().cursorCnt_ = 0;

@@ -41,15 +41,19 @@ bool SwitchedPerson(const Camera& camera) {
 // open only to a quick double click. Enter after a faded cursor's return keeps to the same rule.
 //
 // The second press of a double click, as the system counts one (its own double-click time, and its own spot), within
-// a tap's slack of the press that picked the machine still picked, is a click on that machine, wherever the view has
-// glided it meanwhile: on a desktop a double click is the way to open, and the first click's glide would else carry
-// the machine from under the pointer and hand the second to whatever slid there. A slower second click is read where
-// it goes down, against the view the player saw.
-bool SecondOfADoubleClickOnThePick(const Camera& camera, const TouchEvent& e) {
-    const Point& first = camera.pressPickedAt_;
-    return camera.old_subGameMachine_ && camera.old_subGameMachine_ == camera.pressPicked_ &&
-           engine::Input::Get().GetMouseClicks() > 1 && std::abs(e.x - first.X) <= GameForm::TAP_SLACK &&
+// a tap's slack of the press at `first`. A finger's touch is never one.
+bool SecondOfADoubleClickAt(Point first, const TouchEvent& e) {
+    return engine::Input::Get().GetMouseClicks() > 1 && std::abs(e.x - first.X) <= GameForm::TAP_SLACK &&
            std::abs(e.y - first.Y) <= GameForm::TAP_SLACK;
+}
+
+// Such a second press after the press that picked the machine still picked is a click on that machine, wherever the
+// view has glided it meanwhile: on a desktop a double click is the way to open, and the first click's glide would
+// else carry the machine from under the pointer and hand the second to whatever slid there. A slower second click is
+// read where it goes down, against the view the player saw.
+bool SecondOfADoubleClickOnThePick(const Camera& camera, const TouchEvent& e) {
+    return camera.old_subGameMachine_ && camera.old_subGameMachine_ == camera.pressPicked_ &&
+           SecondOfADoubleClickAt(camera.pressPickedAt_, e);
 }
 
 void SelectAt(Point at, const TouchEvent& e) {
@@ -261,11 +265,12 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
 // system counts one, at the first's spot goes down on whatever tile slid under the pointer: it would move the machine
 // on to a tile the player never chose, and a third or fourth click carries it off the floor. Such a press belongs to
 // the first and leaves the machine where that put it; nor does it place there, for OK pays, and the player has not
-// yet seen the machine on its tile. Any other click lets the spot go.
+// yet seen the machine on its tile. That holds at the floor's edge too, where the view cannot slide and the second
+// would land on the machine's new tile and pay: a double click that moves the machine does not place it (README).
+// Any other click lets the spot go.
 bool GameForm::SecondOfTheDoubleClickThatSlid(const TouchEvent& e) {
     const std::optional<Point> first = std::exchange(buildSlideClickAt_, std::nullopt);
-    if (!first || engine::Input::Get().GetMouseClicks() < 2) return false;
-    if (std::abs(e.x - first->X) > TAP_SLACK || std::abs(e.y - first->Y) > TAP_SLACK) return false;
+    if (!first || !SecondOfADoubleClickAt(*first, e)) return false;
     buildSlideClickAt_ = first;
     return true;
 }

@@ -163,8 +163,11 @@ void GameForm::ChangeState(int state) {
         // The build cursor is the player's own: it stops where the followed person stood, and no longer walks on.
         TheCamera().subPlayer_ = nullptr;
         if (TheCamera().state_ == Camera::STATE_CHASE) TheCamera().ChangeState(Camera::STATE_NORMAL);
-        // Nor does it start under the Rotate and OK buttons, where a tile last clicked at the floor's front edge
-        // would hide the machine and its cross, nor under the top bar, where a squarish view's back row lies.
+        // Placing starts where the view's cursor rests, as the build state's step sets: after a machine was placed,
+        // that is the machine's own tile, where the next cannot go. A cross marks it, and the hint line goes on asking
+        // where to place it until the player moves the cursor or presses OK there (README). Nor does it start under
+        // the Rotate and OK buttons, where a tile last clicked at the floor's front edge would hide the machine and
+        // its cross, nor under the top bar, where a squarish view's back row lies.
         TheCamera().BringCursorTileIntoView(BuildButtonsTop(), GetTopBarOutline());
         startTile_ = Camera::ConvertScreenToAddress(Camera::Truncate(Camera::cursor_pos));
         SetAllDraw();

@@ -393,6 +393,7 @@ private:
     void OnCameraDrag(const TouchEvent& e);
     void OnCameraUp(const TouchEvent& e);
     void OnCameraClick(const TouchEvent& e);
+    bool SecondOfTheDoubleClickThatSlid(const TouchEvent& e);
     void OnCameraPinch(const TouchEvent& e);
 
     void Init_systemButton();
@@ -443,6 +444,9 @@ private:
     int touchBuildDragFrame_ = 0;
     // The gap between placement's Rotate and OK as last drawn; empty while only OK shows.
     Rect buildButtonsGap_;
+    // Where the click that last slid the view to another tile in placement went down, while the presses since are one
+    // double click with it.
+    std::optional<Point> buildSlideClickAt_;
     Point touch_startDragPos;
     Point touch_startDragSPosCenter;
     // The newest step of the drag in map pixels; none for a tap.

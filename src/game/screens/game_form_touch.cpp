@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <utility>
 
 #include "engine/input.h"
 #include "framework/base/arithmetic.h"
@@ -40,15 +41,19 @@ bool SwitchedPerson(const Camera& camera) {
 // open only to a quick double click. Enter after a faded cursor's return keeps to the same rule.
 //
 // The second press of a double click, as the system counts one (its own double-click time, and its own spot), within
-// a tap's slack of the press that picked the machine still picked, is a click on that machine, wherever the view has
-// glided it meanwhile: on a desktop a double click is the way to open, and the first click's glide would else carry
-// the machine from under the pointer and hand the second to whatever slid there. A slower second click is read where
-// it goes down, against the view the player saw.
-bool SecondOfADoubleClickOnThePick(const Camera& camera, const TouchEvent& e) {
-    const Point& first = camera.pressPickedAt_;
-    return camera.old_subGameMachine_ && camera.old_subGameMachine_ == camera.pressPicked_ &&
-           engine::Input::Get().GetMouseClicks() > 1 && std::abs(e.x - first.X) <= GameForm::TAP_SLACK &&
+// a tap's slack of the press at `first`. A finger's touch is never one.
+bool SecondOfADoubleClickAt(Point first, const TouchEvent& e) {
+    return engine::Input::Get().GetMouseClicks() > 1 && std::abs(e.x - first.X) <= GameForm::TAP_SLACK &&
            std::abs(e.y - first.Y) <= GameForm::TAP_SLACK;
+}
+
+// Such a second press after the press that picked the machine still picked is a click on that machine, wherever the
+// view has glided it meanwhile: on a desktop a double click is the way to open, and the first click's glide would
+// else carry the machine from under the pointer and hand the second to whatever slid there. A slower second click is
+// read where it goes down, against the view the player saw.
+bool SecondOfADoubleClickOnThePick(const Camera& camera, const TouchEvent& e) {
+    return camera.old_subGameMachine_ && camera.old_subGameMachine_ == camera.pressPicked_ &&
+           SecondOfADoubleClickAt(camera.pressPickedAt_, e);
 }
 
 void SelectAt(Point at, const TouchEvent& e) {
@@ -175,6 +180,7 @@ void GameForm::OnCameraDown(const TouchEvent& e) {
     const Point at = TouchedMapPoint(e);
     touchBuildDrag_ = state_ == STATE_BUILD && Camera::ConvertScreenToAddress(at) == Camera::camera_address;
     touchDragCamera_ = !touchBuildDrag_;
+    if (engine::Input::Get().GetMouseClicks() < 2) buildSlideClickAt_.reset();
     if (state_ == STATE_MAIN) {
         // A finger puts the cursor where it lands, so the cursor is fresh again and the hit test runs.
         TheCamera().cursorCnt_ = 0;
@@ -202,6 +208,10 @@ void GameForm::OnCameraDrag(const TouchEvent& e) {
     touchCameraPoint_ = ToMapUnits(e.dx, e.dy);
 }
 
+// A drag picks nothing and its release is no click: the drag drops the pick, and the release only shows the cursor
+// again, as the touch rules set, where the drag left it, in the middle of the view. The cursor's hit test, which runs
+// each step while it shows, then names what stands there on the strip at the foot of the view, as after the arrow
+// keys, though the pointer rests elsewhere; a click on the machine so named opens it, as Enter does (README).
 void GameForm::OnCameraUp(const TouchEvent& e) {
     TheCamera().flg_disp = true;
     TheCamera().cursorCnt_ = 0;
@@ -221,15 +231,19 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
     // under the buttons, where a second click would be OK itself.
     if (state_ == STATE_BUILD && buildButtonsGap_.Contains(e.x, e.y)) return;
 
+    if (state_ == STATE_BUILD && SecondOfTheDoubleClickThatSlid(e)) return;
+
     const Point at = TouchedMapPoint(e);
     bool select = camera.subPlayer_ || camera.subGameMachine_;
     if (state_ == STATE_CHASE_CHARA && SwitchedPerson(camera)) select = false;
     if (state_ == STATE_BUILD) {
         // While placing, a click on the tile under the cursor is OK itself: the machine goes down there at once.
+        // A click on another tile slides the view to centre it, as the touch rules set.
         if (Camera::ConvertScreenToAddress(at) == Camera::camera_address) {
             select = true;
         } else {
             StartGlide(at);
+            buildSlideClickAt_ = Point(e.x, e.y);
         }
     }
 
@@ -245,6 +259,20 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
         }
     }
     if (select) canvas_->KeyClick(Canvas::KEY_SELECT);
+}
+
+// The first click of a double click on a tile in placement slid the view to centre that tile, so the second, as the
+// system counts one, at the first's spot goes down on whatever tile slid under the pointer: it would move the machine
+// on to a tile the player never chose, and a third or fourth click carries it off the floor. Such a press belongs to
+// the first and leaves the machine where that put it; nor does it place there, for OK pays, and the player has not
+// yet seen the machine on its tile. That holds at the floor's edge too, where the view cannot slide and the second
+// would land on the machine's new tile and pay: a double click that moves the machine does not place it (README).
+// Any other click lets the spot go.
+bool GameForm::SecondOfTheDoubleClickThatSlid(const TouchEvent& e) {
+    const std::optional<Point> first = std::exchange(buildSlideClickAt_, std::nullopt);
+    if (!first || !SecondOfADoubleClickAt(*first, e)) return false;
+    buildSlideClickAt_ = first;
+    return true;
 }
 
 void GameForm::OnCameraPinch(const TouchEvent& e) {

@@ -327,7 +327,8 @@ int GameAnime::GetEndMarkFrame() const {
 // machine, it shows only while the machine's middle stands in the view: one just past the view's edge would be cut by
 // it, "CLEAR" showing its first letters again. It comes up the moment the play ends and shows for as long as the game
 // sets; one that comes up over a guest's plate or a level-up mark starts clear of it, near by, where there is room
-// (`PlaceEndMark`).
+// (`PlaceEndMark`). Over a neighbour's screen, which is no label (a hockey table's score beside a hoop, say), it stands
+// at its place: the marks are drawn after the screens, as the floor's drawing order sets.
 void GameAnime::Draw_baseGame(Graphics& g, bool isTournament, int ox, int oy) const {
     const std::optional<int> seb = GetEndMarkSeb();
     if (!seb || (!isTournament && !GameScreen::IsInSight(ox, oy))) return;

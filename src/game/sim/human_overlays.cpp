@@ -250,7 +250,9 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     oy -= *lift;
     DrawExpPlate(g, ox - 18, oy - 42, width);
     // The count is what is still to go into the bar, as the game sets: it runs down to "+0", and a level reached on
-    // the last points shows its mark over a plate that reads "+0" while the bar starts the new level.
+    // the last points shows its mark over a plate that reads "+0" while the bar starts the new level. No plate comes
+    // up for a gain of nothing; the "+0" is the end of a count, held for the plate's last moment, and held as long as
+    // the floor stands still, through placing a machine too (README).
     Draw_plusValue(g, ox, oy - 43, exp.stock, RESCOM_SEB_NUMBER05);
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 15, oy - 33, 0, 15, bar, 3);
     if (exp.levelUpShown)

@@ -663,6 +663,56 @@ TEST_F(BuildModeTest, TheFloorWaitsForTheViewToStandBeforeTheNextClick) {
     EXPECT_NE(Camera::camera_address, first);
 }
 
+// A first click on another tile slides the view to centre it, and the second of a double click, as the system counts
+// one, at the first's spot went down on the tile that slid under the pointer and moved the machine on; the clicks
+// of a second double click carried it further. That press leaves the machine on the tile that the first chose, and
+// places nothing; a later click there, or a second one farther off, moves it as a click does. At the floor's edge the
+// view cannot slide, and the second lands on the tile that the first chose, where it would place and pay.
+TEST_F(BuildModeTest, TheSecondClickOfADoubleClickLeavesTheMachineOnTheTileThatTheFirstChose) {
+    const struct {
+        const char* what;
+        int clicks;
+        engine::Vec2 moved;
+        bool stays;
+        bool atTheFloorsEdge = false;
+    } cases[] = {
+        {"the second of a double click at the same spot", 2, {0, 0}, true},
+        {"the second of a double click a hand's slack off", 2, {2, -3}, true},
+        {"the second of a double click farther off", 2, {40, 0}, false},
+        {"a later click at the same spot", 1, {0, 0}, false},
+        {"the second of a double click where the view cannot slide", 2, {0, 0}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartNewGame();
+        Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+        // The view in the floor's middle, with room to slide either way; or at its front edge, with a free tile just
+        // below the middle, where it cannot slide.
+        const Camera::Limits& room = Camera::CAMERA_RECT;
+        GameForm::SetCameraPosition((room.left + room.right) / 2,
+                                    c.atTheFloorsEdge ? room.bottom : (room.top + room.bottom) / 2);
+        driver.Step(2);
+        const Point start = Camera::camera_address;
+        const Vector3D view = Camera::pos;
+        const engine::Vec2 spot = c.atTheFloorsEdge ? engine::Vec2{640, 400} : engine::Vec2{520, 420};
+        driver.Click(spot);
+        const Point first = Camera::camera_address;
+        ASSERT_NE(first, start);
+        ASSERT_TRUE(driver.StepUntil([] { return Camera::GetInstance().state_ != Camera::STATE_MOVE; }, 20));
+        ASSERT_EQ(Camera::pos.x_ == view.x_ && Camera::pos.y_ == view.y_, c.atTheFloorsEdge);
+        ASSERT_TRUE(Form().ChBuild(first.X, first.Y, GameData::TBMODE_B_TENANT, false));
+
+        driver.Send(engine::MouseMoveInput{{spot.x + c.moved.x, spot.y + c.moved.y}});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = c.clicks});
+        driver.Step(1);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(2);
+        EXPECT_EQ(Camera::camera_address == first, c.stays);
+        EXPECT_FALSE(MachineAt(first));
+        EXPECT_EQ(Spent(), 0);
+    }
+}
+
 // A talk over the floor read on by clicks at one spot, about one a second, closes onto the floor, where a click there
 // picks the machine under the pointer and the next opens it, and in placement builds on the tile under it and pays.
 // The clicks that go on there at that pace pick and build nothing; a click elsewhere is taken at once, and so is one

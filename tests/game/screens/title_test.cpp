@@ -627,8 +627,8 @@ protected:
     TitleInEnglish() : TitleTest({.language = "en"}) {}
 };
 
-// The second button opens the ranking on the net, the scores kept here beside the button that sends them: its English
-// name says so as the Japanese one does, on the button and on the window that it opens.
+// The second button is the Net Ranking in English as in Japanese: so it reads on the button, and again as the title of
+// the window that it opens, though that window shows only the records kept on this computer.
 TEST_F(TitleInEnglish, NamesTheRankingOnTheNetOnItsButtonAndItsWindow) {
     Boot();
     driver.Step(3);

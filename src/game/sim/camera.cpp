@@ -392,8 +392,11 @@ void Camera::Serialize(OutputStream& out) const {
 
 // A loaded game's cursor stands where it rested when the game was saved, and on the floor's first frames it shows
 // there for its while, as after an arrow key, naming what lies under it at the foot of the view: the save keeps the
-// cursor's place and the counter that hides it starts afresh. The pointer has no part in it, and what the cursor
-// names is no pick of the player's: a first click on it picks it as on any other machine, and opens nothing.
+// cursor's place but not the counter that hides it, which stands at nought as the program starts. The pointer has no
+// part in it, and what the cursor names is no pick of the player's: a first click on it picks it as on any other
+// machine, and opens nothing. The cursor mostly stands in the view's middle, under the month's report that a month's
+// autosave opens on: the machine then named is the one hidden under the report, whatever the click that loaded the
+// game pointed at.
 void Camera::Deserialize(InputStream& in) {
     for (Vector3D* position : {&pos, &old_pos, &cursor_pos}) *position = StreamUtil::ReadVector3D(in);
     cursorRestored_ = true;

@@ -599,7 +599,7 @@ TEST_P(TitleButtons, TakeAClickOnEveryRowOfTheirPicture) {
         RectangleF drawn;
     } buttons[] = {
         {"Start", Picture(marks, "obj_selectback", TitleForm::MENU_START)},
-        {"High Scores", Picture(marks, "obj_selectback", TitleForm::MENU_RANKING)},
+        {"Net Ranking", Picture(marks, "obj_selectback", TitleForm::MENU_RANKING)},
         {"language", Picture(marks, "button_language")},
         {"Site", SoftKey(marks, MyFormBase::LT("ｻｲﾄ"))},
         {"Quit", SoftKey(marks, MyFormBase::LT("終了"))},
@@ -623,6 +623,28 @@ TEST_P(TitleButtons, TakeAClickOnEveryRowOfTheirPicture) {
 INSTANTIATE_TEST_SUITE_P(Shapes, TitleButtons,
                          testing::Combine(testing::Values(1280, 480), testing::Values(720),
                                           testing::Values("en", "ja")));
+
+class TitleInEnglish : public TitleTest {
+protected:
+    TitleInEnglish() : TitleTest({.language = "en"}) {}
+};
+
+// The second button is the Net Ranking in English as in Japanese: so it reads on the button, and again as the title of
+// the window that it opens, though that window shows only the records kept on this computer.
+TEST_F(TitleInEnglish, NamesTheRankingOnTheNetOnItsButtonAndItsWindow) {
+    Boot();
+    driver.Step(3);
+    const auto named = [&] {
+        return std::ranges::count_if(SettledFrameMarks(),
+                                     [](const MediaDiagnostics::Mark& mark) { return mark.what == "Net Ranking"; });
+    };
+    // The button's bold label is drawn once for each side of its outline and once over them.
+    const auto onTheButton = named();
+    EXPECT_GT(onTheButton, 0);
+    ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_RANKING));
+    driver.Step(4);
+    EXPECT_GT(named(), onTheButton) << "the window's title";
+}
 
 // The title at a width and in a language, 720 high.
 class TitleAtAShape : public TitleTest, public testing::WithParamInterface<std::tuple<int, const char*>> {

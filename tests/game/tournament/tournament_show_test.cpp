@@ -1262,15 +1262,25 @@ TEST_F(TournamentShowTest, ARivalCannotBeVisitedBeforeItHasArrived) {
 class TownClicksTest : public TournamentShowTest, public testing::WithParamInterface<std::tuple<int, int>> {
 protected:
     TownClicksTest() : TournamentShowTest({.width = std::get<0>(GetParam()), .height = 720}) {}
+
+    // Screen pixels to a unit of the town's window.
+    float Scale() const {
+        const engine::Bitmap screen = driver.Screenshot();
+        return std::min(screen.width, screen.height) / 240.0f;
+    }
+    // The host's store on the screen, at the ground it stands on.
+    lab::Driver::Vec2 HostOnScreen() const {
+        const float scale = Scale();
+        const Point offset =
+            WorldMapView::GetInstance().ToWindow(Map::GetRivalMakerPos(host)) + Point(14 - 120, -7 - 120);
+        const float middleY = GameView::GetInstance().GetGameHeight() / 2.0f * scale;
+        return {driver.Screenshot().width / 2 + offset.X * scale, middleY + offset.Y * scale};
+    }
 };
 
 TEST_P(TownClicksTest, ADoubleClickOnAStoreGlidesToIt) {
     ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
-    const engine::Bitmap screen = driver.Screenshot();
-    const float scale = std::min(screen.width, screen.height) / 240.0f;
-    const Point offset = WorldMapView::GetInstance().ToWindow(Map::GetRivalMakerPos(host)) + Point(14 - 120, -7 - 120);
-    const float middleY = GameView::GetInstance().GetGameHeight() / 2.0f * scale;
-    driver.Click({screen.width / 2 + offset.X * scale, middleY + offset.Y * scale});
+    driver.Click(HostOnScreen());
     driver.Step(std::get<1>(GetParam()));
     driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = 2});
     driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
@@ -1278,6 +1288,26 @@ TEST_P(TownClicksTest, ADoubleClickOnAStoreGlidesToIt) {
     ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, KEYID_SELECT));
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P2_RIVAL));
     EXPECT_EQ(TopWindow()->rivalData_, host);
+}
+
+// A drag begun on the ringed store moves the town with the pointer, and its release opens nothing: the press began
+// the glide to the store, which took the town from under the drag, and the release was then a tap that opened it.
+TEST_P(TownClicksTest, ADragFromTheRingedStoreMovesTheTownAndOpensNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+    const lab::Driver::Vec2 store = HostOnScreen();
+    driver.Click(store);
+    driver.Step(std::get<1>(GetParam()));
+    WorldMapView& view = WorldMapView::GetInstance();
+    const Vector3D before = view.wm_cameraPos_;
+    constexpr float kUp = 90;
+    driver.Drag(store, {store.x, store.y - kUp}, 10);
+    driver.Step(40);
+    EXPECT_TRUE(IsOnTop(TYPE_WORLDMAP_NEWVER)) << TopKind();
+    EXPECT_EQ(view.wm_cameraPos_.x_, before.x_);
+    // As far as the pointer went, and a little on as the release flings it.
+    const float moved = before.y_ - view.wm_cameraPos_.y_;
+    EXPECT_GE(moved, kUp / Scale() - 1);
+    EXPECT_LE(moved, 1.5f * kUp / Scale());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TownClicksTest, testing::Combine(testing::Values(1280, 480), testing::Values(3, 50)));

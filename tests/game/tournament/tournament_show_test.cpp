@@ -1939,6 +1939,42 @@ TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWind
     EXPECT_TRUE(IsOnTop(TYPE_TM_BATTLESCORE)) << TopKind();
 }
 
+// Clicks at the fight's buttons every half second, a player's steady attack, go on through a lost challenge's end: no
+// window that tells the loss, its score, its talks, its news or its result, is moved on by one of them, however long
+// they go on; each is taken by the first click after a rest, and each that the clicks going on from there bring up is
+// held again.
+TEST_F(TournamentShowTest, ClicksEveryHalfASecondMoveNoWindowOnFromALostChallenge) {
+    constexpr int kClickEvery = BASE_FRAMERATE * 50 / 100, kRun = 3 * BASE_FRAMERATE, kRest = BASE_FRAMERATE;
+    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+    ASSERT_NO_FATAL_FAILURE(PointAtAttack());
+    const auto click = [&](int every) {
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(every - 1);
+    };
+    KnockOut(Fight::SIDE_USER);
+    std::set<int> kinds;
+    Ref<SubForm> rested;
+    for (int look = 0; TopWindow() && look < 400; ++look) {
+        const Ref<SubForm> top = TopWindow();
+        // The show, and a window that the player has rested at and clicked, take the run as it goes on.
+        if (top->type_ == TYPE_TM || top == rested) {
+            click(kClickEvery);
+            continue;
+        }
+        kinds.insert(top->type_);
+        for (int frame = 0; frame < kRun && IsOpen(top); frame += kClickEvery) click(kClickEvery);
+        EXPECT_TRUE(IsOpen(top)) << top->type_ << " moved on by a click of a run half a second apart";
+        driver.Step(kRest);
+        click(kClickEvery);
+        rested = top;
+    }
+    EXPECT_FALSE(TopWindow()) << TopKind();
+    EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TALK) && kinds.contains(TYPE_NEWS) &&
+                kinds.contains(TYPE_TM_RESULT));
+}
+
 // The team's shout stands over each member, the one by the outermost cabinet too, whole on the screen and a clear pixel
 // inside its edge: upright, flush against the edge, its outline ran into the screen's border.
 class TournamentShoutTest : public TournamentShowTest, public testing::WithParamInterface<int> {

@@ -402,8 +402,8 @@ TEST_P(FightLooks, TheOpponentsHitCountHopsClearOfTheirName) {
 }
 
 // A side's name stands 12 below its first bar, right under the second bar's frame, which takes the rows down to 11
-// below; the strip of bars and names ends 24 below the first bar. The Japanese names rose two rows above their place
-// and so under that frame, which hid their tops.
+// below; the strip of bars and names ends 24 below the first bar. The Japanese names rose a row or two above their
+// place and so under that frame, which hid their tops.
 TEST_P(FightLooks, EveryNameStandsWholeBetweenItsSidesSecondBarAndTheField) {
     constexpr int kX = 120, kY = 100;
     ResourceManager& pictures = *AppData::GetInstance().resTM_;

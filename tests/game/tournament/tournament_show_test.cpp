@@ -1939,41 +1939,69 @@ TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWind
     EXPECT_TRUE(IsOnTop(TYPE_TM_BATTLESCORE)) << TopKind();
 }
 
-// Clicks at the fight's buttons every half second, a player's steady attack, go on through a lost challenge's end: no
-// window that tells the loss, its score, its talks, its news or its result, is moved on by one of them, however long
-// they go on; each is taken by the first click after a rest, and each that the clicks going on from there bring up is
-// held again.
-TEST_F(TournamentShowTest, ClicksEveryHalfASecondMoveNoWindowOnFromALostChallenge) {
-    constexpr int kClickEvery = BASE_FRAMERATE * 50 / 100, kRun = 3 * BASE_FRAMERATE, kRest = BASE_FRAMERATE;
-    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+// Clicks at the fight's buttons at a steady attack's beat go on through the fight's end, lost or won, in a paid
+// challenge or in a store's own cup: no window that tells how it ended, its score, its talks, its news, its prize or
+// its result, is moved on by one of them, however long they go on; each is taken by the first click after a rest, and
+// each that the clicks going on from there bring up is held again.
+struct FightsEnd {
+    const char* name;
+    bool cup;
+    int winner;
+    int clickEveryMillis;
+    friend void PrintTo(const FightsEnd& end, std::ostream* out) { *out << end.name; }
+};
+
+class ClicksThroughTheFightsEndTest : public TournamentShowTest, public testing::WithParamInterface<FightsEnd> {};
+
+TEST_P(ClicksThroughTheFightsEndTest, MoveNoWindowOnThatFollowsIt) {
+    const FightsEnd& end = GetParam();
+    const int clickEvery = BASE_FRAMERATE * end.clickEveryMillis / 1000, kRun = 3 * BASE_FRAMERATE,
+              kRest = BASE_FRAMERATE;
+    if (end.cup) {
+        ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+    }
     ASSERT_NO_FATAL_FAILURE(PointAtAttack());
-    const auto click = [&](int every) {
+    const auto click = [&] {
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
         driver.Step();
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
-        driver.Step(every - 1);
+        driver.Step(clickEvery - 1);
     };
-    KnockOut(Fight::SIDE_USER);
+    KnockOut(end.winner == Fight::SIDE_USER ? Fight::SIDE_ENEMY : Fight::SIDE_USER);
     std::set<int> kinds;
     Ref<SubForm> rested;
     for (int look = 0; TopWindow() && look < 400; ++look) {
         const Ref<SubForm> top = TopWindow();
         // The show, and a window that the player has rested at and clicked, take the run as it goes on.
         if (top->type_ == TYPE_TM || top == rested) {
-            click(kClickEvery);
+            click();
             continue;
         }
         kinds.insert(top->type_);
-        for (int frame = 0; frame < kRun && IsOpen(top); frame += kClickEvery) click(kClickEvery);
-        EXPECT_TRUE(IsOpen(top)) << top->type_ << " moved on by a click of a run half a second apart";
+        for (int frame = 0; frame < kRun && IsOpen(top); frame += clickEvery) click();
+        EXPECT_TRUE(IsOpen(top)) << top->type_ << " moved on by a click of a run " << end.clickEveryMillis
+                                 << " ms apart";
         driver.Step(kRest);
-        click(kClickEvery);
+        click();
         rested = top;
     }
     EXPECT_FALSE(TopWindow()) << TopKind();
-    EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TALK) && kinds.contains(TYPE_NEWS) &&
-                kinds.contains(TYPE_TM_RESULT));
+    for (const int kind : {TYPE_TM_BATTLESCORE, TYPE_TALK, TYPE_NEWS, TYPE_TM_RESULT}) {
+        EXPECT_TRUE(kinds.contains(kind)) << kind << " never came up";
+    }
+    if (end.winner == Fight::SIDE_USER) {
+        EXPECT_TRUE(kinds.contains(TYPE_GET_OBJ_FROM_TMAWARD));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, ClicksThroughTheFightsEndTest,
+                         testing::Values(FightsEnd{"LostChallengeHalfASecond", false, Fight::SIDE_ENEMY, 500},
+                                         FightsEnd{"WonChallenge", false, Fight::SIDE_USER, 400},
+                                         FightsEnd{"WonCup", true, Fight::SIDE_USER, 400},
+                                         FightsEnd{"LostCup", true, Fight::SIDE_ENEMY, 400}),
+                         [](const testing::TestParamInfo<FightsEnd>& info) { return info.param.name; });
 
 // The team's shout stands over each member, the one by the outermost cabinet too, whole on the screen and a clear pixel
 // inside its edge: upright, flush against the edge, its outline ran into the screen's border.

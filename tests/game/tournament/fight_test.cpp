@@ -19,6 +19,8 @@
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
 #include "ids/common.h"
+#include "ids/tournament.h"
+#include "lab/driver.h"
 #include "lab/play/looks.h"
 #include "support/easel_test.h"
 #include "support/overlap.h"
@@ -395,6 +397,32 @@ TEST_P(FightLooks, TheOpponentsHitCountHopsClearOfTheirName) {
             lab::looks::Inspect(SettledFrameMarks(), 1280, 720, std::string(GetParam()) == "ja");
         for (const std::string& overlap : found.overlaps) {
             EXPECT_EQ(overlap.find("name_logo"), std::string::npos) << "hop " << count << ": " << overlap;
+        }
+    }
+}
+
+// A side's name stands 12 below its first bar, right under the second bar's frame, which takes the rows down to 11
+// below; the strip of bars and names ends 24 below the first bar. The Japanese names rose a row or two above their
+// place and so under that frame, which hid their tops.
+TEST_P(FightLooks, EveryNameStandsWholeBetweenItsSidesSecondBarAndTheField) {
+    constexpr int kX = 120, kY = 100;
+    ResourceManager& pictures = *AppData::GetInstance().resTM_;
+    for (const int sheet : {RESTM_SEB_NAME_LOGO, RESTM_SEB_NAME_LOGO_RIGHT}) {
+        for (int frame = 0; frame < pictures.GetSeb(sheet)->GetMaxFrame(); ++frame) {
+            Show([&](Graphics& g) { pictures.DrawSeb(g, kX, kY, sheet, frame); });
+            const engine::Bitmap shot = lab::Driver::Screenshot();
+            int inkTop = shot.height, inkBottom = -1;
+            for (int y = (kY - 20) * kZoom; y < (kY + 30) * kZoom; ++y) {
+                for (int x = 0; x < 240 * kZoom; ++x) {
+                    if (Graphics::GetColorOfRGB(shot.At(x, y).r, shot.At(x, y).g, shot.At(x, y).b) == Graphics::BLUE)
+                        continue;
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = y;
+                }
+            }
+            ASSERT_GE(inkBottom, 0) << "sheet " << sheet << " frame " << frame;
+            EXPECT_GE(inkTop, kY * kZoom) << "sheet " << sheet << " frame " << frame;
+            EXPECT_LT(inkBottom, (kY + 12) * kZoom) << "sheet " << sheet << " frame " << frame;
         }
     }
 }

@@ -1262,15 +1262,25 @@ TEST_F(TournamentShowTest, ARivalCannotBeVisitedBeforeItHasArrived) {
 class TownClicksTest : public TournamentShowTest, public testing::WithParamInterface<std::tuple<int, int>> {
 protected:
     TownClicksTest() : TournamentShowTest({.width = std::get<0>(GetParam()), .height = 720}) {}
+
+    // Screen pixels to a unit of the town's window.
+    float Scale() const {
+        const engine::Bitmap screen = driver.Screenshot();
+        return std::min(screen.width, screen.height) / 240.0f;
+    }
+    // The host's store on the screen, at the ground it stands on.
+    lab::Driver::Vec2 HostOnScreen() const {
+        const float scale = Scale();
+        const Point offset =
+            WorldMapView::GetInstance().ToWindow(Map::GetRivalMakerPos(host)) + Point(14 - 120, -7 - 120);
+        const float middleY = GameView::GetInstance().GetGameHeight() / 2.0f * scale;
+        return {driver.Screenshot().width / 2 + offset.X * scale, middleY + offset.Y * scale};
+    }
 };
 
 TEST_P(TownClicksTest, ADoubleClickOnAStoreGlidesToIt) {
     ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
-    const engine::Bitmap screen = driver.Screenshot();
-    const float scale = std::min(screen.width, screen.height) / 240.0f;
-    const Point offset = WorldMapView::GetInstance().ToWindow(Map::GetRivalMakerPos(host)) + Point(14 - 120, -7 - 120);
-    const float middleY = GameView::GetInstance().GetGameHeight() / 2.0f * scale;
-    driver.Click({screen.width / 2 + offset.X * scale, middleY + offset.Y * scale});
+    driver.Click(HostOnScreen());
     driver.Step(std::get<1>(GetParam()));
     driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = 2});
     driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
@@ -1278,6 +1288,26 @@ TEST_P(TownClicksTest, ADoubleClickOnAStoreGlidesToIt) {
     ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, KEYID_SELECT));
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P2_RIVAL));
     EXPECT_EQ(TopWindow()->rivalData_, host);
+}
+
+// A drag begun on the ringed store moves the town with the pointer, and its release opens nothing: the press began
+// the glide to the store, which took the town from under the drag, and the release was then a tap that opened it.
+TEST_P(TownClicksTest, ADragFromTheRingedStoreMovesTheTownAndOpensNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+    const lab::Driver::Vec2 store = HostOnScreen();
+    driver.Click(store);
+    driver.Step(std::get<1>(GetParam()));
+    WorldMapView& view = WorldMapView::GetInstance();
+    const Vector3D before = view.wm_cameraPos_;
+    constexpr float kUp = 90;
+    driver.Drag(store, {store.x, store.y - kUp}, 10);
+    driver.Step(40);
+    EXPECT_TRUE(IsOnTop(TYPE_WORLDMAP_NEWVER)) << TopKind();
+    EXPECT_EQ(view.wm_cameraPos_.x_, before.x_);
+    // As far as the pointer went, and a little on as the release flings it.
+    const float moved = before.y_ - view.wm_cameraPos_.y_;
+    EXPECT_GE(moved, kUp / Scale() - 1);
+    EXPECT_LE(moved, 1.5f * kUp / Scale());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TownClicksTest, testing::Combine(testing::Values(1280, 480), testing::Values(3, 50)));
@@ -1908,6 +1938,70 @@ TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWind
     EXPECT_TRUE(kinds.empty()) << *kinds.begin() << " moved on by a click of a run 0.45 s apart";
     EXPECT_TRUE(IsOnTop(TYPE_TM_BATTLESCORE)) << TopKind();
 }
+
+// Clicks at the fight's buttons at a steady attack's beat go on through the fight's end, lost or won, in a paid
+// challenge or in a store's own cup: no window that tells how it ended, its score, its talks, its news, its prize or
+// its result, is moved on by one of them, however long they go on; each is taken by the first click after a rest, and
+// each that the clicks going on from there bring up is held again.
+struct FightsEnd {
+    const char* name;
+    bool cup;
+    int winner;
+    int clickEveryMillis;
+    friend void PrintTo(const FightsEnd& end, std::ostream* out) { *out << end.name; }
+};
+
+class ClicksThroughTheFightsEndTest : public TournamentShowTest, public testing::WithParamInterface<FightsEnd> {};
+
+TEST_P(ClicksThroughTheFightsEndTest, MoveNoWindowOnThatFollowsIt) {
+    const FightsEnd& end = GetParam();
+    const int clickEvery = BASE_FRAMERATE * end.clickEveryMillis / 1000, kRun = 3 * BASE_FRAMERATE,
+              kRest = BASE_FRAMERATE;
+    if (end.cup) {
+        ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+    }
+    ASSERT_NO_FATAL_FAILURE(PointAtAttack());
+    const auto click = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(clickEvery - 1);
+    };
+    KnockOut(end.winner == Fight::SIDE_USER ? Fight::SIDE_ENEMY : Fight::SIDE_USER);
+    std::set<int> kinds;
+    Ref<SubForm> rested;
+    for (int look = 0; TopWindow() && look < 400; ++look) {
+        const Ref<SubForm> top = TopWindow();
+        // The show, and a window that the player has rested at and clicked, take the run as it goes on.
+        if (top->type_ == TYPE_TM || top == rested) {
+            click();
+            continue;
+        }
+        kinds.insert(top->type_);
+        for (int frame = 0; frame < kRun && IsOpen(top); frame += clickEvery) click();
+        EXPECT_TRUE(IsOpen(top)) << top->type_ << " moved on by a click of a run " << end.clickEveryMillis
+                                 << " ms apart";
+        driver.Step(kRest);
+        click();
+        rested = top;
+    }
+    EXPECT_FALSE(TopWindow()) << TopKind();
+    for (const int kind : {TYPE_TM_BATTLESCORE, TYPE_TALK, TYPE_NEWS, TYPE_TM_RESULT}) {
+        EXPECT_TRUE(kinds.contains(kind)) << kind << " never came up";
+    }
+    if (end.winner == Fight::SIDE_USER) {
+        EXPECT_TRUE(kinds.contains(TYPE_GET_OBJ_FROM_TMAWARD));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ClicksThroughTheFightsEndTest,
+                         testing::Values(FightsEnd{"LostChallengeHalfASecond", false, Fight::SIDE_ENEMY, 500},
+                                         FightsEnd{"WonChallenge", false, Fight::SIDE_USER, 400},
+                                         FightsEnd{"WonCup", true, Fight::SIDE_USER, 400},
+                                         FightsEnd{"LostCup", true, Fight::SIDE_ENEMY, 400}),
+                         [](const testing::TestParamInfo<FightsEnd>& info) { return info.param.name; });
 
 // The team's shout stands over each member, the one by the outermost cabinet too, whole on the screen and a clear pixel
 // inside its edge: upright, flush against the edge, its outline ran into the screen's border.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/input.h"
 #include "framework/app/k_input.h"
@@ -441,7 +442,7 @@ bool WorldMapWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
         case TouchEvent::TYPE_DOWN: OnDown(e); break;
         case TouchEvent::TYPE_GRID_DRAG: OnDrag(e); break;
         case TouchEvent::TYPE_UP: OnUp(e); break;
-        case TouchEvent::TYPE_CLICK: camera_flg_disp = true; break;
+        case TouchEvent::TYPE_CLICK: OnClick(); break;
         default: break;
     }
     return false;
@@ -460,12 +461,21 @@ void WorldMapWindow::OnDown(const TouchEvent& e) {
     camera_flg_disp = false;
     cursorCnt_ = 0;
 
+    pressedOnRinged_ = nullptr;
     const Ref<RivalData> store = WorldMapView::GetStoreAround(view.wm_cursorPos_);
     if (!stores_.Contains(store)) return;
     // As the game sets: a first tap rings the store, and a second on the ringed store glides the map to it; the
-    // panel and its button stay with the store at the centre until the glide brings the ringed one there.
-    if (store == tapped_) glideGoal_ = store;
+    // panel and its button stay with the store at the centre until the glide brings the ringed one there. The game
+    // began the glide as the press went down, so that a drag begun on the ringed store glided to it in place of
+    // following the finger, and its release, a tap on the glide's screen, opened the store: a press that moves is a
+    // drag and no tap, and the glide waits for the release of one that did not.
+    if (store == tapped_) pressedOnRinged_ = store;
     tapped_ = store;
+}
+
+void WorldMapWindow::OnClick() {
+    camera_flg_disp = true;
+    if (pressedOnRinged_) glideGoal_ = std::exchange(pressedOnRinged_, nullptr);
 }
 
 void WorldMapWindow::OnDrag(const TouchEvent& e) {

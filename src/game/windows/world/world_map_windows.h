@@ -23,6 +23,7 @@ private:
     void OnDown(const TouchEvent& e);
     void OnDrag(const TouchEvent& e);
     void OnUp(const TouchEvent& e);
+    void OnClick();
     bool FollowWheel();
     void Fling();
     void _Draw_worldMap_info(const SubForm& window, Graphics& g) const;
@@ -30,6 +31,8 @@ private:
     // Those that have appeared.
     Vector<Ref<RivalData>> stores_;
     Ref<RivalData> tapped_;
+    // The press went down on the ringed store; its release, if it does not drag, glides the map there.
+    Ref<RivalData> pressedOnRinged_;
     // Null while the camera is free.
     Ref<RivalData> glideGoal_;
 

@@ -26,6 +26,7 @@
 #include "game/app/translate.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
+#include "game/data/generation_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/item_data.h"
@@ -1135,6 +1136,33 @@ TEST_P(EventGiftNames, KeepOffTheFriendsBadge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EventGiftNames, testing::Values("en", "ja"));
+
+// The popularity bonus names the generation in the line's own letters, right after its icon, in either language:
+// the meters' small name picture stood half the line's height, with a gap before the rest of the line.
+class GenerationBonusLine : public test::GameTestInLanguage {};
+
+TEST_P(GenerationBonusLine, NamesEveryGenerationAtTheLinesSize) {
+    StartNewGame();
+    for (const Ref<GenerationData>& generation : App().generationData_) {
+        SCOPED_TRACE(generation->name_.ToUtf8());
+        for (const Ref<GuestData>& guest : App().guestData_) {
+            if (guest->Is_charaType_guest() && guest->generation_ == generation->id_) {
+                guest->state_ = GuestData::STATE_FINDED;
+            }
+        }
+        Open(MakeRef<SubForm>(TYPE_GENERATION_BONUSUP, generation->id_));
+        driver.Step(45);
+        std::optional<MediaDiagnostics::Mark> line;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what.Contains(LT("の世代人気が"))) line = mark;
+        }
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line->what.StartsWith(generation->name_)) << line->what.ToUtf8();
+        DismissWindows();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GenerationBonusLine, testing::Values("en", "ja"));
 
 // The contests' list writes every game's name at one size, the one at which the longest fits its room:
 // キャッスルクエスト stood two sizes under カード王国.

@@ -46,23 +46,15 @@ void DrawLineUp(Graphics& g, const Vector<Ref<GuestData>>& guests, int frame) {
     }
 }
 
-// The generation's icon and label, followed by a text. The label pictures are as wide as the longest Japanese one,
-// so English writes the generation's name instead, which leaves no gap before the text.
+// The generation's icon and name, followed by a text. The name is written in the line's own letters: the name
+// pictures are the age meters' labels, lettered small to fit a meter's cell and all as wide as the longest, and in a
+// line of the window's text one stood half the line's height with a gap after it.
 void DrawGenerationLine(Graphics& g, int generation, const char* text, int y) {
     constexpr int kIconWidth = 18;
-    if (En()) {
-        const String line = Concat(AppData::GetInstance().generationData_[generation]->name_, LT(text));
-        const int left = 120 - (kIconWidth + Get_strLen(g, line, kWindowFontSize)) / 2;
-        Draw_icon(g, left, y - 2, ICON_GENERATION, generation);
-        g.DrawString2(line, left + kIconWidth, y, Graphics::ANCHOR_LEFT, SC_WINDOW_BLACK);
-        return;
-    }
-    const Ref<Seb>& labels = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_GENERATION_CATEGORY);
-    const int picturesWidth = kIconWidth + labels->GetSprite(generation, 0).W() + 2;
-    const int left = 120 - (picturesWidth + Get_strLen(g, LT(text), kWindowFontSize)) / 2;
+    const String line = Concat(AppData::GetInstance().generationData_[generation]->name_, LT(text));
+    const int left = 120 - (kIconWidth + Get_strLen(g, line, kWindowFontSize)) / 2;
     Draw_icon(g, left, y - 2, ICON_GENERATION, generation);
-    DrawCommonSeb(g, left + kIconWidth, y, RESCOM_SEB_GENERATION_CATEGORY, RESCOM_IMG_GENERATION_CATEGORY, generation);
-    DrawLabel(g, text, left + picturesWidth, y);
+    g.DrawString2(line, left + kIconWidth, y, Graphics::ANCHOR_LEFT, SC_WINDOW_BLACK);
 }
 
 void DrawMessage(const SubForm& window, Graphics& g) {

@@ -20,12 +20,12 @@ public:
         const char* label;
         const char* unit;
     };
-    // The count of people counts the clerks among the guests met, so its label names both: the store's own page counts
-    // guests alone under "お客数", and one label for two counts read as a fault.
+    // The count of people takes the clerks with the guests met, yet its label is the guests' word, as the rank's own
+    // table writes it; the store's page counts guests alone under the same word.
     static constexpr Table<TermName, TERMTYPE_MAX> TERM_NAME = {{
         {"月間収入", "円"},
         {"ゲーム機の数", ""},
-        {"お客と店員", ""},
+        {"お客数", ""},
         {"<0>を設置", ""},
         {"お店の人気", ""},
         {"お店の活動", ""},

@@ -329,19 +329,23 @@ TEST(GameArt, AnAgeGroupsLabelIsTheNameOfItsRow) {
     for (const std::string& line : lines("data/generations.rows")) {
         if (std::smatch m; std::regex_search(line, m, row)) rows.emplace_back(m[1], m[2]);
     }
-    std::vector<std::pair<std::string, std::string>> labels;
     const std::vector<std::string> art = lines("art/common/gains.art");
-    const auto drawing = std::ranges::find(art, "drawing generation_category 33 12");
-    ASSERT_NE(drawing, art.end());
-    std::istringstream pairs(drawing[1].substr(drawing[1].find(" in ") + 4));
-    for (std::string pair; pairs >> pair;)
-        labels.emplace_back(pair.substr(0, pair.find(',')), pair.substr(pair.find(',') + 1));
+    // The meters' labels, and the names that lead a window's line.
+    for (const char* name : {"drawing generation_category 33 12", "drawing generation_name 26 14"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::pair<std::string, std::string>> labels;
+        const auto drawing = std::ranges::find(art, name);
+        ASSERT_NE(drawing, art.end());
+        std::istringstream pairs(drawing[1].substr(drawing[1].find(" in ") + 4));
+        for (std::string pair; pairs >> pair;)
+            labels.emplace_back(pair.substr(0, pair.find(',')), pair.substr(pair.find(',') + 1));
 
-    ASSERT_EQ(labels.size(), 6u);
-    ASSERT_EQ(rows.size(), labels.size());
-    for (std::size_t group = 0; group < rows.size(); ++group) {
-        EXPECT_EQ(labels[group].first, rows[group].first) << "group " << group;
-        EXPECT_THAT(rows[group].second, StartsWith(labels[group].second)) << "group " << group;
+        ASSERT_EQ(labels.size(), 6u);
+        ASSERT_EQ(rows.size(), labels.size());
+        for (std::size_t group = 0; group < rows.size(); ++group) {
+            EXPECT_EQ(labels[group].first, rows[group].first) << "group " << group;
+            EXPECT_THAT(rows[group].second, StartsWith(labels[group].second)) << "group " << group;
+        }
     }
 }
 

@@ -142,9 +142,9 @@ TEST_F(RunningGameTest, ARankNeedsAllFourConditions) {
     EXPECT_FALSE(RankUpTerm::ChRankUpTerm(store.nowRank_));
 }
 
-// The store's page counts guests alone under "Guests"; the rank's count of people takes the clerks too, so it must
-// not read as the same figure.
-TEST_F(RunningGameTest, TheRanksCountOfPeopleTakesTheClerksAndSaysSo) {
+// The rank's count of people takes the clerks with the guests, under the guests' word that the store's page uses for
+// its count of guests alone: the rank's own word for it is kept.
+TEST_F(RunningGameTest, TheRanksCountOfPeopleTakesTheClerksUnderTheGuestsWord) {
     for (const Ref<GuestData>& row : App().guestData_) row->state_ = GuestData::STATE_UNFINDED;
     for (const int type : {GuestData::CHARATYPE_GUEST, GuestData::CHARATYPE_CLERK}) {
         for (const Ref<GuestData>& row : App().guestData_) {
@@ -158,8 +158,7 @@ TEST_F(RunningGameTest, TheRanksCountOfPeopleTakesTheClerksAndSaysSo) {
     EXPECT_EQ(RankUpTerm::rankUpTerm_value, (Table{2, 2, 2, 2}));
     EXPECT_EQ(RankUpTerm::rankUpTerm_ch, (Table{true, true, true, false}));
     const String label = LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_CHARANUM].label);
-    EXPECT_NE(label, LT(INFOTOWN_STR_FRONT[0]));
-    EXPECT_NE(label.IndexOf("clerks"), -1) << label;
+    EXPECT_EQ(label, LT(INFOTOWN_STR_FRONT[0]));
 }
 
 // The income goal is met by the best month so far, the wins by cups won and the machines by games alone, not by this

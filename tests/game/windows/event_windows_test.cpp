@@ -21,12 +21,14 @@
 #include "game/app/draw/effect_ids.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/form_manager.h"
 #include "game/app/save_index.h"
 #include "game/app/translate.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
+#include "game/data/generation_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/item_data.h"
@@ -1188,6 +1190,45 @@ TEST_P(EventGiftNames, KeepOffTheFriendsBadge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EventGiftNames, testing::Values("en", "ja"));
+
+// The popularity bonus starts its line with the generation's name, at the line's size, and the text straight after
+// it: the Japanese name picture was the meters' small label, half the line's height, with a gap before the text.
+class GenerationBonusLine : public test::GameTestInLanguage {};
+
+TEST_P(GenerationBonusLine, NamesEveryGenerationAtTheLinesSize) {
+    constexpr float kUnit = 3;  // pixels to a unit in the tests' window
+    StartNewGame();
+    for (const Ref<GenerationData>& generation : App().generationData_) {
+        SCOPED_TRACE(generation->name_.ToUtf8());
+        for (const Ref<GuestData>& guest : App().guestData_) {
+            if (guest->Is_charaType_guest() && guest->generation_ == generation->id_) {
+                guest->state_ = GuestData::STATE_FINDED;
+            }
+        }
+        Open(MakeRef<SubForm>(TYPE_GENERATION_BONUSUP, generation->id_));
+        driver.Step(45);
+        std::optional<MediaDiagnostics::Mark> line;
+        std::optional<MediaDiagnostics::Mark> name;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what.Contains(LT("の世代人気が"))) line = mark;
+            if (mark.what.ToUtf8().starts_with("[generation_")) name = mark;  // a name picture
+        }
+        ASSERT_TRUE(line);
+        if (En()) {
+            EXPECT_TRUE(line->what.StartsWith(generation->name_)) << line->what.ToUtf8();
+        } else {
+            ASSERT_TRUE(name);
+            const RectangleF nameInk = name->ink.value_or(name->box);
+            const RectangleF lineInk = line->ink.value_or(line->box);
+            EXPECT_GE(nameInk.bottom - nameInk.top, 0.75F * (line->box.bottom - line->box.top));
+            EXPECT_GE(lineInk.left - nameInk.right, 0.0F);
+            EXPECT_LE(lineInk.left - nameInk.right, 2.5F * kUnit);
+        }
+        DismissWindows();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GenerationBonusLine, testing::Values("en", "ja"));
 
 // The contests' list writes every game's name at one size, the one at which the longest fits its room:
 // キャッスルクエスト stood two sizes under カード王国.

@@ -1684,6 +1684,39 @@ TEST_F(MachineWindows, TheTicketShopDrawsAsChosenThePackThatAPressBuys) {
     EXPECT_EQ(highlighted(), "......");
 }
 
+// Every price stands on its plate two units clear of the plate's violet hole: "2,500,000円" ran up to the hole, which
+// read as one more figure before it.
+TEST_F(MachineWindows, EveryTicketPriceEndsClearOfItsPlatesHole) {
+    constexpr int kUnit = 3;
+    SetMoney(1'000'000);
+    OpenKind(TYPE_TICKET_SHOP);
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const engine::Bitmap shot = lab::Driver::Screenshot();
+    int plates = 0;
+    for (const MediaDiagnostics::Mark& plate : marks) {
+        if (!plate.what.ToUtf8().starts_with("[price_plate")) continue;
+        ++plates;
+        // The hole's right edge, along the plate's middle row.
+        const int y = static_cast<int>(plate.box.top) + 14 * kUnit;
+        int hole = -1;
+        for (int x = static_cast<int>(plate.box.left); x < static_cast<int>(plate.box.left) + 20 * kUnit; ++x) {
+            const engine::Color pixel = shot.At(x, y);
+            if (pixel.b > 120 && pixel.b > pixel.r + 30 && pixel.b > pixel.g + 30) hole = x;
+        }
+        ASSERT_GE(hole, 0) << "no hole on the plate at " << plate.box.top;
+        float left = plate.box.right;
+        for (const MediaDiagnostics::Mark& figure : marks) {
+            const RectangleF ink = figure.ink.value_or(figure.box);
+            if (figure.what.ToUtf8().starts_with("[number") && ink.top >= plate.box.top &&
+                ink.bottom <= plate.box.bottom && ink.left > plate.box.left) {
+                left = std::min(left, ink.left);
+            }
+        }
+        EXPECT_GE(left - static_cast<float>(hole + 1), 2 * kUnit) << "the plate at " << plate.box.top;
+    }
+    EXPECT_EQ(plates, 6);
+}
+
 TEST_F(MachineWindows, ADevelopmentsGainsAreAppliedOnce) {
     const Ref<GameData> game = FirstGame()->Get_gameData();
     const int quality = game->GetParam(GameData::PARAM_QUALITY);

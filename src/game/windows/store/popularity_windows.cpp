@@ -46,10 +46,14 @@ void DrawLineUp(Graphics& g, const Vector<Ref<GuestData>>& guests, int frame) {
     }
 }
 
-// The generation's icon and label, followed by a text. The label pictures are as wide as the longest Japanese one,
-// so English writes the generation's name instead, which leaves no gap before the text.
+// The generation's icon and name picture, followed by a text. The pictures are lettered at the line's size, and the
+// text starts at the end of each name's own ink, not its cell's. English writes the row's name in the line's letters
+// instead ("Middle-aged popularity"): the pictures' English are the meters' short forms in small capitals.
 void DrawGenerationLine(Graphics& g, int generation, const char* text, int y) {
     constexpr int kIconWidth = 18;
+    // The ink's width of each name picture, and the room after it.
+    constexpr int kNameWidth[] = {24, 23, 23, 24, 23, 18};
+    constexpr int kNameGap = 1;
     if (En()) {
         const String line = Concat(AppData::GetInstance().generationData_[generation]->name_, LT(text));
         const int left = 120 - (kIconWidth + Get_strLen(g, line, kWindowFontSize)) / 2;
@@ -57,11 +61,10 @@ void DrawGenerationLine(Graphics& g, int generation, const char* text, int y) {
         g.DrawString2(line, left + kIconWidth, y, Graphics::ANCHOR_LEFT, SC_WINDOW_BLACK);
         return;
     }
-    const Ref<Seb>& labels = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_GENERATION_CATEGORY);
-    const int picturesWidth = kIconWidth + labels->GetSprite(generation, 0).W() + 2;
+    const int picturesWidth = kIconWidth + kNameWidth[generation] + kNameGap;
     const int left = 120 - (picturesWidth + Get_strLen(g, LT(text), kWindowFontSize)) / 2;
     Draw_icon(g, left, y - 2, ICON_GENERATION, generation);
-    DrawCommonSeb(g, left + kIconWidth, y, RESCOM_SEB_GENERATION_CATEGORY, RESCOM_IMG_GENERATION_CATEGORY, generation);
+    DrawCommonSeb(g, left + kIconWidth, y, RESCOM_SEB_GENERATION_NAME, RESCOM_IMG_GENERATION_NAME, generation);
     DrawLabel(g, text, left + picturesWidth, y);
 }
 

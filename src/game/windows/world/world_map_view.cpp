@@ -19,6 +19,9 @@
 namespace brix::game {
 namespace {
 
+// The town is drawn in the windows' square, 240 across, in the middle of the game area: the map window lays a white
+// veil over the whole area and a brown panel two units taller than the map, so on a wide view the faded floor shows
+// at both sides of the town and on an upright one above and below it.
 constexpr int kSize = SubForm::BOX_SIZE;
 constexpr int kHalf = kSize / 2;
 // By the week, which is also the time of day.

@@ -1,5 +1,6 @@
 #include "framework/platform/log.h"
 #include "game/app/soft_label.h"
+#include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/sp_corner_data.h"
@@ -170,6 +171,10 @@ GameForm::Step GameForm::UpdateBuild() {
         ProcBuild(Camera::camera_address, GameData::buildMapchipFrame, true);
         return Step::EndFrame;
     }
+    if (removeQuestion_) {
+        TakeRemoveAnswer();
+        return Step::EndFrame;
+    }
 
     if (builtTile_ != Camera::camera_address) builtTile_.reset();
     if (startTile_ != Camera::ConvertScreenToAddress(Camera::Truncate(Camera::cursor_pos))) startTile_.reset();
@@ -214,8 +219,31 @@ bool GameForm::ConfirmBuild() {
         Store().Proc_payTicket_check(CHECKPAYTICKET::BUILD, Get_buildCost(true));
         return false;
     }
+    if (AskBeforeRemoving(cursor)) return true;
     ProcBuild(cursor, GameData::buildMapchipFrame, false);
     return true;
+}
+
+// Removal gives nothing back for the machine, and its cursor starts wherever the view's cursor stood, as every build
+// mode's does, often on a machine that the player never pointed at: one OK, a stray click on that tile or the second
+// half of a double click, threw a paid machine away for good. OK therefore asks first, naming the machine, and the
+// question starts on No, as every question of ours that throws something away does. A location test's machine is
+// refused at once, as before.
+bool GameForm::AskBeforeRemoving(Point tile) {
+    if (GameData::buildMode != GameData::TBMODE_D_TENANT) return false;
+    const Ref<Mapchip> chip = Map::Get_mapchip(tile);
+    const Ref<GameMachine> machine = chip ? chip->GetGameMachine() : nullptr;
+    if (!machine || machine->Get_gameData()->IsLocationTestGameData()) return false;
+    removeTile_ = tile;
+    removeQuestion_ = MakeDialogWindow(LT("<0>を<br>撤去しますか", machine->Get_gameData()->Get_name()),
+                                       LT(BUTTONSTR_HAI_IIE), DIALOG_NO);
+    App().Push(removeQuestion_);
+    return true;
+}
+
+void GameForm::TakeRemoveAnswer() {
+    if (GetDialogResult(*std::exchange(removeQuestion_, nullptr)) != DIALOG_YES) return;
+    ProcBuild(removeTile_, GameData::buildMapchipFrame, false);
 }
 
 void GameForm::CancelBuild() {
@@ -282,6 +310,8 @@ void GameForm::Destruct_gameMachine(Point address, const Ref<GameData>& gameData
     if (isGameForm) {
         GameData::SetHelpMsg(GameData::TBMODE_HELPMSG_DESTRUCT);
         App().PlaySe(RESSOUND_SND_SE_DESTRUCT);
+        // Removing is free and pays nothing back, as the game's own guide tells; the entry keeps the month's
+        // accounts of building.
         App().SubMoney(GameData::COST_DESTRUCT, RECORD_ID_BUILD);
     }
     TheCamera().subGameMachine_ = nullptr;

@@ -4,6 +4,8 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/save_slot.h"
+#include "game/app/window_kind.h"
+#include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/screens/boot_form.h"
@@ -89,8 +91,8 @@ protected:
         ReadOn();
     }
 
-    // Brings the tile into view, points at it and confirms.
-    void UseToolOn(Point tile) {
+    // Brings the tile into view, points at it and confirms, and answers Yes where the tool asks.
+    void UseToolOn(Point tile, bool asks = false) {
         const Point at = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
         GameForm::SetCameraPosition(at.X - Map::STEP_W, at.Y);
         Look();
@@ -99,6 +101,11 @@ protected:
         Look(30);
         ASSERT_EQ(Camera::camera_address, tile);
         Click(ID_KEYCLICK, KEYID_SELECT);
+        if (asks) {
+            Look();
+            ASSERT_EQ(TopKind(), TYPE_DIALOG);
+            Choose(ID_DLGSEL, VALUE_SELECT | DIALOG_YES, [] { return TopKind() != TYPE_DIALOG; });
+        }
         ReadOn();
     }
 
@@ -149,7 +156,7 @@ protected:
         ReadOn();
 
         TakeFromBuildList(GameData::TENANTID_DESTRUCT);
-        UseToolOn(second);
+        UseToolOn(second, true);
         EXPECT_FALSE(Map::GetMachineAt(second));
         ClickRightSoftKey();
         ReadOn();

@@ -171,7 +171,14 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
 
     GameData::ChangeTBMode(GameData::TBMODE_D_TENANT);
     SelectAt(second);
+    EXPECT_TRUE(MachineAt(second)) << "Enter on the question answers No";
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_EQ(TopKind(), TYPE_DIALOG);
+    ClickKey(Canvas::KEY_LEFT);
+    ClickKey(Canvas::KEY_SELECT);
+    driver.Step(2);
     EXPECT_FALSE(MachineAt(second));
+    EXPECT_EQ(Spent(), price + GameData::COST_MOVE) << "removing is free and gives nothing back";
     ClickKey(Canvas::KEY_SOFT2);
     EXPECT_EQ(Form().state_, GameForm::STATE_MAIN);
     EXPECT_EQ(driver.ErrorCount(), 0);
@@ -1037,6 +1044,51 @@ TEST_F(BuildModeTest, AClickOnRotateLetsTheBuildListsCellsGroundGo) {
         driver.Step(5);
         EXPECT_EQ(MachineAt(tile) != nullptr, rotateFirst);
         EXPECT_EQ(Spent() != 0, rotateFirst);
+    }
+}
+
+// The remove tool's cell, chosen already, opens removal at one click with the cursor where the view's cursor stood,
+// often on a machine; the second click of a double click there, a little off the first, fell on that machine's tile
+// and took it away. The cell's ground holds that click as it does for placement, and a click there after a rest,
+// which confirms as OK does, asks before it takes the machine away: the question starts on No.
+TEST_F(BuildModeTest, ASecondClickOnTheRemoveToolsCellTakesNothingAway) {
+    for (const int framesBetween : {6, 12}) {  // 0.3 and 0.6 s at 50 ms a frame
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        StartNewGame();
+        const Ref<SubForm> list = OpenTheBuildList();
+        list->page_ = 0;
+        list->select_ = buildList_[0].IndexOf(GameData::TENANTID_DESTRUCT);
+        ASSERT_GE(list->select_, 0);
+        ScrollIntoView(list->scrollValue_, list->select_ / BUILD_COLUMNS, BUILD_VISIBLE_ROWS);
+        driver.Step(3);
+        const std::optional<engine::Vec2> cell = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | list->select_);
+        ASSERT_TRUE(cell);
+        const engine::Vec2 moved = {cell->x + 14, cell->y + 6};
+        const Point tile = PutAFreeTileUnder(moved);
+        GameData::Build(tile, GameData::data_shotingData, 0, false);
+        driver.Step(2);
+
+        driver.Click(*cell);
+        driver.Step(framesBetween);
+        driver.Click(moved);
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+        driver.Step(5);
+        ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
+        ASSERT_EQ(GameData::buildMode, GameData::TBMODE_D_TENANT);
+        ASSERT_EQ(Camera::camera_address, tile);
+        EXPECT_TRUE(MachineAt(tile)) << "the second click took the machine away";
+        driver.Step(40);
+        driver.Click(moved);
+        driver.Step(5);
+        ASSERT_EQ(TopKind(), TYPE_DIALOG) << "a click after a rest asks";
+        EXPECT_EQ(TopWindow()->select_, DIALOG_NO);
+        EXPECT_TRUE(MachineAt(tile));
+        ClickKey(Canvas::KEY_LEFT);
+        ClickKey(Canvas::KEY_SELECT);
+        driver.Step(2);
+        EXPECT_FALSE(MachineAt(tile)) << "Yes takes it away";
+        EXPECT_EQ(Spent(), 0);
+        EXPECT_EQ(driver.ErrorCount(), 0);
     }
 }
 

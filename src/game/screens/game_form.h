@@ -315,8 +315,6 @@ private:
 
     Step UpdateBuild();
     bool ConfirmBuild();
-    bool AskBeforeRemoving(Point tile);
-    void TakeRemoveAnswer();
     void CancelBuild();
     void PickMachine(Point address, const GameMachine& machine);
     // The selected row; null in the modes that place nothing.
@@ -420,9 +418,6 @@ private:
     std::optional<Point> builtTile_;
     // Where placing began, until the cursor leaves the tile or OK is pressed there.
     std::optional<Point> startTile_;
-    // The question that OK asked before taking a machine away, and the machine's tile, until it is answered.
-    Ref<FormBase> removeQuestion_;
-    Point removeTile_;
 
     Ref<Offscreen> offscreen_;
     // The renders that still renew the static layer.

@@ -1,6 +1,5 @@
 #include "framework/platform/log.h"
 #include "game/app/soft_label.h"
-#include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/sp_corner_data.h"
@@ -171,10 +170,6 @@ GameForm::Step GameForm::UpdateBuild() {
         ProcBuild(Camera::camera_address, GameData::buildMapchipFrame, true);
         return Step::EndFrame;
     }
-    if (removeQuestion_) {
-        TakeRemoveAnswer();
-        return Step::EndFrame;
-    }
 
     if (builtTile_ != Camera::camera_address) builtTile_.reset();
     if (startTile_ != Camera::ConvertScreenToAddress(Camera::Truncate(Camera::cursor_pos))) startTile_.reset();
@@ -195,6 +190,8 @@ GameForm::Step GameForm::UpdateBuild() {
 // OK with the cursor still on the machine just placed asks for nothing new: a tap of an arrow moves the cursor a few
 // pixels, within the tile, so OK after a tap or two lands there again. It is neither a second build nor a refusal, and
 // the hint line goes on saying "Placed".
+// In removal the cursor starts where the view's cursor stood, as in every build mode, so it may start on a machine the
+// player has not pointed at yet; OK takes that machine away at once, with no question, and pays nothing back.
 bool GameForm::ConfirmBuild() {
     const Point cursor = Camera::camera_address;
     if (IsJustBuilt(cursor)) return false;
@@ -219,31 +216,8 @@ bool GameForm::ConfirmBuild() {
         Store().Proc_payTicket_check(CHECKPAYTICKET::BUILD, Get_buildCost(true));
         return false;
     }
-    if (AskBeforeRemoving(cursor)) return true;
     ProcBuild(cursor, GameData::buildMapchipFrame, false);
     return true;
-}
-
-// Removal gives nothing back for the machine, and its cursor starts wherever the view's cursor stood, as every build
-// mode's does, often on a machine that the player never pointed at: one OK, a stray click on that tile or the second
-// half of a double click, threw a paid machine away for good. OK therefore asks first, naming the machine, and the
-// question starts on No, as every question of ours that throws something away does. A location test's machine is
-// refused at once, as before.
-bool GameForm::AskBeforeRemoving(Point tile) {
-    if (GameData::buildMode != GameData::TBMODE_D_TENANT) return false;
-    const Ref<Mapchip> chip = Map::Get_mapchip(tile);
-    const Ref<GameMachine> machine = chip ? chip->GetGameMachine() : nullptr;
-    if (!machine || machine->Get_gameData()->IsLocationTestGameData()) return false;
-    removeTile_ = tile;
-    removeQuestion_ = MakeDialogWindow(LT("<0>を<br>撤去しますか", machine->Get_gameData()->Get_name()),
-                                       LT(BUTTONSTR_HAI_IIE), DIALOG_NO);
-    App().Push(removeQuestion_);
-    return true;
-}
-
-void GameForm::TakeRemoveAnswer() {
-    if (GetDialogResult(*std::exchange(removeQuestion_, nullptr)) != DIALOG_YES) return;
-    ProcBuild(removeTile_, GameData::buildMapchipFrame, false);
 }
 
 void GameForm::CancelBuild() {

@@ -4,8 +4,6 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/save_slot.h"
-#include "game/app/window_kind.h"
-#include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/screens/boot_form.h"
@@ -91,8 +89,8 @@ protected:
         ReadOn();
     }
 
-    // Brings the tile into view, points at it and confirms, and answers Yes where the tool asks.
-    void UseToolOn(Point tile, bool asks = false) {
+    // Brings the tile into view, points at it and confirms.
+    void UseToolOn(Point tile) {
         const Point at = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
         GameForm::SetCameraPosition(at.X - Map::STEP_W, at.Y);
         Look();
@@ -101,11 +99,6 @@ protected:
         Look(30);
         ASSERT_EQ(Camera::camera_address, tile);
         Click(ID_KEYCLICK, KEYID_SELECT);
-        if (asks) {
-            Look();
-            ASSERT_EQ(TopKind(), TYPE_DIALOG);
-            Choose(ID_DLGSEL, VALUE_SELECT | DIALOG_YES, [] { return TopKind() != TYPE_DIALOG; });
-        }
         ReadOn();
     }
 
@@ -156,7 +149,7 @@ protected:
         ReadOn();
 
         TakeFromBuildList(GameData::TENANTID_DESTRUCT);
-        UseToolOn(second, true);
+        UseToolOn(second);
         EXPECT_FALSE(Map::GetMachineAt(second));
         ClickRightSoftKey();
         ReadOn();

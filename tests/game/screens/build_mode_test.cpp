@@ -171,14 +171,7 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
 
     GameData::ChangeTBMode(GameData::TBMODE_D_TENANT);
     SelectAt(second);
-    EXPECT_TRUE(MachineAt(second)) << "Enter on the question answers No";
-    ClickKey(Canvas::KEY_SELECT);
-    ASSERT_EQ(TopKind(), TYPE_DIALOG);
-    ClickKey(Canvas::KEY_LEFT);
-    ClickKey(Canvas::KEY_SELECT);
-    driver.Step(2);
     EXPECT_FALSE(MachineAt(second));
-    EXPECT_EQ(Spent(), price + GameData::COST_MOVE) << "removing is free and gives nothing back";
     ClickKey(Canvas::KEY_SOFT2);
     EXPECT_EQ(Form().state_, GameForm::STATE_MAIN);
     EXPECT_EQ(driver.ErrorCount(), 0);
@@ -1048,9 +1041,9 @@ TEST_F(BuildModeTest, AClickOnRotateLetsTheBuildListsCellsGroundGo) {
 }
 
 // The remove tool's cell, chosen already, opens removal at one click with the cursor where the view's cursor stood,
-// often on a machine; the second click of a double click there, a little off the first, fell on that machine's tile
-// and took it away. The cell's ground holds that click as it does for placement, and a click there after a rest,
-// which confirms as OK does, asks before it takes the machine away: the question starts on No.
+// often on a machine; the second click of a double click there, a little off the first, must not fall on that
+// machine's tile and take it away. The cell's ground holds that click as it does for placement; a click there after a
+// rest, which confirms as OK does, takes the machine away at once.
 TEST_F(BuildModeTest, ASecondClickOnTheRemoveToolsCellTakesNothingAway) {
     for (const int framesBetween : {6, 12}) {  // 0.3 and 0.6 s at 50 ms a frame
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
@@ -1080,13 +1073,7 @@ TEST_F(BuildModeTest, ASecondClickOnTheRemoveToolsCellTakesNothingAway) {
         driver.Step(40);
         driver.Click(moved);
         driver.Step(5);
-        ASSERT_EQ(TopKind(), TYPE_DIALOG) << "a click after a rest asks";
-        EXPECT_EQ(TopWindow()->select_, DIALOG_NO);
-        EXPECT_TRUE(MachineAt(tile));
-        ClickKey(Canvas::KEY_LEFT);
-        ClickKey(Canvas::KEY_SELECT);
-        driver.Step(2);
-        EXPECT_FALSE(MachineAt(tile)) << "Yes takes it away";
+        EXPECT_FALSE(MachineAt(tile)) << "a click after a rest removes";
         EXPECT_EQ(Spent(), 0);
         EXPECT_EQ(driver.ErrorCount(), 0);
     }

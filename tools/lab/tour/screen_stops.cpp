@@ -165,12 +165,6 @@ void VisitBuilding(Visit& visit) {
     GameForm::SetCameraPosition(machine.X, machine.Y);
     WaitForTheCursor(visit);
     visit.Shoot("removal");
-    // OK asks before it takes the machine away; Enter answers No.
-    visit.Press({kSelect});
-    visit.Wait(4);
-    visit.Shoot("removal-question");
-    visit.Press({kSelect});
-    visit.Wait(2);
 }
 
 Ref<GameMachine> NearestToView(const Vector<Ref<GameMachine>>& machines) {

@@ -177,6 +177,35 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
+// A machine on location test can be neither removed nor moved: each is refused with its own talk, the machine stays
+// where it stood and the tool stays in hand.
+TEST_F(BuildModeTest, ALocationTestMachineIsNeitherRemovedNorMoved) {
+    const struct {
+        int mode;
+        int event;
+    } cases[] = {{GameData::TBMODE_D_TENANT, EVENT_LOCATIONTEST_NOTDESTRUCT},
+                 {GameData::TBMODE_M_TENANT1, EVENT_LOCATIONTEST_NOTMOVE}};
+    const Ref<GameData> game = GameData::data_shotingData;
+    game->flagInfo_ |= GameData::FLAGINFO_DEVELDATA;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+        Enter(c.mode, GameData::FLAG_BUILDABLE);
+        const Point tile = FreeTile();
+        GameData::Build(tile, game, 0, false);
+        const int before = App().eventNum_[c.event];
+        SelectAt(tile);
+        EXPECT_EQ(App().eventNum_[c.event], before + 1);
+        const Ref<GameMachine> machine = MachineAt(tile);
+        EXPECT_TRUE(machine && machine->Get_gameData() == game) << "the machine stays";
+        EXPECT_EQ(GameData::buildMode, c.mode);
+        EXPECT_EQ(Spent(), 0);
+        Form().ChangeState(GameForm::STATE_MAIN);
+        driver.Step(2);
+    }
+    game->flagInfo_ &= ~GameData::FLAGINFO_DEVELDATA;
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
 // The price of what is being placed, at the end of the hint line, gives each comma a column of its own: in the gap
 // between two figures it read as nothing, "3900".
 TEST_F(BuildModeTest, ThePlacingPriceGivesEachCommaAColumn) {

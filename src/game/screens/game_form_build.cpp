@@ -190,6 +190,8 @@ GameForm::Step GameForm::UpdateBuild() {
 // OK with the cursor still on the machine just placed asks for nothing new: a tap of an arrow moves the cursor a few
 // pixels, within the tile, so OK after a tap or two lands there again. It is neither a second build nor a refusal, and
 // the hint line goes on saying "Placed".
+// In removal the cursor starts where the view's cursor stood, as in every build mode, so it may start on a machine the
+// player has not pointed at yet; OK takes that machine away at once, with no question, and pays nothing back.
 bool GameForm::ConfirmBuild() {
     const Point cursor = Camera::camera_address;
     if (IsJustBuilt(cursor)) return false;
@@ -282,6 +284,8 @@ void GameForm::Destruct_gameMachine(Point address, const Ref<GameData>& gameData
     if (isGameForm) {
         GameData::SetHelpMsg(GameData::TBMODE_HELPMSG_DESTRUCT);
         App().PlaySe(RESSOUND_SND_SE_DESTRUCT);
+        // Removing is free and pays nothing back, as the game's own guide tells; the entry keeps the month's
+        // accounts of building.
         App().SubMoney(GameData::COST_DESTRUCT, RECORD_ID_BUILD);
     }
     TheCamera().subGameMachine_ = nullptr;

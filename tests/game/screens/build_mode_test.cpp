@@ -177,6 +177,35 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
+// A machine on location test can be neither removed nor moved: each is refused with its own talk, the machine stays
+// where it stood and the tool stays in hand.
+TEST_F(BuildModeTest, ALocationTestMachineIsNeitherRemovedNorMoved) {
+    const struct {
+        int mode;
+        int event;
+    } cases[] = {{GameData::TBMODE_D_TENANT, EVENT_LOCATIONTEST_NOTDESTRUCT},
+                 {GameData::TBMODE_M_TENANT1, EVENT_LOCATIONTEST_NOTMOVE}};
+    const Ref<GameData> game = GameData::data_shotingData;
+    game->flagInfo_ |= GameData::FLAGINFO_DEVELDATA;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+        Enter(c.mode, GameData::FLAG_BUILDABLE);
+        const Point tile = FreeTile();
+        GameData::Build(tile, game, 0, false);
+        const int before = App().eventNum_[c.event];
+        SelectAt(tile);
+        EXPECT_EQ(App().eventNum_[c.event], before + 1);
+        const Ref<GameMachine> machine = MachineAt(tile);
+        EXPECT_TRUE(machine && machine->Get_gameData() == game) << "the machine stays";
+        EXPECT_EQ(GameData::buildMode, c.mode);
+        EXPECT_EQ(Spent(), 0);
+        Form().ChangeState(GameForm::STATE_MAIN);
+        driver.Step(2);
+    }
+    game->flagInfo_ &= ~GameData::FLAGINFO_DEVELDATA;
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
 // The price of what is being placed, at the end of the hint line, gives each comma a column of its own: in the gap
 // between two figures it read as nothing, "3900".
 TEST_F(BuildModeTest, ThePlacingPriceGivesEachCommaAColumn) {
@@ -1087,6 +1116,45 @@ TEST_F(BuildModeTest, AClickOnRotateLetsTheBuildListsCellsGroundGo) {
         driver.Step(5);
         EXPECT_EQ(MachineAt(tile) != nullptr, rotateFirst);
         EXPECT_EQ(Spent() != 0, rotateFirst);
+    }
+}
+
+// The remove tool's cell, chosen already, opens removal at one click with the cursor where the view's cursor stood,
+// often on a machine; the second click of a double click there, a little off the first, must not fall on that
+// machine's tile and take it away. The cell's ground holds that click as it does for placement; a click there after a
+// rest, which confirms as OK does, takes the machine away at once.
+TEST_F(BuildModeTest, ASecondClickOnTheRemoveToolsCellTakesNothingAway) {
+    for (const int framesBetween : {6, 12}) {  // 0.3 and 0.6 s at 50 ms a frame
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        StartNewGame();
+        const Ref<SubForm> list = OpenTheBuildList();
+        list->page_ = 0;
+        list->select_ = buildList_[0].IndexOf(GameData::TENANTID_DESTRUCT);
+        ASSERT_GE(list->select_, 0);
+        ScrollIntoView(list->scrollValue_, list->select_ / BUILD_COLUMNS, BUILD_VISIBLE_ROWS);
+        driver.Step(3);
+        const std::optional<engine::Vec2> cell = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | list->select_);
+        ASSERT_TRUE(cell);
+        const engine::Vec2 moved = {cell->x + 14, cell->y + 6};
+        const Point tile = PutAFreeTileUnder(moved);
+        GameData::Build(tile, GameData::data_shotingData, 0, false);
+        driver.Step(2);
+
+        driver.Click(*cell);
+        driver.Step(framesBetween);
+        driver.Click(moved);
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+        driver.Step(5);
+        ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
+        ASSERT_EQ(GameData::buildMode, GameData::TBMODE_D_TENANT);
+        ASSERT_EQ(Camera::camera_address, tile);
+        EXPECT_TRUE(MachineAt(tile)) << "the second click took the machine away";
+        driver.Step(40);
+        driver.Click(moved);
+        driver.Step(5);
+        EXPECT_FALSE(MachineAt(tile)) << "a click after a rest removes";
+        EXPECT_EQ(Spent(), 0);
+        EXPECT_EQ(driver.ErrorCount(), 0);
     }
 }
 

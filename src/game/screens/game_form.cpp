@@ -391,14 +391,15 @@ void GameForm::AnswerKeysMeantForIt() {
 
 // The corners answer as the floor was seen too: the glide to the first guest, set going as that guest's talk comes up,
 // takes the floor's Save and Menu away at once, but a click on the Menu the player saw opens the menu, as m does.
+// Where the floor that the player saw answers no key, the corners show none: a talk that came up by itself as the
+// view's glide to a guest arrived found the floor back in play with its Save and Menu, and the corners showed them for
+// the talk's first half second while a click on them did nothing.
 String GameForm::GetSeenSoftLabel(int position) const {
-    if (!KeepsTheFloorSeen() || state_ == STATE_MAIN) return MyFormBase::GetSeenSoftLabel(position);
+    const bool corner = position == Canvas::SOFT_KEY_1 || position == Canvas::SOFT_KEY_2;
+    if (corner && !KeepsTheFloorSeen()) return game::softLabels_[SOFT_NONE];
+    if (!corner || state_ == STATE_MAIN) return MyFormBase::GetSeenSoftLabel(position);
     const SoftLabelPair labels = softLabels_[STATE_MAIN];
-    switch (position) {
-        case Canvas::SOFT_KEY_1: return game::softLabels_[labels.left];
-        case Canvas::SOFT_KEY_2: return game::softLabels_[labels.right];
-        default: return MyFormBase::GetSeenSoftLabel(position);
-    }
+    return game::softLabels_[position == Canvas::SOFT_KEY_1 ? labels.left : labels.right];
 }
 
 // A window that comes up by itself over the floor hides the side menu at once, and its first picture takes no press: a

@@ -379,9 +379,16 @@ bool GameForm::KeepsTheFloorSeen() const {
     return seenState_ == STATE_MAIN && (state_ == STATE_MAIN || state_ == STATE_CHASE_CHARA);
 }
 
+// The corners of the floor that the player saw, both as they are drawn and as a click on them is answered, so that
+// a corner drawn live always does what it says and a blank one nothing: the floor's Save and Menu where it was seen in
+// play, and none where it answers no key.
+GameForm::SoftLabelPair GameForm::GetSeenCorners() const {
+    return KeepsTheFloorSeen() ? softLabels_[STATE_MAIN] : SoftLabelPair{SOFT_NONE, SOFT_NONE};
+}
+
 void GameForm::AnswerKeysMeantForIt() {
     if (!KeepsTheFloorSeen() || TakeSideMenuPressUnderAWindowComeUp()) return;
-    const SoftLabelPair labels = softLabels_[STATE_MAIN];
+    const SoftLabelPair labels = GetSeenCorners();
     AnswerKeys([&](int label) {
         return (labels.left == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT1)) ||
                (labels.right == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT2)) ||
@@ -395,11 +402,11 @@ void GameForm::AnswerKeysMeantForIt() {
 // view's glide to a guest arrived found the floor back in play with its Save and Menu, and the corners showed them for
 // the talk's first half second while a click on them did nothing.
 String GameForm::GetSeenSoftLabel(int position) const {
-    const bool corner = position == Canvas::SOFT_KEY_1 || position == Canvas::SOFT_KEY_2;
-    if (corner && !KeepsTheFloorSeen()) return game::softLabels_[SOFT_NONE];
-    if (!corner || state_ == STATE_MAIN) return MyFormBase::GetSeenSoftLabel(position);
-    const SoftLabelPair labels = softLabels_[STATE_MAIN];
-    return game::softLabels_[position == Canvas::SOFT_KEY_1 ? labels.left : labels.right];
+    switch (position) {
+        case Canvas::SOFT_KEY_1: return game::softLabels_[GetSeenCorners().left];
+        case Canvas::SOFT_KEY_2: return game::softLabels_[GetSeenCorners().right];
+        default: return MyFormBase::GetSeenSoftLabel(position);
+    }
 }
 
 // A window that comes up by itself over the floor hides the side menu at once, and its first picture takes no press: a

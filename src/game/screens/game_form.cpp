@@ -382,9 +382,16 @@ bool GameForm::KeepsTheFloorSeen() const {
     return seenState_ == STATE_MAIN && (state_ == STATE_MAIN || state_ == STATE_CHASE_CHARA);
 }
 
+// The corners of the floor that the player saw, both as they are drawn and as a click on them is answered, so that
+// a corner drawn live always does what it says and a blank one nothing: the floor's Save and Menu where it was seen in
+// play, and none where it answers no key.
+GameForm::SoftLabelPair GameForm::GetSeenCorners() const {
+    return KeepsTheFloorSeen() ? softLabels_[STATE_MAIN] : SoftLabelPair{SOFT_NONE, SOFT_NONE};
+}
+
 void GameForm::AnswerKeysMeantForIt() {
     if (!KeepsTheFloorSeen() || TakeSideMenuPressUnderAWindowComeUp()) return;
-    const SoftLabelPair labels = softLabels_[STATE_MAIN];
+    const SoftLabelPair labels = GetSeenCorners();
     AnswerKeys([&](int label) {
         return (labels.left == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT1)) ||
                (labels.right == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT2)) ||
@@ -394,12 +401,13 @@ void GameForm::AnswerKeysMeantForIt() {
 
 // The corners answer as the floor was seen too: the glide to the first guest, set going as that guest's talk comes up,
 // takes the floor's Save and Menu away at once, but a click on the Menu the player saw opens the menu, as m does.
+// Where the floor that the player saw answers no key, the corners show none: a talk that came up by itself as the
+// view's glide to a guest arrived found the floor back in play with its Save and Menu, and the corners showed them for
+// the talk's first half second while a click on them did nothing.
 String GameForm::GetSeenSoftLabel(int position) const {
-    if (!KeepsTheFloorSeen() || state_ == STATE_MAIN) return MyFormBase::GetSeenSoftLabel(position);
-    const SoftLabelPair labels = softLabels_[STATE_MAIN];
     switch (position) {
-        case Canvas::SOFT_KEY_1: return game::softLabels_[labels.left];
-        case Canvas::SOFT_KEY_2: return game::softLabels_[labels.right];
+        case Canvas::SOFT_KEY_1: return game::softLabels_[GetSeenCorners().left];
+        case Canvas::SOFT_KEY_2: return game::softLabels_[GetSeenCorners().right];
         default: return MyFormBase::GetSeenSoftLabel(position);
     }
 }

@@ -264,6 +264,8 @@ private:
     int seenState_ = STATE_MAIN;
     // Whether the keys that a window come up by itself passes on are answered as on the floor the player saw.
     bool KeepsTheFloorSeen() const;
+    // The floor's corners as the player saw them, for a window come up by itself that passes its keys on.
+    SoftLabelPair GetSeenCorners() const;
     // True when a press went down on a side menu button that stood there as a window came up by itself over it.
     bool TakeSideMenuPressUnderAWindowComeUp();
     // Set through a step of the shop that the player's press holds talks back in.

@@ -2373,6 +2373,44 @@ TEST_F(GameScreenTest, MOrAClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByIt
         }
 }
 
+// The view glides by itself to the first guest, showing no Save or Menu, and the guest's talk comes up as it arrives,
+// the floor back in play under it. For the talk's first half second the keys still go to the floor that the player
+// saw, which answers none; from then on they are the talk's, blank too. At every frame a click on either corner does
+// what the corner showed: it showed Save and Menu there, and a click on them did nothing.
+TEST_F(GameScreenTest, TheCornersOverTheTalkThatEndsAGlideToAGuestDoWhatTheyShow) {
+    const GamePad& pad = GamePad::GetInstance();
+    const Ref<Human> guest = WaitForAGuest();
+    ASSERT_TRUE(guest);
+    DismissWindows();
+    const struct {
+        int button;
+        engine::Vec2 at;
+    } corners[] = {{GamePad::ID_SOFT1, {80, 680}}, {GamePad::ID_SOFT2, {1200, 680}}};
+    for (const auto& corner : corners) {
+        for (int frame = 0; frame <= 12; frame += 2) {
+            const auto at = testing::Message() << "corner " << corner.button << ", " << frame << " frames in";
+            MoveViewTo(
+                {static_cast<float>(guest->screen_pos_.X + 300), static_cast<float>(guest->screen_pos_.Y + 200)});
+            Store().paramI_[PARAMI_GUEST_FORCUS_ID] = 1;
+            Camera& camera = Camera::GetInstance();
+            camera.subPlayer_ = guest;
+            camera.ChangeState(Camera::STATE_CHASE);
+            Form().ChangeState(GameForm::STATE_CHASE_CHARA);
+            driver.Step(2);
+            ASSERT_EQ(Form().state_, GameForm::STATE_CHASE_CHARA) << at;
+            ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 100)) << at;
+            const Ref<SubForm> talk = TopWindow();
+            driver.Step(frame);
+            const bool shown = pad.GetComponentId(corner.button) != nullptr;
+            driver.Click(corner.at);
+            driver.Step(4);
+            EXPECT_EQ(TopWindow() != talk, shown) << at;
+            DismissWindows();
+            driver.Step(35);  // clicks at one spot within a reader's pace of one on a talk are held when it goes
+        }
+    }
+}
+
 // The secretary's talk is read on by Enter or a click, and a guest's talk comes up by itself as she closes or a moment
 // later. Its corners show the floor's Save and Menu for its first half second, and its own blank corners from then on:
 // a click on the corner's Menu half a second, a second or a second and a half into that talk does what the corner

@@ -99,6 +99,32 @@ protected:
     }
     static std::int64_t Spent() { return kMoney - App().GetMoney(); }
 
+    // The build list's chosen cell, scrolled into view, and the spot a hand's slack off it where a second click comes
+    // down, with a free tile under that spot.
+    struct CellOverATile {
+        engine::Vec2 cell;
+        engine::Vec2 moved;
+        Point tile;
+    };
+    std::optional<CellOverATile> ShowTheChosenCellOverAFreeTile(SubForm& list) {
+        ScrollIntoView(list.scrollValue_, list.select_ / BUILD_COLUMNS, BUILD_VISIBLE_ROWS);
+        driver.Step(3);
+        const std::optional<engine::Vec2> cell = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | list.select_);
+        if (!cell) return std::nullopt;
+        const engine::Vec2 moved = {cell->x + 14, cell->y + 6};
+        return CellOverATile{*cell, moved, PutAFreeTileUnder(moved)};
+    }
+    // Clicks the cell and, the given frames later, the spot off it, as a quick hand's double click comes down, and
+    // waits for the floor that the cell opens.
+    void ClickTheCellThenTheSpotOffIt(const CellOverATile& shown, int framesBetween) {
+        driver.Click(shown.cell);
+        driver.Step(framesBetween);
+        driver.Click(shown.moved);
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+        driver.Step(5);
+        ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
+    }
+
     void Enter() {
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
@@ -1064,19 +1090,12 @@ TEST_F(BuildModeTest, ASecondClickOnTheBuildListsCellOffTheFirstsSpotLaysNothing
             ++list->select_;
         }
         ASSERT_LT(list->select_, tab.Size()) << "no floor on the list's first tab";
-        ScrollIntoView(list->scrollValue_, list->select_ / BUILD_COLUMNS, BUILD_VISIBLE_ROWS);
-        driver.Step(3);
-        const std::optional<engine::Vec2> cell = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | list->select_);
-        ASSERT_TRUE(cell);
-        const engine::Vec2 moved = {cell->x + 14, cell->y + 6};
-        const Point tile = PutAFreeTileUnder(moved);
+        const std::optional<CellOverATile> shown = ShowTheChosenCellOverAFreeTile(*list);
+        ASSERT_TRUE(shown);
+        const engine::Vec2 moved = shown->moved;
+        const Point tile = shown->tile;
 
-        driver.Click(*cell);
-        driver.Step(framesBetween);
-        driver.Click(moved);
-        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
-        driver.Step(5);
-        ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
+        ASSERT_NO_FATAL_FAILURE(ClickTheCellThenTheSpotOffIt(*shown, framesBetween));
         ASSERT_EQ(Camera::camera_address, tile);
         EXPECT_EQ(GameData::buildMode, GameData::TBMODE_B_ROAD1) << "the second click took the first corner";
         driver.Step(40);
@@ -1131,21 +1150,14 @@ TEST_F(BuildModeTest, ASecondClickOnTheRemoveToolsCellTakesNothingAway) {
         list->page_ = 0;
         list->select_ = buildList_[0].IndexOf(GameData::TENANTID_DESTRUCT);
         ASSERT_GE(list->select_, 0);
-        ScrollIntoView(list->scrollValue_, list->select_ / BUILD_COLUMNS, BUILD_VISIBLE_ROWS);
-        driver.Step(3);
-        const std::optional<engine::Vec2> cell = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | list->select_);
-        ASSERT_TRUE(cell);
-        const engine::Vec2 moved = {cell->x + 14, cell->y + 6};
-        const Point tile = PutAFreeTileUnder(moved);
+        const std::optional<CellOverATile> shown = ShowTheChosenCellOverAFreeTile(*list);
+        ASSERT_TRUE(shown);
+        const engine::Vec2 moved = shown->moved;
+        const Point tile = shown->tile;
         GameData::Build(tile, GameData::data_shotingData, 0, false);
         driver.Step(2);
 
-        driver.Click(*cell);
-        driver.Step(framesBetween);
-        driver.Click(moved);
-        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
-        driver.Step(5);
-        ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
+        ASSERT_NO_FATAL_FAILURE(ClickTheCellThenTheSpotOffIt(*shown, framesBetween));
         ASSERT_EQ(GameData::buildMode, GameData::TBMODE_D_TENANT);
         ASSERT_EQ(Camera::camera_address, tile);
         EXPECT_TRUE(MachineAt(tile)) << "the second click took the machine away";

@@ -266,8 +266,10 @@ bool Engine::IsPlaying() {
 
 Engine::Engine(EngineOptions options) {
     if (Exists()) throw Error("an engine is already running");
-    TakeLibraryLines();
+    // First: the sound libraries' first device, opened as their lines are settled, asks for shared memory as a file,
+    // which a limit on the size of files (ulimit -f) refuses with a signal that would end the game.
     SurviveRefusedWrites();
+    TakeLibraryLines();
     ShareOneMemoryPool();
     KeepFreedMemoryForTheNextFrame();
     devices_ = std::make_unique<Devices>(std::move(options));

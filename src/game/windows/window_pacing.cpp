@@ -440,8 +440,17 @@ void StartTheRun(std::int64_t at, std::int64_t beat, std::int64_t& runAt, std::i
 // page from when it came up (`RecordTheReadOn`): counted from the press before, it gave no beat at all, so that Enter
 // kept at the beat that read it on went past its close into the list it left. Through the windows the run never goes at
 // less than a reader's pace, as each of them holds the keys for that long from when it showed.
-void StartTheRunFromTheTalk(TopFormSeen& last) {
-    StartTheRun(last.talkConfirmedAt, last.readOnBeat, last.windowRunAt, last.windowRunPace, SubForm::TALK_PACE_MILLIS);
+// A talk of one page read on after standing alone, with no press before it within a run's beat, gives only how long it
+// stood before the press that read it on, which is no beat of the presses yet: Return every 2.5 s that read the
+// merchant's one-line offer on 1.8 s after it came up went on past the close into his buy window and bought the shoes,
+// then into the picked machine's page, its item list and its top item, each turned away for less than the next press
+// took. So the window that such a talk leaves, where it spends at a confirm key with no question asked, follows the
+// run at the slowest beat that a run is followed at, as a talk of several pages read at that beat leaves it: the first
+// Enter after a look of three seconds is still the player's own.
+void StartTheRunFromTheTalk(TopFormSeen& last, int leftOnTop) {
+    const bool unknownBeat = last.beatOfAPageAlone && SpendsWithNoQuestion(leftOnTop);
+    const std::int64_t beat = unknownBeat && last.readOnBeat > 0 ? kLongestRunBeatMillis : last.readOnBeat;
+    StartTheRun(last.talkConfirmedAt, beat, last.windowRunAt, last.windowRunPace, SubForm::TALK_PACE_MILLIS);
 }
 
 bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
@@ -496,7 +505,9 @@ void RecordTheReadOn(TopFormSeen& last, std::int64_t gap, std::int64_t wentDownA
     const std::int64_t sinceItCameUp = std::max<std::int64_t>(wentDownAfter - last.readingSince, 0);
     const std::int64_t fromItsComingUp = pressedBefore ? std::min(gap, sinceItCameUp) : sinceItCameUp;
     const bool first = !last.firstPageReadOn;
-    const std::int64_t asTheLast = first && !(pressedBefore && gap <= kLongestRunBeatMillis) ? sinceItCameUp : gap;
+    const bool alone = first && !(pressedBefore && gap <= kLongestRunBeatMillis);
+    const std::int64_t asTheLast = alone ? sinceItCameUp : gap;
+    last.beatOfAPageAlone = alone;
     if (asTheLast > kLongestRunBeatMillis) {
         last.readOnBeat = last.earlierPagesBeat = 0;
     } else {
@@ -922,7 +933,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
             const bool confirmedOn = FollowsAConfirmedTalk(*window, last);
-            if (confirmedOn) StartTheRunFromTheTalk(last);
+            if (confirmedOn) StartTheRunFromTheTalk(last, window->type_);
             if (pacedFromTheFight || confirmedOn || OpenedByAPress(*window, last, openedAt) ||
                 UncoveredByAnItemsShow(*window, last, openedAt)) {
                 window->HoldConfirmKeys(JSystem::CurrentTimeMillis());

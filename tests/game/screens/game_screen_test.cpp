@@ -4128,6 +4128,47 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
     }
 }
 
+// The merchant offers the shoes in one line, over his buy window, whose Enter buys a pair at once. Return kept every
+// 2.5 s, the first of them 1.5 s or 1.8 s after the line came up, read it on, went on into the window and bought a pair
+// for a ticket. The line gives no beat of the presses, only how long it stood; the window holds the Returns that come
+// on at the beat of a run, and buys at the one after a look of three seconds.
+TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    const auto enter = [&](int frames) {
+        driver.Step(frames);
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    };
+    for (const int firstAfter : {30, 36}) {  // frames of 50 ms
+        SCOPED_TRACE(testing::Message() << "first Return " << firstAfter << " frames after the offer");
+        Store().speedUp_.speedUpAry_ = {};
+        Store().researchPoint_[RESEARCHPOINT_TICKET] = 82;
+        App().eventNum_[EVENT_INIT_SELL_SPEEDUPMODE] = 1;
+        App().humans_.Clear();
+        const Point at = machine->GetCenterSpos();
+        GameForm::SetCameraPosition(at.X, at.Y);
+        Camera::GetInstance().cursorCnt_ = 0;
+        driver.Step(3);
+        ASSERT_EQ(Camera::GetInstance().subGameMachine_, machine);
+        driver.Step(60);
+        driver.Press('2');
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
+        enter(firstAfter);
+        ASSERT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2);
+        for (int i = 0; i < 3; ++i) {
+            enter(50);
+            EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2) << "Return " << i << " past the offer";
+        }
+        EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 82);
+        enter(64);
+        driver.Step(3);
+        EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 81) << "Return after a look";
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+}
+
 // The page of a special corner just found closes at Enter and spends nothing. Enter kept at the beat of the talk over
 // it, every 2.6 s, was turned away for as long as it went on, with the buzzer alone; the page takes the first that
 // comes once the talk has closed.

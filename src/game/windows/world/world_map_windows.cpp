@@ -527,6 +527,9 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
             GetWindowPoint(tapped_) + Point(outline[RivalData::OUTLINE_OX], outline[RivalData::OUTLINE_OY]);
         app.resWorldMap_->DrawSeb(g, at.X, at.Y, outline[RivalData::OUTLINE_SEBID], 0);
     }
+    // The card and its button are the store's around the view's centre, as the game sets, and not the ringed one's:
+    // a drag that leaves a store in the middle shows its card without a click, and one that leaves none there shows
+    // none (README).
     const Ref<RivalData> centre = GetCentreStore();
     const bool panelShown = centre && window.IsTop();
     std::optional<Rect> panel;

@@ -1,8 +1,8 @@
 #include <cstdlib>
-#include <utility>
 
 #include "engine/input.h"
 #include "framework/base/arithmetic.h"
+#include "framework/base/j_system.h"
 #include "framework/forms/touch_event.h"
 #include "framework/forms/touch_option.h"
 #include "framework/platform/log.h"
@@ -180,7 +180,9 @@ void GameForm::OnCameraDown(const TouchEvent& e) {
     const Point at = TouchedMapPoint(e);
     touchBuildDrag_ = state_ == STATE_BUILD && Camera::ConvertScreenToAddress(at) == Camera::camera_address;
     touchDragCamera_ = !touchBuildDrag_;
-    if (engine::Input::Get().GetMouseClicks() < 2) buildSlideClickAt_.reset();
+    buildDownSince_ = JSystem::CurrentTimeMillis();
+    buildPressIsSecond_ = state_ == STATE_BUILD && SecondOfTheClickThatSlid(e);
+    if (!buildPressIsSecond_) buildSlideClick_.reset();
     if (state_ == STATE_MAIN) {
         // A finger puts the cursor where it lands, so the cursor is fresh again and the hit test runs.
         TheCamera().cursorCnt_ = 0;
@@ -231,7 +233,7 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
     // under the buttons, where a second click would be OK itself.
     if (state_ == STATE_BUILD && buildButtonsGap_.Contains(e.x, e.y)) return;
 
-    if (state_ == STATE_BUILD && SecondOfTheDoubleClickThatSlid(e)) return;
+    if (state_ == STATE_BUILD && buildPressIsSecond_) return;
 
     const Point at = TouchedMapPoint(e);
     bool select = camera.subPlayer_ || camera.subGameMachine_;
@@ -243,7 +245,7 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
             select = true;
         } else {
             StartGlide(at);
-            buildSlideClickAt_ = Point(e.x, e.y);
+            buildSlideClick_ = SlideClick{buildDown_, buildDownSince_};
         }
     }
 
@@ -261,18 +263,23 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
     if (select) canvas_->KeyClick(Canvas::KEY_SELECT);
 }
 
-// The first click of a double click on a tile in placement slid the view to centre that tile, so the second, as the
-// system counts one, at the first's spot goes down on whatever tile slid under the pointer: it would move the machine
-// on to a tile the player never chose, and a third or fourth click carries it off the floor. Such a press belongs to
-// the first and leaves the machine where that put it; nor does it place there, for OK pays, and the player has not
-// yet seen the machine on its tile. That holds at the floor's edge too, where the view cannot slide and the second
-// would land on the machine's new tile and pay: a double click that moves the machine does not place it (README).
-// Any other click lets the spot go.
-bool GameForm::SecondOfTheDoubleClickThatSlid(const TouchEvent& e) {
-    const std::optional<Point> first = std::exchange(buildSlideClickAt_, std::nullopt);
-    if (!first || !SecondOfADoubleClickAt(*first, e)) return false;
-    buildSlideClickAt_ = first;
-    return true;
+// The first click of a double click on a tile in placement slid the view to centre that tile, so the second at the
+// first's spot goes down on whatever tile slid under the pointer: it would move the machine on to a tile the player
+// never chose, and a third or fourth click carries it off the floor. Such a press belongs to the first and leaves the
+// machine where that put it; nor does it place there, for OK pays, and the player has not yet seen the machine on its
+// tile. That holds at the floor's edge too, where the view cannot slide and the second would land on the machine's new
+// tile and pay: a double click that moves the machine does not place it (README).
+// A hand's double click is slower at times than the system counts one, and its second press then comes after the
+// short slide, when the floor takes clicks again; so a press within a tap's slack of the first's spot is its second
+// while it comes within a second of the first, as the build list's cell reads a second click, or as long as the
+// system counts one. A click there later goes to the tile now under it, as one elsewhere does at once; any such press
+// lets the spot go.
+bool GameForm::SecondOfTheClickThatSlid(const TouchEvent& e) const {
+    if (!buildSlideClick_) return false;
+    const SlideClick& first = *buildSlideClick_;
+    const bool atTheSpot = std::abs(e.x - first.at.X) <= TAP_SLACK && std::abs(e.y - first.at.Y) <= TAP_SLACK;
+    const bool soon = buildDownSince_ - first.since <= SECOND_CLICK_MILLIS;
+    return SecondOfADoubleClickAt(first.at, e) || (atTheSpot && soon);
 }
 
 void GameForm::OnCameraPinch(const TouchEvent& e) {

@@ -770,7 +770,7 @@ void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen
 // or built on it and paid. That click was aimed at the cell, so the placement that the cell opened holds the cell's
 // ground for the click that comes on there within a second of the first, unless a click elsewhere, as on Rotate, came
 // before it; past that second a click there is the player's own, as one anywhere else is at once.
-constexpr int kCellsSecondClickMillis = 1000;
+constexpr int kCellsSecondClickMillis = GameForm::SECOND_CLICK_MILLIS;
 
 void NoteTheBuildListsPress(TopFormSeen& last) {
     const GameView& view = GameView::GetInstance();

@@ -1292,22 +1292,33 @@ TEST_P(TownClicksTest, ADoubleClickOnAStoreGlidesToIt) {
 
 // A drag begun on the ringed store moves the town with the pointer, and its release opens nothing: the press began
 // the glide to the store, which took the town from under the drag, and the release was then a tap that opened it.
+// A short drag ends within a click's reach of its press, where the release still counts as a click: it glided the
+// town on to the ringed store after it had followed the pointer, and the card switched to that store.
 TEST_P(TownClicksTest, ADragFromTheRingedStoreMovesTheTownAndOpensNothing) {
-    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
-    const lab::Driver::Vec2 store = HostOnScreen();
-    driver.Click(store);
-    driver.Step(std::get<1>(GetParam()));
-    WorldMapView& view = WorldMapView::GetInstance();
-    const Vector3D before = view.wm_cameraPos_;
-    constexpr float kUp = 90;
-    driver.Drag(store, {store.x, store.y - kUp}, 10);
-    driver.Step(40);
-    EXPECT_TRUE(IsOnTop(TYPE_WORLDMAP_NEWVER)) << TopKind();
-    EXPECT_EQ(view.wm_cameraPos_.x_, before.x_);
-    // As far as the pointer went, and a little on as the release flings it.
-    const float moved = before.y_ - view.wm_cameraPos_.y_;
-    EXPECT_GE(moved, kUp / Scale() - 1);
-    EXPECT_LE(moved, 1.5f * kUp / Scale());
+    const struct {
+        const char* what;
+        float units;  // how far up the pointer goes, in units of the town's window
+    } drags[] = {{"a long drag", 30}, {"a drag within a click's reach", 8}};
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.what);
+        ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+        const lab::Driver::Vec2 store = HostOnScreen();
+        driver.Click(store);
+        driver.Step(std::get<1>(GetParam()));
+        WorldMapView& view = WorldMapView::GetInstance();
+        const Vector3D before = view.wm_cameraPos_;
+        const float up = drag.units * Scale();
+        driver.Drag(store, {store.x, store.y - up}, 10);
+        driver.Step(40);
+        EXPECT_TRUE(IsOnTop(TYPE_WORLDMAP_NEWVER)) << TopKind();
+        EXPECT_EQ(view.wm_cameraPos_.x_, before.x_);
+        // As far as the pointer went, and a little on as the release flings it.
+        const float moved = before.y_ - view.wm_cameraPos_.y_;
+        EXPECT_GE(moved, drag.units - 1);
+        EXPECT_LE(moved, 1.5f * drag.units);
+        TopWindow()->Pop();
+        driver.Step(2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TownClicksTest, testing::Combine(testing::Values(1280, 480), testing::Values(3, 50)));

@@ -266,9 +266,10 @@ void DrawSlot(const SubForm& window, Graphics& g, int slot) {
 
 }  // namespace
 
-// The window starts with Enter chosen, as its layout sets, also when the presses that page a lost cup's ends open it
-// again from the town's map and entering now costs tickets: that Enter only asks about the tickets, which are paid only
-// once the fighters are confirmed.
+// The window starts with Enter chosen, as its layout sets. For a store's own cup that Enter costs nothing and opens
+// the choice of fighters, whose Enter on a fighter's row only buzzes, so that Enter alone enters no fight. So also
+// when the presses that page a lost cup's ends open it again from the town's map and entering now costs tickets:
+// that Enter only asks about the tickets, which are paid only once the fighters are confirmed.
 void RivalEntryWindow::Init(SubForm& window) {
     if (!window.tmData_) window.Pop();
 }

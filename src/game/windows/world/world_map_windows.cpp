@@ -116,7 +116,10 @@ void Draw_worlmdMap_back(Graphics& g, const auto& drawOverlay) {
     Draw_worldMap(g, drawOverlay);
 }
 
-// On the month's first visit, whoever holds a tournament invites the player.
+// On the month's first visit, whoever holds a tournament invites the player. In a month of two or three cups it is
+// the first host in the table's order who speaks, as the rules of the map set, and every host carries its balloon:
+// the talk names a store that does hold one, though the map opens on the store last chosen and may leave it out of
+// sight. The popup that tells of the month's cup at ten in the morning names that same store.
 void Greet() {
     AppData& app = AppData::GetInstance();
     UserData& store = UserData::GetInstance();

@@ -1471,8 +1471,9 @@ TEST(BattleScoreTest, TheWorthOfAMatchIsTheMeanOfItsThreeRatings) {
     }
 }
 
-// The chosen slot's arrows bounce beside it: through the whole bounce they stay inside the box's border and off every
-// picture of the slot, its number badge, the fighter, the name logo and the rank marks.
+// The chosen slot's arrows bounce beside it: through the whole bounce, with every fighter in the slot, they stay inside
+// the box's border and three units off every picture of the slot, its number badge, the fighter, the name logo and the
+// rank marks. At two, the right arrow's outline read as touching the last rank mark.
 TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsPictures) {
     constexpr float kUnit = 3;  // screen pixels, at the driver's default size
     constexpr float kBorder = 2 * kUnit;
@@ -1480,8 +1481,11 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
     window->rivalData_ = host;
     window->tmData_ = cup;
     Open(window);
-    // Three frames a turn reach each of the bounce's sixteen.
-    for (int turn = 0; turn < 16; ++turn, driver.Step(1)) {
+    const int fighters = App().actCharaData_.Length();
+    ASSERT_GT(fighters, 1);
+    // Three frames a turn reach each of the bounce's sixteen; the fighters take the slot by turns.
+    for (int turn = 0; turn < std::max(16, 2 * fighters); ++turn, driver.Step(1)) {
+        Store().paramI_[PARAMI_BATTLECHARA1 + window->select_] = turn % fighters;
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         const auto box = std::find_if(marks.begin(), marks.end(), [](const MediaDiagnostics::Mark& mark) {
             return mark.kind == MediaDiagnostics::Mark::Kind::Frame && mark.box.top > 250;
@@ -1497,8 +1501,7 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
         ASSERT_EQ(arrows.size(), 2u) << "frame " << window->frame_;
         for (const MediaDiagnostics::Mark* arrow : arrows) {
             const RectangleF ink = arrow->ink.value_or(arrow->box);
-            // A unit of room on either side, so that an arrow touches none of them either.
-            const RectangleF clear(ink.left - kUnit, ink.top, ink.right + kUnit, ink.bottom);
+            const RectangleF clear(ink.left - 3 * kUnit, ink.top, ink.right + 3 * kUnit, ink.bottom);
             EXPECT_GE(ink.left, box->box.left + kBorder)
                 << "frame " << window->frame_ << ", arrow at " << arrow->box.left;
             EXPECT_LE(ink.right, box->box.right - kBorder)
@@ -1510,8 +1513,8 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
                     continue;
                 }
                 EXPECT_FALSE(test::Overlaps(clear, picture.ink.value_or(picture.box)))
-                    << "frame " << window->frame_ << ", arrow at " << arrow->box.left << " over "
-                    << picture.what.ToUtf8();
+                    << "frame " << window->frame_ << ", fighter " << turn % fighters << ", arrow at " << arrow->box.left
+                    << " over " << picture.what.ToUtf8();
             }
         }
     }

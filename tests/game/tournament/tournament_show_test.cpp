@@ -1473,8 +1473,14 @@ TEST(BattleScoreTest, TheWorthOfAMatchIsTheMeanOfItsThreeRatings) {
 
 // The chosen slot's arrows bounce beside it: through the whole bounce, with every fighter in the slot, they stay inside
 // the box's border and three units off every picture of the slot, its number badge, the fighter, the name logo and the
-// rank marks. At two, the right arrow's outline read as touching the last rank mark.
-TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsPictures) {
+// rank marks, in either language. At two, the right arrow's outline read as touching the last rank mark, and the
+// foot of a Japanese name logo touched its corner.
+class SlotArrowsTest : public TournamentShowTest, public testing::WithParamInterface<const char*> {
+protected:
+    SlotArrowsTest() : TournamentShowTest({.language = GetParam()}) {}
+};
+
+TEST_P(SlotArrowsTest, BounceInsideTheBoxAndOffTheSlotsPictures) {
     constexpr float kUnit = 3;  // screen pixels, at the driver's default size
     constexpr float kBorder = 2 * kUnit;
     const auto window = MakeRef<SubForm>(TYPE_TM_P3_GAMECHARA_SELECT_NEW);
@@ -1519,6 +1525,8 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SlotArrowsTest, testing::Values("en", "ja"));
 
 // The chosen slot's hand points into it from inside the window's frame: none of it hangs over the floor.
 TEST_F(TournamentShowTest, TheChosenSlotsHandStaysInsideTheWindow) {

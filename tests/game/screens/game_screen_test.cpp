@@ -626,37 +626,35 @@ TEST_F(GameScreenTest, AClickOnTheReportsDetailsOpensTheMachinesList) {
     }
 }
 
-// The report rises as the hint comes up under it and sinks as it goes, its Details button with it: a click where the
-// button stood a moment before opens the machines' list, as a click on the button does, and does not hurry the page
-// on; once a reader's pace has passed, a click there is the page's tap again.
+// The report rises as the hint comes up under it, its Details button with it: a click where the button stood a moment
+// before opens the machines' list, as a click on the button does, and does not hurry the page on; once a reader's pace
+// has passed, a click there is the page's tap again. As the hint goes the report stays where it rose, its button too.
 TEST_F(GameScreenTest, AClickWhereTheDetailsButtonStoodBeforeTheReportMovedOpensTheList) {
     SaveInt(SAVEI_GAME_SPEED) = 0;
     driver.Resize(1280, 720);
+    const auto hint = [&](bool shown) {
+        App().tutorialData_[0]->ChangeState(shown ? TutorialData::STATE_DISP : TutorialData::STATE_FINISH);
+    };
     const struct {
         const char* what;
-        bool hintFirst;
         int framesAfter;  // a frame lasts 50 ms
         bool opens;
     } cases[] = {
-        {"sunk as the hint went", true, 2, true},
-        {"risen as the hint came", false, 2, true},
-        {"sunk, a reader's pace later", true, 32, false},
+        {"risen as the hint came", 2, true},
+        {"risen, a reader's pace later", 32, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto hint = [&](bool shown) {
-            App().tutorialData_[0]->ChangeState(shown ? TutorialData::STATE_DISP : TutorialData::STATE_FINISH);
-        };
-        hint(c.hintFirst);
+        hint(false);
         Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
         driver.Step(12);
         const std::optional<Rect> before = MonthEndReport::GetDetailsButton();
         ASSERT_TRUE(before);
-        hint(!c.hintFirst);
+        hint(true);
         ASSERT_TRUE(driver.StepUntil([&] { return MonthEndReport::GetDetailsButton() != before; }, 40));
         const std::optional<Rect> after = MonthEndReport::GetDetailsButton();
         // A spot on the button as it stood, clear of it now.
-        const Point spot(before->X + 4, c.hintFirst ? before->Y + 2 : before->Bottom() - 2);
+        const Point spot(before->X + 4, before->Bottom() - 2);
         ASSERT_FALSE(after->Contains(spot.X, spot.Y));
         driver.Step(c.framesAfter);
         ClickOnTheReport(spot, c.opens, 70);
@@ -665,6 +663,14 @@ TEST_F(GameScreenTest, AClickWhereTheDetailsButtonStoodBeforeTheReportMovedOpens
         DismissWindows();
         driver.Step(30);
     }
+    hint(true);
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    driver.Step(12);
+    const std::optional<Rect> risen = MonthEndReport::GetDetailsButton();
+    hint(false);
+    driver.Step(40);
+    EXPECT_EQ(MonthEndReport::GetDetailsButton(), risen) << "the hint went";
+    MonthEndReport::Finish_endMonth();
 }
 
 // The accounts page turns by itself and takes the Details button with it: a click aimed at the button as it went

@@ -1482,17 +1482,27 @@ TEST(BattleScoreTest, TheWorthOfAMatchIsTheMeanOfItsThreeRatings) {
     }
 }
 
-// The chosen slot's arrows bounce beside it: through the whole bounce they stay inside the box's border and off every
-// picture of the slot, its number badge, the fighter, the name logo and the rank marks.
-TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsPictures) {
+// The chosen slot's arrows bounce beside it: through the whole bounce, with every fighter in the slot, they stay inside
+// the box's border and three units off every picture of the slot, its number badge, the fighter, the name logo and the
+// rank marks, in either language. At two, the right arrow's outline read as touching the last rank mark, and the
+// foot of a Japanese name logo touched its corner.
+class SlotArrowsTest : public TournamentShowTest, public testing::WithParamInterface<const char*> {
+protected:
+    SlotArrowsTest() : TournamentShowTest({.language = GetParam()}) {}
+};
+
+TEST_P(SlotArrowsTest, BounceInsideTheBoxAndOffTheSlotsPictures) {
     constexpr float kUnit = 3;  // screen pixels, at the driver's default size
     constexpr float kBorder = 2 * kUnit;
     const auto window = MakeRef<SubForm>(TYPE_TM_P3_GAMECHARA_SELECT_NEW);
     window->rivalData_ = host;
     window->tmData_ = cup;
     Open(window);
-    // Three frames a turn reach each of the bounce's sixteen.
-    for (int turn = 0; turn < 16; ++turn, driver.Step(1)) {
+    const int fighters = App().actCharaData_.Length();
+    ASSERT_GT(fighters, 1);
+    // Three frames a turn reach each of the bounce's sixteen; the fighters take the slot by turns.
+    for (int turn = 0; turn < std::max(16, 2 * fighters); ++turn, driver.Step(1)) {
+        Store().paramI_[PARAMI_BATTLECHARA1 + window->select_] = turn % fighters;
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         const auto box = std::find_if(marks.begin(), marks.end(), [](const MediaDiagnostics::Mark& mark) {
             return mark.kind == MediaDiagnostics::Mark::Kind::Frame && mark.box.top > 250;
@@ -1508,8 +1518,7 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
         ASSERT_EQ(arrows.size(), 2u) << "frame " << window->frame_;
         for (const MediaDiagnostics::Mark* arrow : arrows) {
             const RectangleF ink = arrow->ink.value_or(arrow->box);
-            // A unit of room on either side, so that an arrow touches none of them either.
-            const RectangleF clear(ink.left - kUnit, ink.top, ink.right + kUnit, ink.bottom);
+            const RectangleF clear(ink.left - 3 * kUnit, ink.top, ink.right + 3 * kUnit, ink.bottom);
             EXPECT_GE(ink.left, box->box.left + kBorder)
                 << "frame " << window->frame_ << ", arrow at " << arrow->box.left;
             EXPECT_LE(ink.right, box->box.right - kBorder)
@@ -1521,12 +1530,14 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
                     continue;
                 }
                 EXPECT_FALSE(test::Overlaps(clear, picture.ink.value_or(picture.box)))
-                    << "frame " << window->frame_ << ", arrow at " << arrow->box.left << " over "
-                    << picture.what.ToUtf8();
+                    << "frame " << window->frame_ << ", fighter " << turn % fighters << ", arrow at " << arrow->box.left
+                    << " over " << picture.what.ToUtf8();
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SlotArrowsTest, testing::Values("en", "ja"));
 
 // The chosen slot's hand points into it from inside the window's frame: none of it hangs over the floor.
 TEST_F(TournamentShowTest, TheChosenSlotsHandStaysInsideTheWindow) {

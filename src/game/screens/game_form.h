@@ -74,6 +74,8 @@ public:
     // A hand's second click of a double click comes within this many milliseconds of the first, at times later than
     // the system counts one.
     static constexpr int SECOND_CLICK_MILLIS = 1000;
+    // Whether the view's point (x, y) lies within a tap's slack of `from`, in both directions.
+    static bool WithinTapSlack(Point from, int x, int y);
 
     GameForm();
     // The form that AppData holds; it is made on first use if the application has not started.
@@ -450,7 +452,7 @@ private:
     // The gap between placement's Rotate and OK as last drawn; empty while only OK shows.
     Rect buildButtonsGap_;
     // Where and when the click that last slid the view to another tile in placement went down, while the presses
-    // since are one double click with it; and whether the press now down is one of them.
+    // since are one double click with it; whether the press now down is one of them; and when that press went down.
     struct SlideClick {
         Point at;
         std::int64_t since = 0;

@@ -40,29 +40,31 @@ bool SwitchedPerson(const Camera& camera) {
 // does not fade; else every slow second click would only pick it again and slide the view, and the machine would
 // open only to a quick double click. Enter after a faded cursor's return keeps to the same rule.
 //
-// The second press of a double click, as the system counts one (its own double-click time, and its own spot), within
-// a tap's slack of the press at `first`. A finger's touch is never one.
-bool SecondOfADoubleClickAt(Point first, const TouchEvent& e) {
-    return engine::Input::Get().GetMouseClicks() > 1 && std::abs(e.x - first.X) <= GameForm::TAP_SLACK &&
-           std::abs(e.y - first.Y) <= GameForm::TAP_SLACK;
+// The second press of a double click after the press at `first`, which went down at `firstSince`: within a tap's
+// slack of that press, and either counted a double click by the system (its own time and spot) or going down within
+// SECOND_CLICK_MILLIS of it (at `since`), for a hand's double click is at times slower than the system counts one.
+bool SecondOfADoubleClickAt(Point first, std::int64_t firstSince, const TouchEvent& e, std::int64_t since) {
+    if (!GameForm::WithinTapSlack(first, e.x, e.y)) return false;
+    return engine::Input::Get().GetMouseClicks() > 1 ||
+           (firstSince != 0 && since - firstSince < GameForm::SECOND_CLICK_MILLIS);
 }
 
 // Such a second press after the press that picked the machine still picked is a click on that machine, wherever the
 // view has glided it meanwhile: on a desktop a double click is the way to open, and the first click's glide would
-// else carry the machine from under the pointer and hand the second to whatever slid there. A slower second click is
-// read where it goes down, against the view the player saw.
-bool SecondOfADoubleClickOnThePick(const Camera& camera, const TouchEvent& e) {
+// else carry the machine from under the pointer and hand the second, quick or slow, to whatever slid there. A later
+// second click is read where it goes down, against the view the player saw.
+bool SecondOfADoubleClickOnThePick(const Camera& camera, const TouchEvent& e, std::int64_t since) {
     return camera.old_subGameMachine_ && camera.old_subGameMachine_ == camera.pressPicked_ &&
-           SecondOfADoubleClickAt(camera.pressPickedAt_, e);
+           SecondOfADoubleClickAt(camera.pressPickedAt_, camera.pressPickedSince_, e, since);
 }
 
-void SelectAt(Point at, const TouchEvent& e) {
+void SelectAt(Point at, const TouchEvent& e, std::int64_t since) {
     Camera& camera = TheCamera();
     const Vector3D rested = Camera::cursor_pos;
     camera.old_subPlayer_ = camera.subPlayer_;
     camera.old_subGameMachine_ = camera.cursorRestored_ ? nullptr : camera.subGameMachine_;
     camera.cursorRestored_ = false;
-    if (SecondOfADoubleClickOnThePick(camera, e)) {
+    if (SecondOfADoubleClickOnThePick(camera, e, since)) {
         camera.subPlayer_ = nullptr;
     } else {
         GameForm::SetCursorPosition(at.X, at.Y);
@@ -70,6 +72,7 @@ void SelectAt(Point at, const TouchEvent& e) {
     }
     camera.pressPicked_ = camera.subGameMachine_;
     camera.pressPickedAt_ = {e.x, e.y};
+    camera.pressPickedSince_ = since;
     const bool stillPicked = camera.old_subGameMachine_ && camera.subGameMachine_ &&
                              camera.old_subGameMachine_->uid_ == camera.subGameMachine_->uid_;
     const bool askedAgain = camera.PicksAgain(rested);
@@ -186,14 +189,14 @@ void GameForm::OnCameraDown(const TouchEvent& e) {
     if (state_ == STATE_MAIN) {
         // A finger puts the cursor where it lands, so the cursor is fresh again and the hit test runs.
         TheCamera().cursorCnt_ = 0;
-        SelectAt(at, e);
+        SelectAt(at, e, buildDownSince_);
     }
     TheCamera().flg_disp = false;
 }
 
 void GameForm::OnCameraDrag(const TouchEvent& e) {
     if (engine::Input::Get().GetTouches().size() > 1) return;
-    if (buildLock_ && std::abs(buildDown_.X - e.x) <= TAP_SLACK && std::abs(buildDown_.Y - e.y) <= TAP_SLACK) return;
+    if (buildLock_ && WithinTapSlack(buildDown_, e.x, e.y)) return;
     buildLock_ = false;
     TheCamera().subPlayer_ = nullptr;
     TheCamera().subGameMachine_ = nullptr;
@@ -270,16 +273,15 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
 // tile. That holds at the floor's edge too, where the view cannot slide and the second would land on the machine's new
 // tile and pay: a double click that moves the machine does not place it (README).
 // A hand's double click is slower at times than the system counts one, and its second press then comes after the
-// short slide, when the floor takes clicks again; so a press within a tap's slack of the first's spot is its second
-// while it comes within a second of the first, as the build list's cell reads a second click, or as long as the
-// system counts one. A click there later goes to the tile now under it, as one elsewhere does at once; any such press
-// lets the spot go.
+// short slide, when the floor takes clicks again; it is read as the picked machine's is. A click there later goes to
+// the tile now under it, as one elsewhere does at once; any such press lets the spot go.
 bool GameForm::SecondOfTheClickThatSlid(const TouchEvent& e) const {
-    if (!buildSlideClick_) return false;
-    const SlideClick& first = *buildSlideClick_;
-    const bool atTheSpot = std::abs(e.x - first.at.X) <= TAP_SLACK && std::abs(e.y - first.at.Y) <= TAP_SLACK;
-    const bool soon = buildDownSince_ - first.since <= SECOND_CLICK_MILLIS;
-    return SecondOfADoubleClickAt(first.at, e) || (atTheSpot && soon);
+    return buildSlideClick_ &&
+           SecondOfADoubleClickAt(buildSlideClick_->at, buildSlideClick_->since, e, buildDownSince_);
+}
+
+bool GameForm::WithinTapSlack(Point from, int x, int y) {
+    return std::abs(x - from.X) <= TAP_SLACK && std::abs(y - from.Y) <= TAP_SLACK;
 }
 
 void GameForm::OnCameraPinch(const TouchEvent& e) {

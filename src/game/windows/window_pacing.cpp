@@ -769,9 +769,8 @@ void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen
 // click some pixels off the first, past a resting hand's slack, laid the first corner of a floor on the tile under it,
 // or built on it and paid. That click was aimed at the cell, so the placement that the cell opened holds the cell's
 // ground for the click that comes on there within a second of the first, unless a click elsewhere, as on Rotate, came
-// before it; past that second a click there is the player's own, as one anywhere else is at once.
-constexpr int kCellsSecondClickMillis = GameForm::SECOND_CLICK_MILLIS;
-
+// before it; past that second (`GameForm::SECOND_CLICK_MILLIS`, as a slow second click on the floor) a click there is
+// the player's own, as one anywhere else is at once.
 void NoteTheBuildListsPress(TopFormSeen& last) {
     const GameView& view = GameView::GetInstance();
     const Point at = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
@@ -799,11 +798,11 @@ void StartHoldingTheCellsGround(TopFormSeen& last) {
     last.floorCellSince = last.buildListPressedAt;
 }
 
-// Whether the placement still holds the cell's ground (`kCellsSecondClickMillis`).
+// Whether the placement still holds the cell's ground.
 bool HoldsTheCellsGround(bool holding, bool pressed, TopFormSeen& last, std::int64_t pressedAfter) {
     if (!holding || last.floorCellSince == 0) return false;
     const bool lookedElsewhere = pressed && !GameView::GetInstance().WasLatestPressHeld();
-    if (lookedElsewhere || !WithinGuard(last.floorCellSince, kCellsSecondClickMillis, pressedAfter)) {
+    if (lookedElsewhere || !WithinGuard(last.floorCellSince, GameForm::SECOND_CLICK_MILLIS, pressedAfter)) {
         last.floorCellSince = 0;
     }
     return last.floorCellSince != 0;

@@ -722,8 +722,9 @@ TEST_F(BuildModeTest, TheFloorWaitsForTheViewToStandBeforeTheNextClick) {
 // went down on the tile that slid under the pointer and moved the machine on; the clicks of a second double click
 // carried it further. A hand's double click is at times slower than the system counts one, its second press coming
 // after the slide. That press leaves the machine on the tile that the first chose, and places nothing; a click there
-// after a second, or a second one farther off, moves it as a click does. At the floor's edge the view cannot slide,
-// and the second lands on the tile that the first chose, where it would place and pay.
+// after a second, or a second one farther off, or one after a click on Rotate, moves it as a click does. At the
+// floor's edge the view cannot slide, and the second lands on the tile that the first chose, where it would place and
+// pay.
 TEST_F(BuildModeTest, TheSecondClickOfADoubleClickLeavesTheMachineOnTheTileThatTheFirstChose) {
     const struct {
         const char* what;
@@ -732,6 +733,7 @@ TEST_F(BuildModeTest, TheSecondClickOfADoubleClickLeavesTheMachineOnTheTileThatT
         int afterMillis;  // from the first press; sooner, as soon as the view stands
         bool stays;
         bool atTheFloorsEdge = false;
+        bool rotateBetween = false;
     } cases[] = {
         {"the second of a double click at the same spot", 2, {0, 0}, 0, true},
         {"the second of a double click a hand's slack off", 2, {2, -3}, 0, true},
@@ -742,6 +744,7 @@ TEST_F(BuildModeTest, TheSecondClickOfADoubleClickLeavesTheMachineOnTheTileThatT
         {"a later click at the same spot", 1, {0, 0}, 1100, false},
         {"the second of a double click where the view cannot slide", 2, {0, 0}, 0, true, true},
         {"a slow second click where the view cannot slide", 1, {0, 0}, 700, true, true},
+        {"a slow click at the spot after one on Rotate", 1, {0, 0}, 800, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -765,6 +768,11 @@ TEST_F(BuildModeTest, TheSecondClickOfADoubleClickLeavesTheMachineOnTheTileThatT
         ASSERT_EQ(Camera::pos.x_ == view.x_ && Camera::pos.y_ == view.y_, c.atTheFloorsEdge);
         ASSERT_TRUE(Form().ChBuild(first.X, first.Y, GameData::TBMODE_B_TENANT, false));
         ASSERT_LT(engine::Clock::UtcMillis() - pressedAt, 700) << "the slide outlasts a slow hand's second click";
+        if (c.rotateBetween) {
+            const std::optional<engine::Vec2> rotate = lab::Driver::FindArea(ID_KEYCLICK, KEYID_SOFT1);
+            ASSERT_TRUE(rotate);
+            driver.Click(*rotate);
+        }
         driver.StepUntil([&] { return engine::Clock::UtcMillis() - pressedAt >= c.afterMillis - 50; }, 40);
 
         driver.Send(engine::MouseMoveInput{{spot.x + c.moved.x, spot.y + c.moved.y}});

@@ -489,9 +489,7 @@ void WorldMapWindow::OnDrag(const TouchEvent& e) {
     // Every pixel moves the town, as the game sets; but a press that goes past a tap's slack is a drag, and one that
     // comes back within a click's reach of where it went down is no second tap on the ringed store: its click would
     // glide the town on from where the drag had left it.
-    const bool pastTheSlack = std::abs(e.x - touch_startDragPos.X) > GameForm::TAP_SLACK ||
-                              std::abs(e.y - touch_startDragPos.Y) > GameForm::TAP_SLACK;
-    if (pastTheSlack) pressedOnRinged_ = nullptr;
+    if (!GameForm::WithinTapSlack(touch_startDragPos, e.x, e.y)) pressedOnRinged_ = nullptr;
     if (touchDragCamera_) {
         const Point position =
             touch_startDragSPosCenter + Point(touch_startDragPos.X - e.x, e.y - touch_startDragPos.Y);

@@ -152,10 +152,13 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // The pages of the special corners, the one that tells of a corner just found among them, only close at a confirm key
 // and spend nothing. Held at the beat of the talk before, as when that talk comes up just after the corner's machine
 // was placed, each Enter was turned away, with the buzzer alone, for as long as the Enters went on, and the page stood
-// still before a player who does not hear it; it takes them as a notice does.
+// still before a player who does not hear it; it takes them as a notice does. So does the stage of a game event or a
+// vacation, whose confirm key only turns the show's pages on: its opening line "Welcome to the ...!" stood for about
+// 55 s under Return kept at 2.4 s, each Return buzzing, though what it tells of was settled as it came up and no
+// press in it chooses or spends anything.
 bool ClosesAtAPress(int type) {
     return type == TYPE_INFO_SPCORNER_DISCOVER || type == TYPE_INFO_SPCORNER_DICTIONARY ||
-           type == TYPE_INFO_SPCORNER_CONFIRM;
+           type == TYPE_INFO_SPCORNER_CONFIRM || type == TYPE_GAMEROOM2_FINISH || type == TYPE_VACATION_P2_CAP_FINISH;
 }
 
 // Whether a confirm key in the window takes a row or button that leads on, as a list's does; not one that only reads
@@ -187,9 +190,9 @@ bool CameUpAmongThePresses(const Ref<FormBase>& top, const TopFormSeen& last) {
 // Enter from the "Not now" it starts on, and the list of items to use on a machine uses its highlighted row at Enter,
 // so presses going on from the row that opened them would pay or use one unseen; the question that holds a game event
 // has its "Yes" under the plan's Hold button, so a second click there would pay the hearts before the question is
-// read. A contest's page enters at "Challenge", one Left and Enter from the "Not now" it starts on, and entering takes
-// the season's one contest for that game and clears its high score, so Left and Enter pressed on quickly from the row
-// of the contests' list that opened it would enter unseen. The question that
+// read. A contest's page enters at "Challenge", which it starts on, and entering takes the season's one contest for
+// that game and clears its high score, so Enter pressed on quickly from the row of the contests' list that opened it
+// would enter unseen. The question that
 // hires an applicant, who is paid each month, starts on "No", but a click on its "Yes" going on from the applicants
 // would hire the one shown before the question is read. `typeUnder` is the window that the new one opened over.
 // The contests' list that the season's talk leaves opens a page at Enter and spends nothing, so it is held as any

@@ -62,6 +62,7 @@
 #include "game/state/store_indexes.h"
 #include "game/state/time_bar.h"
 #include "game/state/user_data.h"
+#include "game/windows/events/game_event_window.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/menus/new_game_window.h"
 #include "game/windows/sub_form.h"
@@ -4175,22 +4176,39 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
     }
 }
 
-// The page of a special corner just found closes at Enter and spends nothing. Enter kept at the beat of the talk over
-// it, every 2.6 s, was turned away for as long as it went on, with the buzzer alone; the page takes the first that
-// comes once the talk has closed.
-TEST_F(GameScreenTest, TheNewCornersPageTakesEnterAtTheBeatOfTheTalkOverIt) {
-    OpenWindow({.type = TYPE_INFO_SPCORNER_DISCOVER, .spCornerData = App().spCornerData_[0]});
-    driver.Step(5);
-    const Ref<SubForm> page = TopWindow();
-    ASSERT_EQ(TopKind(), TYPE_INFO_SPCORNER_DISCOVER);
-    App().eventNum_[EVENT_INIT_SPCORNER] = 0;
-    App().ExecEvent(EVENT_INIT_SPCORNER);
-    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
-    for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) KeyBuzzesAfter(engine::key::RETURN, 51);
-    ASSERT_EQ(TopWindow(), page);
-    EXPECT_FALSE(KeyBuzzesAfter(engine::key::RETURN, 51));
-    driver.Step(3);
-    EXPECT_FALSE(IsOpen(page));
+// The page of a special corner just found closes at Enter, and a game event's stage turns its show's page on at it;
+// neither spends or chooses anything. Enter kept at the beat of a talk over them, every 2.6 s, was turned away for as
+// long as it went on, with the buzzer alone; each takes the first that comes once the talk has closed.
+TEST_F(GameScreenTest, PagesThatOnlyReadOnTakeEnterAtTheBeatOfTheTalkOverThem) {
+    const struct {
+        const char* name;
+        WindowRequest spec;
+        std::function<bool(const Ref<SubForm>&)> readOn;
+    } cases[] = {
+        {"a corner just found",
+         {.type = TYPE_INFO_SPCORNER_DISCOVER, .spCornerData = App().spCornerData_[0]},
+         [](const Ref<SubForm>& page) { return !IsOpen(page); }},
+        {"a game event's stage",
+         {.type = TYPE_GAMEROOM2_FINISH},
+         [](const Ref<SubForm>& page) { return page->page_ != GameEventWindow::PAGE_GAMEROOM_P00_START; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lab::DiscardWindows(driver);
+        OpenWindow(c.spec);
+        driver.Step(45);  // past the stage's opening line
+        const Ref<SubForm> page = TopWindow();
+        ASSERT_EQ(TopKind(), c.spec.type);
+        App().eventNum_[EVENT_INIT_SPCORNER] = 0;
+        App().ExecEvent(EVENT_INIT_SPCORNER);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) KeyBuzzesAfter(engine::key::RETURN, 51);
+        ASSERT_EQ(TopWindow(), page);
+        EXPECT_FALSE(KeyBuzzesAfter(engine::key::RETURN, 51));
+        driver.Step(3);
+        EXPECT_TRUE(c.readOn(page));
+    }
+    lab::DiscardWindows(driver);
 }
 
 // A click on one of the merchant's doors is no key, and leaves the beat of the Enters that read his greeting on

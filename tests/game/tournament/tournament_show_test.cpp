@@ -1357,6 +1357,33 @@ TEST_F(TournamentShowTest, ARivalsChallengeIsOnlyDroppedAfterAYes) {
     EXPECT_EQ(TopWindow()->humanCharaDataId_, host->id_);
 }
 
+// A rival's challenge comes up by itself, and its question starts on Yes, which costs nothing and goes on to the
+// choice of fighters, where Enter on a fighter's row only buzzes. So Enter alone, quickly or after a look at each
+// window, ends there, with no fight begun and the challenge still standing. Started on No, it went round between
+// the window and the question for as long as it was pressed.
+TEST_F(TournamentShowTest, EnterAloneThroughARivalsChallengeStopsAtTheFighters) {
+    for (const Ref<RivalData>& rival : App().rivalData_) rival->state_ = BaseData::STATE_FINDED;
+    Store().OnEventFlg(EVENTFLG_MENU_RIVAL);
+    for (const int framesBetween : {10, 64}) {
+        SCOPED_TRACE(testing::Message() << "Enter every " << framesBetween * 50 << " ms");
+        lab::DiscardWindows(driver);
+        Store().OffGameFlag(GAMEFLAG_RIVAL_CHALLENGE_MATCH);
+        Store().paramI_[PARAMI_RIVAL_CHALLENGE_RATE] = 100;
+        Store().Proc_rivalChallengeRate();
+        ASSERT_TRUE(driver.StepUntil([] { return IsOnTop(TYPE_TM_P2_RIVAL); }, 10));
+        const Ref<RivalData> rival = TopWindow()->rivalData_;
+        for (int i = 0; i < 12; ++i) {
+            driver.Step(framesBetween);
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+            driver.Step();
+        }
+        EXPECT_TRUE(IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW)) << TopKind();
+        EXPECT_TRUE(rival->Is_rivalChallengeMatch());
+    }
+    lab::DiscardWindows(driver);
+}
+
 TEST_F(TournamentShowTest, BonusesThatAreDueTogetherArePaidInTurn) {
     const auto& bonuses = App().tournamentBonusData_;
     const int trophies = OpenTwoBonusesDue();

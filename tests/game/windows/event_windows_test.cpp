@@ -583,9 +583,9 @@ TEST_F(EventWindows, AServiceIsPaidAndStartedOnlyByItsFirstButton) {
     EXPECT_EQ(Hearts(), 0);
 }
 
-// A question whose yes pays, hires, enters a rival's tournament or goes on into a new event's plan starts on its no:
-// Enter alone, pressed once the question has shown for longer than a reader's pace, closes it and does nothing; Left,
-// then Enter, does it. A cup's entry and a contest's, which cost nothing, start on their yes.
+// A question whose yes pays, hires or goes on into a new event's plan starts on its no: Enter alone, pressed once the
+// question has shown for longer than a reader's pace, closes it and does nothing; Left, then Enter, does it. A cup's
+// entry, a contest's and a rival's challenge, which cost nothing, start on their yes.
 TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
     const Ref<ActivityData> service = App().activityData_[0];
     service->costType_ = 0;  // money
@@ -658,7 +658,7 @@ TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
              Confirm();
              return asker->dialog_;
          },
-         [&] { return FindWindow(TYPE_TM_P3_GAMECHARA_SELECT_NEW) != nullptr; }, true},
+         [&] { return FindWindow(TYPE_TM_P3_GAMECHARA_SELECT_NEW) != nullptr; }, false},
     };
     for (const auto& c : cases) {
         for (const bool yes : {false, true}) {

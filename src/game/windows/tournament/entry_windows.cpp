@@ -90,9 +90,11 @@ void GoToFighterChoice(SubForm& window, int route) {
 
 void ChooseEnter(SubForm& window) {
     if (window.rivalData_->Is_rivalChallengeMatch()) {
-        // The invitation's question starts on No: Yes enters the tournament, its host's talk and the choice of
-        // fighters following, so Enter pressed on from the window's first answer would enter it unseen.
-        AskAboutHost(window, ENTRY_ACCEPT_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会に出場しますか？", DIALOG_NO);
+        // The invitation's question starts on Yes, its first answer, as the tournament's rule has it: Yes costs nothing
+        // and throws nothing away, for it leads to the host's talk and the choice of fighters, whose Enter on a
+        // fighter's row only buzzes and which can be left with the challenge still standing. Started on No, Enter
+        // alone went from the window to the question and back for as long as it was pressed.
+        AskAboutHost(window, ENTRY_ACCEPT_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会に出場しますか？");
     } else if (window.rivalData_->Is_tournamentHold()) {
         GoToFighterChoice(window, ENTRY_HELD_TOURNAMENT);
     } else {

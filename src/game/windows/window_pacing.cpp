@@ -153,9 +153,12 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // and spend nothing. Held at the beat of the talk before, as when that talk comes up just after the corner's machine
 // was placed, each Enter was turned away, with the buzzer alone, for as long as the Enters went on, and the page stood
 // still before a player who does not hear it; it takes them as a notice does.
+// So does the news of what a service brought, which a talk of the day's end leaves on top as it comes up by itself:
+// its press only grants what it tells of. Held at that talk's beat, Return kept every 1.3 s was turned away for as
+// long as it went on, and the window stood as if hung.
 bool ClosesAtAPress(int type) {
     return type == TYPE_INFO_SPCORNER_DISCOVER || type == TYPE_INFO_SPCORNER_DICTIONARY ||
-           type == TYPE_INFO_SPCORNER_CONFIRM;
+           type == TYPE_INFO_SPCORNER_CONFIRM || type == TYPE_APLAN_TOP_FINISH;
 }
 
 // Whether a confirm key in the window takes a row or button that leads on, as a list's does; not one that only reads

@@ -155,10 +155,13 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // still before a player who does not hear it; it takes them as a notice does. So does the stage of a game event or a
 // vacation, whose confirm key only turns the show's pages on: its opening line "Welcome to the ...!" stood for about
 // 55 s under Return kept at 2.4 s, each Return buzzing, though what it tells of was settled as it came up and no
-// press in it chooses or spends anything.
+// press in it chooses or spends anything. So does the news of what a service brought, which a talk of the day's end
+// leaves on top as it comes up by itself: its press only grants what it tells of; held at that talk's beat, Return
+// kept every 1.3 s was turned away for as long as it went on, and the window stood as if hung.
 bool ClosesAtAPress(int type) {
     return type == TYPE_INFO_SPCORNER_DISCOVER || type == TYPE_INFO_SPCORNER_DICTIONARY ||
-           type == TYPE_INFO_SPCORNER_CONFIRM || type == TYPE_GAMEROOM2_FINISH || type == TYPE_VACATION_P2_CAP_FINISH;
+           type == TYPE_INFO_SPCORNER_CONFIRM || type == TYPE_GAMEROOM2_FINISH || type == TYPE_VACATION_P2_CAP_FINISH ||
+           type == TYPE_APLAN_TOP_FINISH;
 }
 
 // Whether a confirm key in the window takes a row or button that leads on, as a list's does; not one that only reads

@@ -450,9 +450,11 @@ void StartTheRun(std::int64_t at, std::int64_t beat, std::int64_t& runAt, std::i
 // stood before the press that read it on, which is no beat of the presses yet: Return every 2.5 s that read the
 // merchant's one-line offer on 1.8 s after it came up went on past the close into his buy window and bought the shoes,
 // then into the picked machine's page, its item list and its top item, each turned away for less than the next press
-// took. So the window that such a talk leaves, where it spends at a confirm key with no question asked, follows the
-// run at the slowest beat that a run is followed at, as a talk of several pages read at that beat leaves it: the first
-// Enter after a look of three seconds is still the player's own.
+// took. A talk of one page that the press before brought up gives no more: from that press to the one that read it on
+// is how long it stood, and the same offer brought by a click on the speed-up button, then Return 1.5 s after it and
+// every 2.5 s, bought the shoes so. So the window that such a talk leaves, where it spends at a confirm key with no
+// question asked, follows the run at the slowest beat that a run is followed at, as a talk of several pages read at
+// that beat leaves it: the first Enter after a look of three seconds is still the player's own.
 void StartTheRunFromTheTalk(TopFormSeen& last, int leftOnTop) {
     const bool unknownBeat = last.beatOfAPageAlone && SpendsWithNoQuestion(leftOnTop);
     const std::int64_t beat = unknownBeat && last.readOnBeat > 0 ? kLongestRunBeatMillis : last.readOnBeat;
@@ -513,7 +515,7 @@ void RecordTheReadOn(TopFormSeen& last, std::int64_t gap, std::int64_t wentDownA
     const bool first = !last.firstPageReadOn;
     const bool alone = first && !(pressedBefore && gap <= kLongestRunBeatMillis);
     const std::int64_t asTheLast = alone ? sinceItCameUp : gap;
-    last.beatOfAPageAlone = alone;
+    last.beatOfAPageAlone = alone || (first && last.broughtByAPress);
     if (asTheLast > kLongestRunBeatMillis) {
         last.readOnBeat = last.earlierPagesBeat = 0;
     } else {
@@ -526,13 +528,15 @@ void RecordTheReadOn(TopFormSeen& last, std::int64_t gap, std::int64_t wentDownA
 // A talk or show comes up over a window or the floor. A purchase's show starts its beat from the press that bought,
 // when it came within a reader's pace, at the beat of that press and the one before: the ticket shop's popup closes at
 // one click, and that click's beat alone let the next ones past. A talk starts afresh: the press that brings one, as
-// on the merchant's door, is the player's own after a look.
-void StartReadingOn(TopFormSeen& last, bool aPurchasesShow) {
+// on the merchant's door, is the player's own after a look. Whether a press brought it (`cameByItself` false) is kept
+// for the run through the windows that it leaves (`StartTheRunFromTheTalk`).
+void StartReadingOn(TopFormSeen& last, bool aPurchasesShow, bool cameByItself) {
     const bool broughtByAPress = WithinTalkPace(std::max(last.confirmedAt, last.clickedAt));
     const bool seeded = aPurchasesShow && broughtByAPress && last.pressGap <= kLongestRunBeatMillis;
     last.readOnBeat = last.earlierPagesBeat = seeded ? last.pressGap : 0;
     last.readingSince = JSystem::CurrentTimeMillis();
     last.firstPageReadOn = false;
+    last.broughtByAPress = !cameByItself;
 }
 
 int ReadingHold(const TopFormSeen& last) {
@@ -988,7 +992,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         if (window->type_ == TYPE_BUILD && IsConfirmKeyDown()) last.buildListConfirmedAt = JSystem::CurrentTimeMillis();
         if (ReadsOn(window->type_)) {
             if (changed && !(last.id == FORMID_SUB && ReadsOn(last.windowType))) {
-                StartReadingOn(last, ShowsAPurchase(window->type_));
+                StartReadingOn(last, ShowsAPurchase(window->type_), top->CameByItself());
             }
             if (pressedOn) RecordTheReadOn(last, gap, wentDownAfter);
         }

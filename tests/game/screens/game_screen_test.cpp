@@ -4137,8 +4137,9 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
 
 // The merchant offers the shoes in one line, over his buy window, whose Enter buys a pair at once. Return kept every
 // 2.5 s, the first of them 1.5 s or 1.8 s after the line came up, read it on, went on into the window and bought a pair
-// for a ticket. The line gives no beat of the presses, only how long it stood; the window holds the Returns that come
-// on at the beat of a run, and buys at the one after a look of three seconds.
+// for a ticket, whether the offer came at the key 2 or at a click on the speed-up button. The line gives no beat of the
+// presses, only how long it stood; the window holds the Returns that come on at the beat of a run, and buys at the one
+// after a look of three seconds.
 TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     const auto enter = [&](int frames) {
@@ -4147,8 +4148,9 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
         driver.Step();
     };
-    for (const int firstAfter : {30, 36}) {  // frames of 50 ms
-        SCOPED_TRACE(testing::Message() << "first Return " << firstAfter << " frames after the offer");
+    for (const auto& [firstAfter, clicked] : {std::pair{30, false}, {36, false}, {30, true}}) {  // frames of 50 ms
+        SCOPED_TRACE(testing::Message() << "first Return " << firstAfter << " frames after the offer"
+                                        << (clicked ? ", brought by a click" : ""));
         Store().speedUp_.speedUpAry_ = {};
         Store().researchPoint_[RESEARCHPOINT_TICKET] = 82;
         App().eventNum_[EVENT_INIT_SELL_SPEEDUPMODE] = 1;
@@ -4159,7 +4161,15 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
         driver.Step(3);
         ASSERT_EQ(Camera::GetInstance().subGameMachine_, machine);
         driver.Step(60);
-        driver.Press('2');
+        if (clicked) {
+            const Rect button = Form().GetSpeedUpButtonRect();
+            driver.Click(
+                {(static_cast<float>(button.X) + static_cast<float>(button.Width) / 2) * 1280 / Form().GetGameWidth(),
+                 (static_cast<float>(button.Y) + static_cast<float>(button.Height) / 2) * 720 /
+                     Form().GetGameHeight()});
+        } else {
+            driver.Press('2');
+        }
         ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
         enter(firstAfter);
         ASSERT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2);

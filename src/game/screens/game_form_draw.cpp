@@ -497,6 +497,10 @@ void GameForm::DrawStateOverlay(Graphics& g) {
     switch (state_) {
         case STATE_MAIN:
             TheCamera().Draw_cameraPos(g);
+            // The notices are drawn after the side menu, over it: upright, with a machine's strip and the hint under
+            // them, two of them reach the menu's last button, the settings' gear, and hide most of it for their few
+            // seconds. Kept as the screen lays them; they take no click, so a click on the hidden gear still opens
+            // the menu on its System row.
             if (ShowsNotices()) DrawPopupMessage(g, Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
             // A talk during the report lies over the report's middle, and the report's title ribbon above it would
             // read as the talk's own title: the report waits under such a window, as the hint does.

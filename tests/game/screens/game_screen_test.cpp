@@ -3013,8 +3013,9 @@ TEST_F(GameScreenTest, AQuestionOverTheMenuLeavesTheGaugesWhole) {
 // town map reaches the bar's last row: the clock read "1:50" at 11:50 beside the map. Each piece of the two shows
 // whole, or waits whole under the window; where nothing reaches the bar, or only its rim as the upright Ticket
 // Shop's top edge does, it stays, with the money and tickets that the shop spends and adds to. On the wide view the
-// shop stands left of the bar and the gauge, and both stay. On a squarish view the build list's tabs reach the bar's
-// money, which showed only its last figures beside them.
+// shop stands left of the bar and the gauge, and both stay; the menu's band there crosses the bar's tickets, and the
+// bar, cut above it, showed the money without its foot and the floor in place of the tickets. On a squarish view the
+// build list's tabs reach the bar's money, which showed only its last figures beside them.
 TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
     const auto town = [this] {
         Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
@@ -3038,6 +3039,7 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
         {1280, "the store over the town", storeOverTown, false},
         {1280, "the store", store, false},
         {1280, "the ticket shop", tickets, true},
+        {1280, "the menu", menu, false},
         {480, "the town", town, false},
         {480, "the store", store, true},
         {480, "the menu", menu, true},
@@ -3846,43 +3848,6 @@ TEST_F(GameScreenTest, LeavingThePhotoUntakenRestoresTheQualityAndOpensNothing) 
     EXPECT_EQ(SaveInt(SAVEI_QUALITY), 0);
     driver.Step(80);
     EXPECT_FALSE(TopWindow());
-}
-
-// On the wide view the main menu's band runs across the screen below the top bar's money and over its tickets: the
-// clock, the date and the money stay above the band's top rule, each figure whole, and the tickets wait under it.
-TEST_F(GameScreenTest, TheMenusBandLeavesTheBarsClockAndMoneyAboveIt) {
-    using MediaDiagnostics::Mark;
-    driver.Resize(1280, 720);
-    driver.Step(2);
-    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 1)));
-    driver.Step(10);
-    const std::vector<Mark> marks = SettledFrameMarks();
-    MediaDiagnostics::KeepMarks(false);
-    std::set<std::string> above;
-    float bandTop = 1e9f;
-    for (const Mark& mark : marks) {
-        // The band beside the panel runs on to the screen's right edge.
-        if (mark.form > marks.front().form && mark.what.ToUtf8() == "fill" && mark.box.right >= 1280) {
-            bandTop = std::min(bandTop, mark.box.top);
-        }
-    }
-    for (const Mark& mark : marks) {
-        const std::string name = mark.what.ToUtf8();
-        if (mark.form != marks.front().form || !name.starts_with("[number")) continue;
-        if (mark.box.top > 90 || mark.box.left < 900) continue;
-        const RectangleF ink = mark.ink.value_or(mark.box);
-        if (ink.top >= bandTop) {
-            EXPECT_LE(mark.shown.bottom, mark.shown.top) << name << " under the band at " << ink.left;
-            continue;
-        }
-        EXPECT_LE(ink.bottom, mark.shown.bottom) << name << " cut at " << ink.left << ", " << mark.shown.bottom;
-        above.insert(name.substr(0, name.find(']') + 1));
-    }
-    // The date's, the clock's and the money's figures.
-    EXPECT_EQ(above, (std::set<std::string>{"[number08.png]", "[number09.png]", "[number23.png]"}));
-    EXPECT_TRUE(std::ranges::any_of(marks, [&](const Mark& mark) {
-        return mark.what.ToUtf8().starts_with("[top_bar.png]") && mark.shown.bottom == bandTop;
-    }));
 }
 
 // The town's panel, centred, reaches the floor's top bar, which waits under it whole; a challenge there asks for

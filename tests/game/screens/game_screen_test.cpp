@@ -147,6 +147,16 @@ protected:
         Camera::pos.y_ = Camera::cursor_pos.y_ = at.Y;
     }
 
+    // Brings the view, and with it its cursor, over the machine on a floor without people, which picks it.
+    void PickWithTheView(const Ref<GameMachine>& machine) {
+        App().humans_.Clear();
+        const Point at = machine->GetCenterSpos();
+        GameForm::SetCameraPosition(at.X, at.Y);
+        Camera::GetInstance().cursorCnt_ = 0;
+        driver.Step(3);
+        ASSERT_EQ(Camera::GetInstance().subGameMachine_, machine);
+    }
+
     // Looks at the floor with the view moved from where it stands over a grid of `reach` each way, `across` and
     // `down` apart, and puts the view back where it stood.
     static void SweepTheView(float reach, float across, float down, const std::function<void(float, float)>& look) {
@@ -4071,12 +4081,7 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
                                         << (clicked ? ", opened by a click" : ""));
         const int have = items();
         App().eventNum_[EVENT_INIT_WIN_SETUP] = 0;
-        App().humans_.Clear();
-        const Point at = machine->GetCenterSpos();
-        GameForm::SetCameraPosition(at.X, at.Y);
-        Camera::GetInstance().cursorCnt_ = 0;
-        driver.Step(3);
-        ASSERT_EQ(Camera::GetInstance().subGameMachine_, machine);
+        ASSERT_NO_FATAL_FAILURE(PickWithTheView(machine));
         if (clicked) {
             driver.Click({640, 360});
             driver.Step();
@@ -4119,12 +4124,7 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
         Store().speedUp_.speedUpAry_ = {};
         Store().researchPoint_[RESEARCHPOINT_TICKET] = 82;
         App().eventNum_[EVENT_INIT_SELL_SPEEDUPMODE] = 1;
-        App().humans_.Clear();
-        const Point at = machine->GetCenterSpos();
-        GameForm::SetCameraPosition(at.X, at.Y);
-        Camera::GetInstance().cursorCnt_ = 0;
-        driver.Step(3);
-        ASSERT_EQ(Camera::GetInstance().subGameMachine_, machine);
+        ASSERT_NO_FATAL_FAILURE(PickWithTheView(machine));
         driver.Step(60);
         if (clicked) {
             const Rect button = Form().GetSpeedUpButtonRect();

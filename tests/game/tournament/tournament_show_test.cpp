@@ -1564,6 +1564,40 @@ TEST_P(SlotArrowsTest, BounceInsideTheBoxAndOffTheSlotsPictures) {
     }
 }
 
+// Every fighter's name logo stands on the slot's paper strip a unit clear of the rank marks on the line below: a
+// Japanese logo's foot reached the top of the last mark and read as touching it.
+TEST_P(SlotArrowsTest, NameLogosStandClearOfTheRankMarks) {
+    constexpr float kUnit = 3;  // screen pixels, at the driver's default size
+    const auto window = MakeRef<SubForm>(TYPE_TM_P3_GAMECHARA_SELECT_NEW);
+    window->rivalData_ = host;
+    window->tmData_ = cup;
+    Open(window);
+    const int fighters = App().actCharaData_.Length();
+    for (int fighter = 0; fighter < fighters; ++fighter) {
+        Store().paramI_[PARAMI_BATTLECHARA1] = fighter;
+        driver.Step(1);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto logo = std::ranges::find_if(marks, [](const MediaDiagnostics::Mark& mark) {
+            return mark.what.ToUtf8().find("name_logo_right") != std::string::npos;
+        });
+        ASSERT_NE(logo, marks.end()) << "fighter " << fighter;
+        const RectangleF ink = logo->ink.value_or(logo->box);
+        const RectangleF clear(ink.left - kUnit, ink.top - kUnit, ink.right + kUnit, ink.bottom + kUnit);
+        int ranks = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.what.ToUtf8().find("icon_rank") == std::string::npos || mark.box.top < ink.top ||
+                mark.box.top > ink.bottom + 10 * kUnit) {
+                continue;
+            }
+            ++ranks;
+            EXPECT_FALSE(test::Overlaps(clear, mark.ink.value_or(mark.box)))
+                << "fighter " << fighter << ": logo ink " << ink.left << ".." << ink.right << " to " << ink.bottom
+                << ", rank mark " << mark.box.left << ".." << mark.box.right << " from " << mark.box.top;
+        }
+        EXPECT_EQ(ranks, 3) << "fighter " << fighter;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SlotArrowsTest, testing::Values("en", "ja"));
 
 // The chosen slot's hand points into it from inside the window's frame: none of it hangs over the floor.

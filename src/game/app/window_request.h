@@ -183,6 +183,8 @@ struct TopFormSeen {
     bool beatOfAPageAlone = false;
     // How long before the last press, a click or a confirm key, the one before it came, wherever; 0 for none.
     std::int64_t pressGap = 0;
+    // Whether the month's report stood over the floor at the last look.
+    bool reportShown = false;
     // The beat at which those presses read on the talk that last closed, and when the last of the presses that keep it
     // was seen; 0 for none, or once they have rested longer or a key other than a confirm key was pressed. While they
     // keep it, a click confirms nothing in placement, nor in a window that spends at a press.

@@ -310,6 +310,9 @@ void GameForm::Update_rotateInfo() {
     if (direction < 0 || direction >= kDirections) direction = 0;
     direction = (direction + 1) % kDirections;
     stateCnt_ = 0;  // The preview blinks, and so starts again visible.
+    // Turned from the corner or by its key as from the view's button: the player has looked at placement since the
+    // click that slid the view, and the next click at that click's spot is the player's own.
+    buildSlideClick_.reset();
     App().PlaySe(RESSOUND_SND_06DECIDE);
 }
 

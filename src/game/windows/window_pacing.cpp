@@ -3,6 +3,7 @@
 #include "game/app/window_request.h"
 
 #include <optional>
+#include <utility>
 
 #include "framework/app/keypad.h"
 #include "framework/base/arithmetic.h"
@@ -18,6 +19,7 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/screens/surface_manager.h"
+#include "game/state/month_end_report.h"
 #include "game/tournament/show_state.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_show.h"
@@ -667,7 +669,11 @@ bool KeepsTheTalksPace(TopFormSeen& last, std::int64_t pressedAfter) {
 void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int64_t pressedAfter) {
     const Ref<FormBase> floor = last.floorPaced.Lock();
     if (!floor) return;
-    if (floor == top) {
+    // The month's report, drawn over the floor, takes the floor's keys: held, its pages would not be read on, and a
+    // report that comes up among the presses is read on by them as a window that comes up so is. Its close starts the
+    // hold again, from the presses that read it (`FollowTheRunPastTheReport`).
+    const bool reportUp = floor == top && MonthEndReport::IsShown();
+    if (floor == top && !reportUp) {
         const bool placing = GameForm::GetInstance().state_ == GameForm::STATE_BUILD;
         const bool keepsThePace = KeepsTheTalksPace(last, pressedAfter);
         HoldConfirmKeysAtTalkPace(top, last.floorPacedSince, placing);
@@ -678,7 +684,7 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int6
             Canvas::GetInstance().SetConfirmGuard(top, true);
         }
         if (last.floorPacedSince != 0 || keepsThePace) return;
-    } else if (CameUpAmongThePresses(top, last) && KeepsTheTalksPace(last, pressedAfter)) {
+    } else if (!reportUp && CameUpAmongThePresses(top, last) && KeepsTheTalksPace(last, pressedAfter)) {
         // A window that the game brings up by itself among those presses, such as the news and its notice, or a talk,
         // is read on by them and closes: the presses that go on at the pace past it are still the talk's, not the
         // floor's. A window that the player opened, or a press after a look, ends the run.
@@ -752,6 +758,20 @@ void FollowTheTalksPace(TopFormSeen& last) {
 void FollowTheRunOntoTheFloor(const Ref<FormBase>& floor, TopFormSeen& last) {
     StartHoldingFloorConfirmKeys(floor, last);
     StartTheRun(last.confirmedAt, last.pressGap, last.floorRunAt, last.floorRunPace);
+}
+
+// The month's report is read on page by page as a talk is, by the confirm keys, and its last page closes onto the
+// floor: Return kept every second or two and a half through its pages went on past the half second after it, where
+// the floor takes no Enter, brought back the cursor where it rested, naming the guest or machine under it, and opened
+// that at the next press, unseen. So the floor that the report leaves, read on by a confirm key within a reader's
+// pace, holds the confirm keys as past a talk: for a reader's pace from the close, and at the beat of the key that
+// closed it and the one before (`FollowTheRunOntoTheFloor`). A press after a look longer than that is the player's.
+void FollowTheRunPastTheReport(const Ref<FormBase>& floor, TopFormSeen& last) {
+    const bool shown = MonthEndReport::IsShown();
+    const bool closed = std::exchange(last.reportShown, shown) && !shown;
+    if (closed && last.confirmedAt > last.clickedAt && WithinTalkPace(last.confirmedAt)) {
+        FollowTheRunOntoTheFloor(floor, last);
+    }
 }
 
 // The window that a talk read on by the confirm keys leaves follows the talk's pace (`HoldWindowConfirmKeys`); the
@@ -1053,6 +1073,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         HasClosed(last.form.Lock())) {
         FollowTheRunOntoTheFloor(top, last);
     }
+    if (top->GetId() == FORMID_GAME) FollowTheRunPastTheReport(top, last);
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
         StartHoldingFloorClicks(top, last.talkPressedSpot, last, HeldSpotsPace(last));
     }

@@ -20,6 +20,7 @@
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/screens/game_pad.h"
 #include "game/screens/game_view.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -771,6 +772,7 @@ TEST_F(BuildModeTest, TheFloorWaitsForTheViewToStandBeforeTheNextClick) {
 // floor's edge the view cannot slide, and the second lands on the tile that the first chose, where it would place and
 // pay.
 TEST_F(BuildModeTest, TheSecondClickOfADoubleClickLeavesTheMachineOnTheTileThatTheFirstChose) {
+    enum class Rotate { None, OnTheView, InTheCorner, ByItsKey };
     const struct {
         const char* what;
         int clicks;  // as the system counts the second press
@@ -778,7 +780,7 @@ TEST_F(BuildModeTest, TheSecondClickOfADoubleClickLeavesTheMachineOnTheTileThatT
         int afterMillis;  // from the first press; sooner, as soon as the view stands
         bool stays;
         bool atTheFloorsEdge = false;
-        bool rotateBetween = false;
+        Rotate rotateBetween = Rotate::None;
     } cases[] = {
         {"the second of a double click at the same spot", 2, {0, 0}, 0, true},
         {"the second of a double click a hand's slack off", 2, {2, -3}, 0, true},
@@ -789,7 +791,15 @@ TEST_F(BuildModeTest, TheSecondClickOfADoubleClickLeavesTheMachineOnTheTileThatT
         {"a later click at the same spot", 1, {0, 0}, 1100, false},
         {"the second of a double click where the view cannot slide", 2, {0, 0}, 0, true, true},
         {"a slow second click where the view cannot slide", 1, {0, 0}, 700, true, true},
-        {"a slow click at the spot after one on Rotate", 1, {0, 0}, 800, false, false, true},
+        {"a slow click at the spot after one on Rotate", 1, {0, 0}, 800, false, false, Rotate::OnTheView},
+        {"a slow click at the spot after one on the corner's Rotate",
+         1,
+         {0, 0},
+         800,
+         false,
+         false,
+         Rotate::InTheCorner},
+        {"a slow click at the spot after Rotate's key", 1, {0, 0}, 800, false, false, Rotate::ByItsKey},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -813,10 +823,19 @@ TEST_F(BuildModeTest, TheSecondClickOfADoubleClickLeavesTheMachineOnTheTileThatT
         ASSERT_EQ(Camera::pos.x_ == view.x_ && Camera::pos.y_ == view.y_, c.atTheFloorsEdge);
         ASSERT_TRUE(Form().ChBuild(first.X, first.Y, GameData::TBMODE_B_TENANT, false));
         ASSERT_LT(engine::Clock::UtcMillis() - pressedAt, 700) << "the slide outlasts a slow hand's second click";
-        if (c.rotateBetween) {
-            const std::optional<engine::Vec2> rotate = lab::Driver::FindArea(ID_KEYCLICK, KEYID_SOFT1);
+        const int direction = GameData::buildMapchipFrame;
+        if (c.rotateBetween == Rotate::ByItsKey) {
+            driver.Press(engine::key::LEFT_SHIFT);
+        } else if (c.rotateBetween != Rotate::None) {
+            const std::optional<engine::Vec2> rotate = c.rotateBetween == Rotate::OnTheView
+                                                           ? lab::Driver::FindArea(ID_KEYCLICK, KEYID_SOFT1)
+                                                           : lab::Driver::FindArea(GamePad::ID_SOFT1);
             ASSERT_TRUE(rotate);
             driver.Click(*rotate);
+        }
+        if (c.rotateBetween != Rotate::None) {
+            driver.Step();
+            ASSERT_NE(GameData::buildMapchipFrame, direction) << "not rotated";
         }
         driver.StepUntil([&] { return engine::Clock::UtcMillis() - pressedAt >= c.afterMillis - 50; }, 40);
 

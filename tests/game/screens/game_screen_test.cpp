@@ -815,6 +815,48 @@ TEST_F(GameScreenTest, EnterAsTheMonthsReportClosesOpensNothingOnTheFloor) {
     EXPECT_TRUE(opened()) << "Enter on the floor no longer opens the guest followed";
 }
 
+// Return kept up through the month's report, a page at each press, goes on past its close at that pace: on the floor
+// it would bring back the cursor or open the guest followed, unseen. The floor holds those presses, with the buzzer,
+// as past a talk read on so; Return after a look of three seconds opens the guest at once.
+TEST_F(GameScreenTest, ReturnKeptUpThroughTheMonthsReportOpensNothingOnTheFloor) {
+    SaveInt(SAVEI_GAME_SPEED) = 0;
+    // The first report of a game brings the season's talk after it, which the presses would read on; a later one
+    // closes onto the floor.
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+    for (int frame = 0; frame < 2000 && (MonthEndReport::IsShown() || TopWindow()); ++frame) {
+        DismissWindows();
+        driver.Step();
+    }
+    ASSERT_FALSE(MonthEndReport::IsShown());
+    driver.Step(40);
+    for (const int pace : {24, 40, 50}) {  // 1.2 s, 2 s and 2.5 s
+        SCOPED_TRACE(testing::Message() << "Return every " << pace << " frames");
+        const Ref<Human> guest = FollowAGuest();
+        ASSERT_TRUE(guest);
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+        driver.Step(10);
+        for (int press = 0; press < 40 && MonthEndReport::IsShown(); ++press) {
+            KeyBuzzesAfter(engine::key::RETURN, pace);
+        }
+        ASSERT_FALSE(MonthEndReport::IsShown());
+        ASSERT_FALSE(TopWindow());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(KeyBuzzesAfter(engine::key::RETURN, pace)) << "press " << i << " past the report";
+            EXPECT_FALSE(TopWindow()) << "press " << i << " past the report";
+        }
+        // A look of three seconds; the guest may leave meanwhile, and the view then follows the next.
+        Ref<Human> followed;
+        for (int frame = 0; frame < 64; ++frame) {
+            followed = FollowAGuest();
+            driver.Step();
+        }
+        EXPECT_FALSE(KeyBuzzesAfter(engine::key::RETURN, 0));
+        EXPECT_TRUE(IsOpenFor(followed)) << "Return after a look of three seconds";
+        DismissWindows();
+        driver.Step(40);
+    }
+}
+
 // A double click on the report's last look: the first click closes the report, and the second, which lands on the
 // floor in the half second after, opens nothing there, here the window of the guest followed under the pointer. Once
 // the floor has been in sight for a moment, a click on the guest opens it.

@@ -136,28 +136,6 @@ TEST_P(HintAndNoticesTest, ThePopularityGaugeStandsOnTheNoticesWhileTheyShow) {
     EXPECT_EQ(Bottom(Painted("btmbar_popular00")), alone);
 }
 
-// With a machine's strip, the hint and two notices up, the notices lie over the side menu's last button, the settings'
-// gear, for the few seconds they show, as the screen lays them over the floor's bars. They take no click: one on the
-// gear's hidden part opens the menu on its System row, as on the gear in sight.
-TEST_P(HintAndNoticesTest, TheGearUnderTheNoticesStillOpensTheSystemRow) {
-    PickAMachineUnderTheFirstHint();
-    AddPopupMessage(PUPID_STORE_OPEN, "", 0);
-    AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
-    driver.Step(20);
-    ASSERT_EQ(GetPopupBarHeight(1), POPMEG_H1);
-    const float noticesTop = Top(Painted("hisho_talk"));
-    const std::vector<RectangleF> buttons = Painted("minimenu01");
-    ASSERT_EQ(buttons.size(), 5u);
-    const RectangleF gear = *std::ranges::max_element(buttons, {}, &RectangleF::top);
-    ASSERT_LT(noticesTop, gear.bottom);
-    driver.Click({(gear.left + gear.right) / 2, (std::max(gear.top, noticesTop) + gear.bottom) / 2});
-    driver.Step(5);
-    const Ref<SubForm> menu = TopWindow();
-    ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->type_, TYPE_MAIN_MENU);
-    EXPECT_EQ(menu->select_, 4);
-}
-
 // With neither a hint nor a strip under it, as in the secretary's first talk, the gauge stood on the view's foot, its
 // frame's last row on the screen's last row, read as cut by the edge: it keeps a clear row or more above that foot.
 TEST_P(HintAndNoticesTest, ThePopularityGaugeStandsClearOfTheViewsFoot) {
@@ -619,6 +597,43 @@ INSTANTIATE_TEST_SUITE_P(Shapes, HintAndNoticesTest, testing::Values(Shape{1280,
                          [](const auto& shape) {
                              return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
                          });
+
+// Upright, with a machine's strip, the hint and two notices up, the notices lie over the side menu's last button, the
+// settings' gear, for the few seconds they show, as the screen lays them over the floor's bars. They take no click:
+// one on the gear's hidden part opens the menu on its System row, as on the gear in sight. (Wide, the notices run
+// between the side pads and leave the gear clear, as on a taller upright view.)
+class GearUnderTheNotices : public HintAndNoticesTest {};
+
+TEST_P(GearUnderTheNotices, AClickOnItsHiddenPartOpensTheSystemRow) {
+    PickAMachineUnderTheFirstHint();
+    AddPopupMessage(PUPID_STORE_OPEN, "", 0);
+    AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
+    driver.Step(20);
+    ASSERT_EQ(GetPopupBarHeight(1), POPMEG_H1);
+    const std::vector<RectangleF> buttons = Painted("minimenu01");
+    ASSERT_EQ(buttons.size(), 5u);
+    const RectangleF gear = *std::ranges::max_element(buttons, {}, &RectangleF::top);
+    // The part of the gear that the notices hide.
+    RectangleF hidden{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const RectangleF& notice : Painted("hisho_talk")) {
+        const float left = std::max(notice.left, gear.left), right = std::min(notice.right, gear.right);
+        const float top = std::max(notice.top, gear.top), bottom = std::min(notice.bottom, gear.bottom);
+        if (left >= right || top >= bottom) continue;
+        hidden = {std::min(hidden.left, left), std::min(hidden.top, top), std::max(hidden.right, right),
+                  std::max(hidden.bottom, bottom)};
+    }
+    ASSERT_LT(hidden.left, hidden.right) << "the notices leave the gear clear";
+    driver.Click({(hidden.left + hidden.right) / 2, (hidden.top + hidden.bottom) / 2});
+    driver.Step(5);
+    const Ref<SubForm> menu = TopWindow();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->type_, TYPE_MAIN_MENU);
+    EXPECT_EQ(menu->select_, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Upright, GearUnderTheNotices, testing::Values(Shape{480, 720}), [](const auto& shape) {
+    return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+});
 
 // Between upright and wide the view is too short for the month's report between the top bar and the notices, and its
 // ribbon and frame reached the bar's tickets. On every page the two never meet: the bar shows whole beside the report

@@ -155,10 +155,11 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // still before a player who does not hear it; it takes them as a notice does.
 // So does the news of what a service brought, which a talk of the day's end leaves on top as it comes up by itself:
 // its press only grants what it tells of. Held at that talk's beat, Return kept every 1.3 s was turned away for as
-// long as it went on, and the window stood as if hung.
+// long as it went on, and the window stood as if hung. So do the rank-up terms that an event shows under its talk:
+// they start on their OK, which only closes them, and a term's row is chosen by an arrow, which ends the run.
 bool ClosesAtAPress(int type) {
     return type == TYPE_INFO_SPCORNER_DISCOVER || type == TYPE_INFO_SPCORNER_DICTIONARY ||
-           type == TYPE_INFO_SPCORNER_CONFIRM || type == TYPE_APLAN_TOP_FINISH;
+           type == TYPE_INFO_SPCORNER_CONFIRM || type == TYPE_APLAN_TOP_FINISH || type == TYPE_AS_RANKUP_TOWN_AUTO;
 }
 
 // Whether a confirm key in the window takes a row or button that leads on, as a list's does; not one that only reads

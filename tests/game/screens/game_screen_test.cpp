@@ -4128,22 +4128,33 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
     }
 }
 
-// The page of a special corner just found closes at Enter and spends nothing. Enter kept at the beat of the talk over
-// it, every 2.6 s, was turned away for as long as it went on, with the buzzer alone; the page takes the first that
-// comes once the talk has closed.
-TEST_F(GameScreenTest, TheNewCornersPageTakesEnterAtTheBeatOfTheTalkOverIt) {
-    OpenWindow({.type = TYPE_INFO_SPCORNER_DISCOVER, .spCornerData = App().spCornerData_[0]});
-    driver.Step(5);
-    const Ref<SubForm> page = TopWindow();
-    ASSERT_EQ(TopKind(), TYPE_INFO_SPCORNER_DISCOVER);
-    App().eventNum_[EVENT_INIT_SPCORNER] = 0;
-    App().ExecEvent(EVENT_INIT_SPCORNER);
-    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
-    for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) KeyBuzzesAfter(engine::key::RETURN, 51);
-    ASSERT_EQ(TopWindow(), page);
-    EXPECT_FALSE(KeyBuzzesAfter(engine::key::RETURN, 51));
-    driver.Step(3);
-    EXPECT_FALSE(IsOpen(page));
+// The pages that close at Enter and spend nothing: a special corner just found, and the rank-up terms that an event
+// shows, whose Enter starts on their OK. Enter kept at the beat of the talk over them, every 2.6 s, was turned away for
+// as long as it went on, with the buzzer alone; each takes the first that comes once the talk has closed.
+TEST_F(GameScreenTest, ThePagesThatOnlyCloseTakeEnterAtTheBeatOfTheTalkOverThem) {
+    const struct {
+        WindowRequest page;
+        int talk;
+    } cases[] = {
+        {{.type = TYPE_INFO_SPCORNER_DISCOVER, .spCornerData = App().spCornerData_[0]}, EVENT_INIT_SPCORNER},
+        {{.type = TYPE_AS_RANKUP_TOWN_AUTO}, EVENT_INIT_RANKUP_OK},
+    };
+    for (const auto& [request, talk] : cases) {
+        SCOPED_TRACE(testing::Message() << "window of kind " << request.type);
+        OpenWindow(request);
+        driver.Step(5);
+        const Ref<SubForm> page = TopWindow();
+        ASSERT_EQ(TopKind(), request.type);
+        App().eventNum_[talk] = 0;
+        App().ExecEvent(talk);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) KeyBuzzesAfter(engine::key::RETURN, 51);
+        ASSERT_EQ(TopWindow(), page);
+        EXPECT_FALSE(KeyBuzzesAfter(engine::key::RETURN, 51));
+        driver.Step(3);
+        EXPECT_FALSE(IsOpen(page));
+        driver.Step(60);
+    }
 }
 
 // A click on one of the merchant's doors is no key, and leaves the beat of the Enters that read his greeting on

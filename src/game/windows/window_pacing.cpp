@@ -914,6 +914,13 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->talkClickSpot_ = last.talkPressedSpot;
                 window->talkClickPace_ = HeldSpotsPace(last);
             }
+            // A page that only closes holds the talk's spot for a reader's pace from the close, as it holds the keys,
+            // and no longer: the news of a service clicked on there every 1.3 s took none of those clicks for as
+            // long as they went on, and stood as if hung. Its press spends nothing.
+            if (clickedOn && ClosesAtAPress(window->type_)) {
+                window->touchGuardRenewedByPresses_ = false;
+                window->talkClickPace_ = SubForm::TALK_PACE_MILLIS;
+            }
             const bool reopened =
                 UncoveredByAnItemsShow(*window, last, last.windowPressedAt) || UncoveredByAPurchasesShow(*window, last);
             const bool clickedFromTheFight = pacedFromTheFight && openedOver && WithinTalkPace(last.windowPressedAt);

@@ -47,10 +47,19 @@ void QuitOnSignals() {
 }
 
 // A write to a pipe that nobody reads, or past the limit on the size of a file (ulimit -f), fails as any other write:
-// the writer is told, and the game goes on.
+// the writer is told, and the game goes on. The signals are caught by a handler that does nothing rather than ignored,
+// for an ignored signal stays ignored in the programs that the game starts, and a caught one is theirs again; one that
+// the player's own start ignores is left so.
 void SurviveRefusedWrites() {
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    for (const int signal : {SIGPIPE, SIGXFSZ}) {
+        struct sigaction found {};
+        sigaction(signal, nullptr, &found);
+        if (found.sa_handler != SIG_DFL || (found.sa_flags & SA_SIGINFO) != 0) continue;
+        struct sigaction action {};
+        action.sa_handler = [](int) {};
+        action.sa_flags = SA_RESTART;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 std::optional<GuiEvent> PointerEventOf(const Input& input, bool mouseMoved) {
@@ -266,8 +275,10 @@ bool Engine::IsPlaying() {
 
 Engine::Engine(EngineOptions options) {
     if (Exists()) throw Error("an engine is already running");
-    TakeLibraryLines();
+    // First: the sound libraries' first device, opened as their lines are settled, asks for shared memory as a file,
+    // which a limit on the size of files (ulimit -f) refuses with a signal that would end the game.
     SurviveRefusedWrites();
+    TakeLibraryLines();
     ShareOneMemoryPool();
     KeepFreedMemoryForTheNextFrame();
     devices_ = std::make_unique<Devices>(std::move(options));

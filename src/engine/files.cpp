@@ -386,6 +386,18 @@ std::string FindFileInTheWay(const std::string& path) {
 
 namespace {
 
+// The first place on the way to `path`, or `path` itself, whose links go round: a folder on the way that loops is the
+// one to mend, not the file below it.
+std::string FindLoopOnTheWay(const std::string& path) {
+    fs::path place;
+    for (const fs::path& part : fs::path(path)) {
+        place /= part;
+        struct stat facts {};
+        if (stat(place.c_str(), &facts) != 0 && errno == ELOOP) return place;
+    }
+    return path;
+}
+
 Obstacle ObstacleAtItsPath(const FileError& error) {
     using Kind = Obstacle::Kind;
     const std::string& path = error.GetPath();
@@ -394,7 +406,7 @@ Obstacle ObstacleAtItsPath(const FileError& error) {
     if (error.GetCode() == EROFS) return {Kind::ReadOnlyDisk, NearestFolder(path)};
     if (error.GetReason() == FileError::Reason::AccessDenied) return {Kind::AccessDenied, path};
     switch (error.GetCode()) {
-        case ELOOP: return {Kind::Loop, path};
+        case ELOOP: return {Kind::Loop, FindLoopOnTheWay(path)};
         case EISDIR: return {Kind::NotAFile, path};
         case ENOTDIR:
         case EEXIST:

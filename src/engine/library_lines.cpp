@@ -1,5 +1,8 @@
 #include "engine/library_lines.h"
 
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <dlfcn.h>
 
 #include <cstdarg>
@@ -71,10 +74,15 @@ void SilencePulseLines() {
 }
 
 // OpenAL Soft's own lines have no hook either, only a level that it reads from the environment at its first use: none
-// at all, unless asked for. What it would say of a card it cannot open, the game says in the player's language.
+// at all, unless asked for. What it would say of a card it cannot open, the game says in the player's language. The
+// level is read as the first device opens, so one that is heard by nobody and needs no card is opened and closed here,
+// and the environment is then left as the player had it: the programs that the game starts, such as the one that opens
+// a link, inherit it, and one of them that uses the same library would otherwise be kept quiet too.
 void SilenceOpenAlLines() {
     if (LinesAskedFor("ALSOFT_LOGLEVEL")) return;
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (ALCdevice* const settled = alcLoopbackOpenDeviceSOFT(nullptr)) alcCloseDevice(settled);
+    unsetenv("ALSOFT_LOGLEVEL");
 }
 
 // The libraries are loaded here as SDL and OpenAL load them, and stay loaded, so that the hook holds for them.

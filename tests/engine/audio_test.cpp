@@ -318,9 +318,28 @@ TEST(Mixer, ASoundServerRefusedItsSharedMemoryPrintsNothing) {
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ftruncate")));
 }
 
+// Under the same limit the engine starts, though the libraries ask for that memory as it settles their lines, and the
+// limit's signal would end the program where it is not ignored first.
+TEST(Mixer, AnEngineStartsWhereFilesMayNotGrow) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            rlimit tiny{};
+            getrlimit(RLIMIT_FSIZE, &tiny);
+            tiny.rlim_cur = 4096;
+            std::signal(SIGXFSZ, SIG_DFL);
+            setrlimit(RLIMIT_FSIZE, &tiny);
+            { const test::HeadlessEngine engine; }
+            _exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 // Asked for, by --verbose or by a library's own level in the environment, the sound libraries' lines print as they
-// would: the sound server client's about its refused shared memory, and OpenAL Soft's at the player's level. Each case
-// runs in a program of its own, for the libraries are told once in a run, and before any thread of the engine's.
+// would: the sound server client's about its refused shared memory, and OpenAL Soft's at the player's level. Unasked,
+// OpenAL Soft says nothing, and the environment that the programs the game starts inherit is the player's as it was.
+// Each case runs in a program of its own, for the libraries are told once in a run, and before any thread of the
+// engine's; it tells which of the libraries' lines it saw and the level that it leaves.
 TEST(Mixer, TheSoundLibrariesLinesPrintWhereThePlayerAsksForThem) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     void* const serverClient = dlopen("libpulse.so.0", RTLD_NOW);
@@ -331,6 +350,7 @@ TEST(Mixer, TheSoundLibrariesLinesPrintWhereThePlayerAsksForThem) {
         unsetenv("ALSOFT_LOGLEVEL");
         unsetenv("PULSE_LOG");
         if (variable) setenv(variable, value, 1);
+        testing::internal::CaptureStderr();
         if (mixer) {
             rlimit tiny{};
             getrlimit(RLIMIT_FSIZE, &tiny);
@@ -341,16 +361,21 @@ TEST(Mixer, TheSoundLibrariesLinesPrintWhereThePlayerAsksForThem) {
         } else {
             const test::HeadlessEngine engine;
         }
+        const std::string printed = testing::internal::GetCapturedStderr();
         const char* const level = std::getenv("ALSOFT_LOGLEVEL");
-        std::fprintf(stderr, "\nlevel %s\n", level ? level : "unset");
+        std::fprintf(stderr, "\n%s%slevel %s\n", printed.find("ftruncate") != std::string::npos ? "ftruncate, " : "",
+                     printed.find("AL lib") != std::string::npos ? "AL lib, " : "", level ? level : "unset");
         _exit(0);
     };
-    const std::string refused = serverClient ? "ftruncate.*" : "";
-    EXPECT_EXIT(told(true, nullptr, nullptr, true), testing::ExitedWithCode(0), refused + "\nlevel unset\n$");
-    EXPECT_EXIT(told(false, "PULSE_LOG", "1", true), testing::ExitedWithCode(0), refused + "\nlevel 0\n$");
-    EXPECT_EXIT(told(false, "ALSOFT_LOGLEVEL", "2", true), testing::ExitedWithCode(0), "\nlevel 2\n$");
-    // Unasked, the engine has settled the level as it stands, before any mixer or thread of its own.
-    EXPECT_EXIT(told(false, nullptr, nullptr, false), testing::ExitedWithCode(0), "\nlevel 0\n$");
+    const std::string refused = serverClient ? "ftruncate, " : "";
+    // OpenAL Soft's line is of a card that it cannot open, which a machine with one does not print.
+    EXPECT_EXIT(told(true, nullptr, nullptr, true), testing::ExitedWithCode(0),
+                "\n" + refused + "(AL lib, )?level unset\n$");
+    EXPECT_EXIT(told(false, "PULSE_LOG", "1", true), testing::ExitedWithCode(0), "\n" + refused + "level unset\n$");
+    EXPECT_EXIT(told(false, "ALSOFT_LOGLEVEL", "2", true), testing::ExitedWithCode(0), "\n(AL lib, )?level 2\n$");
+    EXPECT_EXIT(told(false, nullptr, nullptr, true), testing::ExitedWithCode(0), "\nlevel unset\n$");
+    // The engine settles OpenAL Soft's level as it stands, before any mixer or thread of its own.
+    EXPECT_EXIT(told(false, nullptr, nullptr, false), testing::ExitedWithCode(0), "\nlevel unset\n$");
 }
 
 TEST(AudioClip, AMissingFileIsNullAndADamagedOneIsNamed) {

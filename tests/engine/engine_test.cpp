@@ -312,6 +312,22 @@ TEST(Engine, AWritePastTheFileSizeLimitFailsAsAnyOtherAndLeavesNothing) {
     EXPECT_THAT(files::ListNames(DataFolder()), testing::Not(testing::Contains(testing::HasSubstr("large"))));
 }
 
+// The game survives those refused writes, but a program that it starts (the one that opens a link, say) gets the
+// signals as the player's start had them: a shell in it that is sent one ends where the player's would.
+TEST(Engine, TheProgramsTheGameStartsGetTheRefusedWritesSignalsAsThePlayerHadThem) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto startedUnder = [](void (*playersAction)(int)) {
+        std::signal(SIGPIPE, playersAction);
+        std::signal(SIGXFSZ, playersAction);
+        const test::HeadlessEngine engine(32, 32);
+        const std::string script = "for s in PIPE XFSZ; do sh -c \"kill -$s \\$\\$; echo $s survived\"; done";
+        std::fprintf(stderr, "[%s]", ChildProcess("/bin/sh", {"-c", script}).GetOutput().c_str());
+        _exit(0);
+    };
+    EXPECT_EXIT(startedUnder(SIG_DFL), testing::ExitedWithCode(0), "\\[\\]$");
+    EXPECT_EXIT(startedUnder(SIG_IGN), testing::ExitedWithCode(0), "\\[PIPE survived\nXFSZ survived\n\\]$");
+}
+
 TEST(Engine, RefusesADataFolderThatCannotBeMade) {
     const test::TempFolder folder;
     files::WriteText(folder / "file", "");

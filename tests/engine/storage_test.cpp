@@ -162,6 +162,33 @@ TEST(Files, AFolderThatCannotBeMadeNamesWhatStandsInItsWay) {
     }
 }
 
+// A loop is told where the links go round, which may be a folder on the way to the file asked for.
+TEST(Files, ALoopIsToldWhereItsLinksGoRound) {
+    const test::TempFolder folder;
+    std::filesystem::create_symlink(folder / "loop", folder / "loop");
+    files::MakeFolders(folder / "config");
+    std::filesystem::create_directory_symlink(folder / "config", folder / "config/again");
+    std::filesystem::create_symlink(folder / "config/loop", folder / "config/loop");
+    const struct {
+        const char* read;
+        const char* told;
+    } cases[] = {
+        {"loop", "loop"},
+        {"loop/brixolade/settings.toml", "loop"},
+        {"config/again/loop/settings.toml", "config/again/loop"},
+    };
+    for (const auto& [read, told] : cases) {
+        try {
+            files::Read(folder / read);
+            ADD_FAILURE() << read << " was read";
+        } catch (const FileError& error) {
+            const files::Obstacle found = files::FindObstacle(error);
+            EXPECT_EQ(found.kind, files::Obstacle::Kind::Loop) << read;
+            EXPECT_EQ(found.path, folder / told) << read;
+        }
+    }
+}
+
 TEST(Preferences, AnyKeyAndValueSurviveARestart) {
     const test::TempFolder folder;
     const std::string awkward("a b\n%41\0\xFF", 9);

@@ -178,7 +178,7 @@ bool IApplication::HandleDisplayLost() {
 
 bool IApplication::HandlePreferencesUnkept(const std::exception& error) {
     if (!pluginStarted_) return false;
-    TellOnStandardError(Language::LT("設定を保存できないまま終了しました。"), error);
+    TellOnStandardError(Language::LT("設定をセーブできないまま終了しました。"), error);
     return true;
 }
 

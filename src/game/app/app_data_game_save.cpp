@@ -43,14 +43,19 @@ Array<int> UnpackEventCounts(const Property& game, int eventCount) {
 }
 
 // A write can fail after the new record is in place, when the disk does not confirm it. The marker then says so, so
-// that nobody is told that the slot still holds the last save.
-void WriteGameRecord(const SaveSlot& place, const Bytes& record) {
+// that nobody is told that the slot still holds the last save, and the slot's summary is of the game that it holds:
+// the title screen shows and finds the game by it, and the system save that the failure is logged in carries it.
+void WriteGameRecord(const SaveSlot& place, const Property& game, Property& system) {
+    const Bytes record = game.ToByteArray();
     try {
         RecordStore::WriteRecord(RS_SYSTEM, place.Record(), record);
     } catch (const std::exception&) {
         try {
             const Bytes stored = RecordStore::ReadRecord(RS_SYSTEM, place.Record());
-            if (std::ranges::equal(stored.Span(), record.Span())) AppData::GetInstance().saveLine_ = SAVELINE_RECORD;
+            if (std::ranges::equal(stored.Span(), record.Span())) {
+                AppData::GetInstance().saveLine_ = SAVELINE_RECORD;
+                place.Summarize(game, system);
+            }
         } catch (const std::exception& unreadable) {
             ReportIgnored(unreadable);
         }
@@ -168,7 +173,7 @@ void AppData::_saveGame(bool isAuto) {
     WriteSaveBlocks(*this);
     sysSave_->bins[SYSSAVEB_GUEST_PARAM] = PackGuestStates(guestData_);
 
-    WriteGameRecord(place, save_->ToByteArray());
+    WriteGameRecord(place, *save_, *sysSave_);
     saveLine_ = SAVELINE_RECORD;
     place.Summarize(*save_, *sysSave_);
     saveLine_ = SAVELINE_SUMMARY;

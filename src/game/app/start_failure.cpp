@@ -159,14 +159,14 @@ std::string DescribeStartFailure(const std::exception& error, bool japanese, boo
                           "Start the game with a folder (--data-dir).";
     }
     if (folder && folder->GetCause() == engine::DataFolderError::Cause::PathTooLong) {
-        return japanese ? "このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" +
+        return japanese ? "このデータフォルダはパスが長すぎて、ゲームをセーブできません。\n" +
                               Shortened(folderShown, whole) + "\n\nパスの短いフォルダ（--data-dir）で起動してください。"
                         : "The game cannot save in this data folder, as its path is too long:\n" +
                               Shortened(folderShown, whole) +
                               "\n\nStart the game with a folder whose path is shorter (--data-dir).";
     }
     if (folder) {
-        return (japanese ? "このデータフォルダに書き込めないので、ゲームを保存できません。\n" + folderShown +
+        return (japanese ? "このデータフォルダに書き込めないので、ゲームをセーブできません。\n" + folderShown +
                                "\n\n書き込めるようにするか、別のフォルダ（--data-dir）で起動してください。\n"
                          : "The game cannot save, as this data folder cannot be written:\n" + folderShown +
                                "\n\nMake it writable, or start the game with another folder (--data-dir).\n") +

@@ -706,7 +706,12 @@ void GameForm::NoteWhereTheReportStands() {
 
 bool GameForm::OnTouchEvent(const TouchEvent& e) {
     if (e.component && e.component->id == ID_DLGCMD && MonthEndReport::IsShown()) return AdmitReportTap(e);
-    if (!e.component || e.component->id != ID_CAMERA) return true;
+    if (!e.component || e.component->id != ID_CAMERA) {
+        // A press on the view's buttons, as on Rotate, shows that the player has looked at placement since the click
+        // that slid the view: the next click at that click's spot is the player's own.
+        if (e.type == TouchEvent::TYPE_DOWN) buildSlideClick_.reset();
+        return true;
+    }
     if (e.type == TouchEvent::TYPE_DOWN) floorPressDropped_ = IsAimedAtTheReportJustGone(e);
     if (floorPressDropped_) {
         if (EndsThePress(e)) floorPressDropped_ = false;

@@ -71,6 +71,11 @@ public:
     static constexpr int MANYAPPEARHUMAN_TIME = 500;
     // A touch that stays within this many pixels of the view is a tap.
     static constexpr int TAP_SLACK = 3;
+    // A hand's second click of a double click comes within this many milliseconds of the first, at times later than
+    // the system counts one.
+    static constexpr int SECOND_CLICK_MILLIS = 1000;
+    // Whether the view's point (x, y) lies within a tap's slack of `from`, in both directions.
+    static bool WithinTapSlack(Point from, int x, int y);
 
     GameForm();
     // The form that AppData holds; it is made on first use if the application has not started.
@@ -395,7 +400,7 @@ private:
     void OnCameraDrag(const TouchEvent& e);
     void OnCameraUp(const TouchEvent& e);
     void OnCameraClick(const TouchEvent& e);
-    bool SecondOfTheDoubleClickThatSlid(const TouchEvent& e);
+    bool SecondOfTheClickThatSlid(const TouchEvent& e) const;
     void OnCameraPinch(const TouchEvent& e);
 
     void Init_systemButton();
@@ -446,9 +451,15 @@ private:
     int touchBuildDragFrame_ = 0;
     // The gap between placement's Rotate and OK as last drawn; empty while only OK shows.
     Rect buildButtonsGap_;
-    // Where the click that last slid the view to another tile in placement went down, while the presses since are one
-    // double click with it.
-    std::optional<Point> buildSlideClickAt_;
+    // Where and when the click that last slid the view to another tile in placement went down, while the presses
+    // since are one double click with it; whether the press now down is one of them; and when that press went down.
+    struct SlideClick {
+        Point at;
+        std::int64_t since = 0;
+    };
+    std::optional<SlideClick> buildSlideClick_;
+    bool buildPressIsSecond_ = false;
+    std::int64_t buildDownSince_ = 0;
     Point touch_startDragPos;
     Point touch_startDragSPosCenter;
     // The newest step of the drag in map pixels; none for a tap.

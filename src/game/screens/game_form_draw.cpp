@@ -479,7 +479,10 @@ std::vector<Rect> GameForm::GetTopBarOverTownOutline() const {
 }
 
 // The gauge stands on the hint, the strip or the notices. With none of them under it, its line is the view's foot,
-// where the frame's last row met the screen's edge and read as cut: there it stands a little above the foot.
+// where the frame's last row met the screen's edge and read as cut: there it stands a little above the foot. In a
+// wide view its frame's foot meets the top edge of the ticker or the notices at their right end, and the gauge hides
+// the machines behind it: the screen's rule sets its right end at the view's (or the side keys') and its foot on that
+// line, and it covers none of their rows, so it is kept there.
 Rect GameForm::GetPopularityGaugeRect() const {
     constexpr int kFootRoom = 2;
     const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);

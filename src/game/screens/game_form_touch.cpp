@@ -1,8 +1,8 @@
 #include <cstdlib>
-#include <utility>
 
 #include "engine/input.h"
 #include "framework/base/arithmetic.h"
+#include "framework/base/j_system.h"
 #include "framework/forms/touch_event.h"
 #include "framework/forms/touch_option.h"
 #include "framework/platform/log.h"
@@ -40,29 +40,31 @@ bool SwitchedPerson(const Camera& camera) {
 // does not fade; else every slow second click would only pick it again and slide the view, and the machine would
 // open only to a quick double click. Enter after a faded cursor's return keeps to the same rule.
 //
-// The second press of a double click, as the system counts one (its own double-click time, and its own spot), within
-// a tap's slack of the press at `first`. A finger's touch is never one.
-bool SecondOfADoubleClickAt(Point first, const TouchEvent& e) {
-    return engine::Input::Get().GetMouseClicks() > 1 && std::abs(e.x - first.X) <= GameForm::TAP_SLACK &&
-           std::abs(e.y - first.Y) <= GameForm::TAP_SLACK;
+// The second press of a double click after the press at `first`, which went down at `firstSince`: within a tap's
+// slack of that press, and either counted a double click by the system (its own time and spot) or going down within
+// SECOND_CLICK_MILLIS of it (at `since`), for a hand's double click is at times slower than the system counts one.
+bool SecondOfADoubleClickAt(Point first, std::int64_t firstSince, const TouchEvent& e, std::int64_t since) {
+    if (!GameForm::WithinTapSlack(first, e.x, e.y)) return false;
+    return engine::Input::Get().GetMouseClicks() > 1 ||
+           (firstSince != 0 && since - firstSince < GameForm::SECOND_CLICK_MILLIS);
 }
 
 // Such a second press after the press that picked the machine still picked is a click on that machine, wherever the
 // view has glided it meanwhile: on a desktop a double click is the way to open, and the first click's glide would
-// else carry the machine from under the pointer and hand the second to whatever slid there. A slower second click is
-// read where it goes down, against the view the player saw.
-bool SecondOfADoubleClickOnThePick(const Camera& camera, const TouchEvent& e) {
+// else carry the machine from under the pointer and hand the second, quick or slow, to whatever slid there. A later
+// second click is read where it goes down, against the view the player saw.
+bool SecondOfADoubleClickOnThePick(const Camera& camera, const TouchEvent& e, std::int64_t since) {
     return camera.old_subGameMachine_ && camera.old_subGameMachine_ == camera.pressPicked_ &&
-           SecondOfADoubleClickAt(camera.pressPickedAt_, e);
+           SecondOfADoubleClickAt(camera.pressPickedAt_, camera.pressPickedSince_, e, since);
 }
 
-void SelectAt(Point at, const TouchEvent& e) {
+void SelectAt(Point at, const TouchEvent& e, std::int64_t since) {
     Camera& camera = TheCamera();
     const Vector3D rested = Camera::cursor_pos;
     camera.old_subPlayer_ = camera.subPlayer_;
     camera.old_subGameMachine_ = camera.cursorRestored_ ? nullptr : camera.subGameMachine_;
     camera.cursorRestored_ = false;
-    if (SecondOfADoubleClickOnThePick(camera, e)) {
+    if (SecondOfADoubleClickOnThePick(camera, e, since)) {
         camera.subPlayer_ = nullptr;
     } else {
         GameForm::SetCursorPosition(at.X, at.Y);
@@ -70,6 +72,7 @@ void SelectAt(Point at, const TouchEvent& e) {
     }
     camera.pressPicked_ = camera.subGameMachine_;
     camera.pressPickedAt_ = {e.x, e.y};
+    camera.pressPickedSince_ = since;
     const bool stillPicked = camera.old_subGameMachine_ && camera.subGameMachine_ &&
                              camera.old_subGameMachine_->uid_ == camera.subGameMachine_->uid_;
     const bool askedAgain = camera.PicksAgain(rested);
@@ -180,18 +183,20 @@ void GameForm::OnCameraDown(const TouchEvent& e) {
     const Point at = TouchedMapPoint(e);
     touchBuildDrag_ = state_ == STATE_BUILD && Camera::ConvertScreenToAddress(at) == Camera::camera_address;
     touchDragCamera_ = !touchBuildDrag_;
-    if (engine::Input::Get().GetMouseClicks() < 2) buildSlideClickAt_.reset();
+    buildDownSince_ = JSystem::CurrentTimeMillis();
+    buildPressIsSecond_ = state_ == STATE_BUILD && SecondOfTheClickThatSlid(e);
+    if (!buildPressIsSecond_) buildSlideClick_.reset();
     if (state_ == STATE_MAIN) {
         // A finger puts the cursor where it lands, so the cursor is fresh again and the hit test runs.
         TheCamera().cursorCnt_ = 0;
-        SelectAt(at, e);
+        SelectAt(at, e, buildDownSince_);
     }
     TheCamera().flg_disp = false;
 }
 
 void GameForm::OnCameraDrag(const TouchEvent& e) {
     if (engine::Input::Get().GetTouches().size() > 1) return;
-    if (buildLock_ && std::abs(buildDown_.X - e.x) <= TAP_SLACK && std::abs(buildDown_.Y - e.y) <= TAP_SLACK) return;
+    if (buildLock_ && WithinTapSlack(buildDown_, e.x, e.y)) return;
     buildLock_ = false;
     TheCamera().subPlayer_ = nullptr;
     TheCamera().subGameMachine_ = nullptr;
@@ -231,7 +236,7 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
     // under the buttons, where a second click would be OK itself.
     if (state_ == STATE_BUILD && buildButtonsGap_.Contains(e.x, e.y)) return;
 
-    if (state_ == STATE_BUILD && SecondOfTheDoubleClickThatSlid(e)) return;
+    if (state_ == STATE_BUILD && buildPressIsSecond_) return;
 
     const Point at = TouchedMapPoint(e);
     bool select = camera.subPlayer_ || camera.subGameMachine_;
@@ -243,7 +248,7 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
             select = true;
         } else {
             StartGlide(at);
-            buildSlideClickAt_ = Point(e.x, e.y);
+            buildSlideClick_ = SlideClick{buildDown_, buildDownSince_};
         }
     }
 
@@ -261,18 +266,22 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
     if (select) canvas_->KeyClick(Canvas::KEY_SELECT);
 }
 
-// The first click of a double click on a tile in placement slid the view to centre that tile, so the second, as the
-// system counts one, at the first's spot goes down on whatever tile slid under the pointer: it would move the machine
-// on to a tile the player never chose, and a third or fourth click carries it off the floor. Such a press belongs to
-// the first and leaves the machine where that put it; nor does it place there, for OK pays, and the player has not
-// yet seen the machine on its tile. That holds at the floor's edge too, where the view cannot slide and the second
-// would land on the machine's new tile and pay: a double click that moves the machine does not place it (README).
-// Any other click lets the spot go.
-bool GameForm::SecondOfTheDoubleClickThatSlid(const TouchEvent& e) {
-    const std::optional<Point> first = std::exchange(buildSlideClickAt_, std::nullopt);
-    if (!first || !SecondOfADoubleClickAt(*first, e)) return false;
-    buildSlideClickAt_ = first;
-    return true;
+// The first click of a double click on a tile in placement slid the view to centre that tile, so the second at the
+// first's spot goes down on whatever tile slid under the pointer: it would move the machine on to a tile the player
+// never chose, and a third or fourth click carries it off the floor. Such a press belongs to the first and leaves the
+// machine where that put it; nor does it place there, for OK pays, and the player has not yet seen the machine on its
+// tile. That holds at the floor's edge too, where the view cannot slide and the second would land on the machine's new
+// tile and pay: a double click that moves the machine does not place it (README).
+// A hand's double click is slower at times than the system counts one, and its second press then comes after the
+// short slide, when the floor takes clicks again; it is read as the picked machine's is. A click there later goes to
+// the tile now under it, as one elsewhere does at once; any such press lets the spot go.
+bool GameForm::SecondOfTheClickThatSlid(const TouchEvent& e) const {
+    return buildSlideClick_ &&
+           SecondOfADoubleClickAt(buildSlideClick_->at, buildSlideClick_->since, e, buildDownSince_);
+}
+
+bool GameForm::WithinTapSlack(Point from, int x, int y) {
+    return std::abs(x - from.X) <= TAP_SLACK && std::abs(y - from.Y) <= TAP_SLACK;
 }
 
 void GameForm::OnCameraPinch(const TouchEvent& e) {

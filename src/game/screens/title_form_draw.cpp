@@ -6,12 +6,14 @@
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/build_info.h"
 #include "game/app/clamp.h"
 #include "game/app/draw/characters.h"
 #include "game/app/draw/loop_picture.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/draw/window_colors.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/form_manager.h"
@@ -30,6 +32,10 @@ namespace {
 constexpr Table kMenuLabels = {"スタート", "Netﾗﾝｷﾝｸﾞ"};
 constexpr int kButtonWidth = 98;
 constexpr int kButtonHeight = 28;
+// The chosen button's right sparkle, from the left one's place.
+constexpr int kRightSparkleX = 85;
+// A bold label's outline and a clear pixel on each side of it.
+constexpr int kLabelOutline = 4;
 
 constexpr int kHalfWidth = TitleScene::WIDTH / 2;
 constexpr int kWindowAreaHeight = 240;
@@ -126,17 +132,24 @@ int TitleForm::MenuTop(const GameView& view) {
 void TitleForm::DrawMenu(Graphics& g) {
     const int bottom = MenuTop(*view_) + 35;
     const auto draw = [&](int image, int x, int y) { g.DrawImage(resTitle_->GetImage(image), x, y); };
+    // The chosen button's sparkles stand at its ends, and its label in the middle between them: a label too wide for
+    // that room, as "Net Ranking" is, would run under them, so both labels take the largest size at which each fits
+    // it with its outline and a pixel clear at each side, and keep the middle of their line.
+    const int room = kRightSparkleX - resTitle_->GetImage(RESTITLE_IMG_OBJ_SELECT00)->GetWidth();
+    const TextInRoom labels[] = {{LT(kMenuLabels[MENU_START]), room - kLabelOutline},
+                                 {LT(kMenuLabels[MENU_RANKING]), room - kLabelOutline}};
+    const int size = FitColumnFontSize(g, labels);
     for (int entry = 0; entry < MENU_END; ++entry) {
         const bool selected = entry == selMenu_;
         const int x = view_->GetGameWidth() / 2 - 112 + 122 * entry;
         draw(selected ? RESTITLE_IMG_OBJ_SELECTBACK01 : RESTITLE_IMG_OBJ_SELECTBACK00, x + 2, bottom - 35);
         view_->AddTouch(g, ID_TITLEMENU, x + 2, bottom - 35, kButtonWidth, kButtonHeight, entry);
-        g.SetColor(Graphics::WHITE);
-        g.DrawStringBold(LT(kMenuLabels[entry]), x + 51, bottom - 27, selected ? Color(255, 3, 91) : Color(58, 52, 209),
-                         Graphics::ANCHOR_CENTER);
+        DrawStringBold_colorAndFontSize(g, labels[entry].text, x + 51, bottom - 27 + (kWindowFontSize - size) / 2,
+                                        Graphics::WHITE, selected ? Color(255, 3, 91) : Color(58, 52, 209), size,
+                                        Graphics::ANCHOR_CENTER);
         if (!selected) continue;
         draw(RESTITLE_IMG_OBJ_SELECT00, x, bottom - 30);
-        draw(RESTITLE_IMG_OBJ_SELECT01, x + 85, bottom - 29);
+        draw(RESTITLE_IMG_OBJ_SELECT01, x + kRightSparkleX, bottom - 29);
     }
 }
 

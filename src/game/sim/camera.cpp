@@ -139,6 +139,7 @@ void Camera::Init() {
     cursorRestored_ = false;
     named_ = nullptr;
     pressPicked_ = nullptr;
+    pressPickedSince_ = 0;
     posBeforeFrameNumber_ = -1;
 }
 

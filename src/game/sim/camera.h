@@ -144,9 +144,10 @@ public:
     Ref<GameMachine> old_subGameMachine_;
     // The touch went down on the machine that was already selected.
     bool subTenant_touchOk_ = false;
-    // The machine that the last press on the floor picked, and where in the view that press went down.
+    // The machine that the last press on the floor picked, and where in the view and when that press went down.
     Ref<GameMachine> pressPicked_;
     Point pressPickedAt_;
+    std::int64_t pressPickedSince_ = 0;
     // The cursor stands where a loaded game left it, and neither a key nor a click has moved it since.
     bool cursorRestored_ = false;
     // The step of this update.

@@ -1,5 +1,6 @@
 // The report's window, its rankings and its season page.
 #include <algorithm>
+#include <optional>
 
 #include "framework/media/draw_scopes.h"
 #include "framework/media/media_diagnostics.h"
@@ -56,6 +57,12 @@ constexpr int kFirstMomentFrames = 30;
 
 // The frames the report has been drawn for since it came up.
 int shownFrames = 0;
+
+// The highest place the report has stood at on this view since it came up.
+struct HeldPlace {
+    int width = 0, height = 0, centreY = 0;
+};
+std::optional<HeldPlace> heldPlace;
 
 int GetCount() {
     return UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATECNT];
@@ -206,8 +213,23 @@ void DrawSales(Graphics& g, int right, int y, const MonthEndReport::RivalSale& s
 // them: drawn after the report, they would hide the button the income page offers, and the month's bill, paid as the
 // report opens, would be told only once the report had gone, long after the money dropped. The popularity gauge stands
 // on the notices at the view's right; where its left end, star and all, comes under the report's right corner, as in a
-// landscape view, the report rises clear of it too, lest the star sit on the corner's flower.
+// landscape view, the report rises clear of it too, lest the star sit on the corner's flower. Once risen it stays up
+// until it closes: the strip that names the picked machine after a load, and the notices, go while the report is
+// read, and the report, dropping some twenty units with them, jumped under the reader's eyes.
 int MonthEndReport::GetCentreY() {
+    const SurfaceBase& view = GetGameSurface();
+    int centreY = GetFreeCentreY();
+    if (!IsShown()) {
+        heldPlace.reset();
+        return centreY;
+    }
+    if (heldPlace && heldPlace->width == view.GetGameWidth() && heldPlace->height == view.GetGameHeight())
+        centreY = Min(centreY, heldPlace->centreY);
+    heldPlace = HeldPlace{view.GetGameWidth(), view.GetGameHeight(), centreY};
+    return centreY;
+}
+
+int MonthEndReport::GetFreeCentreY() {
     const SurfaceBase& view = GetGameSurface();
     const int middle = view.GetGameHeight() / 2;
     const int notices = UserData::GetInstance().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL) - POPMEG_H2 - POPMEG_H1;
@@ -230,10 +252,9 @@ Rect MonthEndReport::GetReportRect() {
 
 // What the report lays over the floor as it stands now: its frame, the Details button on the income page and the plate
 // below a ranking the store is not in. The floor's marks and balloons step out from under these the shortest way and
-// back once they have gone, so as the button sinks with the report when the strip under it goes, or goes as its page
-// turns, a level-up mark that it moved steps some fifty pixels across the floor. That is kept: a cover that stayed
-// where the button had stood would hold the mark away from its machine for the rest of the report, and the marks'
-// places are the marks' own rule.
+// back once they have gone, so as the button goes when its page turns, a level-up mark that it moved steps some fifty
+// pixels across the floor. That is kept: a cover that stayed where the button had stood would hold the mark away from
+// its machine for the rest of the report, and the marks' places are the marks' own rule.
 std::vector<Rect> MonthEndReport::GetCovers() {
     if (!IsShown()) return {};
     std::vector<Rect> covers{GetReportRect()};
@@ -267,6 +288,7 @@ void MonthEndReport::Draw_endMonth(Graphics& g, bool hidden) const {
     const int state = UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE];
     if (state == ENDMONTHSTATE_NONE) {
         shownFrames = 0;
+        heldPlace.reset();
         return;
     }
     if (hidden) {

@@ -72,6 +72,8 @@ public:
     static std::optional<Rect> GetUnrankedPlate();
     // The y of the report's middle, which everything on it is placed from.
     static int GetCentreY();
+    // Where the room that the strip, the hint, the notices and the gauge leave it puts the report's middle now.
+    static int GetFreeCentreY();
     static void ChangeEndMonthState(int state);
     static void Finish_endMonth();
     static void End_endMonth() {}

@@ -152,14 +152,18 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // The pages of the special corners, the one that tells of a corner just found among them, only close at a confirm key
 // and spend nothing. Held at the beat of the talk before, as when that talk comes up just after the corner's machine
 // was placed, each Enter was turned away, with the buzzer alone, for as long as the Enters went on, and the page stood
-// still before a player who does not hear it; it takes them as a notice does.
-// So does the news of what a service brought, which a talk of the day's end leaves on top as it comes up by itself:
-// its press only grants what it tells of. Held at that talk's beat, Return kept every 1.3 s was turned away for as
-// long as it went on, and the window stood as if hung. So do the rank-up terms that an event shows under its talk:
-// they start on their OK, which only closes them, and a term's row is chosen by an arrow, which ends the run.
+// still before a player who does not hear it; it takes them as a notice does. So does the stage of a game event or a
+// vacation, whose confirm key only turns the show's pages on: its opening line "Welcome to the ...!" stood for about
+// 55 s under Return kept at 2.4 s, each Return buzzing, though what it tells of was settled as it came up and no
+// press in it chooses or spends anything. So does the news of what a service brought, which a talk of the day's end
+// leaves on top as it comes up by itself: its press only grants what it tells of; held at that talk's beat, Return
+// kept every 1.3 s was turned away for as long as it went on, and the window stood as if hung. So do the rank-up terms
+// that an event shows under its talk: they start on their OK, which only closes them, and a term's row is chosen by an
+// arrow, which ends the run.
 bool ClosesAtAPress(int type) {
     return type == TYPE_INFO_SPCORNER_DISCOVER || type == TYPE_INFO_SPCORNER_DICTIONARY ||
-           type == TYPE_INFO_SPCORNER_CONFIRM || type == TYPE_APLAN_TOP_FINISH || type == TYPE_AS_RANKUP_TOWN_AUTO;
+           type == TYPE_INFO_SPCORNER_CONFIRM || type == TYPE_GAMEROOM2_FINISH || type == TYPE_VACATION_P2_CAP_FINISH ||
+           type == TYPE_APLAN_TOP_FINISH || type == TYPE_AS_RANKUP_TOWN_AUTO;
 }
 
 // Whether a confirm key in the window takes a row or button that leads on, as a list's does; not one that only reads
@@ -191,9 +195,9 @@ bool CameUpAmongThePresses(const Ref<FormBase>& top, const TopFormSeen& last) {
 // Enter from the "Not now" it starts on, and the list of items to use on a machine uses its highlighted row at Enter,
 // so presses going on from the row that opened them would pay or use one unseen; the question that holds a game event
 // has its "Yes" under the plan's Hold button, so a second click there would pay the hearts before the question is
-// read. A contest's page enters at "Challenge", one Left and Enter from the "Not now" it starts on, and entering takes
-// the season's one contest for that game and clears its high score, so Left and Enter pressed on quickly from the row
-// of the contests' list that opened it would enter unseen. The question that
+// read. A contest's page enters at "Challenge", which it starts on, and entering takes the season's one contest for
+// that game and clears its high score, so Enter pressed on quickly from the row of the contests' list that opened it
+// would enter unseen. The question that
 // hires an applicant, who is paid each month, starts on "No", but a click on its "Yes" going on from the applicants
 // would hire the one shown before the question is read. `typeUnder` is the window that the new one opened over.
 // The contests' list that the season's talk leaves opens a page at Enter and spends nothing, so it is held as any
@@ -444,8 +448,19 @@ void StartTheRun(std::int64_t at, std::int64_t beat, std::int64_t& runAt, std::i
 // page from when it came up (`RecordTheReadOn`): counted from the press before, it gave no beat at all, so that Enter
 // kept at the beat that read it on went past its close into the list it left. Through the windows the run never goes at
 // less than a reader's pace, as each of them holds the keys for that long from when it showed.
-void StartTheRunFromTheTalk(TopFormSeen& last) {
-    StartTheRun(last.talkConfirmedAt, last.readOnBeat, last.windowRunAt, last.windowRunPace, SubForm::TALK_PACE_MILLIS);
+// A talk of one page read on after standing alone, with no press before it within a run's beat, gives only how long it
+// stood before the press that read it on, which is no beat of the presses yet: Return every 2.5 s that read the
+// merchant's one-line offer on 1.8 s after it came up went on past the close into his buy window and bought the shoes,
+// then into the picked machine's page, its item list and its top item, each turned away for less than the next press
+// took. A talk of one page that the press before brought up gives no more: from that press to the one that read it on
+// is how long it stood, and the same offer brought by a click on the speed-up button, then Return 1.5 s after it and
+// every 2.5 s, bought the shoes so. So the window that such a talk leaves, where it spends at a confirm key with no
+// question asked, follows the run at the slowest beat that a run is followed at, as a talk of several pages read at
+// that beat leaves it: the first Enter after a look of three seconds is still the player's own.
+void StartTheRunFromTheTalk(TopFormSeen& last, int leftOnTop) {
+    const bool unknownBeat = last.beatOfAPageAlone && SpendsWithNoQuestion(leftOnTop);
+    const std::int64_t beat = unknownBeat && last.readOnBeat > 0 ? kLongestRunBeatMillis : last.readOnBeat;
+    StartTheRun(last.talkConfirmedAt, beat, last.windowRunAt, last.windowRunPace, SubForm::TALK_PACE_MILLIS);
 }
 
 bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
@@ -500,7 +515,9 @@ void RecordTheReadOn(TopFormSeen& last, std::int64_t gap, std::int64_t wentDownA
     const std::int64_t sinceItCameUp = std::max<std::int64_t>(wentDownAfter - last.readingSince, 0);
     const std::int64_t fromItsComingUp = pressedBefore ? std::min(gap, sinceItCameUp) : sinceItCameUp;
     const bool first = !last.firstPageReadOn;
-    const std::int64_t asTheLast = first && !(pressedBefore && gap <= kLongestRunBeatMillis) ? sinceItCameUp : gap;
+    const bool alone = first && !(pressedBefore && gap <= kLongestRunBeatMillis);
+    const std::int64_t asTheLast = alone ? sinceItCameUp : gap;
+    last.beatOfAPageAlone = alone || (first && last.broughtByAPress);
     if (asTheLast > kLongestRunBeatMillis) {
         last.readOnBeat = last.earlierPagesBeat = 0;
     } else {
@@ -513,13 +530,15 @@ void RecordTheReadOn(TopFormSeen& last, std::int64_t gap, std::int64_t wentDownA
 // A talk or show comes up over a window or the floor. A purchase's show starts its beat from the press that bought,
 // when it came within a reader's pace, at the beat of that press and the one before: the ticket shop's popup closes at
 // one click, and that click's beat alone let the next ones past. A talk starts afresh: the press that brings one, as
-// on the merchant's door, is the player's own after a look.
-void StartReadingOn(TopFormSeen& last, bool aPurchasesShow) {
+// on the merchant's door, is the player's own after a look. Whether a press brought it (`cameByItself` false) is kept
+// for the run through the windows that it leaves (`StartTheRunFromTheTalk`).
+void StartReadingOn(TopFormSeen& last, bool aPurchasesShow, bool cameByItself) {
     const bool broughtByAPress = WithinTalkPace(std::max(last.confirmedAt, last.clickedAt));
     const bool seeded = aPurchasesShow && broughtByAPress && last.pressGap <= kLongestRunBeatMillis;
     last.readOnBeat = last.earlierPagesBeat = seeded ? last.pressGap : 0;
     last.readingSince = JSystem::CurrentTimeMillis();
     last.firstPageReadOn = false;
+    last.broughtByAPress = !cameByItself;
 }
 
 int ReadingHold(const TopFormSeen& last) {
@@ -762,9 +781,8 @@ void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen
 // click some pixels off the first, past a resting hand's slack, laid the first corner of a floor on the tile under it,
 // or built on it and paid. That click was aimed at the cell, so the placement that the cell opened holds the cell's
 // ground for the click that comes on there within a second of the first, unless a click elsewhere, as on Rotate, came
-// before it; past that second a click there is the player's own, as one anywhere else is at once.
-constexpr int kCellsSecondClickMillis = 1000;
-
+// before it; past that second (`GameForm::SECOND_CLICK_MILLIS`, as a slow second click on the floor) a click there is
+// the player's own, as one anywhere else is at once.
 void NoteTheBuildListsPress(TopFormSeen& last) {
     const GameView& view = GameView::GetInstance();
     const Point at = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
@@ -792,11 +810,11 @@ void StartHoldingTheCellsGround(TopFormSeen& last) {
     last.floorCellSince = last.buildListPressedAt;
 }
 
-// Whether the placement still holds the cell's ground (`kCellsSecondClickMillis`).
+// Whether the placement still holds the cell's ground.
 bool HoldsTheCellsGround(bool holding, bool pressed, TopFormSeen& last, std::int64_t pressedAfter) {
     if (!holding || last.floorCellSince == 0) return false;
     const bool lookedElsewhere = pressed && !GameView::GetInstance().WasLatestPressHeld();
-    if (lookedElsewhere || !WithinGuard(last.floorCellSince, kCellsSecondClickMillis, pressedAfter)) {
+    if (lookedElsewhere || !WithinGuard(last.floorCellSince, GameForm::SECOND_CLICK_MILLIS, pressedAfter)) {
         last.floorCellSince = 0;
     }
     return last.floorCellSince != 0;
@@ -914,9 +932,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->talkClickSpot_ = last.talkPressedSpot;
                 window->talkClickPace_ = HeldSpotsPace(last);
             }
-            // A page that only closes holds the talk's spot for a reader's pace from the close, as it holds the keys,
-            // and no longer: the news of a service clicked on there every 1.3 s took none of those clicks for as
-            // long as they went on, and stood as if hung. Its press spends nothing.
+            // A page that only closes or reads on (`ClosesAtAPress`) holds the talk's spot for a reader's pace from
+            // the close, as it holds the keys, and no longer: the news of a service clicked on there every 1.3 s took
+            // none of those clicks for as long as they went on, and stood as if hung. Its press spends nothing.
             if (clickedOn && ClosesAtAPress(window->type_)) {
                 window->touchGuardRenewedByPresses_ = false;
                 window->talkClickPace_ = SubForm::TALK_PACE_MILLIS;
@@ -933,7 +951,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
             const bool confirmedOn = FollowsAConfirmedTalk(*window, last);
-            if (confirmedOn) StartTheRunFromTheTalk(last);
+            if (confirmedOn) StartTheRunFromTheTalk(last, window->type_);
             if (pacedFromTheFight || confirmedOn || OpenedByAPress(*window, last, openedAt) ||
                 UncoveredByAnItemsShow(*window, last, openedAt)) {
                 window->HoldConfirmKeys(JSystem::CurrentTimeMillis());
@@ -983,7 +1001,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         if (window->type_ == TYPE_BUILD && IsConfirmKeyDown()) last.buildListConfirmedAt = JSystem::CurrentTimeMillis();
         if (ReadsOn(window->type_)) {
             if (changed && !(last.id == FORMID_SUB && ReadsOn(last.windowType))) {
-                StartReadingOn(last, ShowsAPurchase(window->type_));
+                StartReadingOn(last, ShowsAPurchase(window->type_), top->CameByItself());
             }
             if (pressedOn) RecordTheReadOn(last, gap, wentDownAfter);
         }

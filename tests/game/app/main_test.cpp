@@ -402,7 +402,7 @@ TEST_F(ClosingOnARefusingDiskInJapaneseTest, PreferencesThatCannotBeKeptAreToldI
     driver.Close();
 
     ASSERT_EQ(errors.size(), 1U);
-    EXPECT_EQ(errors[0], "設定を保存できないまま終了しました。\nファイルではありません。\n" + preferences);
+    EXPECT_EQ(errors[0], "設定をセーブできないまま終了しました。\nファイルではありません。\n" + preferences);
     EXPECT_THAT(log, testing::Contains(testing::StartsWith("cannot ")));
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
 }
@@ -622,7 +622,7 @@ TEST_P(SettingsRefusedDuringPlayTest, QuittingWithoutTheSettingsOnceToldEndsAsBe
     EXPECT_FALSE(driver.IsRunning());
     driver.Stop();
     ASSERT_EQ(errors.size(), 1U);
-    EXPECT_THAT(errors[0], testing::StartsWith("設定を保存できないまま終了しました。\n"));
+    EXPECT_THAT(errors[0], testing::StartsWith("設定をセーブできないまま終了しました。\n"));
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
 }
 
@@ -630,7 +630,7 @@ TEST_P(SettingsRefusedDuringPlayTest, SettingsStillRefusedAtTheCloseAreToldAndFa
     ChooseJapanese();
     driver.Close();
     ASSERT_EQ(errors.size(), 1U);
-    EXPECT_THAT(errors[0], testing::StartsWith("設定を保存できないまま終了しました。\n"));
+    EXPECT_THAT(errors[0], testing::StartsWith("設定をセーブできないまま終了しました。\n"));
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
 }
 

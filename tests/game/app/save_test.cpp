@@ -581,6 +581,8 @@ TEST_F(SaveTest, AManualSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
         Open(MakeRef<SubForm>(TYPE_SAVE));
         driver.Step(3);
         EXPECT_EQ(SaveSlot{}.Read()->lngs[SAVEL_MONEY], app.save_->lngs[SAVEL_MONEY]) << "the slot holds the new game";
+        EXPECT_EQ(app.sysSave_->strs[SaveSlot{}.MoneyIndex()], Concat(SaveSlot{}.Read()->lngs[SAVEL_MONEY]))
+            << "the title's row is of the game that the slot holds";
         ASSERT_TRUE(TopWindow());
         EXPECT_THAT(
             TopWindow()->GetBehaviour<DialogWindow>().GetText().ToUtf8(),
@@ -604,6 +606,8 @@ TEST_F(SaveTest, AnAutoSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
         app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
         GameForm::GetInstance().ProgressTime(5);
         EXPECT_EQ(SaveSlot({0, true}).Read()->ints[SAVEI_MONTH], month) << "the slot holds the new game";
+        EXPECT_EQ(app.sysSave_->ints[SaveSlot({0, true}).DateIndex()] / SaveSlot::DATE_MONTH % 100, month)
+            << "the title's row is of the game that the slot holds";
         EXPECT_THAT(lines, testing::Contains(testing::StartsWith("[Toast] Saved automatically, but the disk\nreported "
                                                                  "an error.\n")));
     };

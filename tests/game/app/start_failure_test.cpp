@@ -141,6 +141,8 @@ TEST(StartFailure, ADataFolderThatCannotBeWrittenSaysWhyInThePlayersLanguage) {
         engine::OverrideSystemLanguage("en");
         const std::string english = DescribeStartFailure(error);
         engine::OverrideSystemLanguage("");
+        EXPECT_THAT(japanese, testing::StartsWith("このデータフォルダに書き込めないので、ゲームをセーブできません。\n"
+                                                  "/media/games\n\n"));
         EXPECT_THAT(japanese, testing::EndsWith(c.japanese));
         EXPECT_THAT(english, testing::EndsWith(c.english));
     }
@@ -268,7 +270,7 @@ TEST(StartFailure, ADataFolderWhosePathLeavesNoRoomForTheSavesIsRefused) {
     EXPECT_THAT(told.english,
                 testing::StartsWith("The game cannot save in this data folder, as its path is too long:\n" +
                                     base.Path().substr(0, 30)));
-    EXPECT_THAT(told.japanese, testing::StartsWith("このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" +
+    EXPECT_THAT(told.japanese, testing::StartsWith("このデータフォルダはパスが長すぎて、ゲームをセーブできません。\n" +
                                                    base.Path().substr(0, 30)));
     for (const std::string& text : {told.english, told.japanese}) {
         EXPECT_THAT(text, HasSubstr("--data-dir"));

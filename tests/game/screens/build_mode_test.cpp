@@ -718,24 +718,33 @@ TEST_F(BuildModeTest, TheFloorWaitsForTheViewToStandBeforeTheNextClick) {
     EXPECT_NE(Camera::camera_address, first);
 }
 
-// A first click on another tile slides the view to centre it, and the second of a double click, as the system counts
-// one, at the first's spot went down on the tile that slid under the pointer and moved the machine on; the clicks
-// of a second double click carried it further. That press leaves the machine on the tile that the first chose, and
-// places nothing; a later click there, or a second one farther off, moves it as a click does. At the floor's edge the
-// view cannot slide, and the second lands on the tile that the first chose, where it would place and pay.
+// A first click on another tile slides the view to centre it, and the second of a double click at the first's spot
+// went down on the tile that slid under the pointer and moved the machine on; the clicks of a second double click
+// carried it further. A hand's double click is at times slower than the system counts one, its second press coming
+// after the slide. That press leaves the machine on the tile that the first chose, and places nothing; a click there
+// after a second, or a second one farther off, or one after a click on Rotate, moves it as a click does. At the
+// floor's edge the view cannot slide, and the second lands on the tile that the first chose, where it would place and
+// pay.
 TEST_F(BuildModeTest, TheSecondClickOfADoubleClickLeavesTheMachineOnTheTileThatTheFirstChose) {
     const struct {
         const char* what;
-        int clicks;
+        int clicks;  // as the system counts the second press
         engine::Vec2 moved;
+        int afterMillis;  // from the first press; sooner, as soon as the view stands
         bool stays;
         bool atTheFloorsEdge = false;
+        bool rotateBetween = false;
     } cases[] = {
-        {"the second of a double click at the same spot", 2, {0, 0}, true},
-        {"the second of a double click a hand's slack off", 2, {2, -3}, true},
-        {"the second of a double click farther off", 2, {40, 0}, false},
-        {"a later click at the same spot", 1, {0, 0}, false},
-        {"the second of a double click where the view cannot slide", 2, {0, 0}, true, true},
+        {"the second of a double click at the same spot", 2, {0, 0}, 0, true},
+        {"the second of a double click a hand's slack off", 2, {2, -3}, 0, true},
+        {"the second of a double click farther off", 2, {40, 0}, 0, false},
+        {"a second click slower than the system counts", 1, {0, 0}, 700, true},
+        {"a second click slower than the system counts, a hand's slack off", 1, {3, -2}, 950, true},
+        {"a second click slower than the system counts, farther off", 1, {40, 0}, 700, false},
+        {"a later click at the same spot", 1, {0, 0}, 1100, false},
+        {"the second of a double click where the view cannot slide", 2, {0, 0}, 0, true, true},
+        {"a slow second click where the view cannot slide", 1, {0, 0}, 700, true, true},
+        {"a slow click at the spot after one on Rotate", 1, {0, 0}, 800, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -750,12 +759,21 @@ TEST_F(BuildModeTest, TheSecondClickOfADoubleClickLeavesTheMachineOnTheTileThatT
         const Point start = Camera::camera_address;
         const Vector3D view = Camera::pos;
         const engine::Vec2 spot = c.atTheFloorsEdge ? engine::Vec2{640, 400} : engine::Vec2{520, 420};
+        // The click's press is taken in the frame that it is delivered to.
+        const std::int64_t pressedAt = engine::Clock::UtcMillis();
         driver.Click(spot);
         const Point first = Camera::camera_address;
         ASSERT_NE(first, start);
         ASSERT_TRUE(driver.StepUntil([] { return Camera::GetInstance().state_ != Camera::STATE_MOVE; }, 20));
         ASSERT_EQ(Camera::pos.x_ == view.x_ && Camera::pos.y_ == view.y_, c.atTheFloorsEdge);
         ASSERT_TRUE(Form().ChBuild(first.X, first.Y, GameData::TBMODE_B_TENANT, false));
+        ASSERT_LT(engine::Clock::UtcMillis() - pressedAt, 700) << "the slide outlasts a slow hand's second click";
+        if (c.rotateBetween) {
+            const std::optional<engine::Vec2> rotate = lab::Driver::FindArea(ID_KEYCLICK, KEYID_SOFT1);
+            ASSERT_TRUE(rotate);
+            driver.Click(*rotate);
+        }
+        driver.StepUntil([&] { return engine::Clock::UtcMillis() - pressedAt >= c.afterMillis - 50; }, 40);
 
         driver.Send(engine::MouseMoveInput{{spot.x + c.moved.x, spot.y + c.moved.y}});
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = c.clicks});

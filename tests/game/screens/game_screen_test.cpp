@@ -62,6 +62,7 @@
 #include "game/state/store_indexes.h"
 #include "game/state/time_bar.h"
 #include "game/state/user_data.h"
+#include "game/windows/events/game_event_window.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/menus/new_game_window.h"
 #include "game/windows/sub_form.h"
@@ -626,37 +627,35 @@ TEST_F(GameScreenTest, AClickOnTheReportsDetailsOpensTheMachinesList) {
     }
 }
 
-// The report rises as the hint comes up under it and sinks as it goes, its Details button with it: a click where the
-// button stood a moment before opens the machines' list, as a click on the button does, and does not hurry the page
-// on; once a reader's pace has passed, a click there is the page's tap again.
+// The report rises as the hint comes up under it, its Details button with it: a click where the button stood a moment
+// before opens the machines' list, as a click on the button does, and does not hurry the page on; once a reader's pace
+// has passed, a click there is the page's tap again. As the hint goes the report stays where it rose, its button too.
 TEST_F(GameScreenTest, AClickWhereTheDetailsButtonStoodBeforeTheReportMovedOpensTheList) {
     SaveInt(SAVEI_GAME_SPEED) = 0;
     driver.Resize(1280, 720);
+    const auto hint = [&](bool shown) {
+        App().tutorialData_[0]->ChangeState(shown ? TutorialData::STATE_DISP : TutorialData::STATE_FINISH);
+    };
     const struct {
         const char* what;
-        bool hintFirst;
         int framesAfter;  // a frame lasts 50 ms
         bool opens;
     } cases[] = {
-        {"sunk as the hint went", true, 2, true},
-        {"risen as the hint came", false, 2, true},
-        {"sunk, a reader's pace later", true, 32, false},
+        {"risen as the hint came", 2, true},
+        {"risen, a reader's pace later", 32, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto hint = [&](bool shown) {
-            App().tutorialData_[0]->ChangeState(shown ? TutorialData::STATE_DISP : TutorialData::STATE_FINISH);
-        };
-        hint(c.hintFirst);
+        hint(false);
         Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
         driver.Step(12);
         const std::optional<Rect> before = MonthEndReport::GetDetailsButton();
         ASSERT_TRUE(before);
-        hint(!c.hintFirst);
+        hint(true);
         ASSERT_TRUE(driver.StepUntil([&] { return MonthEndReport::GetDetailsButton() != before; }, 40));
         const std::optional<Rect> after = MonthEndReport::GetDetailsButton();
         // A spot on the button as it stood, clear of it now.
-        const Point spot(before->X + 4, c.hintFirst ? before->Y + 2 : before->Bottom() - 2);
+        const Point spot(before->X + 4, before->Bottom() - 2);
         ASSERT_FALSE(after->Contains(spot.X, spot.Y));
         driver.Step(c.framesAfter);
         ClickOnTheReport(spot, c.opens, 70);
@@ -665,6 +664,14 @@ TEST_F(GameScreenTest, AClickWhereTheDetailsButtonStoodBeforeTheReportMovedOpens
         DismissWindows();
         driver.Step(30);
     }
+    hint(true);
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    driver.Step(12);
+    const std::optional<Rect> risen = MonthEndReport::GetDetailsButton();
+    hint(false);
+    driver.Step(40);
+    EXPECT_EQ(MonthEndReport::GetDetailsButton(), risen) << "the hint went";
+    MonthEndReport::Finish_endMonth();
 }
 
 // The accounts page turns by itself and takes the Details button with it: a click aimed at the button as it went
@@ -4128,33 +4135,94 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
     }
 }
 
-// The pages that close at Enter and spend nothing: a special corner just found, and the rank-up terms that an event
-// shows, whose Enter starts on their OK. Enter kept at the beat of the talk over them, every 2.6 s, was turned away for
-// as long as it went on, with the buzzer alone; each takes the first that comes once the talk has closed.
-TEST_F(GameScreenTest, ThePagesThatOnlyCloseTakeEnterAtTheBeatOfTheTalkOverThem) {
-    const struct {
-        WindowRequest page;
-        int talk;
-    } cases[] = {
-        {{.type = TYPE_INFO_SPCORNER_DISCOVER, .spCornerData = App().spCornerData_[0]}, EVENT_INIT_SPCORNER},
-        {{.type = TYPE_AS_RANKUP_TOWN_AUTO}, EVENT_INIT_RANKUP_OK},
+// The merchant offers the shoes in one line, over his buy window, whose Enter buys a pair at once. Return kept every
+// 2.5 s, the first of them 1.5 s or 1.8 s after the line came up, read it on, went on into the window and bought a pair
+// for a ticket, whether the offer came at the key 2 or at a click on the speed-up button. The line gives no beat of the
+// presses, only how long it stood; the window holds the Returns that come on at the beat of a run, and buys at the one
+// after a look of three seconds.
+TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    const auto enter = [&](int frames) {
+        driver.Step(frames);
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
     };
-    for (const auto& [request, talk] : cases) {
-        SCOPED_TRACE(testing::Message() << "window of kind " << request.type);
-        OpenWindow(request);
+    for (const auto& [firstAfter, clicked] : {std::pair{30, false}, {36, false}, {30, true}}) {  // frames of 50 ms
+        SCOPED_TRACE(testing::Message() << "first Return " << firstAfter << " frames after the offer"
+                                        << (clicked ? ", brought by a click" : ""));
+        Store().speedUp_.speedUpAry_ = {};
+        Store().researchPoint_[RESEARCHPOINT_TICKET] = 82;
+        App().eventNum_[EVENT_INIT_SELL_SPEEDUPMODE] = 1;
+        App().humans_.Clear();
+        const Point at = machine->GetCenterSpos();
+        GameForm::SetCameraPosition(at.X, at.Y);
+        Camera::GetInstance().cursorCnt_ = 0;
+        driver.Step(3);
+        ASSERT_EQ(Camera::GetInstance().subGameMachine_, machine);
+        driver.Step(60);
+        if (clicked) {
+            const Rect button = Form().GetSpeedUpButtonRect();
+            driver.Click(
+                {(static_cast<float>(button.X) + static_cast<float>(button.Width) / 2) * 1280 / Form().GetGameWidth(),
+                 (static_cast<float>(button.Y) + static_cast<float>(button.Height) / 2) * 720 /
+                     Form().GetGameHeight()});
+        } else {
+            driver.Press('2');
+        }
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
+        enter(firstAfter);
+        ASSERT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2);
+        for (int i = 0; i < 3; ++i) {
+            enter(50);
+            EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2) << "Return " << i << " past the offer";
+        }
+        EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 82);
+        enter(64);
+        driver.Step(3);
+        EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 81) << "Return after a look";
+        lab::DiscardWindows(driver);
         driver.Step(5);
+    }
+}
+
+// The page of a special corner just found and the rank-up terms that an event shows, which start on their OK, close at
+// Enter, and a game event's stage turns its show's page on at it; none spends or chooses anything. Enter kept at the
+// beat of a talk over them, every 2.6 s, was turned away for as long as it went on, with the buzzer alone; each takes
+// the first that comes once the talk has closed.
+TEST_F(GameScreenTest, PagesThatOnlyReadOnTakeEnterAtTheBeatOfTheTalkOverThem) {
+    const struct {
+        const char* name;
+        WindowRequest spec;
+        std::function<bool(const Ref<SubForm>&)> readOn;
+    } cases[] = {
+        {"a corner just found",
+         {.type = TYPE_INFO_SPCORNER_DISCOVER, .spCornerData = App().spCornerData_[0]},
+         [](const Ref<SubForm>& page) { return !IsOpen(page); }},
+        {"a game event's stage",
+         {.type = TYPE_GAMEROOM2_FINISH},
+         [](const Ref<SubForm>& page) { return page->page_ != GameEventWindow::PAGE_GAMEROOM_P00_START; }},
+        {"the rank-up terms an event shows",
+         {.type = TYPE_AS_RANKUP_TOWN_AUTO},
+         [](const Ref<SubForm>& page) { return !IsOpen(page); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lab::DiscardWindows(driver);
+        OpenWindow(c.spec);
+        driver.Step(45);  // past the stage's opening line
         const Ref<SubForm> page = TopWindow();
-        ASSERT_EQ(TopKind(), request.type);
-        App().eventNum_[talk] = 0;
-        App().ExecEvent(talk);
+        ASSERT_EQ(TopKind(), c.spec.type);
+        App().eventNum_[EVENT_INIT_SPCORNER] = 0;
+        App().ExecEvent(EVENT_INIT_SPCORNER);
         ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
         for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) KeyBuzzesAfter(engine::key::RETURN, 51);
         ASSERT_EQ(TopWindow(), page);
         EXPECT_FALSE(KeyBuzzesAfter(engine::key::RETURN, 51));
         driver.Step(3);
-        EXPECT_FALSE(IsOpen(page));
-        driver.Step(60);
+        EXPECT_TRUE(c.readOn(page));
     }
+    lab::DiscardWindows(driver);
 }
 
 // A click on one of the merchant's doors is no key, and leaves the beat of the Enters that read his greeting on

@@ -475,6 +475,45 @@ TEST_P(HintAndNoticesTest, ThePopularityGaugeOnTheNoticesStandsClearOfTheMonthsR
     }
 }
 
+// After a load the strip names the machine under the cursor below the month's report, which rises clear of it in
+// landscape; the strip goes as the cursor fades while the report is read, and the report dropped with it. It stays
+// where it rose until it closes, and the next report stands where the room then leaves it. The strip is set by hand
+// between the looks, for the floor's cursor would pick again at every step.
+TEST_P(HintAndNoticesTest, TheMonthsReportStaysWhereItRoseWhenTheStripGoes) {
+    StartNewGame();
+    DismissWindows();
+    App().humans_.Clear();
+    ClearPopupMessages();
+    BottomBar& strip = Store().btmBar_;
+    const auto showStrip = [&](bool shown) {
+        strip.isDispBtmBar = shown;
+        strip.cntDispBtmBar = BASE_FRAMERATE;
+    };
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    driver.Step(12);
+    const int free = MonthEndReport::GetCentreY();
+    MonthEndReport::Finish_endMonth();
+    driver.Step(2);
+
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    driver.Step(12);
+    showStrip(true);
+    const int risen = MonthEndReport::GetCentreY();
+    if (GetParam().width == 1280) {
+        EXPECT_LT(risen, free) << "in landscape the strip raises the report";
+    }
+    showStrip(false);
+    EXPECT_EQ(MonthEndReport::GetCentreY(), risen);
+    EXPECT_EQ(MonthEndReport::GetFreeCentreY(), free);
+    MonthEndReport::Finish_endMonth();
+    driver.Step(2);
+
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    driver.Step(12);
+    EXPECT_EQ(MonthEndReport::GetCentreY(), MonthEndReport::GetFreeCentreY());
+    MonthEndReport::Finish_endMonth();
+}
+
 // The first hint stood up through the talk that came as the first game was placed: the floor stops under a talk, and
 // with it the hint's steps, so the hint did not see its goal met till the talk had gone. A hint whose goal is met waits
 // hidden under a window over the floor, and once the floor runs again it shows its goal met and leaves; a hint whose

@@ -620,6 +620,32 @@ TEST_P(TitleButtons, TakeAClickOnEveryRowOfTheirPicture) {
     }
 }
 
+// The chosen button's label, with its outline, stands two of the game's pixels clear of its two sparkles: "Net
+// Ranking" at its full size ran up to the sparkles and, in the window, under them.
+TEST_P(TitleButtons, TheChosenLabelStandsClearOfItsSparkles) {
+    Boot();
+    driver.Step(3);
+    for (const int entry : {TitleForm::MENU_START, TitleForm::MENU_RANKING}) {
+        SCOPED_TRACE(entry);
+        if (entry == TitleForm::MENU_RANKING) Canvas::GetInstance().KeyClick(Canvas::KEY_RIGHT);
+        driver.Step(3);
+        const std::vector<Mark> marks = SettledFrameMarks();
+        const RectangleF left = Picture(marks, "obj_select00"), right = Picture(marks, "obj_select01");
+        const RectangleF button = Picture(marks, "obj_selectback", entry);
+        const float clear = 2 * button.Width() / 98;
+        int labels = 0;
+        for (const Mark& mark : marks) {
+            const RectangleF text = Drawn(mark);
+            if (mark.kind != Mark::Kind::Text || text.left < button.left || text.right > button.right) continue;
+            if (text.top < button.top || text.bottom > button.bottom) continue;
+            ++labels;
+            EXPECT_GE(text.left - left.right, clear) << mark.what.ToUtf8();
+            EXPECT_GE(right.left - text.right, clear) << mark.what.ToUtf8();
+        }
+        EXPECT_GT(labels, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, TitleButtons,
                          testing::Combine(testing::Values(1280, 480), testing::Values(720),
                                           testing::Values("en", "ja")));

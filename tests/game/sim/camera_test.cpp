@@ -207,20 +207,24 @@ TEST_F(CameraTest, ASecondClickOnACabinetsRoofEdgeOpensItWhileTheViewGlides) {
 }
 
 // A first click on a machine far from the middle glides the view a long way and carries the machine from under the
-// pointer. The second press of a double click, as the system counts one, at the spot of the first is a click on the
-// picked machine and opens it; a second click elsewhere, or one that the system counts as a click of its own, is read
-// where it goes down and does not.
+// pointer. The second press of a double click at the spot of the first is a click on the picked machine and opens it,
+// as the system counts one or slower, within a second of the first; a second click elsewhere, or one at the spot
+// after that second, is read where it goes down and does not.
 TEST_F(CameraTest, ADoubleClickOnAMachineOpensItThoughTheGlideCarriedItAway) {
     const struct {
         const char* what;
-        int clicks;
+        int clicks;  // as the system counts the second press
         engine::Vec2 moved;
+        int afterMillis;  // from the first press; sooner, three frames after it
         bool opens;
     } cases[] = {
-        {"the second of a double click at the same spot", 2, {0, 0}, true},
-        {"the second of a double click a hand's slack off", 2, {2, -2}, true},
-        {"the second of a double click farther off", 2, {12, 0}, false},
-        {"a later click at the same spot", 1, {0, 0}, false},
+        {"the second of a double click at the same spot", 2, {0, 0}, 0, true},
+        {"the second of a double click a hand's slack off", 2, {2, -2}, 0, true},
+        {"the second of a double click farther off", 2, {12, 0}, 0, false},
+        {"a second click slower than the system counts", 1, {0, 0}, 700, true},
+        {"a second click slower than the system counts, a hand's slack off", 1, {-3, 2}, 950, true},
+        {"a second click slower than the system counts, farther off", 1, {12, 0}, 700, false},
+        {"a later click at the same spot", 1, {0, 0}, 1100, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,10 +235,13 @@ TEST_F(CameraTest, ADoubleClickOnAMachineOpensItThoughTheGlideCarriedItAway) {
         camera.cursorCnt_ = Camera::CURSOR_MAX;
         driver.Step(2);
         const engine::Vec2 first = InTheWindow(at, 480);
+        // The click's press is taken in the frame that it is delivered to.
+        const std::int64_t pressedAt = engine::Clock::UtcMillis();
         driver.Click(first);
         ASSERT_EQ(camera.subGameMachine_, machine);
         driver.Step(3);
         ASSERT_EQ(camera.state_, Camera::STATE_MOVE);
+        driver.StepUntil([&] { return engine::Clock::UtcMillis() - pressedAt >= c.afterMillis - 50; }, 40);
         const engine::Vec2 second{first.x + c.moved.x, first.y + c.moved.y};
 
         driver.Send(engine::MouseMoveInput{second});

@@ -1329,22 +1329,33 @@ TEST_P(TownClicksTest, ADoubleClickOnAStoreGlidesToIt) {
 
 // A drag begun on the ringed store moves the town with the pointer, and its release opens nothing: the press began
 // the glide to the store, which took the town from under the drag, and the release was then a tap that opened it.
+// A short drag ends within a click's reach of its press, where the release still counts as a click: it glided the
+// town on to the ringed store after it had followed the pointer, and the card switched to that store.
 TEST_P(TownClicksTest, ADragFromTheRingedStoreMovesTheTownAndOpensNothing) {
-    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
-    const lab::Driver::Vec2 store = HostOnScreen();
-    driver.Click(store);
-    driver.Step(std::get<1>(GetParam()));
-    WorldMapView& view = WorldMapView::GetInstance();
-    const Vector3D before = view.wm_cameraPos_;
-    constexpr float kUp = 90;
-    driver.Drag(store, {store.x, store.y - kUp}, 10);
-    driver.Step(40);
-    EXPECT_TRUE(IsOnTop(TYPE_WORLDMAP_NEWVER)) << TopKind();
-    EXPECT_EQ(view.wm_cameraPos_.x_, before.x_);
-    // As far as the pointer went, and a little on as the release flings it.
-    const float moved = before.y_ - view.wm_cameraPos_.y_;
-    EXPECT_GE(moved, kUp / Scale() - 1);
-    EXPECT_LE(moved, 1.5f * kUp / Scale());
+    const struct {
+        const char* what;
+        float units;  // how far up the pointer goes, in units of the town's window
+    } drags[] = {{"a long drag", 30}, {"a drag within a click's reach", 8}};
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.what);
+        ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+        const lab::Driver::Vec2 store = HostOnScreen();
+        driver.Click(store);
+        driver.Step(std::get<1>(GetParam()));
+        WorldMapView& view = WorldMapView::GetInstance();
+        const Vector3D before = view.wm_cameraPos_;
+        const float up = drag.units * Scale();
+        driver.Drag(store, {store.x, store.y - up}, 10);
+        driver.Step(40);
+        EXPECT_TRUE(IsOnTop(TYPE_WORLDMAP_NEWVER)) << TopKind();
+        EXPECT_EQ(view.wm_cameraPos_.x_, before.x_);
+        // As far as the pointer went, and a little on as the release flings it.
+        const float moved = before.y_ - view.wm_cameraPos_.y_;
+        EXPECT_GE(moved, drag.units - 1);
+        EXPECT_LE(moved, 1.5f * drag.units);
+        TopWindow()->Pop();
+        driver.Step(2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TownClicksTest, testing::Combine(testing::Values(1280, 480), testing::Values(3, 50)));
@@ -1381,6 +1392,33 @@ TEST_F(TournamentShowTest, ARivalsChallengeIsOnlyDroppedAfterAYes) {
     ASSERT_NO_FATAL_FAILURE(AnswerYes());
     EXPECT_FALSE(host->Is_rivalChallengeMatch());
     EXPECT_EQ(TopWindow()->humanCharaDataId_, host->id_);
+}
+
+// A rival's challenge comes up by itself, and its question starts on Yes, which costs nothing and goes on to the
+// choice of fighters, where Enter on a fighter's row only buzzes. So Enter alone, quickly or after a look at each
+// window, ends there, with no fight begun and the challenge still standing. Started on No, it went round between
+// the window and the question for as long as it was pressed.
+TEST_F(TournamentShowTest, EnterAloneThroughARivalsChallengeStopsAtTheFighters) {
+    for (const Ref<RivalData>& rival : App().rivalData_) rival->state_ = BaseData::STATE_FINDED;
+    Store().OnEventFlg(EVENTFLG_MENU_RIVAL);
+    for (const int framesBetween : {10, 64}) {
+        SCOPED_TRACE(testing::Message() << "Enter every " << framesBetween * 50 << " ms");
+        lab::DiscardWindows(driver);
+        Store().OffGameFlag(GAMEFLAG_RIVAL_CHALLENGE_MATCH);
+        Store().paramI_[PARAMI_RIVAL_CHALLENGE_RATE] = 100;
+        Store().Proc_rivalChallengeRate();
+        ASSERT_TRUE(driver.StepUntil([] { return IsOnTop(TYPE_TM_P2_RIVAL); }, 10));
+        const Ref<RivalData> rival = TopWindow()->rivalData_;
+        for (int i = 0; i < 12; ++i) {
+            driver.Step(framesBetween);
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+            driver.Step();
+        }
+        EXPECT_TRUE(IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW)) << TopKind();
+        EXPECT_TRUE(rival->Is_rivalChallengeMatch());
+    }
+    lab::DiscardWindows(driver);
 }
 
 TEST_F(TournamentShowTest, BonusesThatAreDueTogetherArePaidInTurn) {
@@ -1508,17 +1546,27 @@ TEST(BattleScoreTest, TheWorthOfAMatchIsTheMeanOfItsThreeRatings) {
     }
 }
 
-// The chosen slot's arrows bounce beside it: through the whole bounce they stay inside the box's border and off every
-// picture of the slot, its number badge, the fighter, the name logo and the rank marks.
-TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsPictures) {
+// The chosen slot's arrows bounce beside it: through the whole bounce, with every fighter in the slot, they stay inside
+// the box's border and three units off every picture of the slot, its number badge, the fighter, the name logo and the
+// rank marks, in either language. At two, the right arrow's outline read as touching the last rank mark, and the
+// foot of a Japanese name logo touched its corner.
+class SlotArrowsTest : public TournamentShowTest, public testing::WithParamInterface<const char*> {
+protected:
+    SlotArrowsTest() : TournamentShowTest({.language = GetParam()}) {}
+};
+
+TEST_P(SlotArrowsTest, BounceInsideTheBoxAndOffTheSlotsPictures) {
     constexpr float kUnit = 3;  // screen pixels, at the driver's default size
     constexpr float kBorder = 2 * kUnit;
     const auto window = MakeRef<SubForm>(TYPE_TM_P3_GAMECHARA_SELECT_NEW);
     window->rivalData_ = host;
     window->tmData_ = cup;
     Open(window);
-    // Three frames a turn reach each of the bounce's sixteen.
-    for (int turn = 0; turn < 16; ++turn, driver.Step(1)) {
+    const int fighters = App().actCharaData_.Length();
+    ASSERT_GT(fighters, 1);
+    // Three frames a turn reach each of the bounce's sixteen; the fighters take the slot by turns.
+    for (int turn = 0; turn < std::max(16, 2 * fighters); ++turn, driver.Step(1)) {
+        Store().paramI_[PARAMI_BATTLECHARA1 + window->select_] = turn % fighters;
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         const auto box = std::find_if(marks.begin(), marks.end(), [](const MediaDiagnostics::Mark& mark) {
             return mark.kind == MediaDiagnostics::Mark::Kind::Frame && mark.box.top > 250;
@@ -1534,8 +1582,7 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
         ASSERT_EQ(arrows.size(), 2u) << "frame " << window->frame_;
         for (const MediaDiagnostics::Mark* arrow : arrows) {
             const RectangleF ink = arrow->ink.value_or(arrow->box);
-            // A unit of room on either side, so that an arrow touches none of them either.
-            const RectangleF clear(ink.left - kUnit, ink.top, ink.right + kUnit, ink.bottom);
+            const RectangleF clear(ink.left - 3 * kUnit, ink.top, ink.right + 3 * kUnit, ink.bottom);
             EXPECT_GE(ink.left, box->box.left + kBorder)
                 << "frame " << window->frame_ << ", arrow at " << arrow->box.left;
             EXPECT_LE(ink.right, box->box.right - kBorder)
@@ -1547,12 +1594,14 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
                     continue;
                 }
                 EXPECT_FALSE(test::Overlaps(clear, picture.ink.value_or(picture.box)))
-                    << "frame " << window->frame_ << ", arrow at " << arrow->box.left << " over "
-                    << picture.what.ToUtf8();
+                    << "frame " << window->frame_ << ", fighter " << turn % fighters << ", arrow at " << arrow->box.left
+                    << " over " << picture.what.ToUtf8();
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SlotArrowsTest, testing::Values("en", "ja"));
 
 // The chosen slot's hand points into it from inside the window's frame: none of it hangs over the floor.
 TEST_F(TournamentShowTest, TheChosenSlotsHandStaysInsideTheWindow) {

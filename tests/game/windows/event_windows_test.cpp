@@ -626,9 +626,9 @@ TEST_F(EventWindows, PressesKeptUpThroughTheDaysEndReadTheServicesNewsOn) {
     }
 }
 
-// A question whose yes pays, hires, enters a rival's tournament, takes the season's one contest or goes on into a new
-// event's plan starts on its no: Enter alone, pressed once the question has shown for longer than a reader's pace,
-// closes it and does nothing; Left, then Enter, does it. A cup's entry, which costs nothing, starts on its yes.
+// A question whose yes pays, hires or goes on into a new event's plan starts on its no: Enter alone, pressed once the
+// question has shown for longer than a reader's pace, closes it and does nothing; Left, then Enter, does it. A cup's
+// entry, a contest's and a rival's challenge, which cost nothing, start on their yes.
 TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
     const Ref<ActivityData> service = App().activityData_[0];
     service->costType_ = 0;  // money
@@ -680,7 +680,7 @@ TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
              ConfirmUntil(TYPE_HIGHSCORE_CHALLENGE_P2);
              return TopWindow();
          },
-         [&] { return Contest::Get_challenge_highScoreRankingData() == contest; }, true},
+         [&] { return Contest::Get_challenge_highScoreRankingData() == contest; }, false},
         {"the fighters of a free entry", [&] { return askToEnterWith(ENTRY_HELD_TOURNAMENT); },
          [&] { return !IsOpen(asker); }, false},
         {"holding another game event",
@@ -701,7 +701,7 @@ TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
              Confirm();
              return asker->dialog_;
          },
-         [&] { return FindWindow(TYPE_TM_P3_GAMECHARA_SELECT_NEW) != nullptr; }, true},
+         [&] { return FindWindow(TYPE_TM_P3_GAMECHARA_SELECT_NEW) != nullptr; }, false},
     };
     for (const auto& c : cases) {
         for (const bool yes : {false, true}) {
@@ -738,7 +738,6 @@ TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
         OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, season)->value2_ = viewOnly;
         ConfirmUntil(TYPE_HIGHSCORE_CHALLENGE_P2);
         lab::Skim(driver, 5);
-        ClickKey(kLeft);
         Confirm();
         return Contest::Get_challenge_highScoreRankingData() == contest;
     };
@@ -748,8 +747,8 @@ TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
     EXPECT_EQ(Store().timeBar_.Count(TIMEBAR_TYPE_HIGHSCORE_CHALLENGE), 1);
 }
 
-// Left moves a contest's page to its entry at once. Enter pressed on from the row of the list that opened it, quickly
-// or at a reader's pace, enters nothing within that pace; after a rest it enters.
+// A contest's page starts on its entry. Enter pressed on from the row of the list that opened it, quickly or at a
+// reader's pace, enters nothing within that pace; after a rest it enters.
 TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
     const auto enter = [&] {
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
@@ -764,7 +763,6 @@ TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
         OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, contest->Get_season());
         enter();
         ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_P2);
-        ClickKey(kLeft);
         for (int i = 0; (i + 1) * (framesBetween + 1) * 50 < SubForm::TALK_PACE_MILLIS; ++i) {  // a frame lasts 50 ms
             lab::Skim(driver, framesBetween);
             enter();
@@ -788,7 +786,6 @@ TEST_F(EventWindows, SteadyEntersOnAContestsPageEnterOnceItHasShownAReadersPace)
     };
     enter();
     ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_HIGHSCORE_CHALLENGE_P2; }, 5));
-    ClickKey(kLeft);
     const std::int64_t shownFor =
         PressEnterEverySecondUntil([&] { return Contest::Get_challenge_highScoreRankingData() == contest; });
     EXPECT_GE(shownFor, SubForm::TALK_PACE_MILLIS);
@@ -881,10 +878,11 @@ TEST_F(EventWindows, TheSeasonsContestsGoBackByTheKeysAsByTheirBack) {
 }
 
 // The season's contests come up under the talk that announces them. Enter pressed on at the beat at which the talk
-// was read, every 2.2 s or, slower than any beat that the windows follow, every 3.2 s, goes through the list and its
-// pages and enters nothing, however long it goes on. A player who reads the talk so, looks at the list, and then at
-// the page, has each press taken: Enter opens the page, and Left and Enter enter.
-TEST_F(EventWindows, EntersKeptAtTheSeasonsTalksBeatEnterNoContest) {
+// was read, every 2.2 s, goes through the list and its pages and enters nothing, however long it goes on; a look at
+// the list and then at the page has each press taken, Enter opening the chosen row's page and entering its contest.
+// Enter alone at a look's pace, every 3.2 s, so enters the chosen row's contest too, where a page that started on
+// "Not now" went back to the list and round again for as long as Enter went on.
+TEST_F(EventWindows, EnterAtALooksPaceEntersTheChosenContestAndAtTheSeasonsTalksBeatNone) {
     const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
     // Whether a key pressed after `frames` of 50 ms sounded the buzzer.
     const auto press = [&](int code, int frames) {
@@ -895,38 +893,38 @@ TEST_F(EventWindows, EntersKeptAtTheSeasonsTalksBeatEnterNoContest) {
         driver.Step();
         return buzzer->GetState() == SoundBase::PLAYING;
     };
-    constexpr int kLook = 64;  // 3.2 s, past any beat that the windows follow
-    for (const int beat : {44, 64}) {
-        for (const bool looks : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "Enter every " << beat * 50 << " ms" << (looks ? ", then a look" : ""));
-            lab::DiscardWindows(driver);
-            Store().timeBar_.timeBarList_.Clear();
-            Contest::Reset_challenge_highScoreRankingData();
-            Store().nowRank_ = std::max(Store().nowRank_, 1);
-            App().save_->ints[SAVEI_MONTH] = 7;  // August, whose end brings the autumn
-            GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 1);
-            for (int i = 0; i < 60 && TopKind() != TYPE_HIGHSCORE_CHALLENGE_TOP; ++i) press(engine::key::RETURN, beat);
-            ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_TOP);
-            const Ref<SubForm> list = TopWindow();
-            const Ref<Contest> contest = Store().highScoreRankingDataList_[0];
-            contest->paramI_[Contest::PARAMI_SEASON] = list->value1_;
-            contest->paramI_[Contest::PARAMI_GAMEDATAID] = Store().GetGameRoomGameData()->id_;
-            list->select_ = 0;
-            if (!looks) {
-                for (int i = 0; i < 12; ++i) {
-                    press(engine::key::RETURN, beat);
-                    EXPECT_FALSE(Contest::Get_challenge_highScoreRankingData()) << "Enter " << i;
-                }
-                continue;
+    constexpr int kTalksBeat = 44;  // 2.2 s
+    constexpr int kLook = 64;       // 3.2 s, past any beat that the windows follow
+    for (const int beat : {kTalksBeat, kLook}) {
+        SCOPED_TRACE(testing::Message() << "Enter every " << beat * 50 << " ms");
+        lab::DiscardWindows(driver);
+        Store().timeBar_.timeBarList_.Clear();
+        Contest::Reset_challenge_highScoreRankingData();
+        Store().nowRank_ = std::max(Store().nowRank_, 1);
+        App().save_->ints[SAVEI_MONTH] = 7;  // August, whose end brings the autumn
+        GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 1);
+        for (int i = 0; i < 60 && TopKind() != TYPE_HIGHSCORE_CHALLENGE_TOP; ++i) press(engine::key::RETURN, beat);
+        ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_TOP);
+        const Ref<SubForm> list = TopWindow();
+        const Vector<Ref<Contest>>& contests = Store().highScoreRankingDataList_;
+        ASSERT_GE(contests.Size(), 2);
+        const Ref<Contest> contest = contests[1];
+        for (const Ref<Contest>& each : contests) each->paramI_[Contest::PARAMI_SEASON] = list->value1_;
+        contest->paramI_[Contest::PARAMI_GAMEDATAID] = Store().GetGameRoomGameData()->id_;
+        list->select_ = 1;
+        if (beat == kTalksBeat) {
+            for (int i = 0; i < 12; ++i) {
+                press(engine::key::RETURN, beat);
+                EXPECT_FALSE(Contest::Get_challenge_highScoreRankingData()) << "Enter " << i;
             }
-            EXPECT_FALSE(press(engine::key::RETURN, kLook));
-            driver.Step(2);
-            ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_P2);
-            EXPECT_FALSE(press(engine::key::LEFT, kLook));
-            EXPECT_FALSE(press(engine::key::RETURN, 2));
-            driver.Step(2);
-            EXPECT_EQ(Contest::Get_challenge_highScoreRankingData(), contest);
+            ASSERT_TRUE(driver.StepUntil([&] { return TopWindow() == list; }, 5));
         }
+        EXPECT_FALSE(press(engine::key::RETURN, kLook));
+        driver.Step(2);
+        ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_P2);
+        EXPECT_FALSE(press(engine::key::RETURN, kLook));
+        driver.Step(2);
+        EXPECT_EQ(Contest::Get_challenge_highScoreRankingData(), contest);
     }
 }
 

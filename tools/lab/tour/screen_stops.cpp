@@ -46,7 +46,9 @@ using namespace game;
 void VisitTitle(Visit& visit) {
     visit.Wait(60);
     visit.Shoot("menu");
-    visit.Press({kSelect});
+    visit.Press({kRight});
+    visit.Shoot("ranking-chosen");
+    visit.Press({kLeft, kSelect});
     visit.Shoot("slots");
     visit.Press({kSelect});
     visit.Shoot("save-menu");

@@ -84,9 +84,6 @@ void OpenDetail(SubForm& window, const Ref<Contest>& contest) {
     const Ref<SubForm> detail = window.Open(TYPE_HIGHSCORE_CHALLENGE_P2, window.value1_);
     detail->value2_ = IsViewOnly(window) ? 1 : 0;
     detail->highScoreRankingData_ = contest;
-    // Entering takes the season's one contest, so a page that offers it starts on "Not now": Enter alone, as from a
-    // run of presses carried on from the talk before, closes it and enters nothing.
-    if (CanEnter(*detail)) detail->select_ = kReconsider;
 }
 
 void Proc_highScoreChallenge_decide(SubForm& window) {
@@ -250,9 +247,12 @@ void ContestListWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "挑戦するゲームを選択してください", 120, 207, SC_WINDOW_BLACK, kCentre);
 }
 
-// Entering costs nothing, every place is rewarded, and a medal or crane machine's count, set back to 0 at the entry,
-// counts only while its contest is entered and is cleared at each result, so nothing is lost but the season's choice.
-// Enter pressed on from the list is held off by the page's hold, which a press on Left does not cut short.
+// The page starts on "Challenge", its first choice, for the list opens it with no choice of its own: entering costs
+// nothing, every place is rewarded, and a medal or crane machine's count, set back to 0 at the entry, counts only
+// while its contest is entered and is cleared at each result. Enter alone on the list and then here so enters the
+// chosen row's contest, where a start on "Not now" sent it back to the list and round again for as long as Enter went
+// on. Enter pressed on from the list, or at the beat of the talk before it, is held off by the page's hold, which a
+// press on Left does not cut short.
 bool ContestDetailWindow::Update(SubForm& window) {
     if (window.TakeAnswer() == DIALOG_YES) {
         Proc_highScoreChallenge_decide(window);

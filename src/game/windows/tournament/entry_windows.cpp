@@ -90,9 +90,11 @@ void GoToFighterChoice(SubForm& window, int route) {
 
 void ChooseEnter(SubForm& window) {
     if (window.rivalData_->Is_rivalChallengeMatch()) {
-        // The invitation's question starts on No: Yes enters the tournament, its host's talk and the choice of
-        // fighters following, so Enter pressed on from the window's first answer would enter it unseen.
-        AskAboutHost(window, ENTRY_ACCEPT_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会に出場しますか？", DIALOG_NO);
+        // The invitation's question starts on Yes, its first answer, as the tournament's rule has it: Yes costs nothing
+        // and throws nothing away, for it leads to the host's talk and the choice of fighters, whose Enter on a
+        // fighter's row only buzzes and which can be left with the challenge still standing. Started on No, Enter
+        // alone went from the window to the question and back for as long as it was pressed.
+        AskAboutHost(window, ENTRY_ACCEPT_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会に出場しますか？");
     } else if (window.rivalData_->Is_tournamentHold()) {
         GoToFighterChoice(window, ENTRY_HELD_TOURNAMENT);
     } else {
@@ -210,11 +212,13 @@ void DrawFighterInCell(Graphics& g, int y, const Ref<ActCharaData>& fighter, int
 }
 
 void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& fighter, int frame) {
-    constexpr int kRankPitch = 43, kCaptionWidth = 27;
+    constexpr int kRankPitch = 42, kCaptionWidth = 27, kLogoRight = 205;
     const Ref<ResourceManager>& pictures = AppData::GetInstance().resTM_;
     DrawFighterInCell(g, y, fighter, frame);
     pictures->DrawSeb(g, 27, y + 1, RESTM_SEB_SLOT_BADGE, slot);
-    pictures->DrawSeb(g, 210, y + 5, RESTM_SEB_NAME_LOGO_RIGHT, fighter->nameLogoIndex_);
+    // The logo ends at the line's right, before the right arrow's top corner: a Japanese logo reaches the foot of the
+    // paper strip, where the arrow starts, and ended on the arrow's edge.
+    pictures->DrawSeb(g, kLogoRight, y + 5, RESTM_SEB_NAME_LOGO_RIGHT, fighter->nameLogoIndex_);
     Draw_icon(g, 81, y + 16, ICON_TM_PLAYER_1P_FRAME, fighter->id_);
     DrawFittedString(g, fighter->name_, 100, y + 3, 60);
     // The card's layout fits each ability's caption into 27 units from size 11 down, under the name's 12: "ｽﾋﾟｰﾄﾞ",
@@ -229,8 +233,8 @@ void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& figh
 
 // Between the box's border and the slot lie 7 units, and an arrow is 11 wide: the arrows stand on the slot's sides,
 // tips out, level with its lower line so that they keep clear of the number badge above it and the name logo, and
-// their bounce of 2 stops short of the box's border on either side. The ranks' pitch leaves the right one a unit
-// of room after the last rank mark.
+// their bounce of 2 stops short of the box's border on either side. The ranks' pitch leaves the right one, at the
+// slot's side, four units of room after the last rank mark: at two its outline read as touching the mark.
 void DrawSlotArrows(Graphics& g, int y, int frame) {
     const int bounce = static_cast<int>(GameUtil::GetParabolaValue(2, 16, frame % 16));
     // The view paints an arrow button itself, and takes its side from the small arrows' frames: 0 left, 1 right.
@@ -266,9 +270,10 @@ void DrawSlot(const SubForm& window, Graphics& g, int slot) {
 
 }  // namespace
 
-// The window starts with Enter chosen, as its layout sets, also when the presses that page a lost cup's ends open it
-// again from the town's map and entering now costs tickets: that Enter only asks about the tickets, which are paid only
-// once the fighters are confirmed.
+// The window starts with Enter chosen, as its layout sets. For a store's own cup that Enter costs nothing and opens
+// the choice of fighters, whose Enter on a fighter's row only buzzes, so that Enter alone enters no fight. So also
+// when the presses that page a lost cup's ends open it again from the town's map and entering now costs tickets:
+// that Enter only asks about the tickets, which are paid only once the fighters are confirmed.
 void RivalEntryWindow::Init(SubForm& window) {
     if (!window.tmData_) window.Pop();
 }

@@ -116,7 +116,10 @@ void Draw_worlmdMap_back(Graphics& g, const auto& drawOverlay) {
     Draw_worldMap(g, drawOverlay);
 }
 
-// On the month's first visit, whoever holds a tournament invites the player.
+// On the month's first visit, whoever holds a tournament invites the player. In a month of two or three cups it is
+// the first host in the table's order who speaks, as the rules of the map set, and every host carries its balloon:
+// the talk names a store that does hold one, though the map opens on the store last chosen and may leave it out of
+// sight. The popup that tells of the month's cup at ten in the morning names that same store.
 void Greet() {
     AppData& app = AppData::GetInstance();
     UserData& store = UserData::GetInstance();
@@ -469,6 +472,8 @@ void WorldMapWindow::OnDown(const TouchEvent& e) {
     // began the glide as the press went down, so that a drag begun on the ringed store glided to it in place of
     // following the finger, and its release, a tap on the glide's screen, opened the store: a press that moves is a
     // drag and no tap, and the glide waits for the release of one that did not.
+    // The ring itself moves at the press, as the game sets, so the player sees the store found under the pointer
+    // at once, and a drag begun there leaves it on that store (README).
     if (store == tapped_) pressedOnRinged_ = store;
     tapped_ = store;
 }
@@ -481,6 +486,10 @@ void WorldMapWindow::OnClick() {
 void WorldMapWindow::OnDrag(const TouchEvent& e) {
     constexpr int kSamples = 5;
     if (engine::Input::Get().GetTouches().size() > 1) return;
+    // Every pixel moves the town, as the game sets; but a press that goes past a tap's slack is a drag, and one that
+    // comes back within a click's reach of where it went down is no second tap on the ringed store: its click would
+    // glide the town on from where the drag had left it.
+    if (!GameForm::WithinTapSlack(touch_startDragPos, e.x, e.y)) pressedOnRinged_ = nullptr;
     if (touchDragCamera_) {
         const Point position =
             touch_startDragSPosCenter + Point(touch_startDragPos.X - e.x, e.y - touch_startDragPos.Y);
@@ -519,6 +528,9 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
             GetWindowPoint(tapped_) + Point(outline[RivalData::OUTLINE_OX], outline[RivalData::OUTLINE_OY]);
         app.resWorldMap_->DrawSeb(g, at.X, at.Y, outline[RivalData::OUTLINE_SEBID], 0);
     }
+    // The card and its button are the store's around the view's centre, as the game sets, and not the ringed one's:
+    // a drag that leaves a store in the middle shows its card without a click, and one that leaves none there shows
+    // none (README).
     const Ref<RivalData> centre = GetCentreStore();
     const bool panelShown = centre && window.IsTop();
     std::optional<Rect> panel;

@@ -159,11 +159,13 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // 55 s under Return kept at 2.4 s, each Return buzzing, though what it tells of was settled as it came up and no
 // press in it chooses or spends anything. So does the news of what a service brought, which a talk of the day's end
 // leaves on top as it comes up by itself: its press only grants what it tells of; held at that talk's beat, Return
-// kept every 1.3 s was turned away for as long as it went on, and the window stood as if hung.
+// kept every 1.3 s was turned away for as long as it went on, and the window stood as if hung. So do the rank-up terms
+// that an event shows under its talk: they start on their OK, which only closes them, and a term's row is chosen by an
+// arrow, which ends the run.
 bool ClosesAtAPress(int type) {
     return type == TYPE_INFO_SPCORNER_DISCOVER || type == TYPE_INFO_SPCORNER_DICTIONARY ||
            type == TYPE_INFO_SPCORNER_CONFIRM || type == TYPE_GAMEROOM2_FINISH || type == TYPE_VACATION_P2_CAP_FINISH ||
-           type == TYPE_APLAN_TOP_FINISH;
+           type == TYPE_APLAN_TOP_FINISH || type == TYPE_AS_RANKUP_TOWN_AUTO;
 }
 
 // Whether a confirm key in the window takes a row or button that leads on, as a list's does; not one that only reads
@@ -949,6 +951,13 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             if (clickedOn) {
                 window->talkClickSpot_ = last.talkPressedSpot;
                 window->talkClickPace_ = HeldSpotsPace(last);
+            }
+            // A page that only closes or reads on (`ClosesAtAPress`) holds the talk's spot for a reader's pace from
+            // the close, as it holds the keys, and no longer: the news of a service clicked on there every 1.3 s took
+            // none of those clicks for as long as they went on, and stood as if hung. Its press spends nothing.
+            if (clickedOn && ClosesAtAPress(window->type_)) {
+                window->touchGuardRenewedByPresses_ = false;
+                window->talkClickPace_ = SubForm::TALK_PACE_MILLIS;
             }
             const bool reopened =
                 UncoveredByAnItemsShow(*window, last, last.windowPressedAt) || UncoveredByAPurchasesShow(*window, last);

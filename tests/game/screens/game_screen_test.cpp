@@ -4193,9 +4193,10 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
     }
 }
 
-// The page of a special corner just found closes at Enter, and a game event's stage turns its show's page on at it;
-// neither spends or chooses anything. Enter kept at the beat of a talk over them, every 2.6 s, was turned away for as
-// long as it went on, with the buzzer alone; each takes the first that comes once the talk has closed.
+// The page of a special corner just found and the rank-up terms that an event shows, which start on their OK, close at
+// Enter, and a game event's stage turns its show's page on at it; none spends or chooses anything. Enter kept at the
+// beat of a talk over them, every 2.6 s, was turned away for as long as it went on, with the buzzer alone; each takes
+// the first that comes once the talk has closed.
 TEST_F(GameScreenTest, PagesThatOnlyReadOnTakeEnterAtTheBeatOfTheTalkOverThem) {
     const struct {
         const char* name;
@@ -4208,6 +4209,9 @@ TEST_F(GameScreenTest, PagesThatOnlyReadOnTakeEnterAtTheBeatOfTheTalkOverThem) {
         {"a game event's stage",
          {.type = TYPE_GAMEROOM2_FINISH},
          [](const Ref<SubForm>& page) { return page->page_ != GameEventWindow::PAGE_GAMEROOM_P00_START; }},
+        {"the rank-up terms an event shows",
+         {.type = TYPE_AS_RANKUP_TOWN_AUTO},
+         [](const Ref<SubForm>& page) { return !IsOpen(page); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

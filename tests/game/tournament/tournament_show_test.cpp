@@ -13,13 +13,17 @@
 #include "engine/keys.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
+#include "framework/graphics/graphics.h"
 #include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
 #include "game/app/draw/effect_ids.h"
 #include "game/app/game_constants.h"
+#include "game/app/window_request.h"
 #include "game/data/act_chara_data.h"
+#include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
@@ -252,6 +256,39 @@ protected:
     std::set<int> seen;
     std::set<int> states;
 };
+
+// The three faces that fly from the loser to the winner are of the loser's reputation class, the bad one too: a store
+// of bad reputation that lost sent the faces of a store that stands between.
+TEST_F(TournamentShowTest, TheFacesThatFlyAreOfTheLosersClassTheBadOneToo) {
+    // The colours under the faces in flight, a moment into their flight, for the player's store beaten at `repute`.
+    const auto flight = [&](int repute) {
+        RivalData& own = *RivalData::data_myStore;
+        own.Add_reputeElse(repute - own.Get_storeRepute());
+        OpenWindow({.type = TYPE_TM_RESULT, .value1 = 0, .rivalData = host});
+        driver.Step(20);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        std::vector<int> faces;
+        for (const MediaDiagnostics::Mark& face : marks) {
+            if (!face.what.ToUtf8().starts_with("[icon_nico")) continue;
+            for (int y = static_cast<int>(face.box.top); y < static_cast<int>(face.box.bottom); ++y) {
+                for (int x = static_cast<int>(face.box.left); x < static_cast<int>(face.box.right); ++x) {
+                    const engine::Color pixel = shot.At(x, y);
+                    faces.push_back(Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b));
+                }
+            }
+        }
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+        return faces;
+    };
+    const std::vector<int> between = flight(0);
+    const std::vector<int> bad = flight(-60);
+    ASSERT_EQ(GameData::Get_reputeIconIndex(RivalData::data_myStore->Get_storeRepute()), GameData::REPUTEICON_BAD);
+    ASSERT_FALSE(between.empty());
+    ASSERT_EQ(bad.size(), between.size());
+    EXPECT_NE(bad, between);
+}
 
 TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));

@@ -585,34 +585,45 @@ TEST_F(EventWindows, AServiceIsPaidAndStartedOnlyByItsFirstButton) {
 }
 
 // A service's news of what it brought spends nothing: it only reads on and grants what it tells of. It comes up by
-// itself as the day ends, among the talks that Return reads on at a reader's beat, and that Return, kept up every
-// 1.3 s, reads it on within a few presses, as a talk's next page would take it, and grants the popularity.
-TEST_F(EventWindows, ReturnKeptUpThroughTheDaysEndReadsTheServicesNewsOn) {
+// itself as the day ends, among the talks that Return or clicks at one spot read on at a reader's beat, and those
+// presses, kept up every 1.3 s, read it on within a few, as a talk's next page would take them, and grant the
+// popularity. Clicked on at its spot, the news stood for as long as the clicks went on.
+TEST_F(EventWindows, PressesKeptUpThroughTheDaysEndReadTheServicesNewsOn) {
     Ref<ActivityData> service;
     for (const Ref<ActivityData>& row : App().activityData_) {
         if (row->effect_[ActivityData::EFFECTIDX_ROOT] == ActivityData::EFFECTROOT_POPULAR) service = row;
     }
     ASSERT_TRUE(service);
-    service->state_ = BaseData::STATE_FINDED;
-    service->paramI_[ActivityData::PARAMI_ACTSTATE] = ActivityData::ACTSTATE_PRIPARE;
-    service->paramI_[ActivityData::PARAMI_ACTSTATE_MINUTE] = std::max(service->pripareHour_ * 60 - 70, 0);
-    const auto enter = [&] {
-        lab::Skim(driver, 26);  // 1.3 s
-        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-        driver.Step();
-    };
-    GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 1);
-    for (int i = 0; i < 80 && TopKind() != TYPE_APLAN_TOP_FINISH; ++i) enter();
-    ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_FINISH);
-    const int popularity = Store().Get_storePopular();
-    int presses = 0;
-    while (presses < 10 && TopKind() == TYPE_APLAN_TOP_FINISH) {
-        enter();
-        ++presses;
+    for (const bool clicks : {false, true}) {
+        SCOPED_TRACE(clicks ? "clicks" : "Return");
+        service->state_ = BaseData::STATE_FINDED;
+        service->paramI_[ActivityData::PARAMI_ACTSTATE] = ActivityData::ACTSTATE_PRIPARE;
+        service->paramI_[ActivityData::PARAMI_ACTSTATE_MINUTE] = std::max(service->pripareHour_ * 60 - 70, 0);
+        // Clicks go down only on the day's end's own windows: on the floor they would pick what lies under the spot.
+        const auto press = [&] {
+            lab::Skim(driver, 26);  // 1.3 s
+            if (!clicks) {
+                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+            } else if (TopWindow()) {
+                driver.Click({640, 360});
+            }
+            driver.Step();
+        };
+        GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 1);
+        for (int i = 0; i < 80 && TopKind() != TYPE_APLAN_TOP_FINISH; ++i) press();
+        ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_FINISH);
+        const int popularity = Store().Get_storePopular();
+        int presses = 0;
+        while (presses < 10 && TopKind() == TYPE_APLAN_TOP_FINISH) {
+            press();
+            ++presses;
+        }
+        EXPECT_LE(presses, 3);
+        EXPECT_EQ(Store().Get_storePopular(), popularity + service->effect_[ActivityData::EFFECTIDX_VALUE]);
+        lab::DiscardWindows(driver);
+        lab::Skim(driver, 60);
     }
-    EXPECT_LE(presses, 3);
-    EXPECT_EQ(Store().Get_storePopular(), popularity + service->effect_[ActivityData::EFFECTIDX_VALUE]);
 }
 
 // A question whose yes pays, hires or goes on into a new event's plan starts on its no: Enter alone, pressed once the

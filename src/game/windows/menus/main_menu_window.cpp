@@ -85,13 +85,12 @@ void OpenWindow(SubForm& menu, const Entry& entry) {
 }
 
 // The menu closes as it opens an entry, as its rule sets: the window opened comes up over the floor, and Back from it
-// goes to the floor, not to the menu. The README says so.
+// goes to the floor, not to the menu. The README says so. A second click at once on Back's corner finds there the
+// floor's Menu, which opens the menu.
 // Quit asks in a window of the game's own, and No goes back to the menu, as its rule sets; while it asks, the menu is
 // not drawn, for a menu under the top window shows only under another menu (`SubForm::IsVisible`). Escape on the
 // floor asks the system's question instead, in the system's box over a still picture, as the framework asks for a back
 // key that no form takes: the two look different, which the README tells.
-// The menu closes as it opens an entry, as its rule sets: Back from the entry's window goes to the floor, and a second
-// click at once on that corner finds the floor's Menu there, which opens the menu as it shows. Kept.
 void OpenEntry(SubForm& menu, MenuId id) {
     if (id == MENU_EXIT) return menu.AskYesNo("ゲームを終了します");
     if (id == MENU_RANKING) menu.Push(MakeRef<RankForm>());

@@ -428,12 +428,12 @@ void TournamentResultWindow::Draw(SubForm& window, Graphics& g) {
     }
 }
 
-// The faces that fly are the loser's reputation going over to the winner, as the result's rule sets: all three show
-// the loser's class, whichever store they leave or reach, so in flight both stores seem to wear the one face. Each
-// store's own face comes in its balloon once the flight has landed. Kept.
+// The three faces that fly from the loser's store to the winner's are of the loser's reputation class, as the
+// result's rule sets, so in flight both stores seem to wear the one face. Each store's own face, of its new
+// reputation, comes in its "Now" balloon after the UP and DOWN ones. Kept.
 void TournamentResultWindow::DrawFlyingRepute(Graphics& g, int count) const {
-    constexpr int kBadRepute = 3, kHalfIcon = 8, kY = kStoreY + kPictureFrameSize / 2;
-    const int icon = GetLoserClass() == kBadRepute ? 0 : GetLoserClass();
+    constexpr int kHalfIcon = 8, kY = kStoreY + kPictureFrameSize / 2;
+    const int icon = GetLoserClass();
     const int from = GetStoreCentre(1 - winner_);
     const int to = GetStoreCentre(winner_);
     for (int face = 0; face < kFlyingFaces; ++face) {

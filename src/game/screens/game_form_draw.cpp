@@ -346,8 +346,10 @@ void GameForm::_draw(Graphics& g) {
         // view's foot. Its two patterns flicker in place, each tiled from the view's left edge, so where a piece lies
         // on a digit or the clock's colon it lies there in every other flicker till the boom ends (a 2 can read as a
         // 3), a piece in the gap between two of the popularity's digits reads as a dash ("3911" as "391-1"), and
-        // upright a yellow piece in the bar's dark row just left of a six-digit sum reads as a comma before it. The
-        // drawing's rule, kept.
+        // upright a yellow piece in the bar's dark row just left of a six-digit sum reads as a comma before it. On
+        // the floor below, a yellow piece just left of a guest's medal count over a medal machine reads as a minus
+        // sign that comes and goes ("-7066 pc"), though the count itself never goes below nothing. The drawing's
+        // rule, kept.
         const MediaDiagnostics::SceneryScope scenery;
         const MediaDiagnostics::PassingScope inFront;
         Draw_confetti(g, 0, 0);

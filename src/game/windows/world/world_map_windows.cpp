@@ -552,6 +552,10 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
         DrawStoreButton(g, centre);
         Draw_rivalInfo(g, *centre, window.frame_);
     }
+    // The ring is drawn last, over the balloons, the button and the card, at the cursor, which a drag or a glide
+    // keeps at the view's middle, and it shows until it has rested its steps, as the game sets: a store's balloon
+    // that stands in the middle then has its words under the ring for those steps. Kept, for the ring marks where a
+    // click would land; it goes once it has rested.
     if (camera_flg_disp && cursorCnt_ < kCursorTime) {
         const Point at = View().ToWindow(Camera::Truncate(View().wm_cursorPos_));
         app.resWorldMap_->DrawSeb(g, at.X, at.Y, RESWM_SEB_MAP_CURSOR, 0);

@@ -175,8 +175,11 @@ struct TopFormSeen {
     std::int64_t earlierPagesBeat = 0;
     std::int64_t readingSince = 0;
     bool firstPageReadOn = false;
-    // Whether the beat is that of a single page counted from when it came up, with no press before it to keep the
-    // hand's beat: how long the player stood on that page, not yet the beat at which the presses go on.
+    // Whether the talk came up in answer to a press, rather than by itself.
+    bool broughtByAPress = false;
+    // Whether the beat is that of a single page counted from when it came up, or from the press that brought it, with
+    // no press before it to keep the hand's beat: how long the player stood on that page, not yet the beat at which the
+    // presses go on.
     bool beatOfAPageAlone = false;
     // How long before the last press, a click or a confirm key, the one before it came, wherever; 0 for none.
     std::int64_t pressGap = 0;

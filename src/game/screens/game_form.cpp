@@ -656,7 +656,8 @@ bool GameForm::AdmitReportTap(const TouchEvent& e) {
 // last drawn, the moment that a window coming up by itself gives the player to take it in: a key pressed as the last
 // page went, before the floor could be seen again, was meant for the report, not for the floor's question whether to
 // quit. Otherwise the floor leaves the key to that question, as the rules set for the floor, even while the view
-// follows a guest: an arrow key or a drag lets the guest go.
+// follows a guest or a machine is picked: the corners still show Save and Menu, and neither is a Back. An arrow key
+// or a drag lets the guest go, and a drag the machine.
 bool GameForm::ProcessBackKey() {
     return (state_ == STATE_MAIN && IsReportInSight()) || MyFormBase::ProcessBackKey();
 }

@@ -360,7 +360,6 @@ private:
     void DrawGauges(Graphics& g);
     void DrawTopBarUnderWindows(Graphics& g);
     bool IsUnderMonthsReport(const std::vector<Rect>& outline) const;
-    void DrawTopBarAboveBand(Graphics& g, int bandTop);
     bool IsTopBarOnlyUnderTheTown(const Graphics& g) const;
     void DrawTopBarFigures(Graphics& g);
     // The bar's rows without the closed sign.
@@ -372,8 +371,6 @@ private:
     };
     std::vector<Rect> TopBarRows(const std::vector<TopBarRow>& rows) const;
     std::vector<Rect> WithTheClosedSign(std::vector<Rect> outline) const;
-    // Whether a cut across the bar at this row passes between the money's row and the tickets', cutting neither.
-    static bool IsBetweenTopBarsPurseAndPoints(int row);
     void DrawStateOverlay(Graphics& g);
     void DrawBuildOverlay(Graphics& g);
     void DrawMiniMenu(Graphics& g);

@@ -84,9 +84,13 @@ void PlaceMachine(Point address, const Ref<GameData>& game, int frame, bool isPa
     if (game->Is_playInfo_gameMachine()) ++Store().paramI_[PARAMI_GAME_BUILDNUM];
 }
 
+// A stretch whose tiles all carry this floor already, or take none, lays nothing and costs nothing; "Placed" and the
+// sound of building told of floor that had not been laid. The help line gives the refusal of a tile that takes no
+// floor instead, and the next stretch starts from a new first corner, as after one that was laid.
 void LayRoad(Point corner, const Ref<GameData>& road, bool isPayTicket) {
     const int tiles = GameData::BuildRoad(corner, road, true);
     GameData::ChangeTBMode(GameData::TBMODE_B_ROAD1);
+    if (tiles == 0) return GameData::SetHelpMsg(GameData::TBMODE_HELPMSG_NOTSELECT);
     if (!isPayTicket) App().SubMoney(tiles * road->Get_buildCost(), RECORD_ID_BUILD);
     ReportBuilt();
 }

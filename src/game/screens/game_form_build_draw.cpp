@@ -141,11 +141,15 @@ void GameForm::Draw_buildObj(Graphics& g) {
         case GameData::TBMODE_B_TENANT:
         case GameData::TBMODE_M_TENANT2: DrawPlacement(g, at); break;
         case GameData::TBMODE_B_ROAD1:
+            // The first corner's floor blinks over the cursor's frame only where a stretch from it would lay floor,
+            // as the stretch's preview does: over a tile that has this floor already, or that takes none, such as the
+            // entrance's, it hid the frame for half of each blink and painted floor over the gate.
             DrawCursor(g, at, kPlaceCursor);
-            if (shown) MapchipData::DrawMapchip(g, at.X, at.Y, GetSelectGame()->mapchipDataId_, 0);
+            if (shown) DrawRoadPreview(g, cursor, cursor, *GetSelectGame());
             break;
         case GameData::TBMODE_B_ROAD2:
-            // The far corner blinks with the stretch of floor that it spans.
+            // The far corner blinks with the stretch of floor that it spans. The first corner has no mark of its own,
+            // as the build mode's drawing sets; where the stretch lays floor, the floor blinking from it shows it.
             if (!shown) break;
             DrawRoadPreview(g, GameData::firstSelectAddress, cursor, *GetSelectGame());
             DrawCursor(g, at, kPlaceCursor);

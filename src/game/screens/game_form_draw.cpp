@@ -405,11 +405,12 @@ bool GameForm::IsCovered(const Graphics& g, const std::vector<Rect>& outline) co
     });
 }
 
-// The bar is drawn whole, cut at the main menu's band, over the town's corner or not at all.
+// The bar is drawn whole, over the town's corner or not at all. On a wide view the main menu's band runs across the
+// bar's tickets and hearts, whose row starts under the panel's right edge: cut above the band, the bar showed its
+// money without its foot and the floor in place of its last row, so it waits whole under the menu as under the other
+// windows that reach it.
 void GameForm::DrawTopBarUnderWindows(Graphics& g) {
     topBarOverTown_ = false;
-    const MainMenuWindow::Rows band = FindMenuBand();
-    if (band.top < band.bottom && IsBetweenTopBarsPurseAndPoints(band.top)) return DrawTopBarAboveBand(g, band.top);
     if (IsUnderMonthsReport(GetTopBarOutline())) {
         // The menu's column at the view's left is no part of the bar's rows, and stays for the floor's use.
         if (IsTopFormMain() && state_ == STATE_MAIN) DrawMiniMenu(g);
@@ -436,22 +437,6 @@ bool GameForm::IsUnderMonthsReport(const std::vector<Rect>& outline) const {
                    cover.Y < part.Bottom();
         });
     });
-}
-
-// On a wide view the main menu's band runs across the screen under the bar's clock, date and money, over its tickets
-// and hearts: the bar stands above the band's top rule, which lies along its cut, and its rows under the band wait
-// there as the gauge does. A band whose top would cut any of the bar's rows hides the bar whole. The layout sets the
-// band across the panel's rows from edge to edge, and the tickets' row, drawn over it, would start over the panel's
-// right edge: they stay under the band while the menu is up.
-void GameForm::DrawTopBarAboveBand(Graphics& g, int bandTop) {
-    std::vector<Rect> above;
-    for (Rect part : GetTopBarOutline()) {
-        part.Height = Min(part.Height, bandTop - part.Y);
-        if (part.Height > 0) above.push_back(part);
-    }
-    if (IsCovered(g, above)) return;
-    const ClipScope clip(g, 0, 0, static_cast<float>(VIEW_W + 1), static_cast<float>(bandTop));
-    Draw_topBar(g);
 }
 
 // The town's panel, centred, reaches the bar; the bar's clock, date, money and points then stand over the town's
@@ -512,6 +497,10 @@ void GameForm::DrawStateOverlay(Graphics& g) {
     switch (state_) {
         case STATE_MAIN:
             TheCamera().Draw_cameraPos(g);
+            // The notices are drawn after the side menu, over it: upright, with a machine's strip and the hint under
+            // them, two of them reach the menu's last button, the settings' gear, and hide most of it for their few
+            // seconds. Kept as the screen lays them; they take no click, so a click on the hidden gear still opens
+            // the menu on its System row.
             if (ShowsNotices()) DrawPopupMessage(g, Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
             // A talk during the report lies over the report's middle, and the report's title ribbon above it would
             // read as the talk's own title: the report waits under such a window, as the hint does.

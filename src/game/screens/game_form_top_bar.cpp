@@ -36,9 +36,6 @@ constexpr int kDateRowHeight = 15;
 // The bar's last rows, under the tickets and the hearts, are its plain fill and its rim: nothing it reads stands there.
 constexpr int kBarRim = 2;
 constexpr int kColonFrame = 10;
-// The bar's picture leaves these rows between the money's row and the tickets'.
-constexpr int kPurseFoot = 28;
-constexpr int kPointsTop = 30;
 
 constexpr int kFirstMonth = 3;
 constexpr int kSignSlideSteps = 6;
@@ -220,10 +217,6 @@ std::vector<Rect> GameForm::TopBarRows(const std::vector<TopBarRow>& rows) const
         outline.emplace_back(left, row.top, VIEW_W - left, row.bottom - row.top);
     }
     return outline;
-}
-
-bool GameForm::IsBetweenTopBarsPurseAndPoints(int row) {
-    return row >= kPurseFoot && row <= kPointsTop;
 }
 
 int GameForm::GetMiniMenuX(int count) const {

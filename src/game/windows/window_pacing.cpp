@@ -154,10 +154,16 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // The pages of the special corners, the one that tells of a corner just found among them, only close at a confirm key
 // and spend nothing. Held at the beat of the talk before, as when that talk comes up just after the corner's machine
 // was placed, each Enter was turned away, with the buzzer alone, for as long as the Enters went on, and the page stood
-// still before a player who does not hear it; it takes them as a notice does.
+// still before a player who does not hear it; it takes them as a notice does. So does the stage of a game event or a
+// vacation, whose confirm key only turns the show's pages on: its opening line "Welcome to the ...!" stood for about
+// 55 s under Return kept at 2.4 s, each Return buzzing, though what it tells of was settled as it came up and no
+// press in it chooses or spends anything. So does the news of what a service brought, which a talk of the day's end
+// leaves on top as it comes up by itself: its press only grants what it tells of; held at that talk's beat, Return
+// kept every 1.3 s was turned away for as long as it went on, and the window stood as if hung.
 bool ClosesAtAPress(int type) {
     return type == TYPE_INFO_SPCORNER_DISCOVER || type == TYPE_INFO_SPCORNER_DICTIONARY ||
-           type == TYPE_INFO_SPCORNER_CONFIRM;
+           type == TYPE_INFO_SPCORNER_CONFIRM || type == TYPE_GAMEROOM2_FINISH || type == TYPE_VACATION_P2_CAP_FINISH ||
+           type == TYPE_APLAN_TOP_FINISH;
 }
 
 // Whether a confirm key in the window takes a row or button that leads on, as a list's does; not one that only reads
@@ -189,9 +195,9 @@ bool CameUpAmongThePresses(const Ref<FormBase>& top, const TopFormSeen& last) {
 // Enter from the "Not now" it starts on, and the list of items to use on a machine uses its highlighted row at Enter,
 // so presses going on from the row that opened them would pay or use one unseen; the question that holds a game event
 // has its "Yes" under the plan's Hold button, so a second click there would pay the hearts before the question is
-// read. A contest's page enters at "Challenge", one Left and Enter from the "Not now" it starts on, and entering takes
-// the season's one contest for that game and clears its high score, so Left and Enter pressed on quickly from the row
-// of the contests' list that opened it would enter unseen. The question that
+// read. A contest's page enters at "Challenge", which it starts on, and entering takes the season's one contest for
+// that game and clears its high score, so Enter pressed on quickly from the row of the contests' list that opened it
+// would enter unseen. The question that
 // hires an applicant, who is paid each month, starts on "No", but a click on its "Yes" going on from the applicants
 // would hire the one shown before the question is read. `typeUnder` is the window that the new one opened over.
 // The contests' list that the season's talk leaves opens a page at Enter and spends nothing, so it is held as any
@@ -446,9 +452,11 @@ void StartTheRun(std::int64_t at, std::int64_t beat, std::int64_t& runAt, std::i
 // stood before the press that read it on, which is no beat of the presses yet: Return every 2.5 s that read the
 // merchant's one-line offer on 1.8 s after it came up went on past the close into his buy window and bought the shoes,
 // then into the picked machine's page, its item list and its top item, each turned away for less than the next press
-// took. So the window that such a talk leaves, where it spends at a confirm key with no question asked, follows the
-// run at the slowest beat that a run is followed at, as a talk of several pages read at that beat leaves it: the first
-// Enter after a look of three seconds is still the player's own.
+// took. A talk of one page that the press before brought up gives no more: from that press to the one that read it on
+// is how long it stood, and the same offer brought by a click on the speed-up button, then Return 1.5 s after it and
+// every 2.5 s, bought the shoes so. So the window that such a talk leaves, where it spends at a confirm key with no
+// question asked, follows the run at the slowest beat that a run is followed at, as a talk of several pages read at
+// that beat leaves it: the first Enter after a look of three seconds is still the player's own.
 void StartTheRunFromTheTalk(TopFormSeen& last, int leftOnTop) {
     const bool unknownBeat = last.beatOfAPageAlone && SpendsWithNoQuestion(leftOnTop);
     const std::int64_t beat = unknownBeat && last.readOnBeat > 0 ? kLongestRunBeatMillis : last.readOnBeat;
@@ -509,7 +517,7 @@ void RecordTheReadOn(TopFormSeen& last, std::int64_t gap, std::int64_t wentDownA
     const bool first = !last.firstPageReadOn;
     const bool alone = first && !(pressedBefore && gap <= kLongestRunBeatMillis);
     const std::int64_t asTheLast = alone ? sinceItCameUp : gap;
-    last.beatOfAPageAlone = alone;
+    last.beatOfAPageAlone = alone || (first && last.broughtByAPress);
     if (asTheLast > kLongestRunBeatMillis) {
         last.readOnBeat = last.earlierPagesBeat = 0;
     } else {
@@ -522,13 +530,15 @@ void RecordTheReadOn(TopFormSeen& last, std::int64_t gap, std::int64_t wentDownA
 // A talk or show comes up over a window or the floor. A purchase's show starts its beat from the press that bought,
 // when it came within a reader's pace, at the beat of that press and the one before: the ticket shop's popup closes at
 // one click, and that click's beat alone let the next ones past. A talk starts afresh: the press that brings one, as
-// on the merchant's door, is the player's own after a look.
-void StartReadingOn(TopFormSeen& last, bool aPurchasesShow) {
+// on the merchant's door, is the player's own after a look. Whether a press brought it (`cameByItself` false) is kept
+// for the run through the windows that it leaves (`StartTheRunFromTheTalk`).
+void StartReadingOn(TopFormSeen& last, bool aPurchasesShow, bool cameByItself) {
     const bool broughtByAPress = WithinTalkPace(std::max(last.confirmedAt, last.clickedAt));
     const bool seeded = aPurchasesShow && broughtByAPress && last.pressGap <= kLongestRunBeatMillis;
     last.readOnBeat = last.earlierPagesBeat = seeded ? last.pressGap : 0;
     last.readingSince = JSystem::CurrentTimeMillis();
     last.firstPageReadOn = false;
+    last.broughtByAPress = !cameByItself;
 }
 
 int ReadingHold(const TopFormSeen& last) {
@@ -1002,7 +1012,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         if (window->type_ == TYPE_BUILD && IsConfirmKeyDown()) last.buildListConfirmedAt = JSystem::CurrentTimeMillis();
         if (ReadsOn(window->type_)) {
             if (changed && !(last.id == FORMID_SUB && ReadsOn(last.windowType))) {
-                StartReadingOn(last, ShowsAPurchase(window->type_));
+                StartReadingOn(last, ShowsAPurchase(window->type_), top->CameByItself());
             }
             if (pressedOn) RecordTheReadOn(last, gap, wentDownAfter);
         }

@@ -100,6 +100,31 @@ protected:
     }
     static std::int64_t Spent() { return kMoney - App().GetMoney(); }
 
+    // The pictures, the cursor's aside, that a paint with the floor's preview in its blink draws and one without does
+    // not.
+    int FloorPicturesInTheBlink() {
+        const auto pictures = [&](int blink) {
+            lab::looks::Begin(true);
+            for (int paint = 0; paint < 2; ++paint) {
+                (void)MediaDiagnostics::TakeMarks();
+                Form().stateCnt_ = blink;
+                driver.Step(1);
+            }
+            std::map<std::string, int> count;
+            for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+                if (mark.kind == MediaDiagnostics::Mark::Kind::Art) ++count[mark.what.ToUtf8()];
+            }
+            MediaDiagnostics::KeepMarks(false);
+            return count;
+        };
+        std::map<std::string, int> hidden = pictures(12);
+        int tiles = 0;
+        for (const auto& [name, count] : pictures(0)) {
+            if (!name.starts_with("[cursor")) tiles += count - hidden[name];
+        }
+        return tiles;
+    }
+
     // The build list's chosen cell, scrolled into view, and the spot a hand's slack off it where a second click comes
     // down, with a free tile under that spot.
     struct CellOverATile {
@@ -621,6 +646,45 @@ TEST_F(BuildModeTest, AFloorIsChargedOnlyForTheTilesThatChange) {
     EXPECT_EQ(Form().state_, GameForm::STATE_BUILD);
 }
 
+// A stretch over tiles that all carry the floor already lays nothing and is free; it said "Placed", with the sound of
+// building, for nothing done.
+TEST_F(BuildModeTest, AStretchThatLaysNoFloorSaysSoAndCostsNothing) {
+    Enter(GameData::TBMODE_B_ROAD1, GameData::FLAG_ROAD);
+    const Ref<SoundBase>& put = App().resSound_->sound[RESSOUND_SND_SE_PUT];
+    const Point first = FreeTile();
+    SelectAt(first);
+    SelectAt(first);
+    ASSERT_EQ(Spent(), GameData::buildGameData->Get_buildCost());
+    ASSERT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_BUILD) << "one tile laid";
+
+    SelectAt(first);
+    SoundPlayer::GetInstance().Stop(put);
+    SelectAt(first);
+    EXPECT_EQ(Spent(), GameData::buildGameData->Get_buildCost());
+    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT);
+    EXPECT_NE(put->GetState(), SoundBase::PLAYING);
+    EXPECT_EQ(GameData::buildMode, GameData::TBMODE_B_ROAD1) << "the next stretch starts afresh";
+}
+
+// Before the first corner is taken, the floor blinks on the cursor's tile only where a stretch from there would lay
+// it: over a tile that had it already it hid the cursor's frame for half of each blink, and over the entrance it
+// painted floor on the gate.
+TEST_F(BuildModeTest, TheFirstCornersFloorBlinksOnlyWhereItWouldBeLaid) {
+    Enter(GameData::TBMODE_B_ROAD1, GameData::FLAG_ROAD);
+    const Ref<GameData> floor = GameData::buildGameData;
+    const Point tile = FreeTile();
+    const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+    GameForm::SetCameraPosition(centre.X, centre.Y);
+    driver.Step(3);
+    ASSERT_EQ(Camera::camera_address, tile);
+    ASSERT_TRUE(GameData::TakesRoad(*Map::Get_mapchip(tile), *floor));
+    EXPECT_EQ(FloorPicturesInTheBlink(), 1) << "a tile that takes the floor";
+
+    GameData::BuildRoadFirstSelect(tile);
+    ASSERT_EQ(GameData::BuildRoad(tile, floor, true), 1);
+    EXPECT_EQ(FloorPicturesInTheBlink(), 0) << "a tile that has it";
+}
+
 // The stretch of floor between the two corners blinks where OK would lay it, and only there: a rectangle from the
 // floor out over the store's front wall painted floor over the wall too, while the strip counted none of it.
 TEST_F(BuildModeTest, TheFloorsPreviewShowsTheTilesThatItsCountLays) {
@@ -657,26 +721,7 @@ TEST_F(BuildModeTest, TheFloorsPreviewShowsTheTilesThatItsCountLays) {
     driver.Step(2);
     ASSERT_EQ(Camera::camera_address, end);
 
-    // The pictures of one paint with the preview in its blink and one without.
-    const auto pictures = [&](int blink) {
-        lab::looks::Begin(true);
-        for (int paint = 0; paint < 2; ++paint) {
-            (void)MediaDiagnostics::TakeMarks();
-            Form().stateCnt_ = blink;
-            driver.Step(1);
-        }
-        std::map<std::string, int> count;
-        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
-            if (mark.kind == MediaDiagnostics::Mark::Kind::Art) ++count[mark.what.ToUtf8()];
-        }
-        MediaDiagnostics::KeepMarks(false);
-        return count;
-    };
-    std::map<std::string, int> hidden = pictures(12);
-    int tiles = 0;
-    for (const auto& [name, count] : pictures(0)) {
-        if (!name.starts_with("[cursor")) tiles += count - hidden[name];
-    }
+    const int tiles = FloorPicturesInTheBlink();
     EXPECT_EQ(tiles, GameData::BuildRoad(end, floor, false));
     EXPECT_GT(tiles, 0);
 }

@@ -62,6 +62,7 @@
 #include "game/state/store_indexes.h"
 #include "game/state/time_bar.h"
 #include "game/state/user_data.h"
+#include "game/windows/events/game_event_window.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/menus/new_game_window.h"
 #include "game/windows/sub_form.h"
@@ -144,6 +145,16 @@ protected:
     static void MoveViewTo(PointF at) {
         Camera::pos.x_ = Camera::cursor_pos.x_ = at.X;
         Camera::pos.y_ = Camera::cursor_pos.y_ = at.Y;
+    }
+
+    // Brings the view, and with it its cursor, over the machine on a floor without people, which picks it.
+    void PickWithTheView(const Ref<GameMachine>& machine) {
+        App().humans_.Clear();
+        const Point at = machine->GetCenterSpos();
+        GameForm::SetCameraPosition(at.X, at.Y);
+        Camera::GetInstance().cursorCnt_ = 0;
+        driver.Step(3);
+        ASSERT_EQ(Camera::GetInstance().subGameMachine_, machine);
     }
 
     // Looks at the floor with the view moved from where it stands over a grid of `reach` each way, `across` and
@@ -3054,8 +3065,9 @@ TEST_F(GameScreenTest, AQuestionOverTheMenuLeavesTheGaugesWhole) {
 // town map reaches the bar's last row: the clock read "1:50" at 11:50 beside the map. Each piece of the two shows
 // whole, or waits whole under the window; where nothing reaches the bar, or only its rim as the upright Ticket
 // Shop's top edge does, it stays, with the money and tickets that the shop spends and adds to. On the wide view the
-// shop stands left of the bar and the gauge, and both stay. On a squarish view the build list's tabs reach the bar's
-// money, which showed only its last figures beside them.
+// shop stands left of the bar and the gauge, and both stay; the menu's band there crosses the bar's tickets, and the
+// bar, cut above it, showed the money without its foot and the floor in place of the tickets. On a squarish view the
+// build list's tabs reach the bar's money, which showed only its last figures beside them.
 TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
     const auto town = [this] {
         Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
@@ -3079,6 +3091,7 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
         {1280, "the store over the town", storeOverTown, false},
         {1280, "the store", store, false},
         {1280, "the ticket shop", tickets, true},
+        {1280, "the menu", menu, false},
         {480, "the town", town, false},
         {480, "the store", store, true},
         {480, "the menu", menu, true},
@@ -3889,43 +3902,6 @@ TEST_F(GameScreenTest, LeavingThePhotoUntakenRestoresTheQualityAndOpensNothing) 
     EXPECT_FALSE(TopWindow());
 }
 
-// On the wide view the main menu's band runs across the screen below the top bar's money and over its tickets: the
-// clock, the date and the money stay above the band's top rule, each figure whole, and the tickets wait under it.
-TEST_F(GameScreenTest, TheMenusBandLeavesTheBarsClockAndMoneyAboveIt) {
-    using MediaDiagnostics::Mark;
-    driver.Resize(1280, 720);
-    driver.Step(2);
-    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 1)));
-    driver.Step(10);
-    const std::vector<Mark> marks = SettledFrameMarks();
-    MediaDiagnostics::KeepMarks(false);
-    std::set<std::string> above;
-    float bandTop = 1e9f;
-    for (const Mark& mark : marks) {
-        // The band beside the panel runs on to the screen's right edge.
-        if (mark.form > marks.front().form && mark.what.ToUtf8() == "fill" && mark.box.right >= 1280) {
-            bandTop = std::min(bandTop, mark.box.top);
-        }
-    }
-    for (const Mark& mark : marks) {
-        const std::string name = mark.what.ToUtf8();
-        if (mark.form != marks.front().form || !name.starts_with("[number")) continue;
-        if (mark.box.top > 90 || mark.box.left < 900) continue;
-        const RectangleF ink = mark.ink.value_or(mark.box);
-        if (ink.top >= bandTop) {
-            EXPECT_LE(mark.shown.bottom, mark.shown.top) << name << " under the band at " << ink.left;
-            continue;
-        }
-        EXPECT_LE(ink.bottom, mark.shown.bottom) << name << " cut at " << ink.left << ", " << mark.shown.bottom;
-        above.insert(name.substr(0, name.find(']') + 1));
-    }
-    // The date's, the clock's and the money's figures.
-    EXPECT_EQ(above, (std::set<std::string>{"[number08.png]", "[number09.png]", "[number23.png]"}));
-    EXPECT_TRUE(std::ranges::any_of(marks, [&](const Mark& mark) {
-        return mark.what.ToUtf8().starts_with("[top_bar.png]") && mark.shown.bottom == bandTop;
-    }));
-}
-
 // The town's panel, centred, reaches the floor's top bar, which waits under it whole; a challenge there asks for
 // five tickets, and the player saw none held. Where only the panel reaches it the bar stands over the town's
 // corner, its clock, money and points whole and uncut by what lies over the town; a window over the town that
@@ -4147,12 +4123,7 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
                                         << (clicked ? ", opened by a click" : ""));
         const int have = items();
         App().eventNum_[EVENT_INIT_WIN_SETUP] = 0;
-        App().humans_.Clear();
-        const Point at = machine->GetCenterSpos();
-        GameForm::SetCameraPosition(at.X, at.Y);
-        Camera::GetInstance().cursorCnt_ = 0;
-        driver.Step(3);
-        ASSERT_EQ(Camera::GetInstance().subGameMachine_, machine);
+        ASSERT_NO_FATAL_FAILURE(PickWithTheView(machine));
         if (clicked) {
             driver.Click({640, 360});
             driver.Step();
@@ -4178,8 +4149,9 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
 
 // The merchant offers the shoes in one line, over his buy window, whose Enter buys a pair at once. Return kept every
 // 2.5 s, the first of them 1.5 s or 1.8 s after the line came up, read it on, went on into the window and bought a pair
-// for a ticket. The line gives no beat of the presses, only how long it stood; the window holds the Returns that come
-// on at the beat of a run, and buys at the one after a look of three seconds.
+// for a ticket, whether the offer came at the key 2 or at a click on the speed-up button. The line gives no beat of the
+// presses, only how long it stood; the window holds the Returns that come on at the beat of a run, and buys at the one
+// after a look of three seconds.
 TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     const auto enter = [&](int frames) {
@@ -4188,19 +4160,23 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
         driver.Step();
     };
-    for (const int firstAfter : {30, 36}) {  // frames of 50 ms
-        SCOPED_TRACE(testing::Message() << "first Return " << firstAfter << " frames after the offer");
+    for (const auto& [firstAfter, clicked] : {std::pair{30, false}, {36, false}, {30, true}}) {  // frames of 50 ms
+        SCOPED_TRACE(testing::Message() << "first Return " << firstAfter << " frames after the offer"
+                                        << (clicked ? ", brought by a click" : ""));
         Store().speedUp_.speedUpAry_ = {};
         Store().researchPoint_[RESEARCHPOINT_TICKET] = 82;
         App().eventNum_[EVENT_INIT_SELL_SPEEDUPMODE] = 1;
-        App().humans_.Clear();
-        const Point at = machine->GetCenterSpos();
-        GameForm::SetCameraPosition(at.X, at.Y);
-        Camera::GetInstance().cursorCnt_ = 0;
-        driver.Step(3);
-        ASSERT_EQ(Camera::GetInstance().subGameMachine_, machine);
+        ASSERT_NO_FATAL_FAILURE(PickWithTheView(machine));
         driver.Step(60);
-        driver.Press('2');
+        if (clicked) {
+            const Rect button = Form().GetSpeedUpButtonRect();
+            driver.Click(
+                {(static_cast<float>(button.X) + static_cast<float>(button.Width) / 2) * 1280 / Form().GetGameWidth(),
+                 (static_cast<float>(button.Y) + static_cast<float>(button.Height) / 2) * 720 /
+                     Form().GetGameHeight()});
+        } else {
+            driver.Press('2');
+        }
         ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
         enter(firstAfter);
         ASSERT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2);
@@ -4217,22 +4193,39 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
     }
 }
 
-// The page of a special corner just found closes at Enter and spends nothing. Enter kept at the beat of the talk over
-// it, every 2.6 s, was turned away for as long as it went on, with the buzzer alone; the page takes the first that
-// comes once the talk has closed.
-TEST_F(GameScreenTest, TheNewCornersPageTakesEnterAtTheBeatOfTheTalkOverIt) {
-    OpenWindow({.type = TYPE_INFO_SPCORNER_DISCOVER, .spCornerData = App().spCornerData_[0]});
-    driver.Step(5);
-    const Ref<SubForm> page = TopWindow();
-    ASSERT_EQ(TopKind(), TYPE_INFO_SPCORNER_DISCOVER);
-    App().eventNum_[EVENT_INIT_SPCORNER] = 0;
-    App().ExecEvent(EVENT_INIT_SPCORNER);
-    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
-    for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) KeyBuzzesAfter(engine::key::RETURN, 51);
-    ASSERT_EQ(TopWindow(), page);
-    EXPECT_FALSE(KeyBuzzesAfter(engine::key::RETURN, 51));
-    driver.Step(3);
-    EXPECT_FALSE(IsOpen(page));
+// The page of a special corner just found closes at Enter, and a game event's stage turns its show's page on at it;
+// neither spends or chooses anything. Enter kept at the beat of a talk over them, every 2.6 s, was turned away for as
+// long as it went on, with the buzzer alone; each takes the first that comes once the talk has closed.
+TEST_F(GameScreenTest, PagesThatOnlyReadOnTakeEnterAtTheBeatOfTheTalkOverThem) {
+    const struct {
+        const char* name;
+        WindowRequest spec;
+        std::function<bool(const Ref<SubForm>&)> readOn;
+    } cases[] = {
+        {"a corner just found",
+         {.type = TYPE_INFO_SPCORNER_DISCOVER, .spCornerData = App().spCornerData_[0]},
+         [](const Ref<SubForm>& page) { return !IsOpen(page); }},
+        {"a game event's stage",
+         {.type = TYPE_GAMEROOM2_FINISH},
+         [](const Ref<SubForm>& page) { return page->page_ != GameEventWindow::PAGE_GAMEROOM_P00_START; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lab::DiscardWindows(driver);
+        OpenWindow(c.spec);
+        driver.Step(45);  // past the stage's opening line
+        const Ref<SubForm> page = TopWindow();
+        ASSERT_EQ(TopKind(), c.spec.type);
+        App().eventNum_[EVENT_INIT_SPCORNER] = 0;
+        App().ExecEvent(EVENT_INIT_SPCORNER);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) KeyBuzzesAfter(engine::key::RETURN, 51);
+        ASSERT_EQ(TopWindow(), page);
+        EXPECT_FALSE(KeyBuzzesAfter(engine::key::RETURN, 51));
+        driver.Step(3);
+        EXPECT_TRUE(c.readOn(page));
+    }
+    lab::DiscardWindows(driver);
 }
 
 // A click on one of the merchant's doors is no key, and leaves the beat of the Enters that read his greeting on

@@ -136,6 +136,28 @@ TEST_P(HintAndNoticesTest, ThePopularityGaugeStandsOnTheNoticesWhileTheyShow) {
     EXPECT_EQ(Bottom(Painted("btmbar_popular00")), alone);
 }
 
+// With a machine's strip, the hint and two notices up, the notices lie over the side menu's last button, the settings'
+// gear, for the few seconds they show, as the screen lays them over the floor's bars. They take no click: one on the
+// gear's hidden part opens the menu on its System row, as on the gear in sight.
+TEST_P(HintAndNoticesTest, TheGearUnderTheNoticesStillOpensTheSystemRow) {
+    PickAMachineUnderTheFirstHint();
+    AddPopupMessage(PUPID_STORE_OPEN, "", 0);
+    AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
+    driver.Step(20);
+    ASSERT_EQ(GetPopupBarHeight(1), POPMEG_H1);
+    const float noticesTop = Top(Painted("hisho_talk"));
+    const std::vector<RectangleF> buttons = Painted("minimenu01");
+    ASSERT_EQ(buttons.size(), 5u);
+    const RectangleF gear = *std::ranges::max_element(buttons, {}, &RectangleF::top);
+    ASSERT_LT(noticesTop, gear.bottom);
+    driver.Click({(gear.left + gear.right) / 2, (std::max(gear.top, noticesTop) + gear.bottom) / 2});
+    driver.Step(5);
+    const Ref<SubForm> menu = TopWindow();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->type_, TYPE_MAIN_MENU);
+    EXPECT_EQ(menu->select_, 4);
+}
+
 // With neither a hint nor a strip under it, as in the secretary's first talk, the gauge stood on the view's foot, its
 // frame's last row on the screen's last row, read as cut by the edge: it keeps a clear row or more above that foot.
 TEST_P(HintAndNoticesTest, ThePopularityGaugeStandsClearOfTheViewsFoot) {

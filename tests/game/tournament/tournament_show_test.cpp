@@ -1357,6 +1357,33 @@ TEST_F(TournamentShowTest, ARivalsChallengeIsOnlyDroppedAfterAYes) {
     EXPECT_EQ(TopWindow()->humanCharaDataId_, host->id_);
 }
 
+// A rival's challenge comes up by itself, and its question starts on Yes, which costs nothing and goes on to the
+// choice of fighters, where Enter on a fighter's row only buzzes. So Enter alone, quickly or after a look at each
+// window, ends there, with no fight begun and the challenge still standing. Started on No, it went round between
+// the window and the question for as long as it was pressed.
+TEST_F(TournamentShowTest, EnterAloneThroughARivalsChallengeStopsAtTheFighters) {
+    for (const Ref<RivalData>& rival : App().rivalData_) rival->state_ = BaseData::STATE_FINDED;
+    Store().OnEventFlg(EVENTFLG_MENU_RIVAL);
+    for (const int framesBetween : {10, 64}) {
+        SCOPED_TRACE(testing::Message() << "Enter every " << framesBetween * 50 << " ms");
+        lab::DiscardWindows(driver);
+        Store().OffGameFlag(GAMEFLAG_RIVAL_CHALLENGE_MATCH);
+        Store().paramI_[PARAMI_RIVAL_CHALLENGE_RATE] = 100;
+        Store().Proc_rivalChallengeRate();
+        ASSERT_TRUE(driver.StepUntil([] { return IsOnTop(TYPE_TM_P2_RIVAL); }, 10));
+        const Ref<RivalData> rival = TopWindow()->rivalData_;
+        for (int i = 0; i < 12; ++i) {
+            driver.Step(framesBetween);
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+            driver.Step();
+        }
+        EXPECT_TRUE(IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW)) << TopKind();
+        EXPECT_TRUE(rival->Is_rivalChallengeMatch());
+    }
+    lab::DiscardWindows(driver);
+}
+
 TEST_F(TournamentShowTest, BonusesThatAreDueTogetherArePaidInTurn) {
     const auto& bonuses = App().tournamentBonusData_;
     const int trophies = OpenTwoBonusesDue();
@@ -1534,6 +1561,40 @@ TEST_P(SlotArrowsTest, BounceInsideTheBoxAndOffTheSlotsPictures) {
                     << " over " << picture.what.ToUtf8();
             }
         }
+    }
+}
+
+// Every fighter's name logo stands on the slot's paper strip a unit clear of the rank marks on the line below: a
+// Japanese logo's foot reached the top of the last mark and read as touching it.
+TEST_P(SlotArrowsTest, NameLogosStandClearOfTheRankMarks) {
+    constexpr float kUnit = 3;  // screen pixels, at the driver's default size
+    const auto window = MakeRef<SubForm>(TYPE_TM_P3_GAMECHARA_SELECT_NEW);
+    window->rivalData_ = host;
+    window->tmData_ = cup;
+    Open(window);
+    const int fighters = App().actCharaData_.Length();
+    for (int fighter = 0; fighter < fighters; ++fighter) {
+        Store().paramI_[PARAMI_BATTLECHARA1] = fighter;
+        driver.Step(1);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto logo = std::ranges::find_if(marks, [](const MediaDiagnostics::Mark& mark) {
+            return mark.what.ToUtf8().find("name_logo_right") != std::string::npos;
+        });
+        ASSERT_NE(logo, marks.end()) << "fighter " << fighter;
+        const RectangleF ink = logo->ink.value_or(logo->box);
+        const RectangleF clear(ink.left - kUnit, ink.top - kUnit, ink.right + kUnit, ink.bottom + kUnit);
+        int ranks = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.what.ToUtf8().find("icon_rank") == std::string::npos || mark.box.top < ink.top ||
+                mark.box.top > ink.bottom + 10 * kUnit) {
+                continue;
+            }
+            ++ranks;
+            EXPECT_FALSE(test::Overlaps(clear, mark.ink.value_or(mark.box)))
+                << "fighter " << fighter << ": logo ink " << ink.left << ".." << ink.right << " to " << ink.bottom
+                << ", rank mark " << mark.box.left << ".." << mark.box.right << " from " << mark.box.top;
+        }
+        EXPECT_EQ(ranks, 3) << "fighter " << fighter;
     }
 }
 

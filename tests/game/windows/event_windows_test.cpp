@@ -26,6 +26,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/save_index.h"
 #include "game/app/translate.h"
+#include "game/app/window_request.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/generation_data.h"
@@ -583,9 +584,40 @@ TEST_F(EventWindows, AServiceIsPaidAndStartedOnlyByItsFirstButton) {
     EXPECT_EQ(Hearts(), 0);
 }
 
-// A question whose yes pays, hires, enters a rival's tournament or goes on into a new event's plan starts on its no:
-// Enter alone, pressed once the question has shown for longer than a reader's pace, closes it and does nothing; Left,
-// then Enter, does it. A cup's entry and a contest's, which cost nothing, start on their yes.
+// A service's news of what it brought spends nothing: it only reads on and grants what it tells of. It comes up by
+// itself as the day ends, among the talks that Return reads on at a reader's beat, and that Return, kept up every
+// 1.3 s, reads it on within a few presses, as a talk's next page would take it, and grants the popularity.
+TEST_F(EventWindows, ReturnKeptUpThroughTheDaysEndReadsTheServicesNewsOn) {
+    Ref<ActivityData> service;
+    for (const Ref<ActivityData>& row : App().activityData_) {
+        if (row->effect_[ActivityData::EFFECTIDX_ROOT] == ActivityData::EFFECTROOT_POPULAR) service = row;
+    }
+    ASSERT_TRUE(service);
+    service->state_ = BaseData::STATE_FINDED;
+    service->paramI_[ActivityData::PARAMI_ACTSTATE] = ActivityData::ACTSTATE_PRIPARE;
+    service->paramI_[ActivityData::PARAMI_ACTSTATE_MINUTE] = std::max(service->pripareHour_ * 60 - 70, 0);
+    const auto enter = [&] {
+        lab::Skim(driver, 26);  // 1.3 s
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    };
+    GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 1);
+    for (int i = 0; i < 80 && TopKind() != TYPE_APLAN_TOP_FINISH; ++i) enter();
+    ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_FINISH);
+    const int popularity = Store().Get_storePopular();
+    int presses = 0;
+    while (presses < 10 && TopKind() == TYPE_APLAN_TOP_FINISH) {
+        enter();
+        ++presses;
+    }
+    EXPECT_LE(presses, 3);
+    EXPECT_EQ(Store().Get_storePopular(), popularity + service->effect_[ActivityData::EFFECTIDX_VALUE]);
+}
+
+// A question whose yes pays, hires or goes on into a new event's plan starts on its no: Enter alone, pressed once the
+// question has shown for longer than a reader's pace, closes it and does nothing; Left, then Enter, does it. A cup's
+// entry, a contest's and a rival's challenge, which cost nothing, start on their yes.
 TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
     const Ref<ActivityData> service = App().activityData_[0];
     service->costType_ = 0;  // money
@@ -658,7 +690,7 @@ TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
              Confirm();
              return asker->dialog_;
          },
-         [&] { return FindWindow(TYPE_TM_P3_GAMECHARA_SELECT_NEW) != nullptr; }, true},
+         [&] { return FindWindow(TYPE_TM_P3_GAMECHARA_SELECT_NEW) != nullptr; }, false},
     };
     for (const auto& c : cases) {
         for (const bool yes : {false, true}) {

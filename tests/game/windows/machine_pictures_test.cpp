@@ -50,7 +50,7 @@ protected:
     // ink lies; where a cell shorter than the machines shows a slice of each, at its sides alone, so long as the slice
     // shows the machine's upper part: no more of it cut at its top than at its foot.
     std::vector<std::string> CutPictures(const std::vector<Ref<GameData>>& rows, const std::vector<String>& panels = {},
-                                         bool slice = false) {
+                                         bool slice = false, float panelBorder = kPanelBorder) {
         std::vector<String> names;
         for (const Ref<GameData>& row : rows) {
             const Ref<MapchipData> chip = row->GetMapchipData();
@@ -74,7 +74,7 @@ protected:
                     y < b.top || y > b.bottom) {
                     continue;
                 }
-                const float border = panel ? kPanelBorder : kBoxBorder;
+                const float border = panel ? panelBorder : kBoxBorder;
                 room = RectangleF(std::max(room.left, b.left + border), std::max(room.top, b.top + border),
                                   std::min(room.right, b.right - border), std::min(room.bottom, b.bottom - border));
             }
@@ -187,7 +187,8 @@ TEST_F(MachinePictures, EveryMachineOnSaleShowsItsUpperPartInItsCell) {
     }
 }
 
-// The event plan's game row, with the machine chosen and its screen playing.
+// The event plan's game row, with the machine chosen and its screen playing: each machine stands a clear unit inside
+// the row's rim, for a table machine's top on the rim read as poking out of the row.
 TEST_F(MachinePictures, EveryMachineStaysWholeInTheEventPlansRow) {
     const std::vector<String> rows = {
         App().resPlazMora_->GetImage(RESPLAZMORA_IMG_PLAN_ROW_SELECTED)->ToString(),
@@ -199,7 +200,8 @@ TEST_F(MachinePictures, EveryMachineStaysWholeInTheEventPlansRow) {
         const Ref<SubForm> plan = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_TOP));
         for (const int frames : {0, 7, 23}) {
             driver.Step(frames);
-            EXPECT_THAT(CutPictures({game}, rows), testing::IsEmpty()) << LT(game->name_).ToUtf8() << " " << frames;
+            EXPECT_THAT(CutPictures({game}, rows, false, 2 * kPanelBorder), testing::IsEmpty())
+                << LT(game->name_).ToUtf8() << " " << frames;
         }
         plan->Pop();
         driver.Step(3);

@@ -141,9 +141,10 @@ void DrawGameRow(const SubForm& window, Graphics& g, const Ref<GameData>& game) 
     constexpr int kTop = kRowY[GAME];
     constexpr int kSecondLine = kTop + 22;
     {
-        // Inside the row's border: a machine taller than the row, such as a big crane, is moved down and shrunk into
-        // it rather than drawn over the row's and the box's top edges.
-        constexpr int kBorder = 1;
+        // Inside the row's border, a clear unit off it: a machine taller than the row, such as a big crane, is moved
+        // down and shrunk into it rather than drawn over the row's and the box's top edges, and a table machine whose
+        // top stood on the rim read as poking out of the row.
+        constexpr int kBorder = 2;
         const Rect inside(kRowX + kBorder, kTop + kBorder, kRowWidth - 2 * kBorder, kRowHeight - 2 * kBorder);
         const int frame = window.select_ == GAME ? window.frame_ : 0;
         MapchipData::DrawMapchipWithin(g, inside, 164, 69, game->GetMapchipData()->id_, 0,

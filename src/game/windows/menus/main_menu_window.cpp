@@ -90,6 +90,8 @@ void OpenWindow(SubForm& menu, const Entry& entry) {
 // not drawn, for a menu under the top window shows only under another menu (`SubForm::IsVisible`). Escape on the
 // floor asks the system's question instead, in the system's box over a still picture, as the framework asks for a back
 // key that no form takes: the two look different, which the README tells.
+// The menu closes as it opens an entry, as its rule sets: Back from the entry's window goes to the floor, and a second
+// click at once on that corner finds the floor's Menu there, which opens the menu as it shows. Kept.
 void OpenEntry(SubForm& menu, MenuId id) {
     if (id == MENU_EXIT) return menu.AskYesNo("ゲームを終了します");
     if (id == MENU_RANKING) menu.Push(MakeRef<RankForm>());

@@ -240,6 +240,8 @@ void ServiceListWindow::Draw(SubForm& window, Graphics& g) {
     services_[window.select_]->Draw_topWinExplain(g, 120, 207);
 }
 
+// The press that closes the news grants what it tells of: "Popularity +15!" stands while the gauge still shows the
+// popularity before it, which moves once the window has gone. The window's rule, kept.
 bool ServiceResultWindow::Update(SubForm& window) {
     if (UpdateAnnouncement(window, RESSOUND_SND_SE_YOROKOBI)) {
         GrantEffect(*window.activityData_);

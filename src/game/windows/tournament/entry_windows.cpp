@@ -90,9 +90,11 @@ void GoToFighterChoice(SubForm& window, int route) {
 
 void ChooseEnter(SubForm& window) {
     if (window.rivalData_->Is_rivalChallengeMatch()) {
-        // The invitation's question starts on No: Yes enters the tournament, its host's talk and the choice of
-        // fighters following, so Enter pressed on from the window's first answer would enter it unseen.
-        AskAboutHost(window, ENTRY_ACCEPT_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会に出場しますか？", DIALOG_NO);
+        // The invitation's question starts on Yes, its first answer, as the tournament's rule has it: Yes costs nothing
+        // and throws nothing away, for it leads to the host's talk and the choice of fighters, whose Enter on a
+        // fighter's row only buzzes and which can be left with the challenge still standing. Started on No, Enter
+        // alone went from the window to the question and back for as long as it was pressed.
+        AskAboutHost(window, ENTRY_ACCEPT_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会に出場しますか？");
     } else if (window.rivalData_->Is_tournamentHold()) {
         GoToFighterChoice(window, ENTRY_HELD_TOURNAMENT);
     } else {
@@ -210,13 +212,14 @@ void DrawFighterInCell(Graphics& g, int y, const Ref<ActCharaData>& fighter, int
 }
 
 void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& fighter, int frame) {
-    constexpr int kRankPitch = 42, kCaptionWidth = 27, kLogoRight = 205;
+    constexpr int kRankPitch = 42, kCaptionWidth = 27, kLogoRight = 205, kLogoFoot = 3;
     const Ref<ResourceManager>& pictures = AppData::GetInstance().resTM_;
     DrawFighterInCell(g, y, fighter, frame);
     pictures->DrawSeb(g, 27, y + 1, RESTM_SEB_SLOT_BADGE, slot);
-    // The logo ends at the line's right, before the right arrow's top corner: a Japanese logo reaches the foot of the
-    // paper strip, where the arrow starts, and ended on the arrow's edge.
-    pictures->DrawSeb(g, kLogoRight, y + 5, RESTM_SEB_NAME_LOGO_RIGHT, fighter->nameLogoIndex_);
+    // The logo ends at the line's right, before the right arrow's top corner, and stands high enough on the paper
+    // strip that the tallest Japanese logo's foot keeps a unit above the last rank mark: lower, it ended on the
+    // arrow's edge and sat on the mark.
+    pictures->DrawSeb(g, kLogoRight, y + kLogoFoot, RESTM_SEB_NAME_LOGO_RIGHT, fighter->nameLogoIndex_);
     Draw_icon(g, 81, y + 16, ICON_TM_PLAYER_1P_FRAME, fighter->id_);
     DrawFittedString(g, fighter->name_, 100, y + 3, 60);
     // The card's layout fits each ability's caption into 27 units from size 11 down, under the name's 12: "ｽﾋﾟｰﾄﾞ",

@@ -428,6 +428,9 @@ void TournamentResultWindow::Draw(SubForm& window, Graphics& g) {
     }
 }
 
+// The faces that fly are the loser's reputation going over to the winner, as the result's rule sets: all three show
+// the loser's class, whichever store they leave or reach, so in flight both stores seem to wear the one face. Each
+// store's own face comes in its balloon once the flight has landed. Kept.
 void TournamentResultWindow::DrawFlyingRepute(Graphics& g, int count) const {
     constexpr int kBadRepute = 3, kHalfIcon = 8, kY = kStoreY + kPictureFrameSize / 2;
     const int icon = GetLoserClass() == kBadRepute ? 0 : GetLoserClass();

@@ -195,6 +195,10 @@ struct TopFormSeen {
     // another key was pressed.
     std::int64_t windowRunPace = 0;
     std::int64_t windowRunAt = 0;
+    // When the last confirm key was seen of a run begun on a talk or window that came up by itself, while each comes
+    // within the slowest run's pace of the one before, wherever it lands; 0 for none, or once a look, a click or
+    // another key has ended it.
+    std::int64_t unaskedRunAt = 0;
     // When the last of the presses that go on from a fight's end was seen, while they keep coming, each within a
     // reader's pace of the one before; 0 once they have rested, or a key other than a confirm key was pressed.
     std::int64_t fightsPressesAt = 0;

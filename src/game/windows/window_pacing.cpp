@@ -469,6 +469,29 @@ bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
     return KeepsTheBeat(last.windowRunAt, last.windowRunPace, pressedAfter);
 }
 
+// A talk or window that comes up by itself, as an event's line over the floor, is read on by presses that nobody aimed
+// at what comes after it. Return kept every 1.8 s past the line of a store grown popular went on through the event's
+// stage onto the floor, and once the floor's hold past the talk was over, it took the view's cursor as the keys set:
+// named the machine it rested on, opened its page, Use an Item, and used the lit item, none of it picked or seen. The
+// same went on past the merchant's one-line offer, whose page alone counted from a Return of the run before it, into
+// his buy window and bought the shoes. So the confirm keys that go on from a press on such a window are one run for as
+// long as each comes within kLongestRunPaceMillis of the last, wherever it lands: the floor and the windows take them
+// as their keys set, but a window that spends at a confirm key with no question turns each away with the buzzer, as
+// one that a talk leaves does (`StartTheRunFromTheTalk`). A look of three seconds, a click or any other key ends the
+// run; what follows is the player's own. Whether the press seen now keeps such a run.
+bool KeepsTheUnaskedRun(const Ref<FormBase>& top, bool clicked, TopFormSeen& last, std::int64_t pressedAfter) {
+    if (clicked) {
+        last.unaskedRunAt = 0;
+        return false;
+    }
+    const bool kept = KeepsTheBeat(last.unaskedRunAt, kLongestRunPaceMillis, pressedAfter);
+    const Ref<SubForm> window = SubForm::From(top);
+    const bool unasked =
+        window && top->CameByItself() && IsInterruption(window->type_) && !ShowsAPurchase(window->type_);
+    if (!kept && unasked && IsKeyPressed() && IsConfirmKeyDown()) last.unaskedRunAt = JSystem::CurrentTimeMillis();
+    return kept;
+}
+
 // A click is no key, and the beat that the keys keep does not hold it: clicks at one spot every 2.7 s read the build
 // list's first talk on, and the next highlighted the cell under that spot, the one after chose it and the next placed
 // the machine there and paid, each past the spot's hold of a reader's pace; so did a click on the services' list,
@@ -935,6 +958,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         last.afterFight || last.uncovered || (last.id == FORMID_SUB && last.windowType == TYPE_TM);
     const bool uncovered = changed && endedTheFight && HasClosed(last.form.Lock());
     FollowThePressesFromTheFight(pressed, last, pressedAfter);
+    const bool keepsTheUnaskedRun = KeepsTheUnaskedRun(top, clicked, last, pressedAfter);
     if (const Ref<SubForm> window = SubForm::From(top)) {
         if (changed) {
             last.afterFight = FollowsTheFight(*window, last);
@@ -1009,7 +1033,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         } else {
             Canvas::GetInstance().SetInputGuard(top, false);
         }
-        const bool keepsTheRun = KeepsTheRunFromTheTalk(last, pressedAfter);
+        const bool keepsTheTalksRun = KeepsTheRunFromTheTalk(last, pressedAfter);
+        const bool keepsTheRun = keepsTheTalksRun || keepsTheUnaskedRun;
         if (SpendsWithNoQuestion(window->type_) && keepsTheRun) {
             // Within the window's own hold, that hold has buzzed already.
             if (window->keyInvalidTime_ == 0 && IsConfirmKeyDown()) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_BU);

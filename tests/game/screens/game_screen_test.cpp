@@ -4193,6 +4193,72 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
     }
 }
 
+// A talk that comes up by itself is read on by Returns that nobody aimed at what comes after it. Kept every 1.8 s or
+// 2.5 s past the line of a store grown popular, over the floor with the view's cursor on a machine, they went on onto
+// the floor, named the machine, opened its page and Use an Item, and used the lit item; past the merchant's one-line
+// offer, brought by 2 just after a Return, they bought the shoes. The floor and the windows take those Returns as their
+// keys set, and the list that spends turns them away until a look of three seconds.
+TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    const auto items = [] {
+        int have = 0;
+        for (const Ref<ItemData>& item : App().itemData_) have += item->haveNum_;
+        return have;
+    };
+    const auto tickets = [] { return Store().Get_researchPoint(RESEARCHPOINT_TICKET); };
+    const auto enter = [&](int frames) {
+        driver.Step(frames);
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    };
+    const struct {
+        const char* what;
+        bool offer;    // the merchant's offer, brought by 2, rather than the town's talk by itself
+        int pace;      // frames of 50 ms between the Returns
+        int spendsIn;  // the window that the run ends in, which spends at Return
+    } cases[] = {{"the town's talk, Return every 2.5 s", false, 50, TYPE_TENANT_INFO_ITEMSELECT},
+                 {"the town's talk, Return every 1.8 s", false, 36, TYPE_TENANT_INFO_ITEMSELECT},
+                 {"the merchant's offer after a Return", true, 50, TYPE_SHOPPING_ITEMSELECT2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(items(), 0);
+        const int have = items();
+        std::vector<int> held;  // given back after each case, as the last of an item leaves none to use
+        for (const Ref<ItemData>& item : App().itemData_) held.push_back(item->haveNum_);
+        Store().speedUp_.speedUpAry_ = {};
+        Store().researchPoint_[RESEARCHPOINT_TICKET] = 82;
+        App().eventNum_[EVENT_INIT_SELL_SPEEDUPMODE] = 1;
+        App().eventNum_[EVENT_INIT_WIN_SETUP] = 1;  // the machine's page has told of itself long ago
+        ASSERT_NO_FATAL_FAILURE(PickWithTheView(machine));
+        driver.Step(60);
+        if (c.offer) {
+            enter(0);
+            driver.Step(5);
+            driver.Press('2');
+        } else {
+            App().eventNum_[EVENT_TOWNPOPULAR100] = 0;
+            FormManagerBase::RunByItself([] { App().ExecEvent(EVENT_TOWNPOPULAR100, App().GetStoreName()); });
+        }
+        ASSERT_TRUE(driver.StepUntil([] { return TopWindow() != nullptr; }, 10));
+        enter(c.offer ? 24 : 30);
+        for (int i = 0; i < 8; ++i) enter(c.pace);
+        EXPECT_EQ(TopKind(), c.spendsIn);
+        EXPECT_EQ(items(), have);
+        EXPECT_EQ(tickets(), 82);
+        enter(64);
+        driver.Step(3);
+        // The shoes are an item too.
+        EXPECT_EQ(items(), c.offer ? have + 1 : have - 1) << "Return after a look";
+        EXPECT_EQ(tickets(), c.offer ? 81 : 82) << "Return after a look";
+        for (int i = 0; i < 3; ++i) {  // and what the use or the purchase brings after it
+            lab::DiscardWindows(driver);
+            driver.Step(40);
+        }
+        for (std::size_t i = 0; i < held.size(); ++i) App().itemData_[i]->haveNum_ = held[i];
+    }
+}
+
 // The page of a special corner just found and the rank-up terms that an event shows, which start on their OK, close at
 // Enter, and a game event's stage turns its show's page on at it; none spends or chooses anything. Enter kept at the
 // beat of a talk over them, every 2.6 s, was turned away for as long as it went on, with the buzzer alone; each takes

@@ -709,7 +709,7 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int6
             Canvas::GetInstance().SetConfirmGuard(top, true);
         }
         if (last.floorPacedSince != 0 || keepsThePace) return;
-    } else if (!reportUp && CameUpAmongThePresses(top, last) && KeepsTheTalksPace(last, pressedAfter)) {
+    } else if (floor != top && CameUpAmongThePresses(top, last) && KeepsTheTalksPace(last, pressedAfter)) {
         // A window that the game brings up by itself among those presses, such as the news and its notice, or a talk,
         // is read on by them and closes: the presses that go on at the pace past it are still the talk's, not the
         // floor's. A window that the player opened, or a press after a look, ends the run.

@@ -4233,7 +4233,7 @@ TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
         if (clicked) {
             for (int i = 0; i < 8 && TopWindow() != nullptr; ++i) enter(pace);
             ASSERT_EQ(TopWindow(), nullptr);
-            driver.Step(pace);
+            driver.Step(5);
             driver.Click({640, 360});
             for (int i = 0; i < 3; ++i) enter(pace);
             driver.Step(3);

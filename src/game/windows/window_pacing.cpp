@@ -472,13 +472,12 @@ bool KeepsTheRunFromTheTalk(TopFormSeen& last, std::int64_t pressedAfter) {
 // A talk or window that comes up by itself, as an event's line over the floor, is read on by presses that nobody aimed
 // at what comes after it. Return kept every 1.8 s past the line of a store grown popular went on through the event's
 // stage onto the floor, and once the floor's hold past the talk was over, it took the view's cursor as the keys set:
-// named the machine it rested on, opened its page, Use an Item, and used the lit item, none of it picked or seen. The
-// same went on past the merchant's one-line offer, whose page alone counted from a Return of the run before it, into
-// his buy window and bought the shoes. So the confirm keys that go on from a press on such a window are one run for as
-// long as each comes within kLongestRunPaceMillis of the last, wherever it lands: the floor and the windows take them
-// as their keys set, but a window that spends at a confirm key with no question turns each away with the buzzer, as
-// one that a talk leaves does (`StartTheRunFromTheTalk`). A look of three seconds, a click or any other key ends the
-// run; what follows is the player's own. Whether the press seen now keeps such a run.
+// named the machine it rested on, opened its page, Use an Item, and used the lit item, none of it picked or seen. So
+// the confirm keys that go on from a press on such a window are one run for as long as each comes within
+// kLongestRunPaceMillis of the last, wherever it lands: the floor and the windows take them as their keys set, but a
+// window that spends at a confirm key with no question turns each away with the buzzer, as one that a talk leaves does
+// (`StartTheRunFromTheTalk`). A look of three seconds, a click or any other key ends the run; what follows is the
+// player's own. Whether the press seen now keeps such a run.
 bool KeepsTheUnaskedRun(const Ref<FormBase>& top, bool clicked, TopFormSeen& last, std::int64_t pressedAfter) {
     if (clicked) {
         last.unaskedRunAt = 0;

@@ -4195,9 +4195,9 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
 
 // A talk that comes up by itself is read on by Returns that nobody aimed at what comes after it. Kept every 1.8 s or
 // 2.5 s past the line of a store grown popular, over the floor with the view's cursor on a machine, they went on onto
-// the floor, named the machine, opened its page and Use an Item, and used the lit item; past the merchant's one-line
-// offer, brought by 2 just after a Return, they bought the shoes. The floor and the windows take those Returns as their
-// keys set, and the list that spends turns them away until a look of three seconds.
+// the floor, named the machine, opened its page and Use an Item, and used the lit item. The floor and the windows take
+// those Returns as their keys set, and the list that spends turns them away until a look of three seconds. A click on
+// the floor is the player's own: the Returns after it, at the same pace, use the item at once.
 TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     const auto items = [] {
@@ -4205,53 +4205,43 @@ TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
         for (const Ref<ItemData>& item : App().itemData_) have += item->haveNum_;
         return have;
     };
-    const auto tickets = [] { return Store().Get_researchPoint(RESEARCHPOINT_TICKET); };
     const auto enter = [&](int frames) {
         driver.Step(frames);
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
         driver.Step();
     };
-    const struct {
-        const char* what;
-        bool offer;    // the merchant's offer, brought by 2, rather than the town's talk by itself
-        int pace;      // frames of 50 ms between the Returns
-        int spendsIn;  // the window that the run ends in, which spends at Return
-    } cases[] = {{"the town's talk, Return every 2.5 s", false, 50, TYPE_TENANT_INFO_ITEMSELECT},
-                 {"the town's talk, Return every 1.8 s", false, 36, TYPE_TENANT_INFO_ITEMSELECT},
-                 {"the merchant's offer after a Return", true, 50, TYPE_SHOPPING_ITEMSELECT2}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    // Frames of 50 ms between the Returns, and whether the machine is clicked on once the floor is on top.
+    for (const auto& [pace, clicked] : {std::pair{50, false}, {36, false}, {36, true}}) {
+        SCOPED_TRACE(testing::Message() << "Return every " << pace << " frames" << (clicked ? ", a click" : ""));
         ASSERT_GT(items(), 0);
         const int have = items();
         std::vector<int> held;  // given back after each case, as the last of an item leaves none to use
         for (const Ref<ItemData>& item : App().itemData_) held.push_back(item->haveNum_);
-        Store().speedUp_.speedUpAry_ = {};
-        Store().researchPoint_[RESEARCHPOINT_TICKET] = 82;
-        App().eventNum_[EVENT_INIT_SELL_SPEEDUPMODE] = 1;
         App().eventNum_[EVENT_INIT_WIN_SETUP] = 1;  // the machine's page has told of itself long ago
         ASSERT_NO_FATAL_FAILURE(PickWithTheView(machine));
         driver.Step(60);
-        if (c.offer) {
-            enter(0);
-            driver.Step(5);
-            driver.Press('2');
-        } else {
-            App().eventNum_[EVENT_TOWNPOPULAR100] = 0;
-            FormManagerBase::RunByItself([] { App().ExecEvent(EVENT_TOWNPOPULAR100, App().GetStoreName()); });
-        }
+        App().eventNum_[EVENT_TOWNPOPULAR100] = 0;
+        FormManagerBase::RunByItself([] { App().ExecEvent(EVENT_TOWNPOPULAR100, App().GetStoreName()); });
         ASSERT_TRUE(driver.StepUntil([] { return TopWindow() != nullptr; }, 10));
-        enter(c.offer ? 24 : 30);
-        for (int i = 0; i < 8; ++i) enter(c.pace);
-        EXPECT_EQ(TopKind(), c.spendsIn);
-        EXPECT_EQ(items(), have);
-        EXPECT_EQ(tickets(), 82);
-        enter(64);
-        driver.Step(3);
-        // The shoes are an item too.
-        EXPECT_EQ(items(), c.offer ? have + 1 : have - 1) << "Return after a look";
-        EXPECT_EQ(tickets(), c.offer ? 81 : 82) << "Return after a look";
-        for (int i = 0; i < 3; ++i) {  // and what the use or the purchase brings after it
+        enter(30);
+        if (clicked) {
+            for (int i = 0; i < 8 && TopWindow() != nullptr; ++i) enter(pace);
+            ASSERT_EQ(TopWindow(), nullptr);
+            driver.Step(5);
+            driver.Click({640, 360});
+            for (int i = 0; i < 3; ++i) enter(pace);
+            driver.Step(3);
+            EXPECT_EQ(items(), have - 1) << "page, Use an Item, and the lit item, after the click";
+        } else {
+            for (int i = 0; i < 8; ++i) enter(pace);
+            EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+            EXPECT_EQ(items(), have);
+            enter(64);
+            driver.Step(3);
+            EXPECT_EQ(items(), have - 1) << "Return after a look";
+        }
+        for (int i = 0; i < 3; ++i) {  // and what the use brings after it
             lab::DiscardWindows(driver);
             driver.Step(40);
         }

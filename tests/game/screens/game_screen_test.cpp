@@ -4256,7 +4256,7 @@ TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
 TEST_F(GameScreenTest, PagesThatOnlyReadOnTakeEnterAtTheBeatOfTheTalkOverThem) {
     const struct {
         const char* name;
-        WindowRequest spec;
+        WindowRequest request;
         std::function<bool(const Ref<SubForm>&)> readOn;
     } cases[] = {
         {"a corner just found",
@@ -4272,10 +4272,10 @@ TEST_F(GameScreenTest, PagesThatOnlyReadOnTakeEnterAtTheBeatOfTheTalkOverThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         lab::DiscardWindows(driver);
-        OpenWindow(c.spec);
+        OpenWindow(c.request);
         driver.Step(45);  // past the stage's opening line
         const Ref<SubForm> page = TopWindow();
-        ASSERT_EQ(TopKind(), c.spec.type);
+        ASSERT_EQ(TopKind(), c.request.type);
         App().eventNum_[EVENT_INIT_SPCORNER] = 0;
         App().ExecEvent(EVENT_INIT_SPCORNER);
         ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));

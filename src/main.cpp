@@ -232,6 +232,9 @@ void ShowIcon() {
 int Run(const Options& options);
 
 int Play(const Options& options) {
+    // Before anything can fail: a start that fails says why on standard error and then in its box, which a player who
+    // started the game from the desktop reads, and a pipe that nobody reads any more must not end it on the way there.
+    engine::SurviveRefusedWrites();
     engine::console::SetVerbose(options.verbose);
     engine::OverrideSystemLanguage(options.language);
     engine::console::SpeakJapanese(game::StartsInJapanese(options.engine.dataFolder));

@@ -191,6 +191,19 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
     EXPECT_THAT(Run(""), oneLine("settings.toml:2"));
 }
 
+// A start that fails goes on to its box, which a player who started the game from the desktop reads, though its line on
+// standard error goes nowhere: into a pipe whose reader has gone (opened both ways first, so that the writer need not
+// wait for one), or into a file that may not grow.
+TEST_F(CommandLine, AFailureToStartGoesOnToItsBoxWhereItsLineCannotBeWritten) {
+    engine::files::WriteText(home / ".config/brixolade/settings.toml", "\n[hosts\n");
+    const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
+    for (const char* start : {R"(mkfifo pipe; exec 3<>pipe 4>pipe 3<&-; env -i HOME="$0" "$1" 2>&4)",
+                              R"((ulimit -f 0; exec env -i HOME="$0" "$1" 2>>told))"}) {
+        const std::string script = R"(cd "$0"; )" + std::string(start) + "; printf $?";
+        EXPECT_EQ(engine::ChildProcess("/bin/sh", {"-c", script, home.Path(), game}).GetOutput(), "1") << start;
+    }
+}
+
 // The language that the player chose in the game, kept in the data folder, is the one that its refusals speak, on the
 // command line and at the start, while the system's language is the one that it was chosen under.
 TEST_F(CommandLine, ARefusalSpeaksTheLanguageChosenInTheGame) {

@@ -146,15 +146,28 @@ TEST_F(CommandLine, HelpAndVersionNeedNoDisplay) {
     EXPECT_THAT(Run("--version"), MatchesRegex("Brixolade [0-9.]+\n0"));
 }
 
-// The version or the help that does not reach a closed or full standard output is a failure, told on standard error.
+// The version or the help that does not reach a closed or full standard output is a failure, told on standard error in
+// the language that the game would start in.
 TEST_F(CommandLine, OutputThatCannotBePrintedFailsTheRun) {
     const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
-    for (const char* redirect : {">&-", ">/dev/full"}) {
+    struct Case {
+        const char* environment;
+        const char* arguments;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"", "--version >&-", "cannot write to standard output"},
+        {"", "--version >/dev/full", "cannot write to standard output"},
+        {"", "--help --lang ja >&-", "標準出力に書き込めませんでした"},
+        {"LANG=ja_JP.UTF-8", "--version >/dev/full", "標準出力に書き込めませんでした"},
+        {"LANG=ja_JP.UTF-8", "--version --lang en >/dev/full", "cannot write to standard output"},
+    };
+    for (const auto& [environment, arguments, told] : cases) {
         const std::string script =
-            R"(cd "$0"; env -i HOME="$0" "$1" --version 2>&1 )" + std::string(redirect) + "; printf $?";
+            R"(cd "$0"; env -i HOME="$0" )" + std::string(environment) + R"( "$1" 2>&1 )" + arguments + "; printf $?";
         EXPECT_EQ(engine::ChildProcess("/bin/sh", {"-c", script, home.Path(), game}).GetOutput(),
-                  "brixolade: cannot write to standard output\n1")
-            << redirect;
+                  "brixolade: " + std::string(told) + "\n1")
+            << environment << " " << arguments;
     }
 }
 

@@ -131,10 +131,12 @@ private:
 
 class CommandLine : public testing::Test {
 protected:
-    // What the game prints without a display, followed by its exit status.
-    std::string Run(const std::string& options) const {
+    // What the game prints without a display, on both its outputs, followed by its exit status; `options` may end with
+    // redirections of its standard output, and `environment` holds assignments such as LANG=ja_JP.UTF-8.
+    std::string Run(const std::string& options, const std::string& environment = "") const {
         const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
-        const std::string script = R"(cd "$0"; env -i HOME="$0" "$1" )" + options + " 2>&1; printf $?";
+        const std::string script =
+            R"(cd "$0"; env -i HOME="$0" )" + environment + R"( "$1" 2>&1 )" + options + "; printf $?";
         return engine::ChildProcess("/bin/sh", {"-c", script, home.Path(), game}).GetOutput();
     }
 
@@ -149,7 +151,6 @@ TEST_F(CommandLine, HelpAndVersionNeedNoDisplay) {
 // The version or the help that does not reach a closed or full standard output is a failure, told on standard error in
 // the language that the game would start in.
 TEST_F(CommandLine, OutputThatCannotBePrintedFailsTheRun) {
-    const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
     struct Case {
         const char* environment;
         const char* arguments;
@@ -163,10 +164,7 @@ TEST_F(CommandLine, OutputThatCannotBePrintedFailsTheRun) {
         {"LANG=ja_JP.UTF-8", "--version --lang en >/dev/full", "cannot write to standard output"},
     };
     for (const auto& [environment, arguments, told] : cases) {
-        const std::string script =
-            R"(cd "$0"; env -i HOME="$0" )" + std::string(environment) + R"( "$1" 2>&1 )" + arguments + "; printf $?";
-        EXPECT_EQ(engine::ChildProcess("/bin/sh", {"-c", script, home.Path(), game}).GetOutput(),
-                  "brixolade: " + std::string(told) + "\n1")
+        EXPECT_EQ(Run(arguments, environment), "brixolade: " + std::string(told) + "\n1")
             << environment << " " << arguments;
     }
 }
@@ -300,12 +298,7 @@ TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldSta
             environment = arguments.substr(0, arguments.find(' '));
             arguments = arguments.substr(environment.size());
         }
-        const std::string script =
-            R"(cd "$0"; env -i HOME="$0" )" + environment + R"( "$1" )" + arguments + " 2>&1; printf $?";
-        const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
-        EXPECT_EQ(engine::ChildProcess("/bin/sh", {"-c", script, home.Path(), game}).GetOutput(),
-                  "brixolade: " + std::string(told) + "\n2")
-            << options;
+        EXPECT_EQ(Run(arguments, environment), "brixolade: " + std::string(told) + "\n2") << options;
     }
 }
 

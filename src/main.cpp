@@ -279,8 +279,8 @@ int main(int argc, char** argv) {
         if (options) return brix::Play(*options);
         // The help or the version was all that was asked for. Their words are the options' own, and stay as they are
         // shown; a failure to print them is told as a fault of the command line is, in the language of the start.
-        return brix::engine::console::FinishOutput("brixolade", brix::StartsInJapanese(argc, argv)) ? EXIT_SUCCESS
-                                                                                                    : EXIT_FAILURE;
+        const bool japanese = brix::StartsInJapanese(argc, argv);
+        return brix::engine::console::FinishOutput("brixolade", japanese) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
         std::fprintf(stderr, "brixolade: %s\n", brix::DescribeUsageError(error, argc, argv).c_str());
         return brix::EXIT_BAD_USAGE;

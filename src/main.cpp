@@ -232,6 +232,9 @@ void ShowIcon() {
 int Run(const Options& options);
 
 int Play(const Options& options) {
+    // Before anything can fail: a start that fails says why on standard error and then in its box, which a player who
+    // started the game from the desktop reads, and a pipe that nobody reads any more must not end it on the way there.
+    engine::SurviveRefusedWrites();
     engine::console::SetVerbose(options.verbose);
     engine::OverrideSystemLanguage(options.language);
     engine::console::SpeakJapanese(game::StartsInJapanese(options.engine.dataFolder));
@@ -274,8 +277,10 @@ int main(int argc, char** argv) {
     try {
         const auto options = brix::ParseOptions(argc, argv);
         if (options) return brix::Play(*options);
-        // The help or the version was all that was asked for.
-        return brix::engine::console::FinishOutput("brixolade") ? EXIT_SUCCESS : EXIT_FAILURE;
+        // The help or the version was all that was asked for. Their words are the options' own, and stay as they are
+        // shown; a failure to print them is told as a fault of the command line is, in the language of the start.
+        const bool japanese = brix::StartsInJapanese(argc, argv);
+        return brix::engine::console::FinishOutput("brixolade", japanese) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
         std::fprintf(stderr, "brixolade: %s\n", brix::DescribeUsageError(error, argc, argv).c_str());
         return brix::EXIT_BAD_USAGE;

@@ -91,11 +91,12 @@ void GuardStandardStreams() {
     }
 }
 
-bool FinishOutput(std::string_view program) {
+bool FinishOutput(std::string_view program, bool japanese) {
     std::cout.flush();
     const bool flushed = std::fflush(stdout) == 0;
     if (flushed && !std::ferror(stdout) && std::cout.good()) return true;
-    std::fprintf(stderr, "%.*s: cannot write to standard output\n", static_cast<int>(program.size()), program.data());
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
+                 japanese ? "標準出力に書き込めませんでした" : "cannot write to standard output");
     return false;
 }
 

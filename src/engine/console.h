@@ -61,8 +61,9 @@ bool IsVerbose();
 // would land in that file.
 void GuardStandardStreams();
 
-// Whether all that was printed on standard output reached it; when not, `program` says so on standard error.
-bool FinishOutput(std::string_view program);
+// Whether all that was printed on standard output reached it; when not, `program` says so on standard error, in
+// Japanese where asked.
+bool FinishOutput(std::string_view program, bool japanese = false);
 
 // Sees every line, printed or not, one at a time. It must not write to the console itself.
 void SetObserver(std::function<void(Level, std::string_view)> observer);

@@ -46,22 +46,6 @@ void QuitOnSignals() {
     }
 }
 
-// A write to a pipe that nobody reads, or past the limit on the size of a file (ulimit -f), fails as any other write:
-// the writer is told, and the game goes on. The signals are caught by a handler that does nothing rather than ignored,
-// for an ignored signal stays ignored in the programs that the game starts, and a caught one is theirs again; one that
-// the player's own start ignores is left so.
-void SurviveRefusedWrites() {
-    for (const int signal : {SIGPIPE, SIGXFSZ}) {
-        struct sigaction found {};
-        sigaction(signal, nullptr, &found);
-        if (found.sa_handler != SIG_DFL || (found.sa_flags & SA_SIGINFO) != 0) continue;
-        struct sigaction action {};
-        action.sa_handler = [](int) {};
-        action.sa_flags = SA_RESTART;
-        sigaction(signal, &action, nullptr);
-    }
-}
-
 std::optional<GuiEvent> PointerEventOf(const Input& input, bool mouseMoved) {
     const auto any = [&](bool (Input::*mouseTest)(int) const, TouchPhase phase) {
         return (mouseTest && ((input.*mouseTest)(key::MOUSE_LEFT) || (input.*mouseTest)(key::MOUSE_RIGHT))) ||
@@ -77,6 +61,20 @@ std::optional<GuiEvent> PointerEventOf(const Input& input, bool mouseMoved) {
 
 void EndAtOnceOnQuitSignals() {
     for (const int signal : QUIT_SIGNALS) std::signal(signal, SIG_DFL);
+}
+
+// The signals are caught by a handler that does nothing rather than ignored, for an ignored signal stays ignored in the
+// programs that the game starts, and a caught one is theirs again; one that the player's own start ignores is left so.
+void SurviveRefusedWrites() {
+    for (const int signal : {SIGPIPE, SIGXFSZ}) {
+        struct sigaction found {};
+        sigaction(signal, nullptr, &found);
+        if (found.sa_handler != SIG_DFL || (found.sa_flags & SA_SIGINFO) != 0) continue;
+        struct sigaction action {};
+        action.sa_handler = [](int) {};
+        action.sa_flags = SA_RESTART;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 class Engine::Loop {

@@ -77,6 +77,11 @@ void ShowFailureBox(const std::string& title, const std::string& message, const 
 // first one end it at once too, for a game that has already failed.
 void EndAtOnceOnQuitSignals();
 
+// A write to a pipe that nobody reads, or past the limit on the size of a file (ulimit -f), fails as any other write
+// from here on: the writer is told, and the game goes on, as it must to show why a start failed once its line on
+// standard error went nowhere. An engine does this as it is made.
+void SurviveRefusedWrites();
+
 class Engine {
 public:
     // Throws Error when there is none.

@@ -131,10 +131,12 @@ private:
 
 class CommandLine : public testing::Test {
 protected:
-    // What the game prints without a display, followed by its exit status.
-    std::string Run(const std::string& options) const {
+    // What the game prints without a display, on both its outputs, followed by its exit status; `options` may end with
+    // redirections of its standard output, and `environment` holds assignments such as LANG=ja_JP.UTF-8.
+    std::string Run(const std::string& options, const std::string& environment = "") const {
         const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
-        const std::string script = R"(cd "$0"; env -i HOME="$0" "$1" )" + options + " 2>&1; printf $?";
+        const std::string script =
+            R"(cd "$0"; env -i HOME="$0" )" + environment + R"( "$1" 2>&1 )" + options + "; printf $?";
         return engine::ChildProcess("/bin/sh", {"-c", script, home.Path(), game}).GetOutput();
     }
 
@@ -146,15 +148,24 @@ TEST_F(CommandLine, HelpAndVersionNeedNoDisplay) {
     EXPECT_THAT(Run("--version"), MatchesRegex("Brixolade [0-9.]+\n0"));
 }
 
-// The version or the help that does not reach a closed or full standard output is a failure, told on standard error.
+// The version or the help that does not reach a closed or full standard output is a failure, told on standard error in
+// the language that the game would start in.
 TEST_F(CommandLine, OutputThatCannotBePrintedFailsTheRun) {
-    const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
-    for (const char* redirect : {">&-", ">/dev/full"}) {
-        const std::string script =
-            R"(cd "$0"; env -i HOME="$0" "$1" --version 2>&1 )" + std::string(redirect) + "; printf $?";
-        EXPECT_EQ(engine::ChildProcess("/bin/sh", {"-c", script, home.Path(), game}).GetOutput(),
-                  "brixolade: cannot write to standard output\n1")
-            << redirect;
+    struct Case {
+        const char* environment;
+        const char* arguments;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"", "--version >&-", "cannot write to standard output"},
+        {"", "--version >/dev/full", "cannot write to standard output"},
+        {"", "--help --lang ja >&-", "標準出力に書き込めませんでした"},
+        {"LANG=ja_JP.UTF-8", "--version >/dev/full", "標準出力に書き込めませんでした"},
+        {"LANG=ja_JP.UTF-8", "--version --lang en >/dev/full", "cannot write to standard output"},
+    };
+    for (const auto& [environment, arguments, told] : cases) {
+        EXPECT_EQ(Run(arguments, environment), "brixolade: " + std::string(told) + "\n1")
+            << environment << " " << arguments;
     }
 }
 
@@ -189,6 +200,19 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
 
     engine::files::WriteText(home / ".config/brixolade/settings.toml", "\n[hosts\n");
     EXPECT_THAT(Run(""), oneLine("settings.toml:2"));
+}
+
+// A start that fails goes on to its box, which a player who started the game from the desktop reads, though its line on
+// standard error goes nowhere: into a pipe whose reader has gone (opened both ways first, so that the writer need not
+// wait for one), or into a file that may not grow.
+TEST_F(CommandLine, AFailureToStartGoesOnToItsBoxWhereItsLineCannotBeWritten) {
+    engine::files::WriteText(home / ".config/brixolade/settings.toml", "\n[hosts\n");
+    const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
+    for (const char* start : {R"(mkfifo pipe; exec 3<>pipe 4>pipe 3<&-; env -i HOME="$0" "$1" 2>&4)",
+                              R"((ulimit -f 0; exec env -i HOME="$0" "$1" 2>>told))"}) {
+        const std::string script = R"(cd "$0"; )" + std::string(start) + "; printf $?";
+        EXPECT_EQ(engine::ChildProcess("/bin/sh", {"-c", script, home.Path(), game}).GetOutput(), "1") << start;
+    }
 }
 
 // The language that the player chose in the game, kept in the data folder, is the one that its refusals speak, on the
@@ -274,12 +298,7 @@ TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldSta
             environment = arguments.substr(0, arguments.find(' '));
             arguments = arguments.substr(environment.size());
         }
-        const std::string script =
-            R"(cd "$0"; env -i HOME="$0" )" + environment + R"( "$1" )" + arguments + " 2>&1; printf $?";
-        const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
-        EXPECT_EQ(engine::ChildProcess("/bin/sh", {"-c", script, home.Path(), game}).GetOutput(),
-                  "brixolade: " + std::string(told) + "\n2")
-            << options;
+        EXPECT_EQ(Run(arguments, environment), "brixolade: " + std::string(told) + "\n2") << options;
     }
 }
 

@@ -214,8 +214,6 @@ public:
     Rect GetMetersRect() const;
     // The speed-up button in the top left corner, with its charge meter while it shows.
     Rect GetSpeedUpButtonRect() const;
-    // The line that the friends' panel slides out from and stands on, clear of the buttons at the left edge.
-    int GetFriendsPanelLeft() const;
     // What lies over the floor this frame, with the hint where it shows and the strip at the foot if it shows.
     std::vector<Rect> GetFloorCovers(const std::optional<Rect>& hint, bool stripShown) const;
     // Over the town map, drawn by it where only its panel reaches the bar: what the town's challenges are paid from.

@@ -330,15 +330,16 @@ void GameForm::_draw(Graphics& g) {
                   pictureMarkOwners_);
     }
     DrawGauges(g);
-    // The friends' panel comes after the top bar, the side menu and the speed-up button, right of those buttons (see
-    // GetFriendsPanelLeft). It is only a picture: it lays no touch area. It is a notice of the running floor, as the
-    // notices at the foot are, and waits whole under any window as they do: the floor stops under the window, and with
-    // it the panel's count, so it shows its whole run once the window has gone. Drawn there, it stood still over the
-    // floor beside an open list for as long as the list was up, or cut at its corner by a window's frame.
-    const int panelLeft = GetFriendsPanelLeft();
-    if (const Rect panel = Store().friendBonus_.GetPanelRect(panelLeft);
-        panel.Height > 0 && !IsFloorStopped() && !IsUnderWindow(g, panel))
-        Store().friendBonus_.Draw_friendBonus(g, panelLeft);
+    // The friends' panel comes after the top bar, the side menu and the speed-up button, at the top left corner as its
+    // rule places it, so it lies over those buttons for its four seconds (and over the next pair's, in turn). It is
+    // only a picture: it lays no touch area, and a click on it reaches the button under it. Under a window whose frame
+    // reaches it, it waits whole, as the hint does (cut at its corner, its money line read as half of one); the floor
+    // stops under the window, and with it the panel's count, so it shows its whole run once the window has gone.
+    // Caught sliding in or out when the floor stops, it waits too, as the hint and the strip do: held there it stood
+    // cut by the screen's left edge for as long as the window was up.
+    if (const Rect panel = Store().friendBonus_.GetPanelRect();
+        panel.Height > 0 && !IsCaughtSliding(panel.X < 0) && !IsUnderWindow(g, panel))
+        Store().friendBonus_.Draw_friendBonus(g);
     if (Store().Is_boom()) {
         // The confetti falls in front of whatever the floor shows, its guests' balloons too, and over the top bar
         // and the popularity gauge after them: in landscape its three rows of sheets reach down to the gauge at the
@@ -380,7 +381,7 @@ std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool
     if (!Is_captureState()) covers.push_back(GetSpeedUpButtonRect());
     if (Is_captureState() && !captured_) std::ranges::copy(captureCovers_, std::back_inserter(covers));
     covers.push_back(GetMiniMenuTabRect());
-    if (!IsFloorStopped()) covers.push_back(Store().friendBonus_.GetPanelRect(GetFriendsPanelLeft()));
+    covers.push_back(Store().friendBonus_.GetPanelRect());
     if (ShowsNotices()) covers.push_back(GetPopupMessageRect(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL)));
     if (state_ == STATE_MAIN) std::ranges::copy(MonthEndReport::GetCovers(), std::back_inserter(covers));
     const bool hintDrawn = state_ != STATE_BUILD && !FormManager::GetInstance().IsPause();

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -265,15 +264,6 @@ Rect GameForm::GetMiniMenuTabRect() const {
     const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
     const Rect tab = App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MINIMENU00)->GetPixelRect(shown ? 1 : 0);
     return {kMiniMenuTabX + tab.X, GetMiniMenuTabY() + tab.Y, tab.Width, tab.Height};
-}
-
-// The friends' panel stands right of the speed-up button and of the menu's column, the tab that brings it back too,
-// where either shows: at the screen's left edge, as the panel's rule places it, it lay over the speed-up button and
-// the column's first button and tab for its four seconds, and friendships come one after another.
-int GameForm::GetFriendsPanelLeft() const {
-    const int column = view_->GetBezellessSafeArea().Left + kMiniMenuShownX + kMiniMenuButton;
-    const Rect tab = App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MINIMENU00)->GetPixelRect(1);
-    return std::max({GetSpeedUpButtonRect().Right(), column, kMiniMenuTabX + tab.Right()}) + 1;
 }
 
 // The bar and its tab are the floor's, drawn only while the floor is on top, as the game has it: under a window or a

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/graphics/graphics.h"
-#include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
@@ -37,8 +36,7 @@ constexpr struct {
     int end = 80;
 } FRIENDBONUS_ANIMETIME;
 
-// The panel comes in from its left edge's line and goes back under it, as the rule for it has it from the screen's
-// left edge.
+// The panel comes in from beyond the screen's left edge and goes back there, as the rule for it has it.
 int GetSlide(int count) {
     const auto& time = FRIENDBONUS_ANIMETIME;
     return count < time.slideOut ? GameUtil::RateConvert(count, 0, time.slidIn, -FRIENDBONUS_WINDOW_W, 0)
@@ -76,28 +74,26 @@ void FriendBonus::Update_friendBonus() {
     friendBonusList_.RemoveElementAt(0);
 }
 
-Rect FriendBonus::GetPanelRect(int left) const {
+Rect FriendBonus::GetPanelRect() const {
     if (friendBonusList_.IsEmpty()) return {};
     const Ref<Image> back = AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_GUESTBONUS_BACK00);
-    return {left + GetSlide(friendBonusList_[0].cnt), kPanelTop, back->GetWidth(), back->GetHeight()};
+    return {GetSlide(friendBonusList_[0].cnt), kPanelTop, back->GetWidth(), back->GetHeight()};
 }
 
-void FriendBonus::Draw_friendBonus(Graphics& g, int left) const {
+void FriendBonus::Draw_friendBonus(Graphics& g) const {
     constexpr int kYellow = Color(255, 255, 0);
     if (friendBonusList_.IsEmpty()) return;
     const AppData& app = AppData::GetInstance();
     const Notice& notice = friendBonusList_[0];
     const Ref<GuestData> first = app.guestData_[notice.dataId1];
     const Ref<GuestData> second = app.guestData_[notice.dataId2];
-    const int x = left + GetSlide(notice.cnt);
-    const Ref<Image> back = app.resPlazMora_->GetImage(RESPLAZMORA_IMG_GUESTBONUS_BACK00);
-    const ClipScope clip(g, left, 0, back->GetWidth(), kPanelTop + back->GetHeight());
+    const int x = GetSlide(notice.cnt);
 
-    g.DrawImage(back, x, kPanelTop);
+    g.DrawImage(app.resPlazMora_->GetImage(RESPLAZMORA_IMG_GUESTBONUS_BACK00), x, kPanelTop);
     DrawFriend(g, x + 31, first, notice.cnt);
     DrawFriend(g, x + 51, second, notice.cnt);
-    // The panel's frame stands at x + 1 and x + 86: the Japanese line at the usual size would run into the frame, so
-    // it steps down a size to keep the margin the money line has.
+    // The panel's frame stands at x + 85 and the screen's edge at its left: the Japanese line at the usual size
+    // would run into the frame, so it steps down a size to keep the margin the money line has.
     constexpr int kTitleSize = 9, kTitleRoom = 76, kSmallestTitle = 7;
     const String title = LT(FRIENDBONUSTYPE_STR[notice.type]);
     const int size =

@@ -27,11 +27,9 @@ public:
     void Regist_friendBonus(int type, int dataId1, int dataId2, int value1, int value2, int addHaveMoney);
     // The friendship takes effect when its notice has gone.
     void Update_friendBonus();
-    // The panel comes in from under the line x = `left` and stands with its left edge on it.
-    void Draw_friendBonus(Graphics& g, int left) const;
-    // Where Draw_friendBonus draws the panel, part of it still under `left` while it slides; empty while no notice
-    // shows.
-    Rect GetPanelRect(int left) const;
+    void Draw_friendBonus(Graphics& g) const;
+    // Where Draw_friendBonus draws the panel; empty while no notice shows.
+    Rect GetPanelRect() const;
 
     Vector<Notice> friendBonusList_;
 };

@@ -559,11 +559,10 @@ TEST_P(TopFiveNames, TheFriendsPanelsHeadingStandsInsideItsFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TopFiveNames, testing::Values("en", "ja"));
 
-// The friends' panel is a notice of the running floor: a window hides it whole until it closes, one whose frame
-// reaches it, as the news of a guest's tenth friend does at its corner on a wide view, and one clear of it, as the
-// talk there, alike, and it comes back with the rest of its run. Left shown beside a window clear of it, it stood
-// still over the floor for as long as the window was up.
-TEST_F(GameScreenTest, TheFriendsPanelWaitsUnderAWindow) {
+// A window whose frame reaches the friends' panel, as the news of a guest's tenth friend does at its corner on a wide
+// view, hides the panel whole until it closes; a window clear of it, as the talk there, leaves it shown, unless it came
+// up while the panel was sliding in, which the stopped floor would have held cut by the screen's edge.
+TEST_F(GameScreenTest, TheFriendsPanelWaitsUnderAWindowThatReachesIt) {
     driver.Resize(1280, 720);
     const auto panelShown = [&] {
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
@@ -579,7 +578,7 @@ TEST_F(GameScreenTest, TheFriendsPanelWaitsUnderAWindow) {
         bool shown;
     } cases[] = {
         {"the tenth friend's news", true, 30, false},
-        {"a talk", false, 30, false},
+        {"a talk", false, 30, true},
         {"a talk over the panel sliding in", false, 2, false},
     };
     for (const auto& [what, reaches, count, shown] : cases) {
@@ -2983,36 +2982,7 @@ TEST_F(GameScreenTest, TheSpeedUpButtonsFigureIsTheShoesHeldAfterATimesSign) {
     }
 }
 
-// The friends' panel stands beside the buttons of the top left corner, not over them, in both shapes and with the
-// side menu's column shown or away.
-TEST_F(GameScreenTest, TheFriendsPanelStandsBesideTheCornersButtons) {
-    using MediaDiagnostics::Mark;
-    FriendBonus& friends = Store().friendBonus_;
-    friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, App().guestData_[0]->id_, App().guestData_[1]->id_, 2, 2, 100);
-    const auto named = [](const std::vector<Mark>& marks, const char* name) {
-        std::vector<RectangleF> found;
-        for (const Mark& mark : marks) {
-            if (mark.what.ToUtf8().find(name) != std::string::npos) found.push_back(mark.ink.value_or(mark.shown));
-        }
-        return found;
-    };
-    for (const int menu : {MINIMENUSTATE_DISP, MINIMENUSTATE_HIDE}) {
-        Store().miniMenu_[MINIMENU_STATE] = menu;
-        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
-            SCOPED_TRACE(testing::Message()
-                         << width << "x" << height << (menu == MINIMENUSTATE_DISP ? ", menu shown" : ""));
-            friends.friendBonusList_[0].cnt = 30;
-            const std::vector<Mark> marks = MarksAtSize(width, height, 2);
-            const std::vector<RectangleF> panel = named(marks, "guestbonus_back");
-            ASSERT_FALSE(panel.empty());
-            for (const char* button : {"speedup", "minimenu", "menu_icon"}) {
-                for (const RectangleF& box : named(marks, button)) EXPECT_FALSE(Meets(panel[0], box)) << button;
-            }
-        }
-    }
-}
-
-// The friends' panel slides in beside the top left corner, where the speed-up button and the side menu's first button
+// The friends' panel slides in over the top left corner, where the speed-up button and the side menu's first button
 // stand: it is only a picture, and a click meant for either goes on to it.
 TEST_F(GameScreenTest, TheFriendsPanelLeavesTheButtonsUnderItTheirClicks) {
     FriendBonus& friends = Store().friendBonus_;
@@ -3024,7 +2994,7 @@ TEST_F(GameScreenTest, TheFriendsPanelLeavesTheButtonsUnderItTheirClicks) {
         driver.Step(2);
     };
     showPanel();
-    ASSERT_FALSE(Store().friendBonus_.GetPanelRect(Form().GetFriendsPanelLeft()).IsEmpty());
+    ASSERT_FALSE(Store().friendBonus_.GetPanelRect().IsEmpty());
     driver.Click({36, 48});
     driver.Step(2);
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));

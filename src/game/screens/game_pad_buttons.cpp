@@ -74,7 +74,7 @@ void GamePad::DrawScaledImage(Graphics& g, float x, float y, float w, float h, i
 // nothing, as it does upright.
 void GamePad::AddTouch(Graphics& g, int x, int y, int id, int value, bool enable) {
     if (!enable) {
-        // A soft key with no label shows its disabled plate, as the pad's rules draw it: an empty button in its corner,
+        // A soft key with no label shows its disabled plate, as the pad's rules draw it: the key unlit in its corner,
         // as on the title's slots, where the site's key stands on the title itself. It does nothing, as the README
         // says.
         const pad::Texture disabled = pad::GetButtonStyle(id).disabled;

@@ -194,8 +194,11 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
 // stands over the money of the autosave's row, the row not chosen, and the English menu's frame over the caption's
 // last letter, where the foot and the row's level would cover the chosen slot's own money; kept so. A screen with room
 // for none of these leaves the menu its place at the foot: the 480 x 720 window has no pixel to spare there, so the
-// menu's top edge meets the slots' window's bottom edge without covering it; shapes between that and the landscape one
-// (an 800 x 720 window, say) have it over the window's foot, as nowhere is clear of it.
+// menu's top edge meets the slots' window's bottom edge without covering it, and it stands right of the centre as the
+// layout sets it, its right end past the window's; shapes between that and the landscape one (an 800 x 720 window,
+// say) have it over the window's foot, as nowhere is clear of it. Upright no place is clear of the window and level
+// with the chosen row: a menu dropped from the row, or on it, lies over the window's frame or the slot's own words.
+// Kept so; the README says where it opens.
 Point TitleForm::SaveMenuPlace() const {
     constexpr int kMenuRows = 3;  // Continue, Start Over and Delete.
     // Beside the slots' window the gap holds the hand that points at the menu's row, a column clear of the window's

@@ -540,6 +540,43 @@ TEST(GameArt, TheHintsBannerKeepsItsBottomRimInsideThePicture) {
     }
 }
 
+// A soft key with nothing to do shows the pad's disabled plate, in a corner of the view under most windows. It must
+// read as that key unlit, not as an empty box: of the lit key's hue and nearly as strong a colour, and darker. Grey
+// on the violet plate, it read as a bare box waiting for a label.
+TEST(GameArt, ADisabledSoftKeyIsTheSoftKeyUnlit) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "system");
+    const Sheet& pad = sheets.Get("keypad01", {});
+    const Area area = pad.Source(0);
+    struct Tone {
+        double hue, saturation, lightness;
+    };
+    // The mean colour of a key's face, inside its outline and clear of its rounded corners.
+    const auto face = [&](int left, int top, int right, int bottom) {
+        double r = 0, g = 0, b = 0;
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Colour ink = pad.image.At(area.x + x, area.y + y);
+                r += ink.r, g += ink.g, b += ink.b, ++count;
+            }
+        }
+        r /= count, g /= count, b /= count;
+        const double high = std::max({r, g, b});
+        const double range = high - std::min({r, g, b});
+        const double hue = range == 0  ? 0
+                           : high == r ? 60 * (g - b) / range
+                           : high == g ? 120 + 60 * (b - r) / range
+                                       : 240 + 60 * (r - g) / range;
+        return Tone{hue, high == 0 ? 0 : range / high, (0.299 * r + 0.587 * g + 0.114 * b) / 255};
+    };
+    const Tone lit = face(6, 124, 50, 144);
+    const Tone unlit = face(185, 125, 226, 143);
+    EXPECT_NEAR(unlit.hue, lit.hue, 25.0);
+    EXPECT_GE(unlit.saturation, 0.8 * lit.saturation);
+    EXPECT_LT(unlit.lightness, 0.6 * lit.lightness);
+}
+
 // The doors' opening flourish sets its sign between two glints that point outward. A glint whole to its tips ends in
 // its dark rim, so in either language and every frame only that rim may touch the picture's sides: a bright pixel
 // there is the body of a glint cut short.

@@ -497,7 +497,7 @@ TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
     EXPECT_EQ(game->paramI_[GameData::PARAMI_REPUTE], repute + 10);
 }
 
-// A machine's setting leans its fun and toughness by a share of the figure, so an item's rise comes out a point more
+// A machine's setting leans its fun and toughness by a share of the figure, so an item's rise comes out a little more
 // or less than the raise on some. The show counts each figure up to what the machine then has, which its page reads
 // after: three uses in a row on each setting, each from where the last left it.
 TEST_F(MachineWindows, AnItemsShowCountsUpToTheFiguresTheMachineThenHas) {

@@ -83,6 +83,11 @@ int Damped(int amount, int rowValue, int gained) {
     return base + (gained + amount - base) * 3 / 10 - gained;
 }
 
+// A copy's own raise never goes below nothing or past the figure's most.
+void Raise(Table<int, 5>& raises, int paramId, int add) {
+    raises[paramId] = Clamp(raises[paramId] + add, 0, GameData::PARAM_MAXVALUE[paramId]);
+}
+
 int SaturatingSum(std::int64_t a, std::int64_t b) {
     return static_cast<int>(Min(a + b, INT_MAX));
 }
@@ -131,7 +136,7 @@ Table<int, 5> GameMachine::ParamsWith(const Table<int, 5>& raises) const {
 }
 
 void GameMachine::AddParam(int paramId, int add) {
-    paramUp_[paramId] = Clamp(paramUp_[paramId] + add, 0, GameData::PARAM_MAXVALUE[paramId]);
+    Raise(paramUp_, paramId, add);
     UpdateParam();
 }
 
@@ -142,7 +147,7 @@ int GameMachine::GetVirtualUpParam(int paramId, int add) const {
 int GameMachine::GetRaisedParam(int paramId, int add) const {
     if (paramId == GameData::PARAM_ENDURANCE) return GetParam(paramId);
     Table<int, 5> raises = paramUp_;
-    raises[paramId] = Clamp(raises[paramId] + add, 0, GameData::PARAM_MAXVALUE[paramId]);
+    Raise(raises, paramId, add);
     return ParamsWith(raises)[paramId];
 }
 

@@ -185,7 +185,10 @@ public:
     int GetParamEva(int paramId) const;
     void UpdateParam();
     void AddParam(int paramId, int add);
+    // The figure plus `add`, capped; it leaves out the lean of the setting and the floor of 1.
     int GetVirtualUpParam(int paramId, int add) const;
+    // The figure that AddParam(paramId, add) would leave, setting, corners and caps and all.
+    int GetRaisedParam(int paramId, int add) const;
     int GetDataParam(int dataId) const { return GetVirtualAddData(dataId, 0); }
     int GetVirtualAddData(int dataId, int add) const;
     void AddDataParam(int dataId, int add);
@@ -322,6 +325,7 @@ public:
     int selectRateValue_dispRate = 0;
 
 private:
+    Table<int, 5> ParamsWith(const Table<int, 5>& raises) const;
     void ChooseFirstPrize(const GameData& row);
     void AnnounceOpening();
     void SettleVersus(GameMachine& partner);

@@ -83,6 +83,11 @@ int Damped(int amount, int rowValue, int gained) {
     return base + (gained + amount - base) * 3 / 10 - gained;
 }
 
+// A copy's own raise never goes below nothing or past the figure's most.
+void Raise(Table<int, 5>& raises, int paramId, int add) {
+    raises[paramId] = Clamp(raises[paramId] + add, 0, GameData::PARAM_MAXVALUE[paramId]);
+}
+
 int SaturatingSum(std::int64_t a, std::int64_t b) {
     return static_cast<int>(Min(a + b, INT_MAX));
 }
@@ -98,13 +103,19 @@ int GameMachine::GetParamEva(int paramId) const {
 }
 
 void GameMachine::UpdateParam() {
+    Get_gameData()->UpdateParam();
+    param_ = ParamsWith(paramUp_);
+}
+
+// The row's own values and the copy's raises, with its corners, its prize and its setting.
+Table<int, 5> GameMachine::ParamsWith(const Table<int, 5>& raises) const {
     const Ref<GameData> row = Get_gameData();
-    row->UpdateParam();
-    for (int id = 0; id < GameData::PARAM_MAX; ++id) param_[id] = row->GetParam(id) + paramUp_[id];
-    int& quality = param_[GameData::PARAM_QUALITY];
-    int& difficulty = param_[GameData::PARAM_DIFFICULT];
-    int& price = param_[GameData::PARAM_PRICE];
-    int& upkeep = param_[GameData::PARAM_UPKEEP];
+    Table<int, 5> params{};
+    for (int id = 0; id < GameData::PARAM_MAX; ++id) params[id] = row->GetParam(id) + raises[id];
+    int& quality = params[GameData::PARAM_QUALITY];
+    int& difficulty = params[GameData::PARAM_DIFFICULT];
+    int& price = params[GameData::PARAM_PRICE];
+    int& upkeep = params[GameData::PARAM_UPKEEP];
 
     const int priceRate = row->playHow_ == GameData::PLAYHOW_MEDAL ? GameData::MEDAL_PRICE_RATE : kPercent;
     for (const Ref<SpCornerData>& corner : CornersOf(*this)) {
@@ -120,16 +131,24 @@ void GameMachine::UpdateParam() {
     difficulty = Leaned(difficulty, kSettingLean[difficultSetting_]);
     upkeep -= upkeep * GetUpkeepCutRate() / kPercent;
     upkeep -= upkeep % 10;
-    for (int id = 0; id < GameData::PARAM_MAX; ++id) param_[id] = Min(param_[id], GameData::PARAM_MAXVALUE[id]);
+    for (int id = 0; id < GameData::PARAM_MAX; ++id) params[id] = Min(params[id], GameData::PARAM_MAXVALUE[id]);
+    return params;
 }
 
 void GameMachine::AddParam(int paramId, int add) {
-    paramUp_[paramId] = Clamp(paramUp_[paramId] + add, 0, GameData::PARAM_MAXVALUE[paramId]);
+    Raise(paramUp_, paramId, add);
     UpdateParam();
 }
 
 int GameMachine::GetVirtualUpParam(int paramId, int add) const {
     return Min(GetParam(paramId) + add, GameData::PARAM_MAXVALUE[paramId]);
+}
+
+int GameMachine::GetRaisedParam(int paramId, int add) const {
+    if (paramId == GameData::PARAM_ENDURANCE) return GetParam(paramId);
+    Table<int, 5> raises = paramUp_;
+    Raise(raises, paramId, add);
+    return ParamsWith(raises)[paramId];
 }
 
 int GameMachine::GetVirtualAddData(int dataId, int add) const {

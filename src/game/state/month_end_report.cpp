@@ -93,7 +93,9 @@ int GetNextPage(int state) {
 // A season's contests are made as the season before it begins, and a new game makes none, as the contests' rules
 // have it: the season a new arcade opens in and the one after it have none to enter. So the list that comes up as the
 // arcade's first season ends shows only the contests of the season after the one beginning, greyed, and Back there
-// asks whether to skip it; the README says so.
+// asks whether to skip it; the README says so. They are drawn here, at the report's end, from the clock-seeded draws
+// that no save keeps, and the month's autosave stands before the report: each load of it draws them again, and may
+// list other games. Once drawn they are saved with the store.
 void BeginSeason(int season) {
     HighScoreRankingData::Create_highScoreRankingData(season);
     if (UserData::GetInstance().nowRank_ > 0) {

@@ -27,6 +27,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/main.h"
 #include "game/app/save_slot.h"
+#include "game/data/high_score_ranking_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
 #include "game/services/velto_service.h"
@@ -336,6 +337,38 @@ TEST_F(SaveTest, AMonthsAutosaveOpensOnTheWholeAccountsPage) {
     ASSERT_EQ(app.GetMonth(), month);
     ASSERT_EQ(Store().paramI_[PARAMI_ENDMONTH_STATE], ENDMONTHSTATE_INCOME);
     EXPECT_EQ(pageSteps(), ENMONTH_ANIME[ENDMONTHSTATE_INCOME]) << "the loaded game shows the whole page";
+}
+
+// The month's autosave stands before the month's end, and the contests of the season after next are drawn at its
+// end, after the report: a game loaded from that autosave draws them again. Once drawn, a save keeps them as they are.
+TEST_F(SaveTest, TheNextSeasonsContestsAreDrawnAfterTheMonthsAutosaveAndKeptByALaterSave) {
+    StartNewGame();
+    const auto contests = [] {
+        std::vector<std::vector<int>> rows;
+        for (const Ref<HighScoreRankingData>& contest : Store().highScoreRankingDataList_) {
+            std::vector<int> row = {contest->paramI_[HighScoreRankingData::PARAMI_GAMEDATAID], contest->Get_season()};
+            for (const HighScoreRankingData::Entrant& entrant : contest->rivalDataList_) row.push_back(entrant[0]);
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    app.save_->ints[SAVEI_MONTH] = 7;  // August: its end begins autumn
+    app.save_->ints[SAVEI_WEEK] = WEEKDAY_NUM - 1;
+    app.save_->ints[SAVEI_TIME] = WEEK_SECOND * 5 / 6 - 3000;  // 22:50 on the month's last day
+    for (int frame = 0; frame < 2000 && app.GetMonth() == 7; ++frame) Play(1);
+    ASSERT_EQ(app.GetMonth(), 8);
+    ASSERT_TRUE(contests().empty());
+    for (int step = 0; step < 5000 && Store().paramI_[PARAMI_ENDMONTH_STATE] != ENDMONTHSTATE_NONE; ++step) {
+        Store().monthEnd_.Update_endMonth();
+    }
+    const std::vector<std::vector<int>> drawn = contests();
+    ASSERT_FALSE(drawn.empty());
+
+    app.SaveGame(false, true);
+    app.LoadGame(0, false);
+    EXPECT_EQ(contests(), drawn);
+    app.LoadGame(0, true);
+    EXPECT_TRUE(contests().empty()) << "the autosave stands before the draw";
 }
 
 // The player reads why the disk refused the save, and where, in the game's own words: neither the class of the error

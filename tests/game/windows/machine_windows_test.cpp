@@ -497,6 +497,39 @@ TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
     EXPECT_EQ(game->paramI_[GameData::PARAMI_REPUTE], repute + 10);
 }
 
+// A machine's setting leans its fun and toughness by a share of the figure, so an item's rise comes out a little more
+// or less than the raise on some. The show counts each figure up to what the machine then has, which its page reads
+// after: three uses in a row on each setting, each from where the last left it.
+TEST_F(MachineWindows, AnItemsShowCountsUpToTheFiguresTheMachineThenHas) {
+    const Ref<GameMachine> machine = FirstGame();
+    ASSERT_TRUE(machine);
+    const Ref<ItemData> part = HoldOnlyAPart(0);
+    ASSERT_TRUE(part);
+    part->tenantItemUp_ = {20, 7, 5, 0};
+    for (int setting = 0; setting < GameMachine::kDifficultySettings; ++setting) {
+        machine->paramUp_ = {};
+        machine->difficultSetting_ = setting;
+        part->haveNum_ = 3;
+        for (int use = 1; use <= 3; ++use) {
+            SCOPED_TRACE(testing::Message() << "setting " << setting << ", use " << use);
+            lab::DiscardWindows(driver);
+            OpenOn(TYPE_TENANT_INFO_NEWVER, machine);
+            const Table<int, 3> before = {machine->GetParam(kRaisedParams[0]), machine->GetParam(kRaisedParams[1]),
+                                          machine->GetParam(kRaisedParams[2])};
+            OpenOn(TYPE_TENANT_INFO_ITEMSELECT, machine);
+            Press({kSelect});
+            ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
+            const Vector<CountUp::Row> rows = TopWindow()->GetBehaviour<ItemShowWindow>().GetRows();
+            ReadOnTo(TYPE_TENANT_INFO_ITEMSELECT);
+            ASSERT_EQ(part->haveNum_, 3 - use);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(rows[i].start, before[i]) << "row " << i;
+                EXPECT_EQ(rows[i].goal, machine->GetParam(kRaisedParams[i])) << "row " << i;
+            }
+        }
+    }
+}
+
 // The show of an item used on a medal machine counts its rate in medals, as the row's label and the machine's info
 // page do: the rate's row wears the medal mark, which the fee of a machine played for money does not.
 TEST_F(MachineWindows, AnItemsShowCountsAMedalMachinesRateInMedals) {

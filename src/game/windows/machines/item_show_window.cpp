@@ -91,8 +91,12 @@ void ItemShowWindow::Init(SubForm& window) {
     const GameMachine& machine = *window.gameMachine_;
     const GameData& game = *window.gameData_;
     const Table<int, 3> raises = GetItemRaises(*window.itemData_, machine);
+    // Each row counts up to the figure that the raise leaves, which the machine's page then reads: the setting leans
+    // quality and difficulty by a share of the figure, so the rise can come out a little more or less than the raise,
+    // and the easiest setting's difficulty stays at its floor of 1. The raise is still the gain shown beside it, as
+    // beside a goal capped at the most, and what the machine is given.
     const auto row = [&](int i) {
-        return CountUp::Row{machine.GetParam(kRaisedParams[i]), machine.GetVirtualUpParam(kRaisedParams[i], raises[i]),
+        return CountUp::Row{machine.GetParam(kRaisedParams[i]), machine.GetRaisedParam(kRaisedParams[i], raises[i]),
                             raises[i]};
     };
     countUp_.Init_effValue({row(0), row(1), row(2)});

@@ -31,6 +31,9 @@ public:
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
 
+    // Price, quality and difficulty: where each starts, where it ends, and the raise shown beside it.
+    const Vector<CountUp::Row>& GetRows() const { return countUp_.effValue_; }
+
 private:
     void Apply(const SubForm& window) const;
     void DrawStage(const SubForm& window, Graphics& g) const;

@@ -375,10 +375,10 @@ void SurfaceBase::FollowPointer() {
 
     touch_ = last_.action == MotionEvent::ACTION_DOWN || last_.action == MotionEvent::ACTION_MOVE;
     lastTouchList_.clear();
+    // A rectangle is held when an event of its own says so. Two rectangles may share an id and a value (a form's
+    // arrows of two rows that step the same key); the one that the pointer is not on is not held by it.
     for (const Ref<TouchComponent>& component : components_) {
-        const auto holds = [&](const TouchEvent& e) {
-            return e.IsPositive() && e.component->GetKey() == component->GetKey();
-        };
+        const auto holds = [&](const TouchEvent& e) { return e.IsPositive() && e.component == component; };
         if (touch_ && std::any_of(taskBuffer_.begin(), taskBuffer_.end(), holds)) {
             lastTouchList_.emplace_back(component, ToLocal(last_));
         }
@@ -398,7 +398,7 @@ void SurfaceBase::QueueHeldEvents(std::size_t firstNew) {
         std::find_if(touchEvents_.begin() + static_cast<std::ptrdiff_t>(firstNew), touchEvents_.end(), IsPositive);
     if (place != touchEvents_.end()) ++place;
     for (const TouchPoint& point : lastTouchList_) {
-        const Ref<TouchComponent> registered = GetComponent(point.id, point.value);
+        const Ref<TouchComponent> registered = GetComponentAt(point.id, point.value, point);
         place = touchEvents_.emplace(place, TouchEvent::TYPE_ON, registered ? registered : point.component);
     }
 }

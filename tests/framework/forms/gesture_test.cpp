@@ -389,6 +389,14 @@ TEST_F(GestureTest, APressOnTheScrollBackgroundJumpsThereAndGrabsTheBar) {
     EXPECT_EQ(list->selection, 10);
     Frame({{MOVE, 205, 61}});
     EXPECT_EQ(Frame({{MOVE, 205, 65}}), "drag12(0,4) on12");
+    Frame({{UP, 205, 65}});
+    Settle();
+
+    // A quick pointer leaves the bar in the frame that it is grabbed, and the bar is still its own when it comes back.
+    Frame({{DOWN, 205, 90}});
+    ASSERT_EQ(list->scroll, 16);
+    Frame({{MOVE, 205, 40}});
+    EXPECT_EQ(Frame({{MOVE, 205, 85}}), "drag12(0,45) on12");
 }
 
 TEST_F(GestureTest, PooledObjectsAreReusedUnlessACachedDrawingHoldsThem) {

@@ -180,6 +180,18 @@ Ref<TouchComponent> SurfaceBase::GetComponent(int id, int value) const {
     return FindComponent(components_, [&](const TouchComponent& c) { return c.id == id && c.value == value; });
 }
 
+// Of the rectangles registered with an id and a value, the one that the pointer at the point would reach first (the
+// last of them that holds it, as the dispatch walks them), else the first of them.
+Ref<TouchComponent> SurfaceBase::GetComponentAt(int id, int value, const TouchPoint& point) const {
+    for (int index = components_.Size() - 1; index >= 0; --index) {
+        const Ref<TouchComponent>& c = components_.ElementAt(index);
+        if (c->id == id && c->value == value && c->Contains(static_cast<int>(point.x), static_cast<int>(point.y))) {
+            return c;
+        }
+    }
+    return GetComponent(id, value);
+}
+
 Ref<TouchComponent> SurfaceBase::GetComponentId(int id) const {
     return FindComponent(components_, [&](const TouchComponent& c) { return c.id == id; });
 }

@@ -134,6 +134,7 @@ public:
     int GetComponentLength() const { return components_.Size(); }
     Ref<TouchComponent> GetComponent(int index) const { return components_.ElementAt(index); }
     Ref<TouchComponent> GetComponent(int id, int value) const;
+    Ref<TouchComponent> GetComponentAt(int id, int value, const TouchPoint& point) const;
     Ref<TouchComponent> GetComponentId(int id) const;
 
     // A press on the area `bgId` moves the scroll bar there and goes on as a drag of the bar.

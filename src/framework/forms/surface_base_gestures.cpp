@@ -375,9 +375,16 @@ void SurfaceBase::FollowPointer() {
 
     touch_ = last_.action == MotionEvent::ACTION_DOWN || last_.action == MotionEvent::ACTION_MOVE;
     lastTouchList_.clear();
+    // A rectangle is held when an event of its own says so. Two rectangles may share an id and a value (a form's
+    // arrows of two rows that step the same key); the one that the pointer is not on is not held by it. A press made
+    // by the program comes on a copy of a rectangle, which holds the registered one of its id and value.
+    const auto registered = [this](const Ref<TouchComponent>& c) {
+        return std::find(components_.begin(), components_.end(), c) != components_.end();
+    };
     for (const Ref<TouchComponent>& component : components_) {
         const auto holds = [&](const TouchEvent& e) {
-            return e.IsPositive() && e.component->GetKey() == component->GetKey();
+            return e.IsPositive() && (e.component == component ||
+                                      (e.component->GetKey() == component->GetKey() && !registered(e.component)));
         };
         if (touch_ && std::any_of(taskBuffer_.begin(), taskBuffer_.end(), holds)) {
             lastTouchList_.emplace_back(component, ToLocal(last_));
@@ -398,7 +405,7 @@ void SurfaceBase::QueueHeldEvents(std::size_t firstNew) {
         std::find_if(touchEvents_.begin() + static_cast<std::ptrdiff_t>(firstNew), touchEvents_.end(), IsPositive);
     if (place != touchEvents_.end()) ++place;
     for (const TouchPoint& point : lastTouchList_) {
-        const Ref<TouchComponent> registered = GetComponent(point.id, point.value);
+        const Ref<TouchComponent> registered = GetComponentAt(point.id, point.value, point);
         place = touchEvents_.emplace(place, TouchEvent::TYPE_ON, registered ? registered : point.component);
     }
 }

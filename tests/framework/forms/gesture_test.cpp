@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/input.h"
 #include "framework/forms/form_manager_base.h"
@@ -36,10 +37,12 @@ public:
             log += "(" + std::to_string(e.dx) + "," + std::to_string(e.dy) + ")";
         }
         if (e.type == TouchEvent::TYPE_PINCH) log += "(" + std::to_string(e.pinch) + ")";
+        if (e.type == TouchEvent::TYPE_ON) heldX.push_back(e.component->x);
     }
 
     std::function<void()> draw = [] {};
     std::string log;
+    std::vector<int> heldX;  // the left edge of each area told that it is held
 };
 
 class OneSurface : public SurfaceManagerBase {
@@ -141,6 +144,23 @@ TEST_F(GestureTest, TapsWithinOneFrameAndOverSeveral) {
 
     Frame({{DOWN, 20, 20}});
     EXPECT_EQ(Frame({{UP, 35, 20}}), "drag1(15,0) up1 leave1 lost1");
+}
+
+// Two areas may share an id and a value, as the arrows of two rows that step the same key: a press resting on one
+// is told to that one alone, once a frame, whether it went down there or the other came first.
+TEST_F(GestureTest, APressHeldOnOneOfTwoAlikeAreasIsHeldOnThatOneOnly) {
+    surface->draw = [&] {
+        Area(1, 0, 50);
+        Area(1, 100, 50);
+    };
+    for (const int x : {10, 110}) {
+        surface->heldX.clear();
+        EXPECT_EQ(Frame({{DOWN, static_cast<float>(x), 10}}), "enter1 on1 down1") << x;
+        EXPECT_EQ(Frame(), "on1") << x;
+        EXPECT_EQ(Frame(), "on1") << x;
+        EXPECT_EQ(surface->heldX, std::vector<int>(3, x - 10)) << x;
+        Frame({{UP, static_cast<float>(x), 10}});
+    }
 }
 
 TEST_F(GestureTest, OnlyTheAreaWhereTheTouchBeganIsDraggedAndLost) {
@@ -369,6 +389,14 @@ TEST_F(GestureTest, APressOnTheScrollBackgroundJumpsThereAndGrabsTheBar) {
     EXPECT_EQ(list->selection, 10);
     Frame({{MOVE, 205, 61}});
     EXPECT_EQ(Frame({{MOVE, 205, 65}}), "drag12(0,4) on12");
+    Frame({{UP, 205, 65}});
+    Settle();
+
+    // A quick pointer leaves the bar in the frame that it is grabbed, and the bar is still its own when it comes back.
+    Frame({{DOWN, 205, 90}});
+    ASSERT_EQ(list->scroll, 16);
+    Frame({{MOVE, 205, 40}});
+    EXPECT_EQ(Frame({{MOVE, 205, 85}}), "drag12(0,45) on12");
 }
 
 TEST_F(GestureTest, PooledObjectsAreReusedUnlessACachedDrawingHoldsThem) {

@@ -1,8 +1,11 @@
 // The way from the town map through a tournament to its pay, played with the mouse.
 #include "game/tournament/tournament_show.h"
+#include "game/tournament/fight_actions.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -345,6 +348,49 @@ TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
     EXPECT_EQ(cup->tm_[TournamentData::TM_TROPHY], TournamentData::TROPHY_04_GOLD);
     EXPECT_EQ(host->paramI_[RivalData::PARAMI_HOLDTOURNAMENT_WINNUM], 1);
     EXPECT_FALSE(host->Is_tournamentHold());
+}
+
+// The keys stand for the fight's three buttons as they stand in a row: Left attacks, Enter is the special, and Right
+// held guards for as long as it is held; a mouse button held on Guard guards as a finger does.
+TEST_F(TournamentShowTest, TheFightsButtonsHaveKeysAndAGuardHeldByEitherGuards) {
+    constexpr int kHold = 40;
+    ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
+    TournamentPlayer& user = *Fight::GetInstance().Get_user_tournamentPlayer();
+    const int& charge = Fight::GetInstance().paramI_[Fight::PARAMI_USER_CHARGE_POINT];
+    const auto& gauge = user.assist_[TournamentPlayer::ASSISTIDX_GAGE_POWER];
+    const int fullGauge = gauge;
+    Press({kLeft});
+    EXPECT_LT(gauge, fullGauge) << "Left attacks";
+    const int before = charge;
+    Press({kSelect});
+    EXPECT_GT(charge, before) << "Enter is the special";
+
+    const std::optional<engine::Vec2> guard =
+        driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON02);
+    ASSERT_TRUE(guard);
+    const std::pair<const char*, std::function<void(bool)>> ways[] = {
+        {"Right", [&](bool down) { driver.Send(engine::KeyInput{.code = engine::key::RIGHT, .down = down}); }},
+        {"the mouse on Guard",
+         [&](bool down) {
+             driver.Send(engine::MouseMoveInput{*guard});
+             driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = down});
+         }},
+    };
+    // The special plays out first.
+    driver.Step(kHold);
+    for (const auto& [way, hold] : ways) {
+        hold(true);
+        int guarding = 0;
+        for (int frame = 0; frame < kHold; ++frame) {
+            driver.Step();
+            guarding += user.actId_ == ACT_GUARD ? 1 : 0;
+        }
+        EXPECT_EQ(user.actId_, ACT_GUARD) << way << ", held";
+        EXPECT_GT(guarding, kHold / 2) << way;
+        hold(false);
+        driver.Step(kHold);
+        EXPECT_NE(user.actId_, ACT_GUARD) << way << ", let go";
+    }
 }
 
 // One click on a store only rings it: the map stays where it is, so the panel and button stay with the store at the

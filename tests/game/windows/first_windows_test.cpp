@@ -51,6 +51,7 @@
 #include "ids/events.h"
 #include "ids/rows.h"
 #include "lab/play/looks.h"
+#include "support/arrow_gestures.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -408,6 +409,33 @@ TEST_F(Windows, TheNewGamesArrowsTurnTheirRowAtTheFirstClick) {
         driver.Step(3);
         EXPECT_EQ(setup->select_, NewGameWindow::FACE) << width;
         EXPECT_EQ(GuestData::GetHeroData(0)->gender_, GuestData::GENDER_WOMAN) << width;
+        setup->Pop();
+        driver.Step(2);
+    }
+}
+
+// A press held still on the chosen row's arrow steps it again and again, as a held key does, in either shape.
+TEST_F(Windows, TheNewGamesArrowsStepWhileAPressRestsOnThem) {
+    // The press reaches the arrow a frame after it goes down, and the window takes the step a frame after that.
+    constexpr int kFirstStep = BASE_FRAMERATE / 2 + 2;
+    constexpr int kKeyRepeat = 10;  // the frames that a held key waits before it repeats
+    constexpr int kHold = 40;
+    Boot();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const Ref<SubForm> setup = Open(MakeRef<SubForm>(TYPE_NEWGAME));
+        Press({kUp, kUp});
+        ASSERT_EQ(setup->select_, NewGameWindow::UNIFORM) << width;
+        const auto stepped = [last = GetNewGameChoices().newGame_uniform_]() mutable {
+            const int before = std::exchange(last, GetNewGameChoices().newGame_uniform_);
+            return before != last;
+        };
+        const test::ArrowSteps steps = test::TryArrow(
+            driver, [] { return NewGameArrow(NewGameWindow::UNIFORM, KEYID_RIGHT); }, stepped, {-150, 0}, kHold);
+        EXPECT_EQ(steps.slidOnto, 0) << width;
+        EXPECT_EQ(steps.slidOff, 0) << width;
+        EXPECT_EQ(steps.clicked, 1) << width;
+        EXPECT_EQ(steps.heldAt, test::HeldKeySteps(kFirstStep, kKeyRepeat, kHold)) << width;
         setup->Pop();
         driver.Step(2);
     }

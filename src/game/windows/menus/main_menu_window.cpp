@@ -204,6 +204,10 @@ bool MainMenuWindow::FollowWheel(SubForm& window) const {
     return false;
 }
 
+// A click on a category chooses it with the focus on the categories and then presses select at its release, as the
+// menu's touch rule has it, so it goes on to the category's entries with the first lit: the category keeps its hand,
+// still, beside the moving one of the entry. The menu opened from the side bar's button stays on the category.
+// Kept so, and the README says it: Enter then opens the lit entry's window, which spends nothing by itself.
 void MainMenuWindow::UpdateCategories(SubForm& window) const {
     if (CycleUpDown(window.select_, menuList_.Size())) window.scrollValue_ = window.select2_ = 0;
     if (IsEnterPressed() && !menuList_[window.select_].entries.IsEmpty()) {

@@ -459,9 +459,13 @@ void StartTheRun(std::int64_t at, std::int64_t beat, std::int64_t& runAt, std::i
 // every 2.5 s, bought the shoes so. So the window that such a talk leaves, where it spends at a confirm key with no
 // question asked, follows the run at the slowest beat that a run is followed at, as a talk of several pages read at
 // that beat leaves it: the first Enter after a look of three seconds is still the player's own.
+// It does so however long the page stood: a page alone read on after a look gives no beat either, and the press
+// that reads it on is aimed at the line, not at the window under it, which the player has not seen yet. The offer
+// read on four or six seconds after it came up gave no run at all, so its window held the keys only for the reader's
+// pace after the close, and Return kept every 2.5 s from there bought the shoes at the next press.
 void StartTheRunFromTheTalk(TopFormSeen& last, int leftOnTop) {
     const bool unknownBeat = last.beatOfAPageAlone && SpendsWithNoQuestion(leftOnTop);
-    const std::int64_t beat = unknownBeat && last.readOnBeat > 0 ? kLongestRunBeatMillis : last.readOnBeat;
+    const std::int64_t beat = unknownBeat ? kLongestRunBeatMillis : last.readOnBeat;
     StartTheRun(last.talkConfirmedAt, beat, last.windowRunAt, last.windowRunPace, SubForm::TALK_PACE_MILLIS);
 }
 

@@ -4149,9 +4149,10 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
 
 // The merchant offers the shoes in one line, over his buy window, whose Enter buys a pair at once. Return kept every
 // 2.5 s, the first of them 1.5 s or 1.8 s after the line came up, read it on, went on into the window and bought a pair
-// for a ticket, whether the offer came at the key 2 or at a click on the speed-up button. The line gives no beat of the
-// presses, only how long it stood; the window holds the Returns that come on at the beat of a run, and buys at the one
-// after a look of three seconds.
+// for a ticket, whether the offer came at the key 2 or at a click on the speed-up button; so did the same Returns
+// after a look of four or six seconds at the line. The line gives no beat of the presses, only how long it stood; the
+// window holds the Returns that come on at the beat of a run, and buys at the one after a look of three seconds, or
+// at once at a click on Buy.
 TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     const auto enter = [&](int frames) {
@@ -4160,7 +4161,15 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
         driver.Step();
     };
-    for (const auto& [firstAfter, clicked] : {std::pair{30, false}, {36, false}, {30, true}}) {  // frames of 50 ms
+    // Frames of 50 ms from the offer to the first Return, whether a click on the speed-up button brought it, and
+    // whether the player buys by a click on Buy rather than by Return after a look.
+    const struct {
+        int firstAfter;
+        bool clicked;
+        bool buysByAClick;
+    } cases[] = {{30, false, false}, {36, false, false}, {30, true, false},
+                 {80, false, false}, {120, false, true}, {80, true, false}};
+    for (const auto& [firstAfter, clicked, buysByAClick] : cases) {
         SCOPED_TRACE(testing::Message() << "first Return " << firstAfter << " frames after the offer"
                                         << (clicked ? ", brought by a click" : ""));
         Store().speedUp_.speedUpAry_ = {};
@@ -4185,9 +4194,16 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
             EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2) << "Return " << i << " past the offer";
         }
         EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 82);
-        enter(64);
-        driver.Step(3);
-        EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 81) << "Return after a look";
+        if (buysByAClick) {
+            driver.Step(10);
+            ASSERT_TRUE(driver.ClickArea(ID_DLGSEL));  // Buy
+            driver.Step(3);
+            EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 81) << "a click on Buy";
+        } else {
+            enter(64);
+            driver.Step(3);
+            EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 81) << "Return after a look";
+        }
         lab::DiscardWindows(driver);
         driver.Step(5);
     }

@@ -19,6 +19,7 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/window_colors.h"
 #include "game/app/form_manager.h"
+#include "game/app/touch_ids.h"
 #include "game/app/translate.h"
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
@@ -1047,6 +1048,41 @@ TEST_F(MachineWindows, ADealKeepsWithinTheStockAndThePurse) {
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_NONE_TICKET));
     EXPECT_EQ(shoes->haveNum_, owned);
     EXPECT_TRUE(IsOpen(speedUp));
+}
+
+// The count's window points its hand where its focus is: at Buy as it opens; once a click on an arrow has moved the
+// focus to the count, which it fills, at nothing. Enter deals at either focus, as the shop's rule sets.
+TEST_F(MachineWindows, TheCountsHandStandsWhereItsFocusIs) {
+    const Ref<ItemData> item = ItemData::GetShopItemList()[0];
+    item->haveNum_ = 0;
+    SetMoney(10 * item->price_);
+    const auto window = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2, ItemData::PRICEMODE_BUY);
+    window->itemData_ = item;
+    Open(window);
+    const auto hands = [&] {
+        std::vector<MediaDiagnostics::Mark> found;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with("[finger")) {
+                found.push_back(mark);
+            }
+        }
+        return found;
+    };
+    const std::optional<lab::Driver::Vec2> buy = lab::Driver::FindArea(ID_DLGSEL);
+    ASSERT_TRUE(buy);
+    const std::vector<MediaDiagnostics::Mark> atOpening = hands();
+    ASSERT_EQ(atOpening.size(), 1U);
+    EXPECT_LT(atOpening[0].box.right, buy->x) << "the hand points at Buy from its left";
+    EXPECT_GT(atOpening[0].box.bottom, buy->y);
+    EXPECT_LT(atOpening[0].box.top, buy->y);
+
+    ASSERT_TRUE(driver.ClickArea(ID_ARROWPRESS2, KEYID_RIGHT));
+    driver.Step(3);
+    EXPECT_EQ(window->select_, 1) << "the focus is on the count";
+    EXPECT_TRUE(hands().empty());
+    Press({kSelect});
+    EXPECT_EQ(item->haveNum_, 2);
+    EXPECT_FALSE(IsOpen(window));
 }
 
 // The new badges of the shop's rows stand at the window's left edge, inside its frame and not over the floor.

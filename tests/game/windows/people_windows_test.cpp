@@ -192,9 +192,21 @@ TEST_F(PeopleWindows, ARewardIsGrantedByTheSecondPressAndDependsOnItsGiver) {
     EXPECT_EQ(app.itemData_[0]->haveNum_, items + 1 + 3);
 }
 
-// News that shows no Back and is not held to a tap alone moves on by Escape or Backspace: the talk of the town closes
-// at a back press at once, before its text is whole, and the rank-up's celebration once it has played.
+// Escape finishes the text as a first confirm does, and Backspace then takes the reward as a second one.
 TEST_F(PeopleWindows, NewsThatShowsNoBackMovesOnByTheKeysThatGoBack) {
+    const std::int64_t money = app.GetMoney();
+    const Ref<SubForm> reward = OpenReward(TYPE_GET_OBJ, ITEMGETTYPE_MONEY, 700);
+    EXPECT_TRUE(Canvas::GetInstance().GetSoftLabelR().IsEmpty());
+    driver.Press(engine::key::ESCAPE);
+    driver.Step(2);
+    ASSERT_TRUE(IsOpen(reward));
+    EXPECT_EQ(app.GetMoney(), money);
+    driver.Press(engine::key::BACKSPACE);
+    driver.Step(2);
+    EXPECT_FALSE(IsOpen(reward));
+    EXPECT_EQ(app.GetMoney(), money + 700);
+
+    // The talk of the town closes by a back press at once, before its text is whole.
     const Ref<SubForm> news = Open(SubForm::MakeEvent("0&Popular!", ""));
     EXPECT_TRUE(Canvas::GetInstance().GetSoftLabelR().IsEmpty());
     driver.Press(engine::key::ESCAPE);
@@ -234,41 +246,6 @@ TEST_F(PeopleWindows, ResultsAndArrivalsThatShowNoBackMoveOnByTheKeysThatGoBack)
     store.paramI_[PARAMI_YEARAWARDS_PRI_RIVALDATAID] = -1;
     moveOn(Open(MakeRef<SubForm>(TYPE_YEAR_AWARDS)), engine::key::BACKSPACE);
     EXPECT_NE(store.paramI_[PARAMI_YEARAWARDS_PRI_RIVALDATAID], -1) << "the awards were given";
-}
-
-// Good news of a gift, a service that paid off or a guest's fifth friend has no Back: Escape and Backspace leave it
-// standing, grant nothing and ask nothing; Enter then grants and closes it.
-TEST_F(PeopleWindows, GoodNewsWithoutBackStandsAtTheKeysThatGoBack) {
-    const auto service = MakeRef<SubForm>(TYPE_APLAN_TOP_FINISH);
-    service->activityData_ = app.activityData_[0];
-    service->activityData_->effect_ = {ActivityData::EFFECTROOT_HEART, 5};
-    const auto milestone = MakeRef<SubForm>(TYPE_BEFRIEND5);
-    milestone->guestData_ = app.guestData_[0];
-    const struct {
-        const char* what;
-        std::function<Ref<SubForm>()> open;
-        int hearts;
-    } cases[] = {
-        {"a gift of hearts", [&] { return OpenReward(TYPE_GET_OBJ, ITEMGETTYPE_HEART, 7); }, 7},
-        {"a service's hearts", [&] { return Open(service); }, 5},
-        {"a fifth friend", [&] { return Open(milestone); }, 0},
-    };
-    for (const auto& [what, open, hearts] : cases) {
-        SCOPED_TRACE(what);
-        const int before = Hearts();
-        const Ref<SubForm> window = open();
-        for (const int key : {engine::key::ESCAPE, engine::key::BACKSPACE, engine::key::ESCAPE}) {
-            driver.Step(50);
-            driver.Press(key);
-            driver.Step(3);
-            ASSERT_TRUE(window->IsTop());
-        }
-        EXPECT_EQ(Hearts(), before);
-        SelectUntilClosed(window);
-        EXPECT_EQ(Hearts(), before + hearts);
-        DismissWindows();
-    }
-    EXPECT_TRUE(driver.IsRunning());
 }
 
 TEST_F(PeopleWindows, PointsServicesCornersAndTheMoveToolAreGranted) {

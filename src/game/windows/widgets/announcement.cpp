@@ -14,10 +14,8 @@ namespace brix::game {
 
 bool UpdateAnnouncement(SubForm& window, int jingle) {
     if (window.frame_ == 1) AppData::GetInstance().PlayJingle(jingle);
-    // Only a tap moves this good news on (Enter, or a click anywhere): it has no Back, so Escape and Backspace leave
-    // it where it stands, as they leave a conversation. Taken as the tap, a Back pressed for the window before, or
-    // a second one to leave the menu, read news that came up by itself unseen and closed it.
-    return kAnnouncement.Confirm(IsSelectPressed(), window.frame_);
+    // On the phone only a tap moves good news on; the keys of Back grant what it tells of as that tap does.
+    return kAnnouncement.Confirm(IsMoveOnPressed(), window.frame_);
 }
 
 void DrawEventImage(Graphics& g, int x, int y, int image) {

@@ -13,8 +13,7 @@ class SubForm;
 // A pause, then the text unrolls.
 inline constexpr StagedReveal kAnnouncement{5, 40};
 
-// Plays the jingle in the first update. A first tap may only finish the text; true for one after that. Escape and
-// Backspace are no tap here.
+// Plays the jingle in the first update. A first press may only finish the text; true for one after that.
 bool UpdateAnnouncement(SubForm& window, int jingle);
 
 void DrawEventImage(Graphics& g, int x, int y, int image);

@@ -207,6 +207,13 @@ void GameForm::DrawBuildOverlay(Graphics& g) {
                    App().ChPayMoney(price) ? RESCOM_SEB_NUMBER05 : RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT, 0,
                    kCommaColumn);
     }
+    // Rotate and OK are the floor's, and a window over the floor takes every click, its talk's "tap anywhere" too: they
+    // wait under any window, as the corner keys do. Drawn, they stood against a talk's foot as if they were its own
+    // buttons, and a click on OK only read the talk on; a taller window cut them with its foot.
+    if (IsFloorStopped()) {
+        buildButtonsGap_ = {};
+        return;
+    }
     Draw_buildObj_notScale(g);
 }
 

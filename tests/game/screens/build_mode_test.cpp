@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
+#include "game/app/reward_kind.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
 #include "game/data/extend_data.h"
@@ -304,6 +306,45 @@ TEST_F(BuildModeTest, AClickBetweenRotateAndOkNeitherTurnsNorBuilds) {
     driver.Click(*decide);
     driver.Step(5);
     EXPECT_TRUE(MachineAt(tile));
+}
+
+// Rotate and OK are the floor's, and a window over the floor takes every click: they wait under any window, as the
+// corner keys do, rather than stand against a talk's foot as its own buttons, or cut by the foot of a taller window.
+TEST_F(BuildModeTest, RotateAndOkWaitUnderAWindowOverThePlacement) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    const auto buttonsShown = [&] {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Art &&
+                mark.what.ToUtf8().find("main_buildbutton") != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(buttonsShown());
+    const auto reward = [] {
+        auto window = MakeRef<SubForm>(TYPE_GET_OBJ);
+        window->getObjType_ = ITEMGETTYPE_MONEY;
+        window->getObjValue_ = 100;
+        return window;
+    };
+    const struct {
+        const char* window;
+        std::function<void()> open;
+    } cases[] = {
+        {"a talk", [] { AppData::GetInstance().ExecEvent(EVENT_MONEY_MINUS); }},
+        {"a reward", [&] { Open(reward()); }},
+    };
+    for (const auto& [window, open] : cases) {
+        SCOPED_TRACE(window);
+        open();
+        ASSERT_TRUE(driver.StepUntil([] { return TopWindow() != nullptr; }, 10));
+        driver.Step(5);
+        EXPECT_FALSE(buttonsShown());
+        DismissWindows();
+        driver.Step(2);
+        EXPECT_EQ(Form().state_, GameForm::STATE_BUILD);
+        EXPECT_TRUE(buttonsShown()) << "back once the window has gone";
+    }
 }
 
 // The first hint asks for a game. The build list opens on its Decor tab, whose benches, plants and drink machine are no

@@ -56,6 +56,8 @@ void WorldMapView::LookAt(const Ref<RivalData>& store) {
     LookAt(GetStoreCentre(store));
 }
 
+// The camera may go as far as the town's corners, as the game sets its bounds from them: at a corner half the
+// window beyond it shows sea and sky. Kept so: a drag or a fling stops there.
 void WorldMapView::SetCameraRect() {
     const Array<Array<int>>& town = AppData::GetInstance().mapchipRival_;
     const int lastX = town[0].Length() - 1;

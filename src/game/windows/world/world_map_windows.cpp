@@ -92,10 +92,15 @@ Point GetBalloonPoint(const Ref<RivalData>& store) {
 }
 
 // Where the store's outline is drawn, in the window: it frames the building's picture.
-Rect GetOutlineRect(const Ref<RivalData>& store) {
+Point GetOutlinePoint(const Ref<RivalData>& store) {
     const Array<int>& outline = store->outLine_;
-    const Point at = GetWindowPoint(store) + Point(outline[RivalData::OUTLINE_OX], outline[RivalData::OUTLINE_OY]);
-    const Rect ink = AppData::GetInstance().resWorldMap_->GetSeb(outline[RivalData::OUTLINE_SEBID])->GetPixelRect();
+    return GetWindowPoint(store) + Point(outline[RivalData::OUTLINE_OX], outline[RivalData::OUTLINE_OY]);
+}
+
+Rect GetOutlineRect(const Ref<RivalData>& store) {
+    const Point at = GetOutlinePoint(store);
+    const Rect ink =
+        AppData::GetInstance().resWorldMap_->GetSeb(store->outLine_[RivalData::OUTLINE_SEBID])->GetPixelRect();
     return {at.X + ink.X, at.Y + ink.Y, ink.Width, ink.Height};
 }
 
@@ -547,10 +552,8 @@ void WorldMapWindow::DrawBehind(SubForm& window, SubForm& /*upper*/, Graphics& g
 void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) const {
     const AppData& app = AppData::GetInstance();
     if (tapped_) {
-        const Array<int>& outline = tapped_->outLine_;
-        const Point at =
-            GetWindowPoint(tapped_) + Point(outline[RivalData::OUTLINE_OX], outline[RivalData::OUTLINE_OY]);
-        app.resWorldMap_->DrawSeb(g, at.X, at.Y, outline[RivalData::OUTLINE_SEBID], 0);
+        const Point at = GetOutlinePoint(tapped_);
+        app.resWorldMap_->DrawSeb(g, at.X, at.Y, tapped_->outLine_[RivalData::OUTLINE_SEBID], 0);
     }
     // The card and its button are the store's around the view's centre, as the game sets, and not the ringed one's:
     // a drag that leaves a store in the middle shows its card without a click, and one that leaves none there shows

@@ -1328,66 +1328,6 @@ TEST_P(TownClicksTest, ADoubleClickOnAStoreGlidesToIt) {
     EXPECT_EQ(TopWindow()->rivalData_, host);
 }
 
-// After a glide the map's cursor rests for a while at the view's middle, where the centre store's button stands: drawn
-// over the button, it hid the label's last letters. The button stands over it, whole, while the cursor shows.
-TEST_P(TownClicksTest, TheCursorAtTheMiddleLeavesTheStoresButtonWhole) {
-    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
-    driver.Click(HostOnScreen());
-    driver.Step(std::get<1>(GetParam()));
-    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = 2});
-    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
-    driver.Step(40);
-    WorldMapView& view = WorldMapView::GetInstance();
-    ASSERT_TRUE(WorldMapView::GetStoreAround(view.wm_cameraPos_) == host) << "the glide did not reach the host";
-    // As a short drag leaves it: the host still in the middle, its button a little higher, the cursor, at the view's
-    // middle, on the label's row (across the middle of the button, 60 units wide and as tall as its letters).
-    const float scale = Scale();
-    const Vector3D glided = view.wm_cameraPos_;
-    const Point box = GetCentredBox();
-    const auto hostOnScreen = [&] {
-        const Point at = box + view.ToWindow(Map::GetRivalMakerPos(host));
-        return lab::Driver::Vec2{at.X * scale, at.Y * scale};
-    };
-    const std::optional<lab::Driver::Vec2> button = driver.FindArea(ID_KEYCLICK, KEYID_SELECT);
-    ASSERT_TRUE(button);
-    const lab::Driver::Vec2 fromHost = {button->x - hostOnScreen().x, button->y - hostOnScreen().y};
-    const auto labelRow = [&] {
-        const lab::Driver::Vec2 at = hostOnScreen();
-        return Rect(static_cast<int>(at.x + fromHost.x - 30 * scale), static_cast<int>(at.y + fromHost.y - 4 * scale),
-                    static_cast<int>(60 * scale), static_cast<int>(8 * scale));
-    };
-    const Rect ink = App().resWorldMap_->GetSeb(RESWM_SEB_MAP_CURSOR)->GetPixelRect();
-    const Rect cursor(static_cast<int>((box.X + 120 + ink.X) * scale), static_cast<int>((box.Y + 120 + ink.Y) * scale),
-                      static_cast<int>(ink.Width * scale), static_cast<int>(ink.Height * scale));
-    const auto meet = [](const Rect& a, const Rect& b) {
-        return a.Width > 0 && b.Width > 0 && a.X < b.Right() && b.X < a.Right() && a.Y < b.Bottom() && b.Y < a.Bottom();
-    };
-    Rect label;
-    for (int down = 0; down <= 14 && !meet(label, cursor); ++down) {
-        for (int aside = -14; aside <= 14 && !meet(label, cursor); aside += 2) {
-            view.LookAt(Vector3D(glided.x_ + aside, glided.y_ - down, 0));
-            label = WorldMapView::GetStoreAround(view.wm_cameraPos_) == host ? labelRow() : Rect();
-        }
-    }
-    ASSERT_TRUE(meet(label, cursor)) << "no view keeps the host in the middle with its label there";
-    driver.Step(2);
-    const engine::Bitmap withCursor = driver.Screenshot();
-    driver.Step(80);
-    const engine::Bitmap rested = driver.Screenshot();
-
-    int onTheLabel = 0, shownElsewhere = 0;
-    for (int y = cursor.Y; y < cursor.Y + cursor.Height; ++y) {
-        for (int x = cursor.X; x < cursor.X + cursor.Width; ++x) {
-            const bool changed = !(withCursor.At(x, y) == rested.At(x, y));
-            const bool inLabel = label.Contains(x, y);
-            onTheLabel += changed && inLabel;
-            shownElsewhere += changed && !inLabel;
-        }
-    }
-    EXPECT_GT(shownElsewhere, 0) << "the cursor did not show";
-    EXPECT_EQ(onTheLabel, 0) << "pixels of the label changed with the cursor";
-}
-
 // A store is found by the ground around the cell under the pointer, and a click on a tall building's picture lies on
 // cells further back: where those held no store that the map shows, the click rang nothing, and two clicks on the
 // host's picture left the card on the store in the middle. The picture, as its outline frames it, now picks it.

@@ -574,19 +574,18 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
     }
     for (const Ref<RivalData>& store : stores_)
         DrawBalloon(g, store, store == centre, window.frame_, buttonOver(store));
-    // The ring shows at the cursor until it has rested its steps, as the game sets, and a drag or a glide keeps it at
-    // the view's middle, where the centre store's button stands: drawn last, as the game draws it, it lay over the
-    // button's label ("Challe" and the ring) for those steps. It is drawn on the map, over the balloons, and the
-    // button and the card stand over it. A store's balloon that stands in the middle still has its words under the
-    // ring for those steps; kept, for the ring marks where a click would land, and it goes once it has rested.
-    if (camera_flg_disp && cursorCnt_ < kCursorTime) {
-        const Point at = View().ToWindow(Camera::Truncate(View().wm_cursorPos_));
-        app.resWorldMap_->DrawSeb(g, at.X, at.Y, RESWM_SEB_MAP_CURSOR, 0);
-    }
     // Under another window, the button would still take clicks.
     if (panelShown) {
         DrawStoreButton(g, centre);
         Draw_rivalInfo(g, *centre, window.frame_);
+    }
+    // The ring is drawn last, over the balloons, the button and the card, at the cursor, which a drag or a glide
+    // keeps at the view's middle, and it shows until it has rested its steps, as the game sets: a store's balloon
+    // that stands in the middle, and the last letters of the centre store's button, then lie under the ring for those
+    // steps. Kept, for the ring marks where a click would land; it goes once it has rested.
+    if (camera_flg_disp && cursorCnt_ < kCursorTime) {
+        const Point at = View().ToWindow(Camera::Truncate(View().wm_cursorPos_));
+        app.resWorldMap_->DrawSeb(g, at.X, at.Y, RESWM_SEB_MAP_CURSOR, 0);
     }
 }
 

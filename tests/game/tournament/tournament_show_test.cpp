@@ -1373,6 +1373,49 @@ TEST_P(TownClicksTest, ADoubleClickOnAStoreGlidesToIt) {
     EXPECT_EQ(TopWindow()->rivalData_, host);
 }
 
+// A store is found by the ground around the cell under the pointer, and a click on a tall building's picture lies on
+// cells further back: where those held no store that the map shows, the click rang nothing, and two clicks on the
+// host's picture left the card on the store in the middle. The picture, as its outline frames it, now picks it.
+TEST_P(TownClicksTest, TwoClicksOnAStoresPictureGlideToItWhereItsGroundLiesElsewhere) {
+    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+    WorldMapView& view = WorldMapView::GetInstance();
+    const auto outlineOf = [&](const Ref<RivalData>& store) {
+        const Array<int>& outline = store->outLine_;
+        const Point at = view.ToWindow(Map::GetRivalMakerPos(store)) +
+                         Point(outline[RivalData::OUTLINE_OX], outline[RivalData::OUTLINE_OY]);
+        const Rect ink = App().resWorldMap_->GetSeb(outline[RivalData::OUTLINE_SEBID])->GetPixelRect();
+        return Rect(at.X + ink.X, at.Y + ink.Y, ink.Width, ink.Height);
+    };
+    const auto shown = [](const Ref<RivalData>& store) { return store && store->state_ == RivalData::STATE_FINDED; };
+    // A point of the host's picture, clear of the store panel and of every other store's picture, whose ground finds
+    // no store that the map shows.
+    const Rect picture = outlineOf(host);
+    std::optional<Point> aim;
+    for (int y = picture.Y; y < picture.Y + picture.Height && !aim; ++y) {
+        for (int x = picture.X; x < picture.X + picture.Width && !aim; ++x) {
+            if (x < 0 || y < 0 || x >= 240 || y >= 170) continue;
+            const Point camera = Camera::Truncate(view.wm_cameraPos_);
+            if (shown(WorldMapView::GetStoreAround(Vector3D(camera.X + x - 120, camera.Y - (y - 120), 0)))) continue;
+            const bool alone = std::ranges::none_of(App().rivalData_, [&](const Ref<RivalData>& other) {
+                return other != host && shown(other) && outlineOf(other).Contains(x, y);
+            });
+            if (alone) aim = Point(x, y);
+        }
+    }
+    ASSERT_TRUE(aim) << "the host's picture lies wholly on its own ground";
+    const float scale = Scale();
+    const lab::Driver::Vec2 at = {driver.Screenshot().width / 2 + (aim->X - 120) * scale,
+                                  GameView::GetInstance().GetGameHeight() / 2.0f * scale + (aim->Y - 120) * scale};
+    driver.Click(at);
+    driver.Step(std::get<1>(GetParam()));
+    driver.Click(at);
+    driver.Step(60);
+    EXPECT_TRUE(WorldMapView::GetStoreAround(view.wm_cameraPos_) == host) << "the map is not on the host";
+    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, KEYID_SELECT));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P2_RIVAL));
+    EXPECT_EQ(TopWindow()->rivalData_, host);
+}
+
 // A drag begun on the ringed store moves the town with the pointer, and its release opens nothing: the press began
 // the glide to the store, which took the town from under the drag, and the release was then a tap that opened it.
 // A short drag ends within a click's reach of its press, where the release still counts as a click: it glided the

@@ -56,6 +56,9 @@ void WorldMapView::LookAt(const Ref<RivalData>& store) {
     LookAt(GetStoreCentre(store));
 }
 
+// The camera keeps within the rectangle that the town's four corners set, as the game bounds it: the town is a
+// diamond in that rectangle, so towards the rectangle's corners the view shows mostly sea and sky, with the shore
+// across one of its own corners. Kept so: a drag or a fling stops at that rectangle's edge.
 void WorldMapView::SetCameraRect() {
     const Array<Array<int>>& town = AppData::GetInstance().mapchipRival_;
     const int lastX = town[0].Length() - 1;

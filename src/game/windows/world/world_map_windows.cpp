@@ -91,6 +91,19 @@ Point GetBalloonPoint(const Ref<RivalData>& store) {
     return GetWindowPoint(store) + Point(store->fukidashiOff_[0], store->fukidashiOff_[1]);
 }
 
+// Where the store's outline is drawn, in the window: it frames the building's picture.
+Point GetOutlinePoint(const Ref<RivalData>& store) {
+    const Array<int>& outline = store->outLine_;
+    return GetWindowPoint(store) + Point(outline[RivalData::OUTLINE_OX], outline[RivalData::OUTLINE_OY]);
+}
+
+Rect GetOutlineRect(const Ref<RivalData>& store) {
+    const Point at = GetOutlinePoint(store);
+    const Rect ink =
+        AppData::GetInstance().resWorldMap_->GetSeb(store->outLine_[RivalData::OUTLINE_SEBID])->GetPixelRect();
+    return {at.X + ink.X, at.Y + ink.Y, ink.Width, ink.Height};
+}
+
 Ref<RivalData> GetCentreStore() {
     const Ref<RivalData> store = WorldMapView::GetStoreAround(View().wm_cameraPos_);
     return store && HasAppeared(*store) ? store : nullptr;
@@ -465,8 +478,8 @@ void WorldMapWindow::OnDown(const TouchEvent& e) {
     cursorCnt_ = 0;
 
     pressedOnRinged_ = nullptr;
-    const Ref<RivalData> store = WorldMapView::GetStoreAround(view.wm_cursorPos_);
-    if (!stores_.Contains(store)) return;
+    const Ref<RivalData> store = GetStoreUnder(view.wm_cursorPos_);
+    if (!store) return;
     // As the game sets: a first tap rings the store, and a second on the ringed store glides the map to it; the
     // panel and its button stay with the store at the centre until the glide brings the ringed one there. The game
     // began the glide as the press went down, so that a drag begun on the ringed store glided to it in place of
@@ -476,6 +489,22 @@ void WorldMapWindow::OnDown(const TouchEvent& e) {
     // at once, and a drag begun there leaves it on that store (README).
     if (store == tapped_) pressedOnRinged_ = store;
     tapped_ = store;
+}
+
+// The store is found by the cells around the one under the pointer, as the game sets. A tall building stands over
+// cells further back, and where those find no store that the map shows, a click on its picture found nothing: a store
+// whose ground lies under the store panel, as the host's can, could not be rung or glided to by the mouse at all. So
+// where the cells find none, the click takes the store whose picture, as its outline frames it, lies under the pointer,
+// the front one where two meet; where the cells do find one it is kept.
+Ref<RivalData> WorldMapWindow::GetStoreUnder(const Vector3D& position) const {
+    if (const Ref<RivalData> store = WorldMapView::GetStoreAround(position); stores_.Contains(store)) return store;
+    const Point at = View().ToWindow(Camera::Truncate(position));
+    Ref<RivalData> front;
+    for (const Ref<RivalData>& store : stores_) {
+        if (!GetOutlineRect(store).Contains(at.X, at.Y)) continue;
+        if (!front || GetWindowPoint(store).Y > GetWindowPoint(front).Y) front = store;
+    }
+    return front;
 }
 
 void WorldMapWindow::OnClick() {
@@ -523,10 +552,8 @@ void WorldMapWindow::DrawBehind(SubForm& window, SubForm& /*upper*/, Graphics& g
 void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) const {
     const AppData& app = AppData::GetInstance();
     if (tapped_) {
-        const Array<int>& outline = tapped_->outLine_;
-        const Point at =
-            GetWindowPoint(tapped_) + Point(outline[RivalData::OUTLINE_OX], outline[RivalData::OUTLINE_OY]);
-        app.resWorldMap_->DrawSeb(g, at.X, at.Y, outline[RivalData::OUTLINE_SEBID], 0);
+        const Point at = GetOutlinePoint(tapped_);
+        app.resWorldMap_->DrawSeb(g, at.X, at.Y, tapped_->outLine_[RivalData::OUTLINE_SEBID], 0);
     }
     // The card and its button are the store's around the view's centre, as the game sets, and not the ringed one's:
     // a drag that leaves a store in the middle shows its card without a click, and one that leaves none there shows
@@ -554,8 +581,8 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
     }
     // The ring is drawn last, over the balloons, the button and the card, at the cursor, which a drag or a glide
     // keeps at the view's middle, and it shows until it has rested its steps, as the game sets: a store's balloon
-    // that stands in the middle then has its words under the ring for those steps. Kept, for the ring marks where a
-    // click would land; it goes once it has rested.
+    // that stands in the middle, and the last letters of the centre store's button, then lie under the ring for those
+    // steps. Kept, for the ring marks where a click would land; it goes once it has rested.
     if (camera_flg_disp && cursorCnt_ < kCursorTime) {
         const Point at = View().ToWindow(Camera::Truncate(View().wm_cursorPos_));
         app.resWorldMap_->DrawSeb(g, at.X, at.Y, RESWM_SEB_MAP_CURSOR, 0);

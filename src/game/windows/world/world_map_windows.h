@@ -4,6 +4,7 @@
 #include "framework/base/point.h"
 #include "framework/base/ref.h"
 #include "framework/base/vector.h"
+#include "framework/base/vector3d.h"
 #include "game/windows/window_behaviour.h"
 
 namespace brix::game {
@@ -24,6 +25,8 @@ private:
     void OnDrag(const TouchEvent& e);
     void OnUp(const TouchEvent& e);
     void OnClick();
+    // The store that a press there picks, if any.
+    Ref<RivalData> GetStoreUnder(const Vector3D& position) const;
     bool FollowWheel();
     void Fling();
     void _Draw_worldMap_info(const SubForm& window, Graphics& g) const;

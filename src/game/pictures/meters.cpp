@@ -98,7 +98,8 @@ void Draw_tmParamMeter(Graphics& g, int ox, int oy, int point, bool isOldVer, in
     // own place, 3 rows down in the damage digits, put ten rows of pink figure over the fill and three of them under
     // the meter's foot ("1360" in a rank A meter ran down over the row below). The small white digits, ringed in
     // navy, are the meter's own eight inner rows high: they stand inside its frame and read on the fill and on the
-    // empty navy alike. A figure too long for the place starts at the meter's left end instead, clear of the rank mark.
+    // empty navy alike, and the fill still shows where it ends between their rings. A figure too long for the place
+    // starts at the meter's left end instead, clear of the rank mark.
     constexpr int kInside = 1;
     constexpr int kDigits = RESCOM_SEB_NUMBER_SMALL_PLAIN;
     const MediaDiagnostics::FixedPlaceScope fixed;

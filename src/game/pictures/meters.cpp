@@ -94,16 +94,17 @@ void Draw_tmParamMeter(Graphics& g, int ox, int oy, int point, bool isOldVer, in
     const int rank = GuestData::GetTmCharaRankIndex(point);
     const int low = isOldVer || rank == 0 ? 0 : GuestData::RANK_VALUE[rank - 1];
     DrawStrengthBar(g, ox, oy, BAR_W, point, low, isOldVer ? kFullPoints : GuestData::RANK_VALUE[rank]);
-    // The meter's layout sets the figure 3 rows into it, right-aligned short of its end, and it hangs below the meter:
-    // the layout sets where the digits start, and the ten rows of these digits, outline and shadow, reach three rows
-    // below the meter's foot ("122" hanging under the navy strip). That place is kept.
-    // Our digits are wide enough that four of them would reach out of the meter's left end over the rank mark beside
-    // it, so a figure that long starts at that end instead. The figure stands over the meter's fill as the layout has
-    // it, and a fill that has just begun its rank (122 of E's 100 to 200) lies under the figure's first digit: that
-    // yellow piece is the meter, not a picture, and the figure keeps its place over it.
+    // The figure stands in the meter, right-aligned where the layout sets it, short of its right end. The layout's
+    // own place, 3 rows down in the damage digits, put ten rows of pink figure over the fill and three of them under
+    // the meter's foot ("1360" in a rank A meter ran down over the row below). The small white digits, ringed in
+    // navy, are the meter's own eight inner rows high: they stand inside its frame and read on the fill and on the
+    // empty navy alike, and the fill still shows where it ends between their rings. A figure too long for the place
+    // starts at the meter's left end instead, clear of the rank mark.
+    constexpr int kInside = 1;
+    constexpr int kDigits = RESCOM_SEB_NUMBER_SMALL_PLAIN;
     const MediaDiagnostics::FixedPlaceScope fixed;
-    const int right = std::max(ox + BAR_W - (BAR_W + 1) / 6, ox + GetNumImageWidth(point, RESCOM_SEB_NUMBER11));
-    DrawNumImage(g, RESCOM_SEB_NUMBER11, point, right, oy + 3, 0, Graphics::ANCHOR_RIGHT);
+    const int right = std::max(ox + BAR_W - (BAR_W + 1) / 6, ox + kInside + GetNumImageWidth(point, kDigits));
+    DrawNumImage(g, kDigits, point, right, oy + kInside, 0, Graphics::ANCHOR_RIGHT);
 }
 
 void Draw_tmParamMeter2(Graphics& g, int ox, int oy, int meterRate, int BAR_W) {

@@ -50,6 +50,8 @@ int BattleScore::GetWorth(int performance, int level, int result) {
 
 BattleScore BattleScore::Rate(int result, const TournamentData& tournament, const MatchFigures& figures) {
     BattleScore score;
+    // The time left counts won or lost: a match lost by a knock-out early on scores its clock as one won so, and the
+    // hearts of a lost match rest on it. A combo of one blow is no combo and scores nothing.
     score.bonus = {figures.averagePower / 10 * 10, figures.secondsLeft * 10,
                    kComboBonus[Clamp(figures.bestCombo, 0, kComboBonus.Length() - 1)]};
     const int points = score.bonus[STAMINA] + score.bonus[TIME] + score.bonus[COMBO];

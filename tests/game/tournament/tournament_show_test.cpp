@@ -604,12 +604,11 @@ INSTANTIATE_TEST_SUITE_P(Paces, ZThroughALostCupsEndTest,
                              return "Every" + std::to_string(info.param * 1000 / BASE_FRAMERATE) + "ms";
                          });
 
-// The question that confirms the fighters enters at its first answer: a paid challenge pays its tickets there, and
-// starts on "Not now", so that Enter pressed on from OK spends nothing; a rival's own challenge costs none, and
-// starts on "Enter".
+// The question that confirms the fighters starts on "Enter", which enters: a paid challenge pays its five tickets
+// there, named and agreed to before the fighters were chosen, and a rival's own challenge costs none.
 class FightersQuestionTest : public TournamentShowTest, public testing::WithParamInterface<bool> {};
 
-TEST_P(FightersQuestionTest, StartsOnEnterOnlyWhereEnteringIsFree) {
+TEST_P(FightersQuestionTest, StartsOnEnterWhichEntersAndPaysOnlyForAPaidChallenge) {
     const bool paid = GetParam();
     host->Set_rivalChallengeMatch(paid ? 0 : 1);
     ASSERT_NO_FATAL_FAILURE(OpenFighterChoice());
@@ -619,10 +618,11 @@ TEST_P(FightersQuestionTest, StartsOnEnterOnlyWhereEnteringIsFree) {
     ASSERT_EQ(choice->select_, FighterChoiceWindow::DECIDE);
     ClickKey(Canvas::KEY_SELECT);
     ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
-    EXPECT_EQ(TopWindow()->select_, paid ? DIALOG_NO : DIALOG_YES);
+    EXPECT_EQ(TopWindow()->select_, DIALOG_YES);
     ClickKey(Canvas::KEY_SELECT);
-    EXPECT_EQ(IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW), paid) << TopKind();
-    EXPECT_EQ(Store().researchPoint_[RESEARCHPOINT_TICKET], kChallengeTickets);
+    EXPECT_FALSE(IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW)) << TopKind();
+    EXPECT_EQ(Store().researchPoint_[RESEARCHPOINT_TICKET], paid ? 0 : kChallengeTickets)
+        << "the tickets held were the price";
 }
 
 INSTANTIATE_TEST_SUITE_P(PaidOrFree, FightersQuestionTest, testing::Bool(),

@@ -628,7 +628,8 @@ TEST_F(EventWindows, PressesKeptUpThroughTheDaysEndReadTheServicesNewsOn) {
 
 // A question whose yes pays, hires or goes on into a new event's plan starts on its no: Enter alone, pressed once the
 // question has shown for longer than a reader's pace, closes it and does nothing; Left, then Enter, does it. A cup's
-// entry, a contest's and a rival's challenge, which cost nothing, start on their yes.
+// entry, a contest's and a rival's challenge start on their yes, and so do the fighters of a paid challenge, whose
+// tickets were agreed to before they were chosen.
 TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
     const Ref<ActivityData> service = App().activityData_[0];
     service->costType_ = 0;  // money
@@ -672,7 +673,7 @@ TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
          },
          [&] { return Store().employClerkDataList_.Size() > clerks; }, true},
         {"the fighters of a paid challenge", [&] { return askToEnterWith(ENTRY_PAID_CHALLENGE); },
-         [&] { return Store().researchPoint_[RESEARCHPOINT_TICKET] < 10; }, true},
+         [&] { return Store().researchPoint_[RESEARCHPOINT_TICKET] < 10; }, false},
         {"a contest's page",
          [&] {
              contest = AnnounceContest(Store().GetGameRoomGameData());

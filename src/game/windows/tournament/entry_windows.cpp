@@ -409,12 +409,12 @@ bool FighterChoiceWindow::Update(SubForm& window) {
 
     if (select == DECIDE && IsSelectPressed()) {
         const String fighters = IconTag("battleChara", ChosenFighter(0)) + IconTag("battleChara", ChosenFighter(1));
-        // A paid challenge takes its tickets on "Enter", so there the question starts on "Not now" and Enter alone
-        // spends nothing. Any other entry costs nothing, and the question starts on "Enter", its first choice, for
-        // which the fighters were picked.
-        const bool paid = window.value1_ == ENTRY_PAID_CHALLENGE;
+        // The question starts on "Enter", its first choice, for which the fighters were picked, on every route. A
+        // paid challenge pays its tickets at that answer, but the rival's window named them and was answered Yes
+        // before this window opened, and Enter alone never reaches here: on a fighter's row it changes nothing, and
+        // only Down brings it to OK. Started on "Not now", Enter went from OK to the question and back for ever.
         window.dialog_ = SubForm::MakeDialog(LT("このキャラクター") + fighters + "<br>" + LT("で出場します!"),
-                                             LT("出場する\t考え直す"), paid ? DIALOG_NO : DIALOG_YES);
+                                             LT("出場する\t考え直す"), DIALOG_YES);
         window.Push(window.dialog_);
     } else if (IsBackPressed()) {
         window.Pop();

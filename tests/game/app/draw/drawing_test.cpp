@@ -459,21 +459,35 @@ TEST_F(Drawing, TheArrowAfterANewMarkStandsClearOfIt) {
     }
 }
 
-// A fighter's strength stands under its meter, whose left end meets the rank mark: however many digits it has, the
-// figure stays right of that end.
-TEST_F(Drawing, AStrengthsFigureStaysRightOfItsMetersLeftEnd) {
-    constexpr int kLeft = 20, kTop = 2, kMeterRows = 10, kBelow = 3;
-    for (const int strength : {170, 1700, 9999}) {
-        const std::vector<int> meter = Picture([strength](Graphics& g) { Draw_tmParamMeter(g, kLeft, kTop, strength); },
-                                               kTop + kMeterRows + kBelow);
-        int leftmost = kWidth;
-        for (int y = kTop + kMeterRows; y < kTop + kMeterRows + kBelow; ++y) {
-            for (int x = kLeft / 2; x < kWidth; ++x) {
-                if (meter[y * kWidth + x] != Graphics::BLUE) leftmost = std::min(leftmost, x);
+// A fighter's strength stands inside its meter's frame, however full the meter: outside the frame's inner rows and
+// columns, where the damage digits hung three rows of a "1360" under the meter's foot over the row below, the meter
+// shows only its bare frame. Its digits fill no more than the inner rows, and a long figure stays right of the meter's
+// left end, which meets the rank mark.
+TEST_F(Drawing, AStrengthsFigureStandsInsideItsMetersFrame) {
+    constexpr int kLeft = 20, kTop = 2, kWide = 35, kMeterRows = 10, kBelow = 4;
+    constexpr int kRows = kTop + kMeterRows + kBelow;
+    // Lighter than the fill's lightest yellow: the digits' face.
+    constexpr int kWhite = 240000;
+    const std::vector<int> frame = Picture([](Graphics& g) { Draw_tmParamMeter2(g, kLeft, kTop, 0, kWide); }, kRows);
+    // Just into rank E, nearly through rank A, past the last rank's threshold, and a figure of five digits.
+    for (const int strength : {122, 1360, 2000, 99999}) {
+        const std::vector<int> meter =
+            Picture([strength](Graphics& g) { Draw_tmParamMeter(g, kLeft, kTop, strength); }, kRows);
+        int white = 0;
+        std::vector<std::pair<int, int>> outside;
+        for (int y = 0; y < kRows; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const bool inside = x > kLeft && x < kLeft + kWide - 1 && y > kTop && y < kTop + kMeterRows - 1;
+                if (inside) {
+                    white += Lightness(At(meter, x, y)) > kWhite ? 1 : 0;
+                } else if (At(meter, x, y) != At(frame, x, y)) {
+                    outside.emplace_back(x - kLeft, y - kTop);
+                }
             }
         }
-        EXPECT_LT(leftmost, kWidth) << strength << ": no figure below the meter";
-        EXPECT_GE(leftmost, kLeft) << strength;
+        EXPECT_TRUE(outside.empty()) << strength << ": " << outside.size() << " units outside, the first at "
+                                     << outside.front().first << ", " << outside.front().second;
+        EXPECT_GT(white, 0) << strength << ": no figure in the meter";
     }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/app/config.h"
 #include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
@@ -144,6 +146,13 @@ String GamePad::GetSoftLabel(int position) {
     if (FormManagerBase::HasSeenTopGone()) return nullptr;
     if (!seen) return Canvas::GetInstance().GetSoftLabel(position);
     return seen->GetSeenSoftLabel(position);
+}
+
+bool GamePad::WasLatestPressOnABlankKey() {
+    const TouchPosition at = GetLatestPressAt();
+    return std::ranges::any_of(components_, [&](const Ref<TouchComponent>& area) {
+        return area->id == ID_BLANK && area->Contains(at.x, at.y);
+    });
 }
 
 // The button takes the place and size of the button `shape`.

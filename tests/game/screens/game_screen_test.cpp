@@ -2834,6 +2834,33 @@ TEST_F(GameScreenTest, AReleaseDroppedAsAWindowComesUpEndsThePress) {
     EXPECT_TRUE(StartTheTalkOfDebt());
 }
 
+// Under a talk that has been taken in, the Save corner is blank and takes no click: the talk is read on by Return.
+// A player who clicked that corner meanwhile read nothing on by it, and the floor that the talk leaves saves at the
+// next click there, at whatever pace the clicks came.
+TEST_F(GameScreenTest, ClicksOnTheBlankCornerUnderATalkLeaveTheFloorsSaveToTheNextClick) {
+    App().eventNum_[EVENT_INIT_GUEST1] = 1;
+    for (const int framesBetween : {18, 29}) {  // 0.9 and 1.45 s
+        SCOPED_TRACE(testing::Message() << "clicks every " << framesBetween << " frames");
+        ASSERT_TRUE(StartTheTalkOfDebt());
+        App().save_->lngs[SAVEL_MONEY] = 1000;
+        driver.Step(14);
+        for (int page = 0; page < 30 && TopKind() == TYPE_TALK; ++page) {
+            driver.Click({80, 680});
+            driver.Step(framesBetween / 2);
+            EXPECT_NE(TopKind(), TYPE_SAVE) << "a click on the blank corner, page " << page;
+            driver.Press(engine::key::RETURN);
+            driver.Step(framesBetween - framesBetween / 2);
+        }
+        ASSERT_FALSE(TopWindow());
+        driver.Click({80, 680});
+        driver.Step(4);
+        EXPECT_EQ(TopKind(), TYPE_SAVE);
+        lab::DiscardWindows(driver);
+        DismissWindows();
+        driver.Step(40);
+    }
+}
+
 // A talk that comes up by itself over the floor hides the side menu at once. A click on a side menu button that goes
 // down as it comes up, before the player can have taken it in, opens the menu at that button's category over the
 // talk, which waits unread; a click elsewhere opens nothing, and once the talk has been taken in the buttons are gone.

@@ -148,11 +148,20 @@ String GamePad::GetSoftLabel(int position) {
     return seen->GetSeenSoftLabel(position);
 }
 
+// Over the view a blank key has a plate that takes the press. Below the view it has none, and a press on the strip that
+// meets no key there reaches nothing at all.
 bool GamePad::WasLatestPressOnABlankKey() {
     const TouchPosition at = GetLatestPressAt();
-    return std::ranges::any_of(components_, [&](const Ref<TouchComponent>& area) {
-        return area->id == ID_BLANK && area->Contains(at.x, at.y);
-    });
+    if (mode_ == MODE_OVERLAP) {
+        return std::ranges::any_of(components_, [&](const Ref<TouchComponent>& area) {
+            return area->id == ID_BLANK && area->Contains(at.x, at.y);
+        });
+    }
+    const TouchPosition screen = LocalTouchToScreen(at.x, at.y);
+    const bool onTheStrip =
+        screen.x >= GetX() && screen.x < GetX() + GetWidth() && screen.y >= GetY() && screen.y < GetY() + GetHeight();
+    return onTheStrip && std::ranges::none_of(
+                             components_, [&](const Ref<TouchComponent>& area) { return area->Contains(at.x, at.y); });
 }
 
 // The button takes the place and size of the button `shape`.

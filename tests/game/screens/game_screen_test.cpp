@@ -2834,30 +2834,40 @@ TEST_F(GameScreenTest, AReleaseDroppedAsAWindowComesUpEndsThePress) {
     EXPECT_TRUE(StartTheTalkOfDebt());
 }
 
-// Under a talk that has been taken in, the Save corner is blank and takes no click: the talk is read on by Return.
-// A player who clicked that corner meanwhile read nothing on by it, and the floor that the talk leaves saves at the
-// next click there, at whatever pace the clicks came.
-TEST_F(GameScreenTest, ClicksOnTheBlankCornerUnderATalkLeaveTheFloorsSaveToTheNextClick) {
+// Under a talk that has been taken in, the Save key is blank and takes no click, over the view's corner as on the strip
+// below it upright: the talk is read on by Return. A player who clicked that key meanwhile read nothing on by it, and
+// the floor that the talk leaves saves at the next click there, at whatever pace the clicks came.
+TEST_F(GameScreenTest, ClicksOnTheBlankSaveKeyUnderATalkLeaveTheFloorsSaveToTheNextClick) {
     App().eventNum_[EVENT_INIT_GUEST1] = 1;
-    for (const int framesBetween : {18, 29}) {  // 0.9 and 1.45 s
-        SCOPED_TRACE(testing::Message() << "clicks every " << framesBetween << " frames");
-        ASSERT_TRUE(StartTheTalkOfDebt());
-        App().save_->lngs[SAVEL_MONEY] = 1000;
-        driver.Step(14);
-        for (int page = 0; page < 30 && TopKind() == TYPE_TALK; ++page) {
-            driver.Click({80, 680});
-            driver.Step(framesBetween / 2);
-            EXPECT_NE(TopKind(), TYPE_SAVE) << "a click on the blank corner, page " << page;
-            driver.Press(engine::key::RETURN);
-            driver.Step(framesBetween - framesBetween / 2);
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(480, 720)}) {
+        driver.Resize(width, height);
+        driver.Step(5);
+        GamePad& pad = GamePad::GetInstance();
+        const Ref<TouchComponent> save = pad.GetComponentId(GamePad::ID_SOFT1);
+        ASSERT_TRUE(save);
+        const TouchPosition middle = pad.LocalTouchToScreen(save->x + save->width / 2, save->y + save->height / 2);
+        const engine::Vec2 at{static_cast<float>(middle.x), static_cast<float>(middle.y)};
+        for (const int framesBetween : {18, 29}) {  // 0.9 and 1.45 s
+            SCOPED_TRACE(testing::Message()
+                         << width << "x" << height << ", clicks every " << framesBetween << " frames");
+            ASSERT_TRUE(StartTheTalkOfDebt());
+            App().save_->lngs[SAVEL_MONEY] = 1000;
+            driver.Step(14);
+            for (int page = 0; page < 30 && TopKind() == TYPE_TALK; ++page) {
+                driver.Click(at);
+                driver.Step(framesBetween / 2);
+                EXPECT_NE(TopKind(), TYPE_SAVE) << "a click on the blank key, page " << page;
+                driver.Press(engine::key::RETURN);
+                driver.Step(framesBetween - framesBetween / 2);
+            }
+            ASSERT_FALSE(TopWindow());
+            driver.Click(at);
+            driver.Step(4);
+            EXPECT_EQ(TopKind(), TYPE_SAVE);
+            lab::DiscardWindows(driver);
+            DismissWindows();
+            driver.Step(40);
         }
-        ASSERT_FALSE(TopWindow());
-        driver.Click({80, 680});
-        driver.Step(4);
-        EXPECT_EQ(TopKind(), TYPE_SAVE);
-        lab::DiscardWindows(driver);
-        DismissWindows();
-        driver.Step(40);
     }
 }
 

@@ -1661,43 +1661,52 @@ TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
 // tenths of a second, and a click that goes down while it runs is taken in only by the next frame. The services' talk
 // read on by clicks at the spot of the list's chosen row, each 1.45 s after the last, on such frames: each click is
 // judged by when it went down, and those that go on past the talk start no service. After a rest, one click opens the
-// chosen service's question, and nothing has been paid.
+// chosen service's question, and nothing has been paid. Upright as over the view: there the pad's strip lies below
+// the view, and a click on the talk is no click on the strip.
 TEST_F(GameScreenTest, ClicksAtAReadersPaceOnSlowFramesPastTheServicesTalkStartNothing) {
     constexpr int kClickEvery = 1450, kClicksPastTheTalk = 4;
     App().save_->lngs[SAVEL_MONEY] = 50000;
-    ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
-    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
-        ClickKey(Canvas::KEY_SELECT);
-        driver.Step(20);
-    }
-    ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
-    const std::optional<engine::Vec2> chosenRow = driver.FindArea(ID_LIST, VALUE_SELECT | 0);
-    ASSERT_TRUE(chosenRow);
-    // How long the frame's work runs on after each click goes down, in turn.
-    const std::vector<int> cases[] = {{0, 400}, {400, 0}, {100, 450}, {0, 0, 300}, {250, 250}};
-    for (const std::vector<int>& work : cases) {
-        SCOPED_TRACE(testing::Message() << "work " << testing::PrintToString(work));
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(480, 720)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(5);
         lab::DiscardWindows(driver);
         driver.Step(5);
         App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
-        ASSERT_TRUE(OpenActionWithItsTalk(1));
-        {
-            const test::PacedClicks clicks(*chosenRow, kClickEvery, kClickEvery, work);
-            ASSERT_TRUE(driver.StepUntil([] { return TopKind() != TYPE_TALK; }, 2000));
-            const int pastTheTalk = clicks.Count();
-            while (clicks.Count() < pastTheTalk + kClicksPastTheTalk) {
-                driver.Step();
-                ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER)
-                    << "click " << clicks.Count() - pastTheTalk << " past the talk";
-            }
-            driver.Step(5);
+        ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
+        for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+            ClickKey(Canvas::KEY_SELECT);
+            driver.Step(20);
         }
         ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
-        const std::int64_t restFrom = engine::Clock::UtcMillis();
-        driver.StepUntil([&] { return engine::Clock::UtcMillis() - restFrom >= 2000; }, 500);
-        driver.Click(*chosenRow);
-        EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
-        EXPECT_EQ(App().GetMoney(), 50000);
+        const std::optional<engine::Vec2> chosenRow = driver.FindArea(ID_LIST, VALUE_SELECT | 0);
+        ASSERT_TRUE(chosenRow);
+        // How long the frame's work runs on after each click goes down, in turn.
+        const std::vector<int> cases[] = {{0, 400}, {400, 0}, {100, 450}, {0, 0, 300}, {250, 250}};
+        for (const std::vector<int>& work : cases) {
+            SCOPED_TRACE(testing::Message() << "work " << testing::PrintToString(work));
+            lab::DiscardWindows(driver);
+            driver.Step(5);
+            App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
+            ASSERT_TRUE(OpenActionWithItsTalk(1));
+            {
+                const test::PacedClicks clicks(*chosenRow, kClickEvery, kClickEvery, work);
+                ASSERT_TRUE(driver.StepUntil([] { return TopKind() != TYPE_TALK; }, 2000));
+                const int pastTheTalk = clicks.Count();
+                while (clicks.Count() < pastTheTalk + kClicksPastTheTalk) {
+                    driver.Step();
+                    ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER)
+                        << "click " << clicks.Count() - pastTheTalk << " past the talk";
+                }
+                driver.Step(5);
+            }
+            ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
+            const std::int64_t restFrom = engine::Clock::UtcMillis();
+            driver.StepUntil([&] { return engine::Clock::UtcMillis() - restFrom >= 2000; }, 500);
+            driver.Click(*chosenRow);
+            EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
+            EXPECT_EQ(App().GetMoney(), 50000);
+        }
     }
 }
 

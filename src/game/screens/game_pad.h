@@ -76,6 +76,9 @@ public:
 
     // The soft label at `position` that the keys show: that of the form that the player saw.
     static String GetSoftLabel(int position);
+    // Whether the latest press went down where a soft key shows nothing: on its blank plate over the view, which takes
+    // it and does nothing, or on the strip below the view, off its keys.
+    bool WasLatestPressOnABlankKey();
     // Draws and registers one button; `value` is its key.
     void AddTouch(Graphics& g, int x, int y, int id, int value = 0, bool enable = true);
     static void DrawImage(Graphics& g, float x, float y, int tex);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/app/config.h"
 #include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
@@ -11,6 +13,7 @@
 #include "game/app/soft_label.h"
 #include "game/screens/game_pad.h"
 #include "game/screens/game_pad_textures.h"
+#include "game/screens/game_view.h"
 
 namespace brix::game {
 namespace {
@@ -144,6 +147,23 @@ String GamePad::GetSoftLabel(int position) {
     if (FormManagerBase::HasSeenTopGone()) return nullptr;
     if (!seen) return Canvas::GetInstance().GetSoftLabel(position);
     return seen->GetSeenSoftLabel(position);
+}
+
+// Over the view a blank key has a plate that takes the press. Below the view it has none, and a press on the strip that
+// meets no key there reaches nothing at all. The pad spans the whole screen, under the view too: a press on the view
+// is no press on the strip.
+bool GamePad::WasLatestPressOnABlankKey() {
+    const TouchPosition at = GetLatestPressAt();
+    if (mode_ == MODE_OVERLAP) {
+        return std::ranges::any_of(components_, [&](const Ref<TouchComponent>& area) {
+            return area->id == ID_BLANK && area->Contains(at.x, at.y);
+        });
+    }
+    GameView& view = GameView::GetInstance();
+    const TouchPosition onTheView = view.GetLatestPressAt();
+    if (CheckHitPointRect(onTheView.x, onTheView.y, 0, 0, view.GetGameWidth(), view.GetGameHeight())) return false;
+    return std::ranges::none_of(components_,
+                                [&](const Ref<TouchComponent>& area) { return area->Contains(at.x, at.y); });
 }
 
 // The button takes the place and size of the button `shape`.

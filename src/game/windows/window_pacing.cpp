@@ -17,6 +17,7 @@
 #include "game/app/lib.h"
 #include "game/app/touch_ids.h"
 #include "game/screens/game_form.h"
+#include "game/screens/game_pad.h"
 #include "game/screens/game_view.h"
 #include "game/screens/surface_manager.h"
 #include "game/state/month_end_report.h"
@@ -1063,7 +1064,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         }
         if (window->type_ == TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
-            if (pressed) {
+            // A press on a corner's blank plate reads nothing on: the plate takes it and does nothing. The floor that
+            // the talk leaves holds no click at that spot for it, or the Save that the corner shows again there would
+            // take no click for as long as the clicks went on, and say nothing.
+            if (pressed && !GamePad::GetInstance().WasLatestPressOnABlankKey()) {
                 last.talkPressedAt = JSystem::CurrentTimeMillis();
                 last.talkPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
             }

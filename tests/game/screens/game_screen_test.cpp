@@ -1661,43 +1661,52 @@ TEST_F(GameScreenTest, SteadyEntersPastATalkTakeNothingInTheWindowItLeaves) {
 // tenths of a second, and a click that goes down while it runs is taken in only by the next frame. The services' talk
 // read on by clicks at the spot of the list's chosen row, each 1.45 s after the last, on such frames: each click is
 // judged by when it went down, and those that go on past the talk start no service. After a rest, one click opens the
-// chosen service's question, and nothing has been paid.
+// chosen service's question, and nothing has been paid. Upright as over the view: there the pad's strip lies below
+// the view, and a click on the talk is no click on the strip.
 TEST_F(GameScreenTest, ClicksAtAReadersPaceOnSlowFramesPastTheServicesTalkStartNothing) {
     constexpr int kClickEvery = 1450, kClicksPastTheTalk = 4;
     App().save_->lngs[SAVEL_MONEY] = 50000;
-    ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
-    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
-        ClickKey(Canvas::KEY_SELECT);
-        driver.Step(20);
-    }
-    ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
-    const std::optional<engine::Vec2> chosenRow = driver.FindArea(ID_LIST, VALUE_SELECT | 0);
-    ASSERT_TRUE(chosenRow);
-    // How long the frame's work runs on after each click goes down, in turn.
-    const std::vector<int> cases[] = {{0, 400}, {400, 0}, {100, 450}, {0, 0, 300}, {250, 250}};
-    for (const std::vector<int>& work : cases) {
-        SCOPED_TRACE(testing::Message() << "work " << testing::PrintToString(work));
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(480, 720)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(5);
         lab::DiscardWindows(driver);
         driver.Step(5);
         App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
-        ASSERT_TRUE(OpenActionWithItsTalk(1));
-        {
-            const test::PacedClicks clicks(*chosenRow, kClickEvery, kClickEvery, work);
-            ASSERT_TRUE(driver.StepUntil([] { return TopKind() != TYPE_TALK; }, 2000));
-            const int pastTheTalk = clicks.Count();
-            while (clicks.Count() < pastTheTalk + kClicksPastTheTalk) {
-                driver.Step();
-                ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER)
-                    << "click " << clicks.Count() - pastTheTalk << " past the talk";
-            }
-            driver.Step(5);
+        ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
+        for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+            ClickKey(Canvas::KEY_SELECT);
+            driver.Step(20);
         }
         ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
-        const std::int64_t restFrom = engine::Clock::UtcMillis();
-        driver.StepUntil([&] { return engine::Clock::UtcMillis() - restFrom >= 2000; }, 500);
-        driver.Click(*chosenRow);
-        EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
-        EXPECT_EQ(App().GetMoney(), 50000);
+        const std::optional<engine::Vec2> chosenRow = driver.FindArea(ID_LIST, VALUE_SELECT | 0);
+        ASSERT_TRUE(chosenRow);
+        // How long the frame's work runs on after each click goes down, in turn.
+        const std::vector<int> cases[] = {{0, 400}, {400, 0}, {100, 450}, {0, 0, 300}, {250, 250}};
+        for (const std::vector<int>& work : cases) {
+            SCOPED_TRACE(testing::Message() << "work " << testing::PrintToString(work));
+            lab::DiscardWindows(driver);
+            driver.Step(5);
+            App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
+            ASSERT_TRUE(OpenActionWithItsTalk(1));
+            {
+                const test::PacedClicks clicks(*chosenRow, kClickEvery, kClickEvery, work);
+                ASSERT_TRUE(driver.StepUntil([] { return TopKind() != TYPE_TALK; }, 2000));
+                const int pastTheTalk = clicks.Count();
+                while (clicks.Count() < pastTheTalk + kClicksPastTheTalk) {
+                    driver.Step();
+                    ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER)
+                        << "click " << clicks.Count() - pastTheTalk << " past the talk";
+                }
+                driver.Step(5);
+            }
+            ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
+            const std::int64_t restFrom = engine::Clock::UtcMillis();
+            driver.StepUntil([&] { return engine::Clock::UtcMillis() - restFrom >= 2000; }, 500);
+            driver.Click(*chosenRow);
+            EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
+            EXPECT_EQ(App().GetMoney(), 50000);
+        }
     }
 }
 
@@ -2832,6 +2841,43 @@ TEST_F(GameScreenTest, AReleaseDroppedAsAWindowComesUpEndsThePress) {
     DismissWindows();
     driver.Step(3);
     EXPECT_TRUE(StartTheTalkOfDebt());
+}
+
+// Under a talk that has been taken in, the Save key is blank and takes no click, over the view's corner as on the strip
+// below it upright: the talk is read on by Return. A player who clicked that key meanwhile read nothing on by it, and
+// the floor that the talk leaves saves at the next click there, at whatever pace the clicks came.
+TEST_F(GameScreenTest, ClicksOnTheBlankSaveKeyUnderATalkLeaveTheFloorsSaveToTheNextClick) {
+    App().eventNum_[EVENT_INIT_GUEST1] = 1;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(480, 720)}) {
+        driver.Resize(width, height);
+        driver.Step(5);
+        GamePad& pad = GamePad::GetInstance();
+        const Ref<TouchComponent> save = pad.GetComponentId(GamePad::ID_SOFT1);
+        ASSERT_TRUE(save);
+        const TouchPosition middle = pad.LocalTouchToScreen(save->x + save->width / 2, save->y + save->height / 2);
+        const engine::Vec2 at{static_cast<float>(middle.x), static_cast<float>(middle.y)};
+        for (const int framesBetween : {18, 29}) {  // 0.9 and 1.45 s
+            SCOPED_TRACE(testing::Message()
+                         << width << "x" << height << ", clicks every " << framesBetween << " frames");
+            ASSERT_TRUE(StartTheTalkOfDebt());
+            App().save_->lngs[SAVEL_MONEY] = 1000;
+            driver.Step(14);
+            for (int page = 0; page < 30 && TopKind() == TYPE_TALK; ++page) {
+                driver.Click(at);
+                driver.Step(framesBetween / 2);
+                EXPECT_NE(TopKind(), TYPE_SAVE) << "a click on the blank key, page " << page;
+                driver.Press(engine::key::RETURN);
+                driver.Step(framesBetween - framesBetween / 2);
+            }
+            ASSERT_FALSE(TopWindow());
+            driver.Click(at);
+            driver.Step(4);
+            EXPECT_EQ(TopKind(), TYPE_SAVE);
+            lab::DiscardWindows(driver);
+            DismissWindows();
+            driver.Step(40);
+        }
+    }
 }
 
 // A talk that comes up by itself over the floor hides the side menu at once. A click on a side menu button that goes

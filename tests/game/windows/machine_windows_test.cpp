@@ -11,6 +11,8 @@
 #include "engine/input.h"
 #include "engine/keys.h"
 #include "framework/base/point.h"
+#include "framework/forms/surface_base.h"
+#include "framework/forms/surface_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
@@ -1575,6 +1577,47 @@ TEST_F(MachineWindows, TicketsAreSoldUpToAStockOfFiveHundred) {
     EXPECT_EQ(TopKind(), TYPE_DIALOG);
     EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 501);
     EXPECT_EQ(App().GetMoney(), 5000);
+}
+
+// The marked row's outline is painted three units past the row on every side; the rows were wider than the window
+// has room for, and the outline of a marked pack lay over the window's right border, reading as run onto the floor.
+TEST_F(MachineWindows, TheTicketShopsMarkedRowStaysInsideItsWindow) {
+    constexpr float kOutlineReach = 3;
+    OpenKind(TYPE_TICKET_SHOP);
+    driver.Step(3);
+    const SurfaceManagerBase* surfaces = Canvas::GetInstance().GetSurfaceManager();
+    ASSERT_TRUE(surfaces);
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    int rows = 0;
+    for (const Ref<SurfaceBase>& surface : surfaces->GetSurfaceList()) {
+        const float unit = surface->GetScaleRatio() / 100;
+        for (int pack = 0; pack < 6; ++pack) {
+            const Ref<TouchComponent> row = surface->GetComponent(ID_LIST, VALUE_SELECT | pack);
+            if (!row) continue;
+            ++rows;
+            // In the screen's pixels, as the frames are marked.
+            const float left =
+                static_cast<float>(surface->GetX()) + (static_cast<float>(row->x) - kOutlineReach) * unit;
+            const float right =
+                static_cast<float>(surface->GetX()) + (static_cast<float>(row->x + row->width) + kOutlineReach) * unit;
+            const float middle = static_cast<float>(surface->GetY()) + (static_cast<float>(row->y) + 10) * unit;
+            // The window's frame: the widest one drawn round the row.
+            std::optional<RectangleF> window;
+            for (const MediaDiagnostics::Mark& mark : marks) {
+                if (mark.kind != MediaDiagnostics::Mark::Kind::Frame) continue;
+                const float across = (left + right) / 2;
+                if (mark.box.left > across || mark.box.right < across || mark.box.top > middle ||
+                    mark.box.bottom < middle)
+                    continue;
+                if (!window || mark.box.Width() > window->Width()) window = mark.box;
+            }
+            ASSERT_TRUE(window) << "pack " << pack;
+            // Clear of the frame's border line, with a unit of the window between, as on the left.
+            EXPECT_GT(left, window->left + unit) << "pack " << pack;
+            EXPECT_LT(right, window->right - unit) << "pack " << pack;
+        }
+    }
+    EXPECT_EQ(rows, 6);
 }
 
 // With 500 held the pack of 500 is still sold at its full price, and the stock stops at its cap.

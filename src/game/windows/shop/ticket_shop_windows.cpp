@@ -30,7 +30,9 @@ namespace {
 constexpr int kPacks = TICKET_SHOP_NUMS.Length();
 // With more than this in hand, no pack is sold.
 constexpr int kMostTicketsHeld = 500;
-constexpr int kRowWidth = 222;
+// The rows stand four units inside the window on either side: wider, the outline round a marked row, three units past
+// it, lay over the window's right border and read as run out onto the floor. The price plate still ends inside.
+constexpr int kRowWidth = 220;
 constexpr int kRowHeight = 27;
 constexpr int kRowGap = 3;
 

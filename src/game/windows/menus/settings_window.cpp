@@ -155,6 +155,8 @@ bool SettingsWindow::Update(SubForm& window) {
     if (!IsLocked(row) && CycleLeftRight(option, kSettings[row].valueMax)) {
         window.SetTouchValue(kSettings[row].type, ToStoredValue(row, option));
     }
+    // Closing keeps the volumes and the rotation, which the system save holds. Display lives in the game save and
+    // Speed in the store's state, so they are kept by the game's next save and not here: a quit before it loses them.
     if (IsBackPressed()) {
         AppData::GetInstance().SaveSystem();
         window.Pop();

@@ -83,6 +83,13 @@ protected:
     void SetUp() override { StartNewGame(); }
     static GameForm& Form() { return GameForm::GetInstance(); }
 
+    // The items held, of every kind together.
+    static int HeldItems() {
+        int have = 0;
+        for (const Ref<ItemData>& item : App().itemData_) have += item->haveNum_;
+        return have;
+    }
+
     // Opens the build list from the menu, m as a player presses it, on its first tab; none if the menu did not open.
     Ref<SubForm> OpenBuildListOnItsFirstTab() {
         driver.Press('m');
@@ -4153,12 +4160,7 @@ TEST_F(GameScreenTest, EnterAtATalksSteadyBeatBuysNothingInTheMerchantsLists) {
 // talk is of one page, so its beat is that of the press that opened it, a click on the machine too.
 TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
-    const auto items = [] {
-        int have = 0;
-        for (const Ref<ItemData>& item : App().itemData_) have += item->haveNum_;
-        return have;
-    };
-    ASSERT_GT(items(), 0);
+    ASSERT_GT(HeldItems(), 0);
     const auto z = [&](int frames) {
         driver.Step(frames);
         driver.Press('z');
@@ -4167,7 +4169,7 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
     for (const auto& [framesBetween, clicked] : {std::pair(40, false), std::pair(50, false), std::pair(51, true)}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between"
                                         << (clicked ? ", opened by a click" : ""));
-        const int have = items();
+        const int have = HeldItems();
         App().eventNum_[EVENT_INIT_WIN_SETUP] = 0;
         ASSERT_NO_FATAL_FAILURE(PickWithTheView(machine));
         if (clicked) {
@@ -4183,11 +4185,11 @@ TEST_F(GameScreenTest, ZAtAMachinesFirstTalksBeatUsesNoItem) {
             z(framesBetween);
             EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER) << "z " << i << " past the talk";
         }
-        EXPECT_EQ(items(), have);
+        EXPECT_EQ(HeldItems(), have);
         z(60);
         driver.Step(3);
         EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT) << "z after a look";
-        EXPECT_EQ(items(), have);
+        EXPECT_EQ(HeldItems(), have);
         lab::DiscardWindows(driver);
         driver.Step(5);
     }
@@ -4262,11 +4264,6 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
 // the floor is the player's own: the Returns after it, at the same pace, use the item at once.
 TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
-    const auto items = [] {
-        int have = 0;
-        for (const Ref<ItemData>& item : App().itemData_) have += item->haveNum_;
-        return have;
-    };
     const auto enter = [&](int frames) {
         driver.Step(frames);
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
@@ -4276,8 +4273,8 @@ TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
     // Frames of 50 ms between the Returns, and whether the machine is clicked on once the floor is on top.
     for (const auto& [pace, clicked] : {std::pair{50, false}, {36, false}, {36, true}}) {
         SCOPED_TRACE(testing::Message() << "Return every " << pace << " frames" << (clicked ? ", a click" : ""));
-        ASSERT_GT(items(), 0);
-        const int have = items();
+        ASSERT_GT(HeldItems(), 0);
+        const int have = HeldItems();
         std::vector<int> held;  // given back after each case, as the last of an item leaves none to use
         for (const Ref<ItemData>& item : App().itemData_) held.push_back(item->haveNum_);
         App().eventNum_[EVENT_INIT_WIN_SETUP] = 1;  // the machine's page has told of itself long ago
@@ -4294,14 +4291,14 @@ TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
             driver.Click({640, 360});
             for (int i = 0; i < 3; ++i) enter(pace);
             driver.Step(3);
-            EXPECT_EQ(items(), have - 1) << "page, Use an Item, and the lit item, after the click";
+            EXPECT_EQ(HeldItems(), have - 1) << "page, Use an Item, and the lit item, after the click";
         } else {
             for (int i = 0; i < 8; ++i) enter(pace);
             EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
-            EXPECT_EQ(items(), have);
+            EXPECT_EQ(HeldItems(), have);
             enter(64);
             driver.Step(3);
-            EXPECT_EQ(items(), have - 1) << "Return after a look";
+            EXPECT_EQ(HeldItems(), have - 1) << "Return after a look";
         }
         for (int i = 0; i < 3; ++i) {  // and what the use brings after it
             lab::DiscardWindows(driver);

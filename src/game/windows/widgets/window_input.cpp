@@ -15,9 +15,11 @@
 namespace brix::game {
 namespace {
 
-// The keys go round from the last entry to the first, as the windows' rules say. A wheel notch stands for a finger
-// sliding the list or its scroll bar, which stops at the ends: going round there, a few notches over a short list or
-// three pages could bring it back where it was, and the window would look deaf to the wheel.
+// The keys go round from the last entry to the first, and a held key steps at the keypad's repeat: once, then on
+// every frame after half a second, so that a second's hold passes a short list several times. Both are the windows'
+// own rules, and the README warns of them. A wheel notch stands for a finger sliding the list or its scroll bar, which
+// stops at the ends: going round there, a few notches over a short list or three pages could bring it back where it
+// was, and the window would look deaf to the wheel.
 bool Cycle(int& value, int count, int backKey, int forwardKey, bool (*pressed)(int) = IsKeyRepeat) {
     if (count <= 0) return false;
     const int before = value;

@@ -1,5 +1,6 @@
 #include "game/data/game_data.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/graphics/graphics.h"
@@ -215,6 +216,11 @@ void GameData::SetHelpMsg(const String& text) {
     tbmode_helpMsg = text;
     tbmode_helpMsgCnt = kHelpMsgUpdates;
     tbmode_helpMsgId = text == TBMODE_HELPMSG_NOTSELECT || text == TBMODE_HELPMSG_NOTMOVE ? 0 : DATA_NONE;
+}
+
+void GameData::HoldHelpMsg(const String& text) {
+    if (tbmode_helpMsg != text) return SetHelpMsg(text);
+    tbmode_helpMsgCnt = std::max(tbmode_helpMsgCnt, 2);
 }
 
 void GameData::UpdateHelpMsg() {

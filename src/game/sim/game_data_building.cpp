@@ -220,6 +220,8 @@ void GameData::SetHelpMsg(const String& text) {
 
 void GameData::HoldHelpMsg(const String& text) {
     if (tbmode_helpMsg != text) return SetHelpMsg(text);
+    // Two, for this step's UpdateHelpMsg takes one: the text stays, and once the hold stops, the next step's update
+    // brings the prompt back at once.
     tbmode_helpMsgCnt = std::max(tbmode_helpMsgCnt, 2);
 }
 

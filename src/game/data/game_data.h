@@ -152,6 +152,8 @@ public:
     static void SetHelpMsgInit();
     // Replaces the mode's prompt for a second. Both are kept untranslated.
     static void SetHelpMsg(const String& text);
+    // Keeps the text up past its second while it shows, without starting its second again; shows it when it does not.
+    static void HoldHelpMsg(const String& text);
     static void UpdateHelpMsg();
 
     // --- Texts and drawings ---

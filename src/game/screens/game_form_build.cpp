@@ -129,8 +129,11 @@ bool GameForm::CanRotate() const {
 // The cursor stays on the machine just placed, as placing goes on for the next one: that tile takes nothing now, but
 // it is no refusal of what the player did, so the help line names no reason. Where a taken tile keeps its reason on
 // the help line while the cursor rests there, this one keeps "Placed": the prompt for the next machine would invite a
-// second build on it. Once the cursor moves on, "Placed" lasts its usual twenty steps, as every temporary help message
-// does. Over the machine just placed the preview stays shown rather than blink.
+// second build on it. "Placed" shows no price, as the help line's rules set, for OK there takes nothing; so the hold
+// ends as the cursor moves on, where OK builds and pays again: "Placed" lasts only what is left of its twenty steps
+// from the OK, and once they have run the prompt for the next machine comes back at once with the price that OK then
+// takes. Started again on leaving, it showed no price for a second over a tile where OK charged the full one. Over the
+// machine just placed the preview stays shown rather than blink.
 bool GameForm::ChBuild(int ax, int ay) {
     return ChBuild(ax, ay, GameData::buildMode, !IsJustBuilt({ax, ay}) && !IsStartTile({ax, ay}));
 }
@@ -177,8 +180,8 @@ GameForm::Step GameForm::UpdateBuild() {
 
     if (builtTile_ != Camera::camera_address) builtTile_.reset();
     if (startTile_ != Camera::ConvertScreenToAddress(Camera::Truncate(Camera::cursor_pos))) startTile_.reset();
+    if (IsJustBuilt(Camera::camera_address)) GameData::HoldHelpMsg(GameData::TBMODE_HELPMSG_BUILD);
     GameData::UpdateHelpMsg();
-    if (IsJustBuilt(Camera::camera_address)) GameData::SetHelpMsg(GameData::TBMODE_HELPMSG_BUILD);
     Update_rotateInfo();
     for (const Ref<GameMachine>& machine : Store().gameMachineList_) machine->Update_fukidashi();
 

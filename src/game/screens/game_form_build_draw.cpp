@@ -169,8 +169,10 @@ void GameForm::DrawPlacement(Graphics& g, Point at) {
     const Ref<GameData> game = GetSelectGame();
     const Point cursor = Camera::camera_address;
     const int direction = GameData::buildMapchipFrame;
-    // The machine blinks at the cursor, on a free tile and a taken one alike, so for half of each blink only the
-    // cursor frame shows; turning it starts the blink again visible. Over the machine just placed the preview is that
+    // The machine blinks at the cursor, as the build mode's drawing sets, so that the floor and what stands under it
+    // show through: on a free tile and a taken one alike, for the first copy and each one placed after it, for half of
+    // each blink only the cursor frame shows, and a still picture may catch it so. Turning it starts the blink again
+    // visible. Over the machine just placed the preview is that
     // machine itself, and in the blink's other half the cursor's fill lay over the foot of the machine standing there,
     // as if half of it had gone: there the preview stays, while it faces as that machine does. It is drawn after the
     // marks and balloons over the machines, as the game sets it, and so over them: on the tile just built, over that

@@ -1,5 +1,6 @@
 #include "game/data/game_data.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/graphics/graphics.h"
@@ -215,6 +216,13 @@ void GameData::SetHelpMsg(const String& text) {
     tbmode_helpMsg = text;
     tbmode_helpMsgCnt = kHelpMsgUpdates;
     tbmode_helpMsgId = text == TBMODE_HELPMSG_NOTSELECT || text == TBMODE_HELPMSG_NOTMOVE ? 0 : DATA_NONE;
+}
+
+void GameData::HoldHelpMsg(const String& text) {
+    if (tbmode_helpMsg != text) return SetHelpMsg(text);
+    // Two, for this step's UpdateHelpMsg takes one: the text stays, and once the hold stops, the next step's update
+    // brings the prompt back at once.
+    tbmode_helpMsgCnt = std::max(tbmode_helpMsgCnt, 2);
 }
 
 void GameData::UpdateHelpMsg() {

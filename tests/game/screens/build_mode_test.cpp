@@ -546,6 +546,48 @@ TEST_F(BuildModeTest, TheTileJustBuiltOnIsNoRefusal) {
     EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_BUILD);
 }
 
+// "Placed" shows no price; over the next tile OK builds again and pays the full price, so the prompt and the price come
+// back as the cursor moves on, once "Placed" has had its second from the OK.
+TEST_F(BuildModeTest, MovingOnFromTheMachineJustPlacedShowsWhatTheNextOkCosts) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    const int price = GameData::buildGameData->Get_buildCost();
+    const String prompt = GameData::TBMODE_HELPMSGS[GameData::TBMODE_B_TENANT];
+    const auto moveTo = [&](Point tile) {
+        const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+        GameForm::SetCameraPosition(centre.X, centre.Y);
+        driver.Step(2);
+    };
+    struct Case {
+        const char* what;
+        int restOnTheMachine;
+    };
+    for (const Case& c : {Case{"moved on at once", 0}, Case{"moved on after a rest", 60}}) {
+        SCOPED_TRACE(c.what);
+        const Point first = FreeTile();
+        const Point next(first.X + 1, first.Y);
+        SelectAt(first);
+        ASSERT_TRUE(MachineAt(first));
+        driver.Step(c.restOnTheMachine);
+        ASSERT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_BUILD);
+
+        moveTo(next);
+        if (c.restOnTheMachine == 0) {
+            EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_BUILD) << "within its second from the OK";
+            EXPECT_TRUE(driver.StepUntil([&] { return GameData::tbmode_helpMsg == prompt; }, 20));
+        }
+        EXPECT_EQ(GameData::tbmode_helpMsg, prompt);
+        EXPECT_NE(GameData::tbmode_helpMsgId, DATA_NONE) << "the price is shown";
+        EXPECT_EQ(Form().Get_buildCost(false), price);
+
+        const std::int64_t before = App().GetMoney();
+        Enter();
+        driver.Step(3);
+        ASSERT_TRUE(MachineAt(next));
+        EXPECT_EQ(before - App().GetMoney(), price) << "OK takes the price shown";
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+    }
+}
+
 TEST_F(BuildModeTest, TheCursorNoLongerFollowsAPersonOnceBuildingStarts) {
     const Ref<Human> person = App().humans_.Get(0);
     const auto standAt = [&](Point tile) {

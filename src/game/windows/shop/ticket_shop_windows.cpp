@@ -168,7 +168,12 @@ void TicketShopWindow::Draw(SubForm& window, Graphics& g) {
         DrawLabel(g, "購入数", 74, 33 + kDrop, SC_WINDOW_BLUE, kCentre);
         DrawLabel(g, "価格", 187, 33 + kDrop, SC_WINDOW_BLUE, kCentre);
     }
-    DrawScrollList(window, g, 10, 50 + kDrop);
+    // The list stands a unit above where the layout sets it, with the drop counted: each row takes clicks down to the
+    // next row's top and the marked row's outline runs three units past that, so at the set place the outline round
+    // the last pack lay over the window's bottom border. Here it ends a unit short of it, as it does of the sides, and
+    // the first row's plate still starts below the headers.
+    constexpr int kListTop = 46;
+    DrawScrollList(window, g, 10, kListTop + kDrop);
 }
 
 void TicketShopWindow::DrawScrollList(const SubForm& window, Graphics& g, int x, int y) {

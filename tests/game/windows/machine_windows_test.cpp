@@ -1581,7 +1581,8 @@ TEST_F(MachineWindows, TicketsAreSoldUpToAStockOfFiveHundred) {
 
 // The marked row's outline is painted three units past the row on every side; the rows were wider than the window
 // has room for, and the outline of a marked pack lay over the window's right border, reading as run onto the floor;
-// the last pack's lay over its bottom border.
+// the last pack's lay over its bottom border, and with the list raised to clear it the first pack's lay over the
+// headers.
 TEST_F(MachineWindows, TheTicketShopsMarkedRowStaysInsideItsWindow) {
     constexpr float kOutlineReach = 3;
     OpenKind(TYPE_TICKET_SHOP);
@@ -1621,6 +1622,13 @@ TEST_F(MachineWindows, TheTicketShopsMarkedRowStaysInsideItsWindow) {
             EXPECT_LT(right, window->right - unit) << "pack " << pack;
             EXPECT_GT(top, window->top + unit) << "pack " << pack;
             EXPECT_LT(bottom, window->bottom - unit) << "pack " << pack;
+            // Below every line of the window's text above the row: its title and headers.
+            for (const MediaDiagnostics::Mark& mark : marks) {
+                if (mark.kind != MediaDiagnostics::Mark::Kind::Text || mark.box.bottom > middle ||
+                    mark.box.top < window->top || mark.box.right < left || mark.box.left > right)
+                    continue;
+                EXPECT_GE(top, mark.box.bottom) << "pack " << pack << " under " << mark.what.ToUtf8();
+            }
         }
     }
     EXPECT_EQ(rows, 6);

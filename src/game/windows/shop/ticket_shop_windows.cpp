@@ -35,6 +35,11 @@ constexpr int kMostTicketsHeld = 500;
 constexpr int kRowWidth = 220;
 constexpr int kRowHeight = 27;
 constexpr int kRowGap = 3;
+// A row takes clicks on its frame and a unit above and below it, not down to the next row's top: the outline round a
+// marked row, three units past what it takes, then stands four units round the frame on every side. Reaching to the
+// next row's top, the outline round the last pack lay over the window's bottom border, and no place of the list kept
+// both it and the first pack's outline, over the headers, clear.
+constexpr int kRowTouchHeight = 24;
 
 constexpr int kBannerWidth = 220;
 constexpr int kBannerHeight = 75;
@@ -168,12 +173,7 @@ void TicketShopWindow::Draw(SubForm& window, Graphics& g) {
         DrawLabel(g, "購入数", 74, 33 + kDrop, SC_WINDOW_BLUE, kCentre);
         DrawLabel(g, "価格", 187, 33 + kDrop, SC_WINDOW_BLUE, kCentre);
     }
-    // The list stands a unit above where the layout sets it, with the drop counted: each row takes clicks down to the
-    // next row's top and the marked row's outline runs three units past that, so at the set place the outline round
-    // the last pack lay over the window's bottom border. Here it ends a unit short of it, as it does of the sides, and
-    // the first row's plate still starts below the headers.
-    constexpr int kListTop = 46;
-    DrawScrollList(window, g, 10, kListTop + kDrop);
+    DrawScrollList(window, g, 10, 50 + kDrop);
 }
 
 void TicketShopWindow::DrawScrollList(const SubForm& window, Graphics& g, int x, int y) {
@@ -184,7 +184,7 @@ void TicketShopWindow::DrawScrollList(const SubForm& window, Graphics& g, int x,
     for (int index = 0; index < kPacks; ++index) {
         TicketShopListElementRender(g, index, x, rowTop(index), index == window.select_);
         if (std::exchange(scrollList_.addTouchEnabled_, true)) {
-            scrollList_.AddElementTouch(g, x, rowTop(index), kRowWidth, y, index);
+            scrollList_.AddElementTouch(g, x, rowTop(index), kRowWidth, kRowTouchHeight, y, index);
         }
     }
     ScrollList2::PopClip(g);

@@ -7,11 +7,18 @@ namespace brix::engine::prompt_style {
 namespace {
 
 constexpr char16_t FIRST_WIDE_CHARACTER = 0x2E80;
-constexpr std::u16string_view NEVER_FIRST = u"、。，．・？！ー）」』ｰ｡､｣ﾞﾟっゃゅょッャュョ";
+// As Japanese is set: no line opens with a closing mark, a small kana, the long vowel mark or a repeat mark, full or
+// half width, and none ends on an opening bracket.
+constexpr std::u16string_view NEVER_FIRST =
+    u"、。，．・：；？！ー〜～）」』】〕〉》］｝’”ゝゞヽヾ々"
+    u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+    u"｡､｣･ｰﾞﾟｧｨｩｪｫｯｬｭｮ";
+constexpr std::u16string_view NEVER_LAST = u"（「『【〔〈《［｛‘“｢";
 
 bool MayBreakBefore(std::u16string_view text, std::size_t at) {
     if (text[at - 1] == u' ') return true;
-    return text[at] >= FIRST_WIDE_CHARACTER && NEVER_FIRST.find(text[at]) == std::u16string_view::npos;
+    const auto among = [](std::u16string_view marks, char16_t c) { return marks.find(c) != std::u16string_view::npos; };
+    return text[at] >= FIRST_WIDE_CHARACTER && !among(NEVER_FIRST, text[at]) && !among(NEVER_LAST, text[at - 1]);
 }
 
 // How much of a paragraph makes its first line: at least one character.

@@ -136,6 +136,22 @@ TEST(PromptStyle, LinesBreakAtBlanksAndNeverBeforeAFullStop) {
                 testing::ElementsAre(u"aa ", u"bbbb ", u"cccccc", u"cc", u"", u"あい", u"う。"));
 }
 
+// Where the third character would open the second line, the break comes a character sooner: no line opens with a
+// small kana, a closing mark or a repeat mark, full or half width, and none ends on an opening bracket.
+TEST(PromptStyle, NoLineOpensOnASmallKanaOrAClosingMark) {
+    const TextStyle mono{GetBuiltInFont(BuiltInFont::Monospaced), 10};
+    const float twoWide = MeasureWidth(u"ああ", mono);
+    for (const char16_t mark : std::u16string_view(u"ァぇヶ】〕々：〜")) {
+        const std::u16string marked = u"い" + std::u16string(1, mark);
+        EXPECT_THAT(prompt_style::BreakLines(u"あ" + marked + u"うえお", mono, twoWide),
+                    testing::ElementsAre(u"あ", marked, u"うえ", u"お"))
+            << "mark U+" << std::hex << static_cast<int>(mark);
+    }
+    EXPECT_THAT(prompt_style::BreakLines(u"ﾁｹｯﾄｹｯﾄ", mono, MeasureWidth(u"ﾁｹ", mono)),
+                testing::ElementsAre(u"ﾁ", u"ｹｯ", u"ﾄ", u"ｹｯ", u"ﾄ"));
+    EXPECT_THAT(prompt_style::BreakLines(u"あ【いう", mono, twoWide), testing::ElementsAre(u"あ", u"【い", u"う"));
+}
+
 // A paragraph's last line of a word or a character or two gets the words after the line's last comma or blank, or
 // else enough characters to stand; a line break of the text itself is kept.
 TEST(PromptStyle, NoParagraphEndsInALineOfAWordOrACharacterOrTwo) {

@@ -61,6 +61,8 @@ void GuestData::Add_clerkWorkNum(int action, int work) {
     paramI_[WorkSlot(work)] += CLERKWORKNUM_DATA[action] * (isSpeciality ? 2 : 1);
 }
 
+// The meter is the way from the grade's own threshold to the next one, as the clerks' rule sets, not the count on one
+// scale: a D near its next grade shows a longer bar than a C just reached. Kept.
 GuestData::WorkRank GuestData::Get_clerkWorkNum_rankAndMeter(int work) const {
     const int count = Get_clerkWorkNum(work);
     const int rank = RankByThresholds(CLERKWORKNUM_RANK_DATA, count);

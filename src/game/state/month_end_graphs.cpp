@@ -96,6 +96,8 @@ void DrawGraphPaper(Graphics& g, int ox, int oy, int bandColor, int topLabel, in
 
 // Japanese counts in ten thousands; English writes that unit as 10 and a thousands sign. The page's layout sets the
 // unit's place: its signs, as tall as the English G, end a row above the scale's top label and the graph's top edge.
+// So "10K G" heads the scale as its unit and stands just over the top mark, which it multiplies: a top of 200,000
+// reads 20 under it, as 20 under 万円 does in Japanese. The layout's unit and its place, kept.
 void DrawMoneyUnit(Graphics& g, int ox, int oy, bool tenThousands) {
     if (tenThousands) {
         if (En()) DrawScaleNumber(g, ox + 30, oy + 24, 10);

@@ -1580,7 +1580,9 @@ TEST_F(MachineWindows, TicketsAreSoldUpToAStockOfFiveHundred) {
 }
 
 // The marked row's outline is painted three units past the row on every side; the rows were wider than the window
-// has room for, and the outline of a marked pack lay over the window's right border, reading as run onto the floor.
+// has room for, and the outline of a marked pack lay over the window's right border, reading as run onto the floor;
+// the last pack's lay over its bottom border, and with the list raised to clear it the first pack's lay over the
+// headers.
 TEST_F(MachineWindows, TheTicketShopsMarkedRowStaysInsideItsWindow) {
     constexpr float kOutlineReach = 3;
     OpenKind(TYPE_TICKET_SHOP);
@@ -1600,6 +1602,9 @@ TEST_F(MachineWindows, TheTicketShopsMarkedRowStaysInsideItsWindow) {
                 static_cast<float>(surface->GetX()) + (static_cast<float>(row->x) - kOutlineReach) * unit;
             const float right =
                 static_cast<float>(surface->GetX()) + (static_cast<float>(row->x + row->width) + kOutlineReach) * unit;
+            const float top = static_cast<float>(surface->GetY()) + (static_cast<float>(row->y) - kOutlineReach) * unit;
+            const float bottom =
+                static_cast<float>(surface->GetY()) + (static_cast<float>(row->y + row->height) + kOutlineReach) * unit;
             const float middle = static_cast<float>(surface->GetY()) + (static_cast<float>(row->y) + 10) * unit;
             // The window's frame: the widest one drawn round the row.
             std::optional<RectangleF> window;
@@ -1612,9 +1617,18 @@ TEST_F(MachineWindows, TheTicketShopsMarkedRowStaysInsideItsWindow) {
                 if (!window || mark.box.Width() > window->Width()) window = mark.box;
             }
             ASSERT_TRUE(window) << "pack " << pack;
-            // Clear of the frame's border line, with a unit of the window between, as on the left.
+            // Clear of the frame's border line on every side, with a unit of the window between.
             EXPECT_GT(left, window->left + unit) << "pack " << pack;
             EXPECT_LT(right, window->right - unit) << "pack " << pack;
+            EXPECT_GT(top, window->top + unit) << "pack " << pack;
+            EXPECT_LT(bottom, window->bottom - unit) << "pack " << pack;
+            // Below every line of the window's text above the row: its title and headers.
+            for (const MediaDiagnostics::Mark& mark : marks) {
+                if (mark.kind != MediaDiagnostics::Mark::Kind::Text || mark.box.bottom > middle ||
+                    mark.box.top < window->top || mark.box.right < left || mark.box.left > right)
+                    continue;
+                EXPECT_GE(top, mark.box.bottom) << "pack " << pack << " under " << mark.what.ToUtf8();
+            }
         }
     }
     EXPECT_EQ(rows, 6);

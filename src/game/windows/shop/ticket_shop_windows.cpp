@@ -35,6 +35,11 @@ constexpr int kMostTicketsHeld = 500;
 constexpr int kRowWidth = 220;
 constexpr int kRowHeight = 27;
 constexpr int kRowGap = 3;
+// A row takes clicks on its frame and a unit above and below it, not down to the next row's top: the outline round a
+// marked row, three units past what it takes, then stands four units round the frame on every side. Reaching to the
+// next row's top, the outline round the last pack lay over the window's bottom border, and no place of the list kept
+// both it and the first pack's outline, over the headers, clear.
+constexpr int kRowTouchHeight = 24;
 
 constexpr int kBannerWidth = 220;
 constexpr int kBannerHeight = 75;
@@ -179,7 +184,7 @@ void TicketShopWindow::DrawScrollList(const SubForm& window, Graphics& g, int x,
     for (int index = 0; index < kPacks; ++index) {
         TicketShopListElementRender(g, index, x, rowTop(index), index == window.select_);
         if (std::exchange(scrollList_.addTouchEnabled_, true)) {
-            scrollList_.AddElementTouch(g, x, rowTop(index), kRowWidth, y, index);
+            scrollList_.AddElementTouch(g, x, rowTop(index), kRowWidth, kRowTouchHeight, y, index);
         }
     }
     ScrollList2::PopClip(g);

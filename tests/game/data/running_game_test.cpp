@@ -19,6 +19,7 @@
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
 #include "game/state/user_data.h"
+#include "game/windows/store/store_info_window.h"
 #include "game/windows/tables/store_tables.h"
 #include "ids/events.h"
 #include "support/game_test.h"
@@ -162,8 +163,7 @@ TEST_F(RunningGameTest, TheRanksCountOfPeopleTakesTheClerksUnderTheGuestsWord) {
 }
 
 // The income goal is met by the best month so far, the wins by cups won and the machines by games alone, not by this
-// month's takings, single matches or the benches: each English label must name what its figure counts, and the
-// store's page, which counts every piece on the floor, must not give its count the games' name.
+// month's takings, single matches or the benches: each English label must name what its figure counts.
 TEST_F(RunningGameTest, TheRanksGoalsNameWhatTheirFiguresCount) {
     for (const auto& [kind, word] : {std::pair{RankUpTerm::TERMTYPE_MONTHSELL, "Best month"},
                                      {RankUpTerm::TERMTYPE_TM_VICTORYNUM, "Cup"},
@@ -171,7 +171,29 @@ TEST_F(RunningGameTest, TheRanksGoalsNameWhatTheirFiguresCount) {
         const String label = LT(RankUpTerm::TERM_NAME[kind].label);
         EXPECT_NE(label.IndexOf(word), -1) << label;
     }
-    EXPECT_NE(LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_TENANTNUM].label), LT(INFOTOWN_STR_FRONT[1]));
+}
+
+// The store's page counts its game machines under the games' word, as the rank's goal does under its own: a bench and
+// a plant on the floor are no games, and counted there they made the two figures disagree.
+TEST_F(RunningGameTest, TheStoresCountOfGamesLeavesTheBenchAndThePlantOut) {
+    const auto bench = FindRow(App().gameData_, [](const GameData& kind) {
+        return kind.playHow_ == GameData::PLAYHOW_BENCH && kind.Check(GameData::FLAG_INIT);
+    });
+    const auto plant = FindRow(App().gameData_, [](const GameData& kind) {
+        return kind.playHow_ == GameData::PLAYHOW_VIEW && kind.Check(GameData::FLAG_INIT);
+    });
+    const Point block = FindBlock();
+    GameData::Build(block, GameData::data_ufoData, 0, true);
+    GameData::Build(block + Point(1, 0), GameData::data_ufoData, 0, true);
+    GameData::Build(block + Point(0, -1), bench, 0, true);
+    GameData::Build(block + Point(1, -1), plant, 0, true);
+    ASSERT_EQ(UserData::GetInstance().gameMachineList_.Size(), 4);
+
+    EXPECT_EQ(StoreInfoWindow::CountGameMachines(), 2);
+    App().rankUpTerm_[0] = MakeRef<RankUpTerm>("0\t\t1&1&1&1\t2&2&2&2\t1");
+    RankUpTerm::ChRankUpTerm(0);
+    EXPECT_EQ(RankUpTerm::rankUpTerm_value[0], StoreInfoWindow::CountGameMachines());
+    EXPECT_EQ(LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_TENANTNUM].label), LT(INFOTOWN_STR_FRONT[1]));
 }
 
 // The rank's window writes an English label of 14 letters or more a size smaller: "Guests & clerks" stood smaller

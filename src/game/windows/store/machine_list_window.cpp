@@ -49,6 +49,9 @@ struct PageInfo {
 constexpr int kAnyGame = -1;
 // Of the names' heading.
 constexpr int kNameX = 26, kHeadingY = 70;
+// The tabs go by how a machine is played, as the list's rules set: a game played on the body, such as Mole Bopper, is
+// played as a video game is, for a fee and a score, so it stands under the video games' tab, though the build menu
+// keeps it on a tab of its own. Kept; the English title says "Arcade Games" for it.
 // Named in full: clang-tidy's parser takes a name from `using enum` here for a function.
 constexpr Table<PageInfo, MachineListWindow::PAGE_COUNT> kPages = {{
     {kAnyGame, "ｹﾞｰﾑ機一覧 <0>/<1>", ""},

@@ -23,8 +23,10 @@
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/rank_up_term.h"
 #include "game/data/rival_data.h"
+#include "game/data/row_queries.h"
 #include "game/pictures/portraits.h"
 #include "game/screens/game_view.h"
+#include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/standings.h"
 #include "game/windows/sub_form.h"
@@ -55,12 +57,9 @@ void DrawStoreName(Graphics& g) {
     DrawFittedString(g, AppData::GetInstance().GetStoreName(), 30, kHeaderY, 110);
 }
 
-// The count of machines takes every piece installed, benches and other decor among them, as the window's rules set it;
-// All Machines lists only the games, and the rank's goal counts only games. The English labels name the two counts
-// apart ("Installed" here, "Games" in the goals), where one word for both read as two figures that disagree.
 void DrawCounts(Graphics& g) {
     const UserData& store = UserData::GetInstance();
-    const Table counts = {GetRegisteredPeople(GuestData::CHARATYPE_GUEST).Size(), store.gameMachineList_.Size(),
+    const Table counts = {GetRegisteredPeople(GuestData::CHARATYPE_GUEST).Size(), StoreInfoWindow::CountGameMachines(),
                           store.employClerkDataList_.Size(), store.tmTotalData_[TTD_NUM_VICTORY],
                           store.paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM]};
     for (int i = 0; i < counts.Length(); ++i) {
@@ -180,6 +179,13 @@ void DrawNotTakingPart(Graphics& g) {
 }
 
 }  // namespace
+
+// The count under the games' word takes the game machines alone, as All Machines lists them and the rank's goal counts
+// them: a bench, a plant or a vending machine is a piece of the floor, not a game.
+int StoreInfoWindow::CountGameMachines() {
+    return CountRows(UserData::GetInstance().gameMachineList_,
+                     [](const GameMachine& machine) { return machine.Get_gameData()->Is_playInfo_gameMachine(); });
+}
 
 void StoreInfoWindow::Init(SubForm& /*window*/) {
     const AppData& app = AppData::GetInstance();

@@ -26,6 +26,9 @@ public:
         int result = 0;
     };
 
+    // The store's game machines, the figure its profile shows.
+    static int CountGameMachines();
+
     void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;

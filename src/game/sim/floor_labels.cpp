@@ -41,6 +41,10 @@ struct Sign {
     Rect room;
 };
 std::vector<Sign> signs_;
+// The signs of the paint before. The people's plates are painted with the floor, before the machines show their signs
+// over it, so a plate keeps clear of the signs where they stood a paint ago; a sign stands where its machine sets it,
+// a bob or a hop within its room, so that this is where it stands now.
+std::vector<Sign> signsBefore_;
 
 bool Meets(const Rect& a, const Rect& b) {
     return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
@@ -564,6 +568,13 @@ int GetLiftOverMarks(const Rect& label) {
             if (Meets(mark, label)) lift = std::max(lift, bottom - mark.Y);
         }
     }
+    // A sign or badge is drawn over the floor once it is laid, over every plate under it: a plate that stood across
+    // "NEW!" or "POP +8" had its figure hidden under the sign's letters. It rises over a sign as over a mark.
+    for (const std::vector<Sign>* signs : {&signsBefore_, &signs_}) {
+        for (const Sign& sign : *signs) {
+            if (Meets(sign.room, label)) lift = std::max(lift, bottom - sign.room.Y);
+        }
+    }
     return lift;
 }
 
@@ -604,6 +615,7 @@ void BeginFloorLabels() {
     ++paints_;
     std::swap(painted_, painting_);
     painting_.clear();
+    std::swap(signsBefore_, signs_);
     signs_.clear();
 }
 

@@ -242,6 +242,41 @@ TEST_F(FloorLabelsTest, ALabelStartsAboveTheMarkInItsWay) {
     EXPECT_EQ(GetLiftOverMarks(across), 0) << "under a balloon";
 }
 
+// The signs and badges over the machines ("NEW!", "COMBO!", "POP +8") are drawn over the floor once it is laid: a
+// plate that would start across one stands just above it, paint after paint while the sign shows, and settles back
+// when it goes; one beside it stays where it is.
+TEST_F(FloorLabelsTest, APlateStandsAboveTheSignOverAMachine) {
+    const Ref<GameMachine> machine = AStarShooterAlone();
+    const Rect sign(GameScreen::GAME_VIEW_W / 2 - 31, GameScreen::GAME_VIEW_H / 2, 62, 23);
+    const int bottom = sign.Y + sign.Height;
+    const struct {
+        const char* what;
+        Rect plate;
+        int lift;
+    } cases[] = {
+        {"across its lower edge", {sign.X + 10, bottom - 6, 40, 16}, 16 + 23 - 6},
+        {"over its right end", {sign.X + sign.Width - 5, sign.Y + 4, 40, 16}, 20},
+        {"just below it", {sign.X, bottom, 40, 16}, 0},
+        {"just left of it", {sign.X - 40, sign.Y, 40, 16}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        Label plate{c.plate, Person(1)};
+        for (int paint = 0; paint < 3; ++paint) {
+            BeginFloorLabels();
+            // The people's plates are painted with the floor, the signs after them.
+            EXPECT_EQ(plate.Paint(), paint == 0 ? 0 : c.lift) << "paint " << paint;
+            EXPECT_EQ(PlaceMachineSign(sign, machine->uid_), Point());
+        }
+        BeginFloorLabels();
+        EXPECT_EQ(plate.Paint(), c.lift) << "the sign of the paint before";
+        BeginFloorLabels();
+        EXPECT_EQ(plate.Paint(), 0) << "the sign gone";
+    }
+}
+
 // A label that meets two marks clears both; one that meets a mark only once raised stays just above the first.
 TEST_F(FloorLabelsTest, ALabelClearsTheMarksItMeetsWhereItStands) {
     const auto [front, behind] = PlaceMarkedPair(Inside(4, 3), Inside(3, 4));

@@ -20,6 +20,7 @@
 #include "game/sim/camera.h"
 #include "game/sim/game_anime.h"
 #include "game/sim/human.h"
+#include "game/sim/human_overlays.h"
 #include "game/state/store_indexes.h"
 #include "ids/common.h"
 #include "ids/events.h"
@@ -274,6 +275,33 @@ TEST_F(FloorLabelsTest, APlateStandsAboveTheSignOverAMachine) {
         EXPECT_EQ(plate.Paint(), c.lift) << "the sign of the paint before";
         BeginFloorLabels();
         EXPECT_EQ(plate.Paint(), 0) << "the sign gone";
+    }
+}
+
+// Drawn as the floor draws them, the plate first and the machines' signs over the floor after it, a guest's plate set
+// across the opening sign of the machine beside him stands clear above the sign at every paint.
+TEST_F(FloorLabelsTest, AGuestsPlateDrawnAcrossAnOpeningSignStandsClearOfIt) {
+    const Ref<GameMachine> machine = AStarShooterAlone();
+    machine->RegistFukidashi(GameMachine::TF_TYPE_OPEN, 0, 0, 0);
+    const Ref<Human> guest = AGuestOnTheFloor();
+    guest->exp_.state = ExpDisplay::kCounting;
+    guest->exp_.stock = 7;
+    Graphics g;
+    BeginFloorLabels();
+    machine->Draw_afterZSort(g);
+    const std::vector<Rect> signs = GetMachineMarks();
+    ASSERT_EQ(signs.size(), 1U);
+    const Rect sign = signs[0];
+    // The plate's foot a few rows into the sign's lower edge.
+    const int ox = sign.X + sign.Width / 2;
+    const int oy = sign.Y + sign.Height + 43 - 6;
+    for (int paint = 0; paint < 3; ++paint) {
+        BeginFloorLabels();
+        Draw_exp(g, ox, oy, *guest);
+        machine->Draw_afterZSort(g);
+        const std::vector<Rect> plates = GetPaintedFloorLabels();
+        ASSERT_EQ(plates.size(), 1U);
+        EXPECT_FALSE(Meet(plates[0], sign)) << "paint " << paint;
     }
 }
 

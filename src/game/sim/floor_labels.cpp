@@ -39,11 +39,14 @@ std::vector<Claim> painting_;
 struct Sign {
     int machine = 0;
     Rect room;
+    // Its room kept where it stands on the floor, as a label's is.
+    Rect onTheFloor;
 };
 std::vector<Sign> signs_;
 // The signs of the paint before. The people's plates are painted with the floor, before the machines show their signs
 // over it, so a plate keeps clear of the signs where they stood a paint ago; a sign stands where its machine sets it,
-// a bob or a hop within its room, so that this is where it stands now.
+// a bob or a hop within its room, so that this is where it stands now, on the floor: with the view scrolled since,
+// it shows where its machine has moved to in the view.
 std::vector<Sign> signsBefore_;
 
 bool Meets(const Rect& a, const Rect& b) {
@@ -570,11 +573,11 @@ int GetLiftOverMarks(const Rect& label) {
     }
     // A sign or badge is drawn over the floor once it is laid, over every plate under it: a plate that stood across
     // "NEW!" or "POP +8" had its figure hidden under the sign's letters. It rises over a sign as over a mark.
-    for (const std::vector<Sign>* signs : {&signsBefore_, &signs_}) {
-        for (const Sign& sign : *signs) {
-            if (Meets(sign.room, label)) lift = std::max(lift, bottom - sign.room.Y);
-        }
-    }
+    const auto riseOver = [&](const Rect& sign) {
+        if (Meets(sign, label)) lift = std::max(lift, bottom - sign.Y);
+    };
+    for (const Sign& sign : signsBefore_) riseOver(InTheView(sign.onTheFloor));
+    for (const Sign& sign : signs_) riseOver(sign.room);
     return lift;
 }
 
@@ -628,7 +631,8 @@ Point PlaceMachineSign(const Rect& room, int machine) {
     std::vector<Sign> taken = signs_;
     for (const Ref<GameMachine>& other : store::GameMachineList()) {
         if (other->uid_ == machine) continue;
-        if (const std::optional<Rect> end = other->GetEndMarkRoom()) taken.push_back({other->uid_, *end});
+        if (const std::optional<Rect> end = other->GetEndMarkRoom())
+            taken.push_back({other->uid_, *end, OnTheFloor(*end)});
     }
     const bool startsClear = GameScreen::KeepClear(room) == Point();
     const auto isFree = [&](Point shift) {
@@ -642,7 +646,8 @@ Point PlaceMachineSign(const Rect& room, int machine) {
         return std::ranges::none_of(taken, [&](const Sign& sign) { return Meets(moved, sign.room); });
     };
     std::vector<Point> shifts{Point()};
-    for (const auto& [_, sign] : taken) {
+    for (const Sign& other : taken) {
+        const Rect& sign = other.room;
         shifts.emplace_back(0, sign.Y - kClearPixel - (room.Y + room.Height));
         shifts.emplace_back(0, sign.Y + sign.Height + kClearPixel - room.Y);
         shifts.emplace_back(sign.X - kClearPixel - (room.X + room.Width), 0);
@@ -654,7 +659,8 @@ Point PlaceMachineSign(const Rect& room, int machine) {
         if ((!best || length(shift) < length(*best)) && isFree(shift)) best = shift;
     }
     const Point shift = best.value_or(Point());
-    signs_.push_back({machine, Rect(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height)});
+    const Rect placed(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height);
+    signs_.push_back({machine, placed, OnTheFloor(placed)});
     return shift;
 }
 

@@ -278,6 +278,25 @@ TEST_F(FloorLabelsTest, APlateStandsAboveTheSignOverAMachine) {
     }
 }
 
+// A sign moves with its machine as the view scrolls: a plate painted where the sign of the paint before now shows
+// stands above it, and one where it showed before the scroll stays where it is.
+TEST_F(FloorLabelsTest, APlateClearsTheSignWhereItShowsOnceTheViewHasScrolled) {
+    const Ref<GameMachine> machine = AStarShooterAlone();
+    const Vector3D view = Camera::pos;
+    const Rect sign(GameScreen::GAME_VIEW_W / 2 - 31, GameScreen::GAME_VIEW_H / 2, 62, 23);
+    BeginFloorLabels();
+    BeginFloorLabels();
+    ASSERT_EQ(PlaceMachineSign(sign, machine->uid_), Point());
+    BeginFloorLabels();
+    Camera::pos.x_ += 40;
+    Camera::pos.y_ += 20;
+    Label whereItShows{{sign.X - 40 + 10, sign.Y + 20 + 4, 40, 16}, Person(1)};
+    Label whereItWas{{sign.X + 20, sign.Y + 4, 40, 16}, Person(2)};
+    EXPECT_EQ(whereItShows.Paint(), 4 + 16) << "just above the sign";
+    EXPECT_EQ(whereItWas.Paint(), 0);
+    Camera::pos = view;
+}
+
 // Drawn as the floor draws them, the plate first and the machines' signs over the floor after it, a guest's plate set
 // across the opening sign of the machine beside him stands clear above the sign at every paint.
 TEST_F(FloorLabelsTest, AGuestsPlateDrawnAcrossAnOpeningSignStandsClearOfIt) {

@@ -39,8 +39,15 @@ std::vector<Claim> painting_;
 struct Sign {
     int machine = 0;
     Rect room;
+    // Its room kept where it stands on the floor, as a label's is.
+    Rect onTheFloor;
 };
 std::vector<Sign> signs_;
+// The signs of the paint before. The people's plates are painted with the floor, before the machines show their signs
+// over it, so a plate keeps clear of the signs where they stood a paint ago; a sign stands where its machine sets it,
+// a bob or a hop within its room, so that this is where it stands now, on the floor: with the view scrolled since,
+// it shows where its machine has moved to in the view.
+std::vector<Sign> signsBefore_;
 
 bool Meets(const Rect& a, const Rect& b) {
     return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
@@ -127,9 +134,9 @@ bool StartsOverAMark(const Rect& label, OverMarks marks) {
 constexpr int kMostPaintsWaiting = 8;
 
 // Which of the other owners' labels a label keeps clear of: all of them, or the figures that rise from the machines
-// alone, where a person's plate, which glides up off a machine's figure a pixel a paint (`Glide`), is left to make way:
-// one that has to rise a few rows to clear it, which it does in as many paints as a label waits its turn at most, a
-// third of the takings' show. One that would have to rise further, as one whose top the figure covers, which would
+// alone, where a person's plate, which glides up off a machine's figure a few pixels a paint (`Glide`), is left to make
+// way: one that has to rise a few rows to clear it, which it does in fewer paints than a label waits its turn at most,
+// a third of the takings' show. One that would have to rise further, as one whose top the figure covers, which would
 // rise through its digits, would stay under them for most of the show.
 enum class Among { kEveryLabel, kTheFiguresAlone };
 constexpr int kRowsAPlateGlidesOff = kMostPaintsWaiting;
@@ -363,8 +370,8 @@ std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMar
         // its rise and hide its letters, where the game sets it or where it rises over a plate, for nothing moves a
         // mark off a figure, and such a mark shows for about as long as the figure rises. Where people's plates alone
         // stand in the way of a spot clear of the marks within its reach, up, down or a step aside, each by a few rows
-        // (`Among::kTheFiguresAlone`), it takes that spot, and the plates make way, gliding off it a pixel a paint as
-        // off any machine's figure that stood first. A level-up mark across its way it still rises through rather
+        // (`Among::kTheFiguresAlone`), it takes that spot, and the plates make way, gliding off it a few pixels a paint
+        // as off any machine's figure that stood first. A level-up mark across its way it still rises through rather
         // than push a plate off: that mark stands for days, and reads again once the figure has gone.
         const auto pastPlates = [&]() -> std::optional<int> {
             const std::optional<int> kept = LeastFreeLift(room, owner, OverMarks::kKeepsToItsPlace, within(most));
@@ -408,11 +415,15 @@ bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, std::int
 }
 
 // A person walks on with the labels over him, and his plate may come to cross one that stood there before it: it
-// rises out of the other's way a pixel a paint, twice its height at most, and settles back a pixel a paint as the
-// way below clears, so that both can be read and neither jumps. Where the way up is shut where it stands, by the
-// view's top or what the screen lays over the floor, as under takings that slid in at the view's top, it sinks below
-// the other instead, as far at most, inside the view and short of any other label below it, which it would push off
-// its place; risen a way, it does not turn back down through the other.
+// rises out of the other's way a few pixels a paint, twice its height at most, and settles back a pixel a paint as
+// the way below clears, so that both can be read and neither jumps. A pixel a paint up was too slow: two guests who
+// walk into each other close at up to 4 px a paint, and a plate that rose 1 px a paint passed through the other's
+// figure for most of their crossing; at a few pixels a paint, as a label steps off a mark, it stands clear in a third
+// of the paints. Where the way up is shut where it stands, by the view's top or what the screen lays over the floor,
+// as under takings that slid in at the view's top, it sinks below the other instead, as far at most, inside the view
+// and short of any other label below it, which it would push off its place; risen a way, it does not turn back down
+// through the other.
+constexpr int kGlidePerPaint = 3;
 void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int standing) {
     const int most = 2 * room.Height;
     const auto crosses = [&](int glide) {
@@ -430,11 +441,15 @@ void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int stand
         }
         return false;
     };
+    const auto mayRise = [&] { return lift.glide >= 0 && lift.glide < most && mayStand(lift.glide + 1); };
+    const auto maySink = [&] {
+        return lift.glide <= 0 && lift.glide > -most && mayStand(lift.glide - 1) && !sinksOntoAnother(lift.glide);
+    };
     if (crosses(lift.glide)) {
-        if (lift.glide >= 0 && lift.glide < most && mayStand(lift.glide + 1)) {
-            ++lift.glide;
-        } else if (lift.glide <= 0 && lift.glide > -most && mayStand(lift.glide - 1) && !sinksOntoAnother(lift.glide)) {
-            --lift.glide;
+        if (mayRise()) {
+            for (int pixel = 0; pixel < kGlidePerPaint && crosses(lift.glide) && mayRise(); ++pixel) ++lift.glide;
+        } else if (maySink()) {
+            for (int pixel = 0; pixel < kGlidePerPaint && crosses(lift.glide) && maySink(); ++pixel) --lift.glide;
         }
     } else if (lift.glide > 0 && !crosses(lift.glide - 1)) {
         --lift.glide;
@@ -564,6 +579,13 @@ int GetLiftOverMarks(const Rect& label) {
             if (Meets(mark, label)) lift = std::max(lift, bottom - mark.Y);
         }
     }
+    // A sign or badge is drawn over the floor once it is laid, over every plate under it: a plate that stood across
+    // "NEW!" or "POP +8" had its figure hidden under the sign's letters. It rises over a sign as over a mark.
+    const auto riseOver = [&](const Rect& sign) {
+        if (Meets(sign, label)) lift = std::max(lift, bottom - sign.Y);
+    };
+    for (const Sign& sign : signsBefore_) riseOver(InTheView(sign.onTheFloor));
+    for (const Sign& sign : signs_) riseOver(sign.room);
     return lift;
 }
 
@@ -604,6 +626,7 @@ void BeginFloorLabels() {
     ++paints_;
     std::swap(painted_, painting_);
     painting_.clear();
+    std::swap(signsBefore_, signs_);
     signs_.clear();
 }
 
@@ -616,7 +639,8 @@ Point PlaceMachineSign(const Rect& room, int machine) {
     std::vector<Sign> taken = signs_;
     for (const Ref<GameMachine>& other : store::GameMachineList()) {
         if (other->uid_ == machine) continue;
-        if (const std::optional<Rect> end = other->GetEndMarkRoom()) taken.push_back({other->uid_, *end});
+        if (const std::optional<Rect> end = other->GetEndMarkRoom())
+            taken.push_back({other->uid_, *end, OnTheFloor(*end)});
     }
     const bool startsClear = GameScreen::KeepClear(room) == Point();
     const auto isFree = [&](Point shift) {
@@ -630,7 +654,8 @@ Point PlaceMachineSign(const Rect& room, int machine) {
         return std::ranges::none_of(taken, [&](const Sign& sign) { return Meets(moved, sign.room); });
     };
     std::vector<Point> shifts{Point()};
-    for (const auto& [_, sign] : taken) {
+    for (const Sign& other : taken) {
+        const Rect& sign = other.room;
         shifts.emplace_back(0, sign.Y - kClearPixel - (room.Y + room.Height));
         shifts.emplace_back(0, sign.Y + sign.Height + kClearPixel - room.Y);
         shifts.emplace_back(sign.X - kClearPixel - (room.X + room.Width), 0);
@@ -642,7 +667,8 @@ Point PlaceMachineSign(const Rect& room, int machine) {
         if ((!best || length(shift) < length(*best)) && isFree(shift)) best = shift;
     }
     const Point shift = best.value_or(Point());
-    signs_.push_back({machine, Rect(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height)});
+    const Rect placed(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height);
+    signs_.push_back({machine, placed, OnTheFloor(placed)});
     return shift;
 }
 

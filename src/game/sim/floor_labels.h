@@ -13,7 +13,8 @@
 namespace brix::game {
 
 // How far to raise a label whose room, in camera coordinates with y downward, meets a machine's standing mark (its
-// level-up mark or its prize balloon): just enough that it starts above every mark that it meets; 0 when none.
+// level-up mark or its prize balloon) or the sign or badge that it shows over the floor: just enough that it starts
+// above every one that it meets; 0 when none.
 int GetLiftOverMarks(const Rect& label);
 
 // The shift that brings a label's room (camera coordinates) whole into the view, a clear pixel inside its edges and

@@ -20,6 +20,7 @@
 #include "game/sim/camera.h"
 #include "game/sim/game_anime.h"
 #include "game/sim/human.h"
+#include "game/sim/human_overlays.h"
 #include "game/state/store_indexes.h"
 #include "ids/common.h"
 #include "ids/events.h"
@@ -191,10 +192,12 @@ protected:
     static constexpr int kApart = 1;
     // The clear pixel that a label or mark slid in from the view's side or top keeps inside the edge.
     static constexpr int kInsideTheEdge = 1;
+    // How far a plate glides at most in one paint as it makes way: a few pixels, so that it is followed as it moves.
+    static constexpr int kGlidePerPaint = 3;
 
     // Walks `walking` a pixel a paint from `startX`, for `paints` paints, past `standing`, which keeps its place; the
-    // walker's lift steps a pixel at most each paint. `seen` is given where the walker shows at each paint; `lift` is
-    // left at its last.
+    // walker's lift steps a few pixels at most each paint. `seen` is given where the walker shows at each paint; `lift`
+    // is left at its last.
     static void WalkPast(Label& standing, Label& walking, int startX, int paints, int& lift,
                          const std::function<void(int paint, const Rect& shown)>& seen) {
         lift = 0;
@@ -203,7 +206,7 @@ protected:
             ASSERT_EQ(standing.Paint(), 0);
             walking.room.X = startX + paint;
             const int now = walking.Paint();
-            ASSERT_LE(std::abs(now - lift), 1) << "paint " << paint;
+            ASSERT_LE(std::abs(now - lift), kGlidePerPaint) << "paint " << paint;
             lift = now;
             seen(paint, Rect(walking.room.X, walking.room.Y - lift, walking.room.Width, walking.room.Height));
         }
@@ -240,6 +243,87 @@ TEST_F(FloorLabelsTest, ALabelStartsAboveTheMarkInItsWay) {
     machine->flag_ &= ~GameMachine::FLAG_BREAKDOWN;
     machine->RegistFukidashi(GameMachine::TF_TYPE_LVUP, 0, 0, 0);
     EXPECT_EQ(GetLiftOverMarks(across), 0) << "under a balloon";
+}
+
+// The signs and badges over the machines ("NEW!", "COMBO!", "POP +8") are drawn over the floor once it is laid: a
+// plate that would start across one stands just above it, paint after paint while the sign shows, and settles back
+// when it goes; one beside it stays where it is.
+TEST_F(FloorLabelsTest, APlateStandsAboveTheSignOverAMachine) {
+    const Ref<GameMachine> machine = AStarShooterAlone();
+    const Rect sign(GameScreen::GAME_VIEW_W / 2 - 31, GameScreen::GAME_VIEW_H / 2, 62, 23);
+    const int bottom = sign.Y + sign.Height;
+    const struct {
+        const char* what;
+        Rect plate;
+        int lift;
+    } cases[] = {
+        {"across its lower edge", {sign.X + 10, bottom - 6, 40, 16}, 16 + 23 - 6},
+        {"over its right end", {sign.X + sign.Width - 5, sign.Y + 4, 40, 16}, 20},
+        {"just below it", {sign.X, bottom, 40, 16}, 0},
+        {"just left of it", {sign.X - 40, sign.Y, 40, 16}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        Label plate{c.plate, Person(1)};
+        for (int paint = 0; paint < 3; ++paint) {
+            BeginFloorLabels();
+            // The people's plates are painted with the floor, the signs after them.
+            EXPECT_EQ(plate.Paint(), paint == 0 ? 0 : c.lift) << "paint " << paint;
+            EXPECT_EQ(PlaceMachineSign(sign, machine->uid_), Point());
+        }
+        BeginFloorLabels();
+        EXPECT_EQ(plate.Paint(), c.lift) << "the sign of the paint before";
+        BeginFloorLabels();
+        EXPECT_EQ(plate.Paint(), 0) << "the sign gone";
+    }
+}
+
+// A sign moves with its machine as the view scrolls: a plate painted where the sign of the paint before now shows
+// stands above it, and one where it showed before the scroll stays where it is.
+TEST_F(FloorLabelsTest, APlateClearsTheSignWhereItShowsOnceTheViewHasScrolled) {
+    const Ref<GameMachine> machine = AStarShooterAlone();
+    const Vector3D view = Camera::pos;
+    const Rect sign(GameScreen::GAME_VIEW_W / 2 - 31, GameScreen::GAME_VIEW_H / 2, 62, 23);
+    BeginFloorLabels();
+    BeginFloorLabels();
+    ASSERT_EQ(PlaceMachineSign(sign, machine->uid_), Point());
+    BeginFloorLabels();
+    Camera::pos.x_ += 40;
+    Camera::pos.y_ += 20;
+    Label whereItShows{{sign.X - 40 + 10, sign.Y + 20 + 4, 40, 16}, Person(1)};
+    Label whereItWas{{sign.X + 20, sign.Y + 4, 40, 16}, Person(2)};
+    EXPECT_EQ(whereItShows.Paint(), 4 + 16) << "just above the sign";
+    EXPECT_EQ(whereItWas.Paint(), 0);
+    Camera::pos = view;
+}
+
+// Drawn as the floor draws them, the plate first and the machines' signs over the floor after it, a guest's plate set
+// across the opening sign of the machine beside him stands clear above the sign at every paint.
+TEST_F(FloorLabelsTest, AGuestsPlateDrawnAcrossAnOpeningSignStandsClearOfIt) {
+    const Ref<GameMachine> machine = AStarShooterAlone();
+    machine->RegistFukidashi(GameMachine::TF_TYPE_OPEN, 0, 0, 0);
+    const Ref<Human> guest = AGuestOnTheFloor();
+    guest->exp_.state = ExpDisplay::kCounting;
+    guest->exp_.stock = 7;
+    Graphics g;
+    BeginFloorLabels();
+    machine->Draw_afterZSort(g);
+    const std::vector<Rect> signs = GetMachineMarks();
+    ASSERT_EQ(signs.size(), 1U);
+    const Rect sign = signs[0];
+    // The plate's foot a few rows into the sign's lower edge.
+    const int ox = sign.X + sign.Width / 2;
+    const int oy = sign.Y + sign.Height + 43 - 6;
+    for (int paint = 0; paint < 3; ++paint) {
+        BeginFloorLabels();
+        Draw_exp(g, ox, oy, *guest);
+        machine->Draw_afterZSort(g);
+        const std::vector<Rect> plates = GetPaintedFloorLabels();
+        ASSERT_EQ(plates.size(), 1U);
+        EXPECT_FALSE(Meet(plates[0], sign)) << "paint " << paint;
+    }
 }
 
 // A label that meets two marks clears both; one that meets a mark only once raised stays just above the first.
@@ -1454,7 +1538,7 @@ TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {
     }
 }
 
-// A plate that walks with its person into one that stood there first rises out of its way a pixel a paint, never
+// A plate that walks with its person into one that stood there first rises out of its way a few pixels a paint, never
 // jumping, until the two no longer cross, and settles back a pixel a paint once it has passed; the one that stood
 // first does not move. A machine's takings stand still where they rise, so a plate walking into them gives way too,
 // though they showed after it.
@@ -1483,8 +1567,46 @@ TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfte
     }
 }
 
+// Two guests walk into each other's way, closing at up to 4 px a paint. The later one's plate rises out of the first
+// one's way fast enough to stand clear before they have passed each other, rather than pass through it.
+TEST_F(FloorLabelsTest, TwoWalkersPlatesStandClearWhileTheyCross) {
+    constexpr int kWidth = 31, kHeight = 16;
+    const struct {
+        const char* how;
+        Point first, firstStep, later, laterStep;
+    } cases[] = {
+        {"head on", {40, 200}, {2, 0}, {200, 200}, {-2, 0}},
+        {"one walking up across the other's way", {40, 200}, {2, 0}, {180, 340}, {-2, -4}},
+        {"into one that stands", {120, 200}, {0, 0}, {20, 200}, {2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        Label first{{c.first.X, c.first.Y, kWidth, kHeight}, Person(1)};
+        Label later{{c.later.X, c.later.Y, kWidth, kHeight}, Person(2)};
+        int over = 0, met = 0;
+        for (int paint = 0; paint < 80; ++paint) {
+            BeginFloorLabels();
+            first.room.X = c.first.X + paint * c.firstStep.X;
+            first.room.Y = c.first.Y + paint * c.firstStep.Y;
+            later.room.X = c.later.X + paint * c.laterStep.X;
+            later.room.Y = c.later.Y + paint * c.laterStep.Y;
+            ASSERT_EQ(first.Paint(), 0) << "the first keeps its place, paint " << paint;
+            const int lift = later.Paint();
+            const Rect a(first.room.X, first.room.Y, kWidth, kHeight);
+            const Rect b(later.room.X, later.room.Y - lift, kWidth, kHeight);
+            met += Meet(a, later.room);
+            over += Meet(a, b);
+        }
+        ASSERT_GT(met, 4) << "the two cross";
+        EXPECT_LE(over, (kHeight + kApart + kGlidePerPaint - 1) / kGlidePerPaint)
+            << "the paints it takes to rise clear, of the " << met << " that they cross";
+    }
+}
+
 // Takings that have risen stand at the top of the room of their rise. A plate that walks into their digits at their
-// height, where the view's top or the bar over the floor shuts the way up, sinks under them a pixel a paint rather
+// height, where the view's top or the bar over the floor shuts the way up, sinks under them a few pixels a paint rather
 // than rise out of sight or stand on them ("EXP +3110G"); one that walks in below the digits, in the rows that they
 // have risen past, passes under them where it is, rather than rise into them.
 TEST_F(FloorLabelsTest, AWalkingPlateKeepsOffTheDigitsOfTakingsThatHaveRisen) {
@@ -1597,7 +1719,7 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
 }
 
 // Two neighbours' plates start in one paint, the later one just above the first; the first one's room then grows up
-// into it, as when its level-up mark comes up over it: the later one rises out of its way, a pixel a paint, rather
+// into it, as when its level-up mark comes up over it: the later one rises out of its way, a few pixels a paint, rather
 // than both stand over each other ("EXP + EXP +23"), and the first keeps its place.
 TEST_F(FloorLabelsTest, OfTwoPlatesStartedTogetherTheLaterMakesWayWhereTheFirstGrows) {
     BeginFloorLabels();
@@ -2479,7 +2601,7 @@ TEST_F(FloorLabelsTest, ARunOfTakingsOverTheCornerOfANeighboursEndMarkStandsAsid
 // their reach and the step aside too far, and a guest's plate stands above the mark, across the one spot clear of
 // it; or they start clear of it under a plate that they would rise over onto it. Nothing moves the mark off them, and
 // on it for their whole rise they hid its letters. They start clear of the mark, a clear pixel above it or where the
-// game sets them, over the plate's last few rows, and the plate glides off them, a pixel a paint, until both read.
+// game sets them, over the plate's last few rows, and the plate glides off them, a few pixels a paint, until both read.
 TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThePlateMakesWay) {
     const struct {
         const char* what;
@@ -2508,7 +2630,7 @@ TEST_F(FloorLabelsTest, TakingsBoxedInOverANeighboursEndMarkStartClearOfItAndThe
         for (int paint = 0; paint < 24; ++paint) {
             BeginFloorLabels();
             const int now = plate.Paint();
-            EXPECT_LE(std::abs(now - plateLift), 1) << "paint " << paint << ": it glides, not jumps";
+            EXPECT_LE(std::abs(now - plateLift), kGlidePerPaint) << "paint " << paint << ": it glides, not jumps";
             plateLift = now;
             ASSERT_EQ(takings.Paint(), lift) << "paint " << paint;
         }

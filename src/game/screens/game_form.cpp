@@ -516,7 +516,7 @@ GameForm::Step GameForm::SelectMachine(const Ref<GameMachine>& machine) {
 
 // Without a charge the button offers to sell one, at every press: the merchant's line, and his window over it. Back
 // there turns down that offer alone, and the next press offers again, as the screen's rule sets; the first offer also
-// tells what a pair does.
+// tells what a pair does, and each later one says that double speed takes a pair.
 void GameForm::PressSpeedUp() {
     App().PlaySe(RESSOUND_SND_06DECIDE);
     if (Store().speedUp_.Get_speedUpModeNum() != 0) return Store().speedUp_.Proc_touchButton_speedUp();

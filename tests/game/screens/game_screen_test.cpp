@@ -65,6 +65,7 @@
 #include "game/windows/events/game_event_window.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/menus/new_game_window.h"
+#include "game/windows/narration/talk_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "ids/sound.h"
@@ -3008,6 +3009,32 @@ TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
     EXPECT_EQ(Store().miniMenu_[MINIMENU_STATE], sideMenu);
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
 }
+
+class SpeedUpOfferTest : public test::GameTestInLanguage {
+protected:
+    void SetUp() override { StartNewGame(); }
+};
+
+// With no pair of shoes each press of the speed-up button brings the merchant's offer, not the speed: his line at the
+// later presses says what the button wants, or the offer seems to come up at random.
+TEST_P(SpeedUpOfferTest, TheMerchantsRepeatedOfferSaysDoubleSpeedTakesTheShoes) {
+    const std::string said = std::string(GetParam()) == "ja" ? "倍速" : "Double speed";
+    App().eventNum_[EVENT_INIT_SELL_SPEEDUPMODE] = 1;
+    for (int press = 0; press < 2; ++press) {
+        driver.Press('2');
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5)) << "press " << press;
+        driver.Step(60);
+        ASSERT_EQ(TopKind(), TYPE_TALK);
+        const std::string page = TopWindow()->GetBehaviour<TalkWindow>().GetPage().GetText().ToUtf8();
+        EXPECT_NE(page.find(said), std::string::npos) << "press " << press << ": " << page;
+        EXPECT_NE(page.find(LT(ItemData::data_gameSpeedUp->name_).ToUtf8()), std::string::npos) << page;
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+    EXPECT_EQ(Store().speedUp_.Get_speedUpModeNum(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpeedUpOfferTest, testing::Values("en", "ja"));
 
 // The figure on the speed-up button is the pairs of shoes held, after a times sign as an item's stock is counted, in
 // the button's lower half below the arrows: its white face spans the sign and the digits, and no more.

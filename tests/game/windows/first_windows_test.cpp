@@ -466,6 +466,26 @@ TEST_F(Windows, TheMainMenuRefusesAnEmptyCategoryAndOpensAnEntryInItsPlace) {
     EXPECT_TRUE(SubForm::Is_topForm_subFormAndType(TYPE_CONFIG));
 }
 
+// The menu's left key is Save but among the System entries, where it is the site's key; the focus back on the
+// categories gives Save again, the System category still chosen.
+TEST_F(Windows, TheMenusLeftKeyIsTheSitesOnlyAmongTheSystemEntries) {
+    StartNewGame();
+    const Ref<SubForm> menu = Open(GameForm::GetInstance().menu_);
+    const auto left = [&] { return String(menu->GetLeftSoftLabel()).ToUtf8(); };
+    const std::string save = String(softLabels_[SOFT_SAVE]).ToUtf8(), site = String(softLabels_[SOFT_SITE]).ToUtf8();
+    Press({kRight});
+    EXPECT_EQ(left(), save) << "the Games entries";
+    Press({kLeft, kUp});
+    EXPECT_EQ(left(), save) << "the System category";
+    Press({kRight});
+    EXPECT_EQ(left(), site) << "the System entries";
+    Press({kUp});
+    EXPECT_EQ(menu->select2_, 4);
+    EXPECT_EQ(left(), site) << "Quit";
+    Press({kLeft});
+    EXPECT_EQ(left(), save) << "back on the categories";
+}
+
 TEST_F(Windows, SettingsWrapAndTheSpeedIsLockedWithoutACharge) {
     StartNewGame();
     const Ref<SubForm> settings = Open(MakeRef<SubForm>(TYPE_CONFIG));

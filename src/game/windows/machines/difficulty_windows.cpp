@@ -68,7 +68,8 @@ void DrawSettingMarks(Graphics& g, int x, int y, int setting) {
     }
 }
 
-// The settings' layout writes a setting as "Lv" and its number, under a head that names it the difficulty: kept so.
+// The settings' layout writes a setting with the level's own mark, "Lv" and its number, under a head that names it the
+// difficulty, where the machine's window writes it with the setting's mark: kept so, and the README says it.
 void DrawSettingNumber(Graphics& g, int x, int y, int setting) {
     DrawCommonImage(g, x, y + 1, RESCOM_IMG_WND_LV);
     DrawNumImage(g, RESCOM_SEB_NUMBER16, setting + 1, x + 21, y, 0, kCentre);

@@ -169,6 +169,16 @@ bool ClosesAtAPress(int type) {
            type == TYPE_APLAN_TOP_FINISH || type == TYPE_AS_RANKUP_TOWN_AUTO;
 }
 
+// The lists at a game event's end (what each took, the friends made, the scores) only go on at a press, and what that
+// gives, the event's gifts and scores, is settled and spends nothing; a click on a row that is not chosen only chooses
+// it. Their spot was held for as long as the clicks that read the secretary's talk on kept its beat: clicked on at
+// about two seconds, the friends list took none of them and stood as if hung, and only Return went on. They hold it as
+// the pages that only close do, for a reader's pace from the close. Their keys keep the talk's pace as a list's do.
+bool ReadsOnAtAClick(int type) {
+    return ClosesAtAPress(type) || type == TYPE_GAMEROOM2_FINISH_BONUS || type == TYPE_GAMEROOM2_FINISH_FRIEND ||
+           type == TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE;
+}
+
 // Whether a confirm key in the window takes a row or button that leads on, as a list's does; not one that only reads
 // it on and closes it, as a notice, the news or an announcement does, which a press at the talk's pace reads as it
 // read the talk, nor one that tells a fight's end, which holds the keys by its own rule.
@@ -980,10 +990,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->talkClickSpot_ = last.talkPressedSpot;
                 window->talkClickPace_ = HeldSpotsPace(last);
             }
-            // A page that only closes or reads on (`ClosesAtAPress`) holds the talk's spot for a reader's pace from
+            // A page that only closes or reads on (`ReadsOnAtAClick`) holds the talk's spot for a reader's pace from
             // the close, as it holds the keys, and no longer: the news of a service clicked on there every 1.3 s took
             // none of those clicks for as long as they went on, and stood as if hung. Its press spends nothing.
-            if (clickedOn && ClosesAtAPress(window->type_)) {
+            if (clickedOn && ReadsOnAtAClick(window->type_)) {
                 window->touchGuardRenewedByPresses_ = false;
                 window->talkClickPace_ = SubForm::TALK_PACE_MILLIS;
             }

@@ -509,6 +509,35 @@ TEST_F(EventWindows, TheFriendshipListsSecondPageTakesARowClickAtTheTalksSpot) {
     EXPECT_FALSE(IsOpen(friends));
 }
 
+// A player who reads the talks on by clicks at one spot, one every two seconds, goes on through the friendship list at
+// that spot too: the list holds it for a reader's pace from the talk's close, and no longer, for as long as the clicks
+// keep that beat it took none of them. The spot lies on the chosen row, whose click goes on.
+TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsGoOnPastTheFriendshipList) {
+    Store().activityCapList_.Clear();
+    SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
+    OpenKind(TYPE_GAMEROOM2_FINISH);
+    ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
+    driver.Step(2);
+    const std::optional<engine::Vec2> firstRow = driver.FindArea(ID_LIST, VALUE_SELECT | 0);
+    ASSERT_TRUE(firstRow);
+    lab::DiscardWindows(driver);
+    driver.Step(2);
+
+    const auto clickThere = [&] {
+        driver.Click(*firstRow);
+        for (int frame = 0; frame < 10; ++frame) {
+            engine::Clock::Advance(200);
+            driver.Step();
+        }
+    };
+    OpenKind(TYPE_GAMEROOM2_FINISH);
+    for (int clicks = 0; clicks < 100 && TopKind() != TYPE_GAMEROOM2_FINISH_FRIEND; ++clicks) clickThere();
+    ASSERT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_FRIEND);
+    const Ref<SubForm> friends = TopWindow();
+    for (int clicks = 0; clicks < 3 && IsOpen(friends); ++clicks) clickThere();
+    EXPECT_FALSE(IsOpen(friends));
+}
+
 // The save made as the window closes holds no windows. An event closed before its show has given its results is held
 // again as the clock moves after the load, its sign-ups still listed; one closed over its closing lists has given its
 // gifts and scores by then, and one closed at its farewell has given them once. A close whose save fails first leaves

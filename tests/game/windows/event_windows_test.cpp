@@ -465,9 +465,9 @@ TEST_F(EventWindows, TheListsAfterTheShowTurnToTheirSecondPageAndGoOnFromIt) {
 }
 
 // A click that closes a talk is followed by the next at the same spot, and the friendship list that the talk after the
-// gifts leaves takes no click there while they keep coming: its chosen row goes on at one click. Turning to the second
-// page is the player's own look at the list, and the rows there take a click at once: one chooses a row, the next goes
-// on from it.
+// gifts leaves takes no click there for a reader's pace from the close: its chosen row goes on at one click. Turning to
+// the second page is the player's own look at the list, and the rows there take a click at once: one chooses a row, the
+// next goes on from it.
 TEST_F(EventWindows, TheFriendshipListsSecondPageTakesARowClickAtTheTalksSpot) {
     Store().activityCapList_.Clear();
     SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);

@@ -173,10 +173,12 @@ bool ClosesAtAPress(int type) {
 // gives, the event's gifts and scores, is settled and spends nothing; a click on a row that is not chosen only chooses
 // it. Their spot was held for as long as the clicks that read the secretary's talk on kept its beat: clicked on at
 // about two seconds, the friends list took none of them and stood as if hung, and only Return went on. They hold it as
-// the pages that only close do, for a reader's pace from the close. Their keys keep the talk's pace as a list's do.
+// the pages that only close do, for a reader's pace from the close. So does a score challenge's result, whose OK only
+// closes it and gives the prize: its OK took no click at the spot for a minute of clicks at that beat. Their keys keep
+// the talk's pace as a list's do.
 bool ReadsOnAtAClick(int type) {
     return ClosesAtAPress(type) || type == TYPE_GAMEROOM2_FINISH_BONUS || type == TYPE_GAMEROOM2_FINISH_FRIEND ||
-           type == TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE;
+           type == TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE || type == TYPE_HIGHSCORE_CHALLENGE_RESULT;
 }
 
 // Whether a confirm key in the window takes a row or button that leads on, as a list's does; not one that only reads

@@ -538,6 +538,36 @@ TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsGoOnPastTheFriendshipLis
     EXPECT_FALSE(IsOpen(friends));
 }
 
+// The score challenge's result comes up under the talk that tells of it. Clicks that read the talk on at its OK, one
+// every two seconds, close the result at that OK once a reader's pace has passed, as they go on from the event's lists.
+TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsCloseTheChallengesResult) {
+    const auto wait = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::Clock::Advance(200);
+            driver.Step();
+        }
+    };
+    const auto showResult = [&] {
+        lab::DiscardWindows(driver);
+        AnnounceContest(Store().GetGameRoomGameData())->Set_challenge_highScoreRankingData();
+        return OpenKind(TYPE_HIGHSCORE_CHALLENGE_RESULT);
+    };
+    showResult();
+    wait(10);
+    const std::optional<engine::Vec2> ok = lab::Driver::FindArea(ID_DLGSEL);
+    ASSERT_TRUE(ok);
+
+    const Ref<SubForm> result = showResult();
+    App().ExecEvent(EVENT_HIGHSCORECHALLENGE_RESULT_START);
+    driver.Step(3);
+    ASSERT_EQ(TopKind(), TYPE_TALK);
+    for (int clicks = 0; clicks < 6 && IsOpen(result); ++clicks) {
+        driver.Click(*ok);
+        wait(10);
+    }
+    EXPECT_FALSE(IsOpen(result));
+}
+
 // The save made as the window closes holds no windows. An event closed before its show has given its results is held
 // again as the clock moves after the load, its sign-ups still listed; one closed over its closing lists has given its
 // gifts and scores by then, and one closed at its farewell has given them once. A close whose save fails first leaves

@@ -169,24 +169,28 @@ bool ClosesAtAPress(int type) {
            type == TYPE_APLAN_TOP_FINISH || type == TYPE_AS_RANKUP_TOWN_AUTO;
 }
 
-// The lists at a game event's end (what each took, the friends made, the scores) only go on at a press, and what that
-// gives, the event's gifts and scores, is settled and spends nothing; a click on a row that is not chosen only chooses
-// it. Their spot was held for as long as the clicks that read the secretary's talk on kept its beat: clicked on at
-// about two seconds, the friends list took none of them and stood as if hung, and only Return went on. They hold it as
-// the pages that only close do, for a reader's pace from the close. So does a score challenge's result, whose OK only
-// closes it and gives the prize: its OK took no click at the spot for a minute of clicks at that beat. Their keys keep
-// the talk's pace as a list's do.
-bool ReadsOnAtAClick(int type) {
-    return ClosesAtAPress(type) || type == TYPE_GAMEROOM2_FINISH_BONUS || type == TYPE_GAMEROOM2_FINISH_FRIEND ||
-           type == TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE || type == TYPE_HIGHSCORE_CHALLENGE_RESULT;
-}
-
 // Whether a confirm key in the window takes a row or button that leads on, as a list's does; not one that only reads
 // it on and closes it, as a notice, the news or an announcement does, which a press at the talk's pace reads as it
 // read the talk, nor one that tells a fight's end, which holds the keys by its own rule.
 bool ChoosesAtAPress(int type) {
     return !IsInterruption(type) && !TellsTheFightsEnd(type) && type != TYPE_DIALOG && type != TYPE_NEWS &&
            type != TYPE_WAIT && type != TYPE_TM && !ClosesAtAPress(type);
+}
+
+// Whether a click in the window at the spot where the clicks that read a talk on went down only reads it on or
+// closes it, spending nothing: such a window holds that spot for a reader's pace from the talk's close and no longer.
+// Held for as long as the clicks kept the talk's beat, each stood as if hung before a player clicking on at one spot:
+// a service's news of what it brought took none of clicks every 1.3 s, and the friends list at a game event's end, a
+// score challenge's result, a gift handed over after a talk and the news took none of a minute of clicks every two
+// seconds, while Return went on. They are the windows whose confirm key only reads them on (`ChoosesAtAPress`), but a
+// question, whose Yes may pay or hire, and the lists that close a game event (what each took, the friends made, the
+// scores) and a score challenge's result: these go on, or give the prize, at a press that spends nothing, and a click
+// on a row that is not chosen only chooses it. Their keys keep a list's pace from the talk.
+bool ReadsOnAtAClick(int type) {
+    const bool closesTheEvent = type == TYPE_GAMEROOM2_FINISH_BONUS || type == TYPE_GAMEROOM2_FINISH_FRIEND ||
+                                type == TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE ||
+                                type == TYPE_HIGHSCORE_CHALLENGE_RESULT;
+    return closesTheEvent || (!ChoosesAtAPress(type) && type != TYPE_DIALOG);
 }
 
 // Whether `top` came up by itself among the presses that keep a talk's pace, away from a fight's end, whose windows
@@ -992,9 +996,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->talkClickSpot_ = last.talkPressedSpot;
                 window->talkClickPace_ = HeldSpotsPace(last);
             }
-            // A page that only closes or reads on (`ReadsOnAtAClick`) holds the talk's spot for a reader's pace from
-            // the close, as it holds the keys, and no longer: the news of a service clicked on there every 1.3 s took
-            // none of those clicks for as long as they went on, and stood as if hung. Its press spends nothing.
+            // A window that only reads on or closes at a click (`ReadsOnAtAClick`) holds the talk's spot for a
+            // reader's pace from the close, and no longer: its press spends nothing.
             if (clickedOn && ReadsOnAtAClick(window->type_)) {
                 window->touchGuardRenewedByPresses_ = false;
                 window->talkClickPace_ = SubForm::TALK_PACE_MILLIS;

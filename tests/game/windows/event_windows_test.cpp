@@ -24,6 +24,7 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/form_manager.h"
+#include "game/app/reward_kind.h"
 #include "game/app/save_index.h"
 #include "game/app/translate.h"
 #include "game/app/window_request.h"
@@ -566,6 +567,41 @@ TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsCloseTheChallengesResult
         wait(10);
     }
     EXPECT_FALSE(IsOpen(result));
+}
+
+// Every window that a talk leaves and that only reads on at a click goes at clicks kept at the talk's spot once a
+// reader's pace has passed, as the event's lists do: a gift handed over after a talk, the score challenge's prize and
+// the news each took none of a minute of clicks every two seconds, and stood as if hung. The gift is given once.
+TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsReadOnTheWindowsThatOnlyReadOn) {
+    const auto wait = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::Clock::Advance(200);
+            driver.Step();
+        }
+    };
+    for (const int kind : {TYPE_GET_OBJ, TYPE_GET_OBJ_FROM_HSC, TYPE_NEWS}) {
+        SCOPED_TRACE(kind);
+        lab::DiscardWindows(driver);
+        wait(10);
+        const std::int64_t money = App().GetMoney();
+        const auto window = MakeRef<SubForm>(kind);
+        window->getObjType_ = ITEMGETTYPE_MONEY;
+        window->getObjValue_ = 700;
+        Open(window);
+        // The talk that tells of the challenge's result comes up over it; the window is what it leaves.
+        AnnounceContest(Store().GetGameRoomGameData())->Set_challenge_highScoreRankingData();
+        App().ExecEvent(EVENT_HIGHSCORECHALLENGE_RESULT_START);
+        driver.Step(3);
+        ASSERT_EQ(TopKind(), TYPE_TALK);
+        for (int clicks = 0; clicks < 8 && IsOpen(window); ++clicks) {
+            driver.Click({640, 360});
+            wait(10);
+        }
+        EXPECT_FALSE(IsOpen(window));
+        if (kind != TYPE_NEWS) {
+            EXPECT_EQ(App().GetMoney(), money + 700);
+        }
+    }
 }
 
 // The save made as the window closes holds no windows. An event closed before its show has given its results is held

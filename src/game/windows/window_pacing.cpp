@@ -177,6 +177,22 @@ bool ChoosesAtAPress(int type) {
            type != TYPE_WAIT && type != TYPE_TM && !ClosesAtAPress(type);
 }
 
+// Whether a click in the window at the spot where the clicks that read a talk on went down only reads it on or
+// closes it, spending nothing: such a window holds that spot for a reader's pace from the talk's close and no longer.
+// Held for as long as the clicks kept the talk's beat, each stood as if hung before a player clicking on at one spot:
+// a service's news of what it brought took none of clicks every 1.3 s, and the friends list at a game event's end, a
+// score challenge's result, a gift handed over after a talk and the news took none of a minute of clicks every two
+// seconds, while Return went on. They are the windows whose confirm key only reads them on (`ChoosesAtAPress`), but a
+// question, whose Yes may pay or hire, and the lists that close a game event (what each took, the friends made, the
+// scores) and a score challenge's result: these go on, or give the prize, at a press that spends nothing, and a click
+// on a row that is not chosen only chooses it. Their keys keep a list's pace from the talk.
+bool ReadsOnAtAClick(int type) {
+    const bool closesTheEvent = type == TYPE_GAMEROOM2_FINISH_BONUS || type == TYPE_GAMEROOM2_FINISH_FRIEND ||
+                                type == TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE ||
+                                type == TYPE_HIGHSCORE_CHALLENGE_RESULT;
+    return closesTheEvent || (!ChoosesAtAPress(type) && type != TYPE_DIALOG);
+}
+
 // Whether `top` came up by itself among the presses that keep a talk's pace, away from a fight's end, whose windows
 // hold the keys by their own rule.
 bool CameUpAmongThePresses(const Ref<FormBase>& top, const TopFormSeen& last) {
@@ -980,10 +996,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->talkClickSpot_ = last.talkPressedSpot;
                 window->talkClickPace_ = HeldSpotsPace(last);
             }
-            // A page that only closes or reads on (`ClosesAtAPress`) holds the talk's spot for a reader's pace from
-            // the close, as it holds the keys, and no longer: the news of a service clicked on there every 1.3 s took
-            // none of those clicks for as long as they went on, and stood as if hung. Its press spends nothing.
-            if (clickedOn && ClosesAtAPress(window->type_)) {
+            // A window that only reads on or closes at a click (`ReadsOnAtAClick`) holds the talk's spot for a
+            // reader's pace from the close, and no longer: its press spends nothing.
+            if (clickedOn && ReadsOnAtAClick(window->type_)) {
                 window->touchGuardRenewedByPresses_ = false;
                 window->talkClickPace_ = SubForm::TALK_PACE_MILLIS;
             }

@@ -24,6 +24,7 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/form_manager.h"
+#include "game/app/reward_kind.h"
 #include "game/app/save_index.h"
 #include "game/app/translate.h"
 #include "game/app/window_request.h"
@@ -465,9 +466,9 @@ TEST_F(EventWindows, TheListsAfterTheShowTurnToTheirSecondPageAndGoOnFromIt) {
 }
 
 // A click that closes a talk is followed by the next at the same spot, and the friendship list that the talk after the
-// gifts leaves takes no click there while they keep coming: its chosen row goes on at one click. Turning to the second
-// page is the player's own look at the list, and the rows there take a click at once: one chooses a row, the next goes
-// on from it.
+// gifts leaves takes no click there for a reader's pace from the close: its chosen row goes on at one click. Turning to
+// the second page is the player's own look at the list, and the rows there take a click at once: one chooses a row, the
+// next goes on from it.
 TEST_F(EventWindows, TheFriendshipListsSecondPageTakesARowClickAtTheTalksSpot) {
     Store().activityCapList_.Clear();
     SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
@@ -507,6 +508,100 @@ TEST_F(EventWindows, TheFriendshipListsSecondPageTakesARowClickAtTheTalksSpot) {
     EXPECT_EQ(friends->select_, 1);
     clickThere();
     EXPECT_FALSE(IsOpen(friends));
+}
+
+// A player who reads the talks on by clicks at one spot, one every two seconds, goes on through the friendship list at
+// that spot too: the list holds it for a reader's pace from the talk's close, and no longer, for as long as the clicks
+// keep that beat it took none of them. The spot lies on the chosen row, whose click goes on.
+TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsGoOnPastTheFriendshipList) {
+    Store().activityCapList_.Clear();
+    SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
+    OpenKind(TYPE_GAMEROOM2_FINISH);
+    ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
+    driver.Step(2);
+    const std::optional<engine::Vec2> firstRow = driver.FindArea(ID_LIST, VALUE_SELECT | 0);
+    ASSERT_TRUE(firstRow);
+    lab::DiscardWindows(driver);
+    driver.Step(2);
+
+    const auto clickThere = [&] {
+        driver.Click(*firstRow);
+        for (int frame = 0; frame < 10; ++frame) {
+            engine::Clock::Advance(200);
+            driver.Step();
+        }
+    };
+    OpenKind(TYPE_GAMEROOM2_FINISH);
+    for (int clicks = 0; clicks < 100 && TopKind() != TYPE_GAMEROOM2_FINISH_FRIEND; ++clicks) clickThere();
+    ASSERT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_FRIEND);
+    const Ref<SubForm> friends = TopWindow();
+    for (int clicks = 0; clicks < 3 && IsOpen(friends); ++clicks) clickThere();
+    EXPECT_FALSE(IsOpen(friends));
+}
+
+// The score challenge's result comes up under the talk that tells of it. Clicks that read the talk on at its OK, one
+// every two seconds, close the result at that OK once a reader's pace has passed, as they go on from the event's lists.
+TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsCloseTheChallengesResult) {
+    const auto wait = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::Clock::Advance(200);
+            driver.Step();
+        }
+    };
+    const auto showResult = [&] {
+        lab::DiscardWindows(driver);
+        AnnounceContest(Store().GetGameRoomGameData())->Set_challenge_highScoreRankingData();
+        return OpenKind(TYPE_HIGHSCORE_CHALLENGE_RESULT);
+    };
+    showResult();
+    wait(10);
+    const std::optional<engine::Vec2> ok = lab::Driver::FindArea(ID_DLGSEL);
+    ASSERT_TRUE(ok);
+
+    const Ref<SubForm> result = showResult();
+    App().ExecEvent(EVENT_HIGHSCORECHALLENGE_RESULT_START);
+    driver.Step(3);
+    ASSERT_EQ(TopKind(), TYPE_TALK);
+    for (int clicks = 0; clicks < 6 && IsOpen(result); ++clicks) {
+        driver.Click(*ok);
+        wait(10);
+    }
+    EXPECT_FALSE(IsOpen(result));
+}
+
+// Every window that a talk leaves and that only reads on at a click goes at clicks kept at the talk's spot once a
+// reader's pace has passed, as the event's lists do: a gift handed over after a talk, the score challenge's prize and
+// the news each took none of a minute of clicks every two seconds, and stood as if hung. The gift is given once.
+TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsReadOnTheWindowsThatOnlyReadOn) {
+    const auto wait = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::Clock::Advance(200);
+            driver.Step();
+        }
+    };
+    for (const int kind : {TYPE_GET_OBJ, TYPE_GET_OBJ_FROM_HSC, TYPE_NEWS}) {
+        SCOPED_TRACE(kind);
+        lab::DiscardWindows(driver);
+        wait(10);
+        const std::int64_t money = App().GetMoney();
+        const auto window = MakeRef<SubForm>(kind);
+        window->getObjType_ = ITEMGETTYPE_MONEY;
+        window->getObjValue_ = 700;
+        Open(window);
+        // The talk that tells of the challenge's result comes up over it; the window is what it leaves.
+        AnnounceContest(Store().GetGameRoomGameData())->Set_challenge_highScoreRankingData();
+        App().ExecEvent(EVENT_HIGHSCORECHALLENGE_RESULT_START);
+        driver.Step(3);
+        ASSERT_EQ(TopKind(), TYPE_TALK);
+        for (int clicks = 0; clicks < 8 && IsOpen(window); ++clicks) {
+            driver.Click({640, 360});
+            wait(10);
+        }
+        EXPECT_FALSE(IsOpen(window));
+        if (kind != TYPE_NEWS) {
+            EXPECT_EQ(App().GetMoney(), money + 700);
+        }
+    }
 }
 
 // The save made as the window closes holds no windows. An event closed before its show has given its results is held

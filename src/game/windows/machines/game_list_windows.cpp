@@ -140,6 +140,10 @@ void DrawEventRecord(Graphics& g, int y, const GameData& game) {
     DrawNumImage(g, RESCOM_SEB_NUMBER_COST, game.Get_gameRoomCost(), 210, y + 4, 0, kRight);
 }
 
+// The foot shows the chosen game's own figures, as the chooser's rules set: the kind's fee, fun and toughness at its
+// level, which every machine of it starts from. A placed machine's page adds what is its own (the items used on it,
+// its corner, its prize and its fee setting), so the two differ for a machine that has had any of these. The plan holds
+// an event on the game, not on one machine of it, so the kind's figures are kept here; the README says so.
 void DrawPickFooter(Graphics& g, const GameData& game) {
     constexpr Table kIconX = {34, 108, 164};
     constexpr Table kValueRight = {96, 150, 206};

@@ -230,10 +230,10 @@ auto ParticipantListWindow::ListPeople(SubForm& window) -> People {
 // soft keys, and the pad's corner keys stand blank under them on both pages. Kept so. Escape and Backspace, which go
 // back elsewhere, move on here, as a confirm does, so that a desktop player is not held in the window; the blank
 // corner's own key does nothing.
-// The list that a talk leaves takes no click at the spot that closed the talk while the clicks keep coming there, for
-// its chosen row goes on at one click. A turn of the page, by the title's arrows or Left and Right, is no click going
-// on from the talk but the player's look at the list: the rows of the page turned to take a click at once, and one
-// that only chooses a row is no longer lost.
+// The list that a talk leaves takes no click at the spot that closed the talk for a reader's pace from the close, for
+// its chosen row goes on at one click; a click there after that is the player's, who has seen the list. A turn of the
+// page, by the title's arrows or Left and Right, is no click going on from the talk but the player's look at the list:
+// the rows of the page turned to take a click at once, and one that only chooses a row is no longer lost.
 bool ParticipantListWindow::Update(SubForm& window) {
     if (IsBackKeyPressed()) {
         Choose(window, nullptr);

@@ -492,6 +492,70 @@ TEST_F(TitleTest, ADeletedGameStaysDeletedAfterTheNextBoot) {
     EXPECT_EQ(FirstSlotDate(), SaveSlot::EMPTY_DATE);
 }
 
+// Each slot keeps its own autosave, and each page of the slots is one slot: the second page's top row is the second
+// slot's autosave, shaded and deaf to a click while that slot has none, though the first slot has one; once a game
+// played in the second slot has saved itself, the row shows it and a click loads that game, not the first slot's.
+TEST_F(TitleTest, EachPageOfTheSlotsShowsAndLoadsItsOwnSlotsAutosave) {
+    const String first = "一号店";
+    const String second = "二号店";
+    StartNewGame();
+    App().save_->strs[SAVES_NAME] = first;
+    App().SaveGame(true, true);
+    App().sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = 1;
+    App().SaveSystem();
+    BootAgain();
+    StartNewGame();
+    App().save_->strs[SAVES_NAME] = second;
+    App().SaveGame(false, true);
+    BootAgain();
+
+    struct Page {
+        String title;
+        int storesNamed[2];  // how often each store's name is written
+        bool noAutosave;
+        bool autosaveTakesAClick;
+    };
+    const auto page = [&] {
+        Page shown{};
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Text) continue;
+            if (mark.what.ToUtf8().ends_with("/2")) shown.title = mark.what;
+            shown.storesNamed[0] += mark.what == first;
+            shown.storesNamed[1] += mark.what == second;
+            shown.noAutosave |= mark.what == MyFormBase::LT("中断データなし");
+        }
+        shown.autosaveTakesAClick =
+            lab::Driver::FindArea(ID_DLGSEL, MyFormBase::Tv(VALUE_SELECT, TitleForm::SAVETYPE_SUSPEND)).has_value();
+        return shown;
+    };
+    const auto expect = [](const Page& shown, int slot, int firstNamed, int secondNamed, bool hasAutosave) {
+        EXPECT_EQ(shown.title, MyFormBase::LT("セーブスロット <0>/2", slot + 1));
+        EXPECT_EQ(shown.storesNamed[0], firstNamed) << "slot " << slot + 1;
+        EXPECT_EQ(shown.storesNamed[1], secondNamed) << "slot " << slot + 1;
+        EXPECT_EQ(shown.noAutosave, !hasAutosave) << "slot " << slot + 1;
+        EXPECT_EQ(shown.autosaveTakesAClick, hasAutosave) << "slot " << slot + 1;
+    };
+
+    // The slots open on the one last played.
+    ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+    driver.Step(2);
+    expect(page(), 1, 0, 1, false);
+    ClickKey(Canvas::KEY_RIGHT);
+    expect(page(), 0, 1, 0, true);
+
+    App().LoadGame(1, false);
+    App().SaveGame(true, true);
+    BootAgain();
+    ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+    driver.Step(2);
+    expect(page(), 1, 0, 2, true);
+    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, MyFormBase::Tv(VALUE_SELECT, TitleForm::SAVETYPE_SUSPEND)));
+    ASSERT_TRUE(driver.StepUntil([] { return GameForm::GetInstance().IsTopFormMain(); }));
+    EXPECT_EQ(AppData::currentSaveSlot_, 1);
+    EXPECT_TRUE(App().currentSaveIsAuto_);
+    EXPECT_EQ(App().save_->strs[SAVES_NAME], second);
+}
+
 // A game cut to nothing, or a system save from elsewhere that lists games which are not here, must not be offered to
 // Continue, which cannot load them.
 TEST_F(TitleTest, ASlotWhoseRecordHoldsNoGameIsListedEmpty) {

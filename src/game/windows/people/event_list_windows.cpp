@@ -281,6 +281,11 @@ void ParticipantListWindow::DrawCaptions(const SubForm& window, Graphics& g) con
     DrawLabel(g, gifts ? "ボーナス" : "仲良しﾎﾟｲﾝﾄ獲得", 210, kHeaderY, SC_WINDOW_BLACK, kRight);
 }
 
+// The standings page can draw its names smaller than the first page's, kept so. Its friends' count stands where the
+// guest list has it, and a guest of five friends or more wears the badge before it, so that such a name has 66 units
+// of room there where the first page gives 76; the names of a page stand at one size, the one at which the longest
+// fits its room, as in the guest list. "Aunt Tomiko" fits the first page's room but not the badge's, and so the
+// whole second page comes out a size or more under. The first page is not drawn smaller to match: it is the one read.
 int ParticipantListWindow::NameRoom(const SubForm& window, const GuestData& person) const {
     constexpr int kNameWidth = 76;
     return window.page_ == STANDING ? NameRoomBeside(person, kFriendsX, kNameWidth) : kNameWidth;

@@ -604,6 +604,38 @@ TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsReadOnTheWindowsThatOnly
     }
 }
 
+// A question that a talk leaves keeps the talk's spot held for as long as the clicks that read the talk on keep their
+// beat, however long: its Yes may pay or hire, and clicks at its button every two seconds would answer it unseen. It
+// takes a click once they stop for a moment.
+TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsAnswerNoQuestion) {
+    const auto wait = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::Clock::Advance(200);
+            driver.Step();
+        }
+    };
+    lab::DiscardWindows(driver);
+    wait(10);
+    const Ref<SubForm> question = Open(SubForm::MakeDialog("?", "a\tb"));
+    driver.Step(2);
+    const std::optional<engine::Vec2> button = lab::Driver::FindArea(ID_DLGSEL, 0 | 0x20000);
+    ASSERT_TRUE(button);
+    AnnounceContest(Store().GetGameRoomGameData())->Set_challenge_highScoreRankingData();
+    App().ExecEvent(EVENT_HIGHSCORECHALLENGE_RESULT_START);
+    driver.Step(3);
+    ASSERT_EQ(TopKind(), TYPE_TALK);
+    for (int clicks = 0; clicks < 12; ++clicks) {
+        driver.Click(*button);
+        wait(10);
+    }
+    EXPECT_TRUE(IsOpen(question));
+    EXPECT_EQ(question->result_, -1);
+    wait(20);
+    driver.Click(*button);
+    wait(2);
+    EXPECT_FALSE(IsOpen(question));
+}
+
 // The save made as the window closes holds no windows. An event closed before its show has given its results is held
 // again as the clock moves after the load, its sign-ups still listed; one closed over its closing lists has given its
 // gifts and scores by then, and one closed at its farewell has given them once. A close whose save fails first leaves

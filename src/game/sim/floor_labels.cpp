@@ -791,6 +791,9 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& set, const Label
     if (owner.kind == LabelOwner::kPerson && lift.waited <= kMostPaintsWaiting) {
         Glide(lift, room, owner, standing);
         standing += lift.glide;
+        // Risen out of another's way, a plate walks on at that height and may come under a level-up mark there, which
+        // it did not meet lower down; it stands over it as over any mark that it meets.
+        if (marks == OverMarks::kClears) standing += GetLiftOverMarks(Raised(room, standing));
     }
     if (marks != OverMarks::kKeepsToItsPlace && !lift.startedOverAMark) {
         StepOffMarks(lift, room, owner, marks, standing);

@@ -616,7 +616,9 @@ Point GameMachine::PlaceLvUpMark(int x, int y) const {
         for (const bool moved : {false, true}) {
             for (const LvUpMarkSlide& mark : marks) {
                 if (mark.isMoved != moved) continue;
-                // A machine's own end mark and prize balloon stand where the game sets them by its level-up mark.
+                // A machine's own end mark and prize balloon stand where the game sets them by its level-up mark:
+                // the game draws the mark after its screen, a little over the top of its own CLEAR, GAME OVER or
+                // GET!, for the moment that that shows, and the mark keeps its place over its machine.
                 Vector<Rect> others = taken;
                 for (const auto& [machine, end] : ends) {
                     if (machine != mark.machine) others.Add(end);

@@ -2691,5 +2691,40 @@ TEST_F(FloorLabelsTest, TakingsBoxedInOverAnEndMarkDoNotStandOverMostOfAPlate) {
     }
 }
 
+// A plate that walks with its person into one that stands under a level-up mark rises out of its way, and walks on at
+// that height under the mark, which it did not meet lower down. The mark is drawn over the plates: the plate stands
+// over it, as over any mark that it meets, rather than have its figure hidden under it.
+TEST_F(FloorLabelsTest, APlateRisenOutOfAnothersWayStandsOverALevelUpMarkThatItWalksUnder) {
+    constexpr int kWidth = 31, kHeight = 16;
+    const Ref<GameMachine> machine = AStarShooterWithNoBalloon();
+    LetLevelUp(machine);
+    const Rect mark = MarkOf(machine);
+    RemoveeEffect();
+    BeginFloorLabels();
+    BeginFloorLabels();
+    // A clear pixel under the mark, so that neither plate meets it where the game sets them.
+    const int y = mark.Y + mark.Height + kApart;
+    Label standing{{mark.X, y, kWidth, kHeight}, Person(1)};
+    Label walking{{mark.X - 60, y, kWidth, kHeight}, Person(2)};
+    for (int paint = 0; paint < 5; ++paint) {
+        BeginFloorLabels();
+        ASSERT_EQ(standing.Paint(), 0);
+    }
+    int onTheMark = 0, overTheMark = 0;
+    for (int paint = 0; paint < 120; ++paint) {
+        BeginFloorLabels();
+        ASSERT_EQ(standing.Paint(), 0);
+        walking.room.X = mark.X - 60 + paint;
+        const int lift = walking.Paint();
+        ASSERT_NE(lift, kWaits) << "paint " << paint;
+        const Rect shown(walking.room.X, walking.room.Y - lift, kWidth, kHeight);
+        const bool under = shown.X < mark.X + mark.Width && mark.X < shown.X + shown.Width;
+        onTheMark += under && shown.Y < mark.Y + mark.Height && mark.Y < shown.Y + shown.Height;
+        overTheMark += under && shown.Y + shown.Height <= mark.Y;
+    }
+    EXPECT_EQ(onTheMark, 0) << "paints that the walker's plate stood under the mark's letters";
+    EXPECT_GT(overTheMark, 0) << "it passed over the mark";
+}
+
 }  // namespace
 }  // namespace brix::game

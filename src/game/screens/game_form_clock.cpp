@@ -67,7 +67,10 @@ void RollCalendar() {
     }
 }
 
-// The saved game stands just before the month's end, so that loading it plays the change of month.
+// The saved game stands just before the month's end, so that loading it plays the change of month. What the change
+// draws (the new month's cup hosts and bonus items, and at a season's turn the next season's contests, drawn once the
+// report is over) comes after the save and from draws that no save keeps, so each load of it draws them again; a save
+// made later in the month keeps what was drawn. The README says so.
 void AutoSave(int addTime) {
     const int time = SaveInt(SAVEI_TIME);
     SaveInt(SAVEI_TIME) = time - addTime;

@@ -70,8 +70,9 @@ void DrawSaveIcon(Graphics& g, int row, int x, int y) {
 }
 
 // A slot names the year and month of the game that it holds. The autosave of a month's end is written with the clock
-// set back to just before that end, and the month's report and bill still to come: loading it plays that month's end,
-// so a row that names month 9 opens on month 9's report and then goes on in month 10.
+// set back to just before that end, when the month's bill is paid and its report is up: loading it opens on that report
+// and plays the turn of the month, so a row that names month 9 opens on month 9's report, shows month 10 in the top bar
+// once the month has turned, and goes on in month 10. Its money is the money after the bill, as in the loaded game.
 void DrawSummary(Graphics& g, const SaveSlot& save, int centre, int y) {
     const Property& system = *AppData::GetInstance().sysSave_;
     const int date = system.ints[save.DateIndex()];

@@ -96,6 +96,34 @@ protected:
         for (int i = 0; i < 50 && TopKind() == TYPE_TALK; ++i) Confirm();
     }
 
+    // Where a row of the event's bonus list lies, found on a rehearsal of the event's end with two guests, which is
+    // then put away: the spot at which a player's clicks read the closing talks on.
+    engine::Vec2 SpotOfTheBonusListsRow(int row) {
+        Store().activityCapList_.Clear();
+        SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
+        OpenKind(TYPE_GAMEROOM2_FINISH);
+        ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
+        driver.Step(2);
+        const std::optional<engine::Vec2> spot = driver.FindArea(ID_LIST, VALUE_SELECT | row);
+        if (!spot) lab::GiveUp("row " + std::to_string(row) + " of the bonus list");
+        lab::DiscardWindows(driver);
+        driver.Step(2);
+        return *spot;
+    }
+
+    // The given count of frames of 200 ms each.
+    void Wait(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::Clock::Advance(200);
+            driver.Step();
+        }
+    }
+    // One click at the spot, then the given count of frames.
+    void ClickAndWait(engine::Vec2 at, int frames) {
+        driver.Click(at);
+        Wait(frames);
+    }
+
     static void SignUp(const Vector<Ref<GuestData>>& guests, int count) {
         for (int i = 0; i < count; ++i) Store().timeBar_.gameEventJoinDataList_.Add(guests[i]->id_);
     }
@@ -470,24 +498,9 @@ TEST_F(EventWindows, TheListsAfterTheShowTurnToTheirSecondPageAndGoOnFromIt) {
 // the second page is the player's own look at the list, and the rows there take a click at once: one chooses a row, the
 // next goes on from it.
 TEST_F(EventWindows, TheFriendshipListsSecondPageTakesARowClickAtTheTalksSpot) {
-    Store().activityCapList_.Clear();
-    SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
-    OpenKind(TYPE_GAMEROOM2_FINISH);
-    ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
-    driver.Step(2);
-    const std::optional<engine::Vec2> secondRow = driver.FindArea(ID_LIST, VALUE_SELECT | 1);
-    ASSERT_TRUE(secondRow);
-    lab::DiscardWindows(driver);
-    driver.Step(2);
-
+    const engine::Vec2 secondRow = SpotOfTheBonusListsRow(1);
     // A click every 1.2 s, all at the second row's spot.
-    const auto clickThere = [&] {
-        driver.Click(*secondRow);
-        for (int frame = 0; frame < 6; ++frame) {
-            engine::Clock::Advance(200);
-            driver.Step();
-        }
-    };
+    const auto clickThere = [&] { ClickAndWait(secondRow, 6); };
     OpenKind(TYPE_GAMEROOM2_FINISH);
     bool talked = false;
     for (int clicks = 0; clicks < 100 && TopKind() != TYPE_GAMEROOM2_FINISH_FRIEND; ++clicks) {
@@ -514,23 +527,8 @@ TEST_F(EventWindows, TheFriendshipListsSecondPageTakesARowClickAtTheTalksSpot) {
 // that spot too: the list holds it for a reader's pace from the talk's close, and no longer, for as long as the clicks
 // keep that beat it took none of them. The spot lies on the chosen row, whose click goes on.
 TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsGoOnPastTheFriendshipList) {
-    Store().activityCapList_.Clear();
-    SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
-    OpenKind(TYPE_GAMEROOM2_FINISH);
-    ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
-    driver.Step(2);
-    const std::optional<engine::Vec2> firstRow = driver.FindArea(ID_LIST, VALUE_SELECT | 0);
-    ASSERT_TRUE(firstRow);
-    lab::DiscardWindows(driver);
-    driver.Step(2);
-
-    const auto clickThere = [&] {
-        driver.Click(*firstRow);
-        for (int frame = 0; frame < 10; ++frame) {
-            engine::Clock::Advance(200);
-            driver.Step();
-        }
-    };
+    const engine::Vec2 firstRow = SpotOfTheBonusListsRow(0);
+    const auto clickThere = [&] { ClickAndWait(firstRow, 10); };
     OpenKind(TYPE_GAMEROOM2_FINISH);
     for (int clicks = 0; clicks < 100 && TopKind() != TYPE_GAMEROOM2_FINISH_FRIEND; ++clicks) clickThere();
     ASSERT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_FRIEND);
@@ -542,19 +540,13 @@ TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsGoOnPastTheFriendshipLis
 // The score challenge's result comes up under the talk that tells of it. Clicks that read the talk on at its OK, one
 // every two seconds, close the result at that OK once a reader's pace has passed, as they go on from the event's lists.
 TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsCloseTheChallengesResult) {
-    const auto wait = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            engine::Clock::Advance(200);
-            driver.Step();
-        }
-    };
     const auto showResult = [&] {
         lab::DiscardWindows(driver);
         AnnounceContest(Store().GetGameRoomGameData())->Set_challenge_highScoreRankingData();
         return OpenKind(TYPE_HIGHSCORE_CHALLENGE_RESULT);
     };
     showResult();
-    wait(10);
+    Wait(10);
     const std::optional<engine::Vec2> ok = lab::Driver::FindArea(ID_DLGSEL);
     ASSERT_TRUE(ok);
 
@@ -564,7 +556,7 @@ TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsCloseTheChallengesResult
     ASSERT_EQ(TopKind(), TYPE_TALK);
     for (int clicks = 0; clicks < 6 && IsOpen(result); ++clicks) {
         driver.Click(*ok);
-        wait(10);
+        Wait(10);
     }
     EXPECT_FALSE(IsOpen(result));
 }
@@ -573,16 +565,10 @@ TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsCloseTheChallengesResult
 // reader's pace has passed, as the event's lists do: a gift handed over after a talk, the score challenge's prize and
 // the news each took none of a minute of clicks every two seconds, and stood as if hung. The gift is given once.
 TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsReadOnTheWindowsThatOnlyReadOn) {
-    const auto wait = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            engine::Clock::Advance(200);
-            driver.Step();
-        }
-    };
     for (const int kind : {TYPE_GET_OBJ, TYPE_GET_OBJ_FROM_HSC, TYPE_NEWS}) {
         SCOPED_TRACE(kind);
         lab::DiscardWindows(driver);
-        wait(10);
+        Wait(10);
         const std::int64_t money = App().GetMoney();
         const auto window = MakeRef<SubForm>(kind);
         window->getObjType_ = ITEMGETTYPE_MONEY;
@@ -595,7 +581,7 @@ TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsReadOnTheWindowsThatOnly
         ASSERT_EQ(TopKind(), TYPE_TALK);
         for (int clicks = 0; clicks < 8 && IsOpen(window); ++clicks) {
             driver.Click({640, 360});
-            wait(10);
+            Wait(10);
         }
         EXPECT_FALSE(IsOpen(window));
         if (kind != TYPE_NEWS) {
@@ -608,14 +594,8 @@ TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsReadOnTheWindowsThatOnly
 // beat, however long: its Yes may pay or hire, and clicks at its button every two seconds would answer it unseen. It
 // takes a click once they stop for a moment.
 TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsAnswerNoQuestion) {
-    const auto wait = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            engine::Clock::Advance(200);
-            driver.Step();
-        }
-    };
     lab::DiscardWindows(driver);
-    wait(10);
+    Wait(10);
     const Ref<SubForm> question = Open(SubForm::MakeDialog("?", "a\tb"));
     driver.Step(2);
     const std::optional<engine::Vec2> button = lab::Driver::FindArea(ID_DLGSEL, 0 | 0x20000);
@@ -626,13 +606,13 @@ TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsAnswerNoQuestion) {
     ASSERT_EQ(TopKind(), TYPE_TALK);
     for (int clicks = 0; clicks < 12; ++clicks) {
         driver.Click(*button);
-        wait(10);
+        Wait(10);
     }
     EXPECT_TRUE(IsOpen(question));
     EXPECT_EQ(question->result_, -1);
-    wait(20);
+    Wait(20);
     driver.Click(*button);
-    wait(2);
+    Wait(2);
     EXPECT_FALSE(IsOpen(question));
 }
 

@@ -151,6 +151,8 @@ bool RunSoak(Driver& driver, const SoakOptions& options) {
     }
 
     const std::uint64_t hash = SaveAndHash();
+    // A closing save that the disk refuses is told as the month's refusals are, before the figures that count it.
+    fault_log::PrintNew("closing save");
     std::printf("years=%d rank=%d popularity=%d money=%" PRId64
                 " errors=%d rss_first_mib=%d rss_last_mib=%d"
                 " state_hash=%016" PRIx64 " seconds=%.1f\n",

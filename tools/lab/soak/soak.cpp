@@ -10,6 +10,7 @@
 #include "game/sim/game_machine.h"
 #include "game/state/store_rows.h"
 #include "lab/commands.h"
+#include "lab/play/closing_save.h"
 #include "lab/play/controls.h"
 #include "lab/play/fault_log.h"
 #include "lab/play/looks.h"
@@ -91,20 +92,6 @@ void PrintStanding(const std::string& when, const Books& books) {
                 DescribeShortfall().c_str());
 }
 
-// FNV-1a of the saved game. A save that the disk refuses is reported as the game reports it, and the game as packed
-// for that save is hashed all the same.
-std::uint64_t HashState() {
-    try {
-        App().SaveGame(true, true);
-    } catch (const std::exception& error) {
-        if (!App().save_) throw;
-        ReportIgnored(error);
-    }
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const auto byte : App().save_->ToByteArray()) hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
-    return hash;
-}
-
 std::string Today() {
     return Concat("year=", App().GetYear() + 1, " month=", App().GetMonth() + 1).ToUtf8();
 }
@@ -163,7 +150,9 @@ bool RunSoak(Driver& driver, const SoakOptions& options) {
         }
     }
 
-    const std::uint64_t hash = HashState();
+    const std::uint64_t hash = SaveAndHash();
+    // A closing save that the disk refuses is told as the month's refusals are, before the figures that count it.
+    fault_log::PrintNew("closing save");
     std::printf("years=%d rank=%d popularity=%d money=%" PRId64
                 " errors=%d rss_first_mib=%d rss_last_mib=%d"
                 " state_hash=%016" PRIx64 " seconds=%.1f\n",

@@ -251,6 +251,9 @@ void GameCatalogueWindow::Draw(SubForm& window, Graphics& g) {
         DrawCatalogueRow(g, y, *games_[index], kSlimTallList.Highlights(window, index), nameSize);
     });
 
+    // The count is of the list's own rows, found over all: every kind that can be placed, so the furniture (benches,
+    // plants) and the floors that the list shows among its games count with them, as the list's rules set: "57/57"
+    // is every such kind found, not 57 games. The README says so.
     int found = 0;
     for (const Ref<GameData>& game : games_) found += IsFound(*game);
     Draw_twoFaceCharaIcon_president(g, 30, 192, kFooterY - 3, EVENTCHARA_SEB_MOVE);

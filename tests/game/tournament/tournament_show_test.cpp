@@ -1720,6 +1720,47 @@ TEST_F(TournamentShowTest, TheWheelSlidesTheTownUpAndDown) {
     EXPECT_EQ(view.wm_cameraPos_.y_, Map::GetRivalWindowSPos(lastColumn, 0).Y);
 }
 
+// The map's keys: Left and Right choose, going round, the store that the map opens on next time, and move nothing;
+// Enter visits the store in the middle, with no click on the map before it.
+TEST_F(TournamentShowTest, LeftAndRightChooseTheStoreTheTownOpensOnAndEnterVisitsTheMiddleOne) {
+    for (const Ref<RivalData>& rival : App().rivalData_) rival->state_ = BaseData::STATE_FINDED;
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    WorldMapView& view = WorldMapView::GetInstance();
+    const Ref<SubForm> town = TopWindow();
+    std::vector<Ref<RivalData>> shown;
+    for (const Ref<RivalData>& store : App().rivalData_) {
+        if (store->state_ == RivalData::STATE_FINDED) shown.push_back(store);
+    }
+    ASSERT_GE(shown.size(), 3u);
+    const Ref<RivalData> middle = WorldMapView::GetStoreAround(view.wm_cameraPos_);
+    const auto at = std::ranges::find(shown, middle);
+    ASSERT_NE(at, shown.end());
+    const Ref<RivalData> before = at == shown.begin() ? shown.back() : *(at - 1);
+    const Vector3D start = view.wm_cameraPos_;
+
+    driver.Press(engine::key::LEFT);
+    driver.Step(2);
+    EXPECT_EQ(view.wm_cameraPos_.x_, start.x_);
+    EXPECT_EQ(view.wm_cameraPos_.y_, start.y_);
+    EXPECT_EQ(view.LASTSELECT_MAKERID, before->id_);
+
+    driver.Press(engine::key::RETURN);
+    driver.Step(2);
+    EXPECT_NE(TopWindow(), town) << "Enter opened nothing";
+    while (TopWindow() && TopWindow() != town) {
+        TopWindow()->Pop();
+        driver.Step(2);
+    }
+    ASSERT_EQ(TopWindow(), town);
+    town->Pop();
+    driver.Step(2);
+
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    EXPECT_EQ(WorldMapView::GetStoreAround(view.wm_cameraPos_), before);
+}
+
 TEST_F(TournamentShowTest, AFlungTownSlowsDownAndStops) {
     ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
     WorldMapView& view = WorldMapView::GetInstance();

@@ -1335,5 +1335,64 @@ TEST_F(BuildModeTest, ASecondClickOnTheRemoveToolsCellTakesNothingAway) {
     }
 }
 
+// A drag is no tap while placing either, wherever it is let go: the machine being placed, dragged off its tile and
+// back to within a click's reach of where the press went down, stays unplaced, and so does one under a drag of the
+// floor let go over OK or over the right corner key. A click on the machine places it there, and only that pays.
+TEST_F(BuildModeTest, ADragLetGoOnTheMachineBeingPlacedOrOverOkPlacesNothing) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    const engine::Bitmap screen = driver.Screenshot();
+    const engine::Vec2 middle{screen.width / 2.0f, screen.height / 2.0f};
+    // Three pixels of the screen to a unit of the view: the tap's slack is 3 units, a click's reach 15.
+    const float unit = std::min(screen.width, screen.height) / 240.0f;
+    const auto off = [&](engine::Vec2 from, float dx, float dy) {
+        return engine::Vec2{from.x + dx * unit, from.y + dy * unit};
+    };
+    const auto slide = [&](const std::vector<engine::Vec2>& path) {
+        driver.Send(engine::MouseMoveInput{path.front()});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        for (const engine::Vec2& at : path) {
+            driver.Step();
+            driver.Send(engine::MouseMoveInput{at});
+        }
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step();
+    };
+    PutAFreeTileUnder(middle);
+    const std::optional<engine::Vec2> ok = lab::Driver::FindArea(ID_KEYCLICK, KEYID_SELECT);
+    const std::optional<engine::Vec2> menu = lab::Driver::FindArea(GamePad::ID_SOFT2, Canvas::KEY_SOFT2);
+    ASSERT_TRUE(ok && menu);
+    const struct {
+        const char* what;
+        std::vector<engine::Vec2> path;
+        bool places;
+    } gestures[] = {
+        {"a click on the machine being placed", {middle}, true},
+        {"a drag of it off its tile and back within a click's reach",
+         {middle, off(middle, 10, 0), off(middle, 20, 0), off(middle, 30, 0), off(middle, 15, 0), off(middle, 5, 0)},
+         false},
+        {"a drag of the floor let go over OK", {off(middle, 0, -40), off(middle, 0, -20), *ok}, false},
+        {"a drag of the floor let go over the right corner key",
+         {off(middle, 0, -40), off(middle, 0, -20), *menu},
+         false},
+    };
+    for (const auto& gesture : gestures) {
+        SCOPED_TRACE(gesture.what);
+        const Point tile = PutAFreeTileUnder(middle);
+        ASSERT_EQ(Camera::camera_address, tile);
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        if (gesture.path.size() == 1) {
+            driver.Click(gesture.path.front());
+        } else {
+            slide(gesture.path);
+        }
+        driver.Step(5);
+        EXPECT_EQ(Form().state_, GameForm::STATE_BUILD);
+        EXPECT_FALSE(TopWindow()) << TopKind();
+        EXPECT_EQ(static_cast<bool>(MachineAt(tile)), gesture.places);
+        EXPECT_EQ(Spent(), gesture.places ? GameData::buildGameData->Get_buildCost() : 0);
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
@@ -1449,6 +1450,140 @@ TEST_P(TownClicksTest, ADragFromTheRingedStoreMovesTheTownAndOpensNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TownClicksTest, testing::Combine(testing::Values(1280, 480), testing::Values(3, 50)));
 
+// A drag only moves the town, wherever it is let go: its release is no tap on the store, the card, the card's button
+// or Back that it ends over, and a tap (a press let go where it went down) only rings the store under it. The pointer
+// keeps to the spot of the town that it pressed, so a drag ends over the button only where the store in the middle
+// changed on the way and brought its button under the pointer, and over the card or Back, which stand still.
+class TownDragReleaseTest : public TournamentShowTest, public testing::WithParamInterface<int> {
+protected:
+    TownDragReleaseTest() : TournamentShowTest({.width = GetParam(), .height = 720}) {}
+
+    float Scale() const {
+        const engine::Bitmap screen = driver.Screenshot();
+        return std::min(screen.width, screen.height) / 240.0f;
+    }
+    // A point of the town's window on the screen.
+    lab::Driver::Vec2 OnScreen(Point window) const {
+        const float scale = Scale();
+        const float middleY = GameView::GetInstance().GetGameHeight() / 2.0f * scale;
+        return {driver.Screenshot().width / 2 + (window.X - 120) * scale, middleY + (window.Y - 120) * scale};
+    }
+    static Point GroundOf(const Ref<RivalData>& store) {
+        return WorldMapView::GetInstance().ToWindow(Map::GetRivalMakerPos(store)) + Point(14, -7);
+    }
+    static bool IsShown(const Ref<RivalData>& store) { return store && store->state_ == RivalData::STATE_FINDED; }
+    // Where no store that the map shows stands, by its ground or its picture, in the upper part of the map.
+    static std::optional<Point> FindOpenGround() {
+        const WorldMapView& view = WorldMapView::GetInstance();
+        const Point camera = Camera::Truncate(view.wm_cameraPos_);
+        for (int y = 20; y < 150; y += 5) {
+            for (int x = 20; x < 220; x += 5) {
+                if (IsShown(WorldMapView::GetStoreAround(Vector3D(camera.X + x - 120, camera.Y - (y - 120), 0))))
+                    continue;
+                const bool clear = std::ranges::none_of(App().rivalData_, [&](const Ref<RivalData>& store) {
+                    const Point ground = GroundOf(store);
+                    return IsShown(store) && std::abs(ground.X - x) < 40 && std::abs(ground.Y - y) < 50;
+                });
+                if (clear) return Point(x, y);
+            }
+        }
+        return std::nullopt;
+    }
+    static lab::Driver::Vec2 Plus(lab::Driver::Vec2 a, float dx, float dy) { return {a.x + dx, a.y + dy}; }
+};
+
+TEST_P(TownDragReleaseTest, ADragOnlyMovesTheTownWhereverItEndsAndATapOpensNothing) {
+    struct Gesture {
+        const char* what;
+        lab::Driver::Vec2 from, to;
+        bool moves;
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+    WorldMapView& view = WorldMapView::GetInstance();
+    const float scale = Scale();
+    const Ref<RivalData> middle = WorldMapView::GetStoreAround(view.wm_cameraPos_);
+    const Vector3D start = view.wm_cameraPos_;
+    const auto other = std::ranges::find_if(App().rivalData_, [&](const Ref<RivalData>& store) {
+        const Point ground = GroundOf(store);
+        return IsShown(store) && store != middle && ground.X > 30 && ground.X < 210 && ground.Y > 30 && ground.Y < 150;
+    });
+    ASSERT_NE(other, App().rivalData_.end()) << "no store in sight but the middle one";
+    const lab::Driver::Vec2 store = OnScreen(GroundOf(*other));
+    const std::optional<Point> open = FindOpenGround();
+    ASSERT_TRUE(open) << "no open ground in sight";
+    const lab::Driver::Vec2 ground = OnScreen(*open);
+
+    // Over the button of the store that the drag brings to the middle: the press is as far from the button as that
+    // store's middle is from the town's, and the other way.
+    std::optional<Gesture> ontoTheButton;
+    for (const Ref<RivalData>& goal : App().rivalData_) {
+        if (!IsShown(goal) || goal == middle || ontoTheButton) continue;
+        view.LookAt(goal);
+        driver.Step();
+        const Vector3D there = view.wm_cameraPos_;
+        const std::optional<lab::Driver::Vec2> button = driver.FindArea(ID_KEYCLICK, KEYID_SELECT);
+        view.LookAt(start);
+        driver.Step();
+        if (!button || WorldMapView::GetStoreAround(there) != goal) continue;
+        const lab::Driver::Vec2 from = Plus(*button, (there.x_ - start.x_) * scale, -(there.y_ - start.y_) * scale);
+        const lab::Driver::Vec2 topLeft = OnScreen({10, 10}), bottomRight = OnScreen({230, 160});
+        const std::optional<lab::Driver::Vec2> ownButton = driver.FindArea(ID_KEYCLICK, KEYID_SELECT);
+        const bool onOwnButton =
+            ownButton && std::abs(from.x - ownButton->x) < 60 * scale && std::abs(from.y - ownButton->y) < 20 * scale;
+        if (from.x < topLeft.x || from.y < topLeft.y || from.x > bottomRight.x || from.y > bottomRight.y || onOwnButton)
+            continue;
+        ontoTheButton =
+            Gesture{"a drag that ends over the button of the store that it brings to the middle", from, *button, true};
+    }
+    ASSERT_TRUE(ontoTheButton) << "no drag brings a store's button under the pointer";
+    const std::optional<lab::Driver::Vec2> back = driver.FindArea(GamePad::ID_SOFT2, Canvas::KEY_SOFT2);
+    ASSERT_TRUE(back);
+    // Right of the guest and under the figures.
+    const lab::Driver::Vec2 card = OnScreen({17 + 150, 180 + 25});
+
+    const Gesture gestures[] = {
+        {"a tap on a store", store, store, false},
+        {"a short drag", ground, Plus(ground, 0, -8 * scale), true},
+        {"a long drag from a store, let go over it", store, Plus(store, -20 * scale, -35 * scale), true},
+        *ontoTheButton,
+        {"a drag that ends over the store card", ground, card, true},
+        {"a drag that ends over Back", ground, *back, true},
+    };
+    for (const Gesture& gesture : gestures) {
+        SCOPED_TRACE(gesture.what);
+        view.LookAt(start);
+        driver.Step(2);
+        const Ref<SubForm> town = TopWindow();
+        if (gesture.from.x == gesture.to.x && gesture.from.y == gesture.to.y) {
+            driver.Click(gesture.from);
+        } else {
+            driver.Drag(gesture.from, gesture.to, 10);
+        }
+        driver.Step(40);
+        EXPECT_EQ(TopWindow(), town) << TopKind();
+        // As far as the pointer went, and a little on as the release flings it; a tap leaves the town still.
+        const float wantX = (gesture.from.x - gesture.to.x) / scale, wantY = (gesture.to.y - gesture.from.y) / scale;
+        const float movedX = view.wm_cameraPos_.x_ - start.x_, movedY = view.wm_cameraPos_.y_ - start.y_;
+        if (!gesture.moves) {
+            EXPECT_EQ(movedX, 0);
+            EXPECT_EQ(movedY, 0);
+        } else {
+            const float slack = 0.5f * std::hypot(wantX, wantY) + 1;
+            EXPECT_NEAR(movedX, wantX, slack);
+            EXPECT_NEAR(movedY, wantY, slack);
+        }
+        while (TopWindow() && TopWindow() != town) {
+            TopWindow()->Pop();
+            driver.Step(2);
+        }
+        if (!IsOpen(town)) {
+            ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TownDragReleaseTest, testing::Values(1280, 480));
+
 TEST_F(TournamentShowTest, AGlideTakesItsPaceFromTheCursor) {
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
@@ -1583,6 +1718,47 @@ TEST_F(TournamentShowTest, TheWheelSlidesTheTownUpAndDown) {
     driver.Wheel(-100);
     driver.Step();
     EXPECT_EQ(view.wm_cameraPos_.y_, Map::GetRivalWindowSPos(lastColumn, 0).Y);
+}
+
+// The map's keys: Left and Right choose, going round, the store that the map opens on next time, and move nothing;
+// Enter visits the store in the middle, with no click on the map before it.
+TEST_F(TournamentShowTest, LeftAndRightChooseTheStoreTheTownOpensOnAndEnterVisitsTheMiddleOne) {
+    for (const Ref<RivalData>& rival : App().rivalData_) rival->state_ = BaseData::STATE_FINDED;
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    WorldMapView& view = WorldMapView::GetInstance();
+    const Ref<SubForm> town = TopWindow();
+    std::vector<Ref<RivalData>> shown;
+    for (const Ref<RivalData>& store : App().rivalData_) {
+        if (store->state_ == RivalData::STATE_FINDED) shown.push_back(store);
+    }
+    ASSERT_GE(shown.size(), 3u);
+    const Ref<RivalData> middle = WorldMapView::GetStoreAround(view.wm_cameraPos_);
+    const auto at = std::ranges::find(shown, middle);
+    ASSERT_NE(at, shown.end());
+    const Ref<RivalData> before = at == shown.begin() ? shown.back() : *(at - 1);
+    const Vector3D start = view.wm_cameraPos_;
+
+    driver.Press(engine::key::LEFT);
+    driver.Step(2);
+    EXPECT_EQ(view.wm_cameraPos_.x_, start.x_);
+    EXPECT_EQ(view.wm_cameraPos_.y_, start.y_);
+    EXPECT_EQ(view.LASTSELECT_MAKERID, before->id_);
+
+    driver.Press(engine::key::RETURN);
+    driver.Step(2);
+    EXPECT_NE(TopWindow(), town) << "Enter opened nothing";
+    while (TopWindow() && TopWindow() != town) {
+        TopWindow()->Pop();
+        driver.Step(2);
+    }
+    ASSERT_EQ(TopWindow(), town);
+    town->Pop();
+    driver.Step(2);
+
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    EXPECT_EQ(WorldMapView::GetStoreAround(view.wm_cameraPos_), before);
 }
 
 TEST_F(TournamentShowTest, AFlungTownSlowsDownAndStops) {

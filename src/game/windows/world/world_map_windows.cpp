@@ -351,6 +351,10 @@ void Draw_rivalInfo(Graphics& g, const RivalData& store, int frame) {
     Draw_money(g, kValueRight, y + 224, store.Get_storeSaleYear(), kDigits, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
 }
 
+// Once a drag has begun on the town, its area spans the whole screen above every other, as the game sets, until it is
+// let go: a move that brings the middle store's button under the pointer, the card or Back gives none of them the
+// touch, and the release, wherever it comes, only ends the drag. It is no tap on any of them, for a button or a key
+// takes a click only from a press that went down on it.
 void AddCameraTouch(Graphics& g) {
     constexpr Rect kEverywhere(-1000, -1000, 2000, 2000);
     GameView& view = GameView::GetInstance();
@@ -556,8 +560,9 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
         app.resWorldMap_->DrawSeb(g, at.X, at.Y, tapped_->outLine_[RivalData::OUTLINE_SEBID], 0);
     }
     // The card and its button are the store's around the view's centre, as the game sets, and not the ringed one's:
-    // a drag that leaves a store in the middle shows its card without a click, and one that leaves none there shows
-    // none (README).
+    // they follow the store in the middle while the town is dragged, a drag that leaves a store there shows its card
+    // without a click, and one that leaves none there shows none (README). Neither the card nor the button is a pick:
+    // only a click on the button, or Enter, visits the store.
     const Ref<RivalData> centre = GetCentreStore();
     const bool panelShown = centre && window.IsTop();
     std::optional<Rect> panel;

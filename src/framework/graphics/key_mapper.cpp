@@ -53,9 +53,10 @@ bool KeyMapper::IsBuiltInGuiOpen() {
     return app && app->GetGUI_Mode() != IApplication::GUI_MODE_NONE;
 }
 
-// Page Up and Page Down have no row: the keypad has no key to page with, and no list moves by a page at a time (a
+// Page Up, Page Down and End have no row: the keypad has no key to page with, and no list moves by a page at a time (a
 // swipe glides, and a tap on a scroll bar's track takes the row under it), so the arrows and the wheel scroll every
-// list.
+// list. Home has a row of its own, as the key set has it, but stands for none of the game's keys, so it moves no list
+// to its top either.
 std::vector<KeyMapper::ValidKey> KeyMapper::MakeValidKeys() {
     std::vector<ValidKey> rows;
     const auto add = [&rows](std::initializer_list<ValidKey> more) { rows.insert(rows.end(), more); };

@@ -79,6 +79,8 @@ void RankForm::Draw(Graphics& g) {
 
     const String heading = showsFunds_ ? LT("<0>年までの最高資金", ENDING_YEAR) : LT("最高プレイポイント");
     const String store = apdat_->sysSave_->strs[showsFunds_ ? SYSSAVES_MONEY_HIGHSCORE_NAME : SYSSAVES_HIGHSCORE_NAME];
+    // The points' unit letter is Japanese only, as the game's unit rule writes every such figure: in English the
+    // points stand bare under the heading that names them, "Most play points".
     const String record =
         showsFunds_ ? YEN(LT(Jp() ? "円" : "G"), apdat_->GetMoneyHighScore()) : UNI("P", apdat_->GetHighScore());
     g.DrawString(heading, kBoxSize / 2, 59, Graphics::ANCHOR_CENTER, kHeading);

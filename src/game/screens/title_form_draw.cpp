@@ -130,6 +130,8 @@ int TitleForm::MenuTop(const GameView& view) {
     return view.GetGameHeight() - view.GetBezellessSafeArea().Bottom - 35;
 }
 
+// The buttons are drawn as they are whatever stands over the title, the Net Ranking too, as the title's drawing sets;
+// only the form on top takes clicks, so under the ranking they answer none.
 void TitleForm::DrawMenu(Graphics& g) {
     const int bottom = MenuTop(*view_) + 35;
     const auto draw = [&](int image, int x, int y) { g.DrawImage(resTitle_->GetImage(image), x, y); };

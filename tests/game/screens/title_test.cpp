@@ -736,6 +736,25 @@ TEST_F(TitleInEnglish, NamesTheRankingOnTheNetOnItsButtonAndItsWindow) {
     EXPECT_GT(named(), onTheButton) << "the window's title";
 }
 
+// The title goes on drawing its two buttons, unchanged, under the Net Ranking, as the title's drawing sets; only the
+// window on top takes the clicks, so Start there neither opens the slots nor closes the ranking.
+TEST_F(TitleInEnglish, TheButtonsUnderTheRankingTakeNoClick) {
+    Boot();
+    driver.Step(3);
+    const auto start = lab::Driver::FindArea(ID_TITLEMENU, TitleForm::MENU_START);
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_RANKING));
+    driver.Step(4);
+    const Ref<FormBase> ranking = FormManager::FindTopForm();
+    ASSERT_FALSE(App().IsTopForm(App().frmTitle_.Get()));
+    for (int click = 0; click < 2; ++click) {
+        driver.Click(*start);
+        driver.Step(4);
+    }
+    EXPECT_EQ(FormManager::FindTopForm(), ranking);
+    EXPECT_EQ(App().frmTitle_->state_, TitleForm::STATE_MENU);
+}
+
 // The title at a width and in a language, 720 high.
 class TitleAtAShape : public TitleTest, public testing::WithParamInterface<std::tuple<int, const char*>> {
 protected:

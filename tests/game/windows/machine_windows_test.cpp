@@ -2481,6 +2481,24 @@ TEST_F(MachineHeadings, AreWrittenAtTheSizeOfTheNamesHead) {
     }
 }
 
+// All Machines' video games' tab and the build window's tab for the same games are one Japanese word, so they are one
+// English word too: the list's "Arcade Games 2/4" headed the games that the build window had under "Video".
+TEST_F(MachineHeadings, TheVideoGamesTabIsNamedAsTheBuildWindowNamesItsTab) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    DismissWindows();
+    const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_INFO_GAMEMACHINE_NEW));
+    Press({kRight});
+    ASSERT_EQ(list->page_, 1);
+    const std::string buildTab = LT("ﾋﾞﾃﾞｵ").ToUtf8();
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const auto title = std::ranges::find_if(marks, [](const auto& mark) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what.ToUtf8().find("2/4") != std::string::npos;
+    });
+    ASSERT_NE(title, marks.end());
+    EXPECT_NE(title->what.ToUtf8().find(buildTab), std::string::npos) << title->what.ToUtf8();
+}
+
 // A machine's repute face follows its name 2 units after it, and its setting is right-aligned at x 141: with the
 // longest name, the crane's in Japanese, the face keeps 2 clear units before the setting's digit too.
 class MachineListLooks : public test::GameTest {

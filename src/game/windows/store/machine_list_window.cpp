@@ -51,7 +51,7 @@ constexpr int kAnyGame = -1;
 constexpr int kNameX = 26, kHeadingY = 70;
 // The tabs go by how a machine is played, as the list's rules set: a game played on the body, such as Mole Bopper, is
 // played as a video game is, for a fee and a score, so it stands under the video games' tab, though the build menu
-// keeps it on a tab of its own. Kept; the English title says "Arcade Games" for it.
+// keeps it on a tab of its own. Kept; the English title says "Video Games", the build window's word for its tab.
 // Named in full: clang-tidy's parser takes a name from `using enum` here for a function.
 constexpr Table<PageInfo, MachineListWindow::PAGE_COUNT> kPages = {{
     {kAnyGame, "ｹﾞｰﾑ機一覧 <0>/<1>", ""},

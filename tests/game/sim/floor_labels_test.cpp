@@ -1568,7 +1568,8 @@ TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfte
 }
 
 // Two guests walk into each other's way, closing at up to 4 px a paint. The later one's plate rises out of the first
-// one's way fast enough to stand clear before they have passed each other, rather than pass through it.
+// one's way fast enough to stand clear before they have passed each other, rather than pass through it; where it walks
+// down onto the first, or the first walks up into it, rising would only hold it over the first, and it sinks under it.
 TEST_F(FloorLabelsTest, TwoWalkersPlatesStandClearWhileTheyCross) {
     constexpr int kWidth = 31, kHeight = 16;
     const struct {
@@ -1578,6 +1579,8 @@ TEST_F(FloorLabelsTest, TwoWalkersPlatesStandClearWhileTheyCross) {
         {"head on", {40, 200}, {2, 0}, {200, 200}, {-2, 0}},
         {"one walking up across the other's way", {40, 200}, {2, 0}, {180, 340}, {-2, -4}},
         {"into one that stands", {120, 200}, {0, 0}, {20, 200}, {2, 0}},
+        {"one walking down across the other's way", {40, 200}, {2, 0}, {180, 60}, {-2, 4}},
+        {"across the way of one that walks up into it", {180, 340}, {-2, -4}, {40, 200}, {2, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);

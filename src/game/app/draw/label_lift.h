@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace brix::game {
 
@@ -27,6 +28,9 @@ struct LabelLift {
     // what the view's side takes back where its owner comes to stand by it, unless it would take the figure under what
     // the screen lays over the floor.
     int aside = 0;
+    // Where the foot of its room, as the game sets it, stood on the floor at its latest paint: which way its owner
+    // walks, up or down, as it meets another's label. (Its top rises where the label grows, as under a mark.)
+    std::optional<int> foot;
 };
 
 }  // namespace brix::game

@@ -815,6 +815,10 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& set, const Label
         // it did not meet lower down; it stands over it as over any mark that it meets.
         if (marks == OverMarks::kClears) standing += GetLiftOverMarks(Raised(room, standing));
     }
+    // One that started over a mark for want of room stands there, read at least, for as long as it stands on the
+    // marks; walked clear of them, it steps off the next that it meets as any label does, rather than stand under
+    // every one that comes its way for the rest of its show.
+    if (lift.startedOverAMark && !MeetsAMarkThatCameUp(Raised(room, standing), marks)) lift.startedOverAMark = false;
     if (marks != OverMarks::kKeepsToItsPlace && !lift.startedOverAMark) {
         StepOffMarks(lift, room, owner, marks, standing);
         standing += lift.step;

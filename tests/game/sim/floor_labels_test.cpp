@@ -1919,6 +1919,31 @@ TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
     }
 }
 
+// A plate that found no room clear of a game-over mark as it started stands over it, read at least; once its guest has
+// walked it clear, it steps off the next mark that it walks into as any plate does, rather than stand under that one
+// for the whole crossing.
+TEST_F(FloorLabelsTest, APlateThatStartedOverAMarkStepsOffTheNextOneItWalksInto) {
+    constexpr int kWidth = 39, kHeight = 16;
+    const Rect mark = AGameOverMarkAlone();
+    const int top = mark.Y + mark.Height - 6;
+    Label plate{{mark.X, top, kWidth, kHeight}, Person(1)};
+    // The way down off the mark's foot, the short way, is taken; the way up is further than a plate rises.
+    Label below{{mark.X - 40, top + kHeight + 3, 120, kHeight}, Person(2)};
+    BeginFloorLabels();
+    ASSERT_EQ(below.Paint(), 0);
+    ASSERT_EQ(plate.Paint(), 0);
+    ASSERT_TRUE(Meet(plate.room, mark)) << "it starts over the mark";
+    int on = 0;
+    for (int paint = 0; paint < 80; ++paint) {
+        BeginFloorLabels();
+        // Out to the left, clear of the mark, and back in.
+        plate.room.X = mark.X - 2 * (paint < 40 ? paint : 80 - paint);
+        const int lift = plate.Paint();
+        if (paint > 40) on += Meet(Rect(plate.room.X, top - lift, kWidth, kHeight), mark);
+    }
+    EXPECT_LE(on, (kHeight + kApart + 2) / 3) << "the paints it takes to step clear";
+}
+
 // A machine's takings rise from its middle through its own level-up mark; the short way, down below the mark, is
 // taken by a guest's plate: they rise over the mark, still over their own machine, rather than through its letters.
 TEST_F(FloorLabelsTest, TakingsRiseOverTheirOwnMachinesMarkWhereAPlateBlocksTheWayDown) {

@@ -19,7 +19,7 @@ struct LabelLift {
     std::int64_t born = 0;
     int glide = 0;  // how far it has risen since, out of the way of a label that stood there before it
     // How far it has stepped since, and is stepping to, off a mark that came up where it stood; none for a label
-    // that started over a mark, where it found no room clear of them.
+    // that started over a mark, where it found no room clear of them, until it first stands clear of the marks.
     int step = 0;
     int stepTo = 0;
     bool startedOverAMark = false;

@@ -416,28 +416,30 @@ bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, std::int
     });
 }
 
-// Whether the plate walks down onto another person's label that stood there before it, faster than that one walks
-// (or that one walks up into it): rising at a few pixels a paint against that, it would be carried back into the other
-// as fast as it rose and stand over it for the whole crossing, where sinking, with its walk, it passes under it in as
-// few paints as a plate that rises as it walks up.
-bool HeadsDownOntoAnOlderPlate(const Rect& standing, const LabelOwner& owner, std::int64_t born, int heading) {
+// How far a plate glides at most in a paint as it makes way (`Glide`).
+constexpr int kGlidePerPaint = 3;
+
+// Whether the plate closes down onto another person's label that stood there before it, as it walks down onto it or
+// the other walks up into it, as fast as a plate glides or faster: rising against that, it would be carried back into
+// the other as fast as it rose and stand over it for the whole crossing, where sinking, with its walk, it passes under
+// it in as few paints as a plate that rises as it walks up. One that closes slower rises ahead of it, as any plate.
+bool ClosesDownOntoAnOlderPlate(const Rect& standing, const LabelOwner& owner, std::int64_t born, int heading) {
     return std::ranges::any_of(painted_, [&](const Claim& claim) {
         return claim.owner != owner && claim.owner.kind == LabelOwner::kPerson && claim.born < born &&
-               heading > claim.heading && MeetsOrTouches(standing, claim.ahead);
+               heading - claim.heading >= kGlidePerPaint && MeetsOrTouches(standing, claim.ahead);
     });
 }
 
 // A person walks on with the labels over him, and his plate may come to cross one that stood there before it: it
 // rises out of the other's way a few pixels a paint, twice its height at most, and settles back a pixel a paint as
-// the way below clears, so that both can be read and neither jumps; one that walks down onto the other sinks under it
-// instead, as far at most (`HeadsDownOntoAnOlderPlate`). A pixel a paint up was too slow: two guests who
-// walk into each other close at up to 4 px a paint, and a plate that rose 1 px a paint passed through the other's
-// figure for most of their crossing; at a few pixels a paint, as a label steps off a mark, it stands clear in a third
-// of the paints. Where the way up is shut where it stands, by the view's top or what the screen lays over the floor,
-// as under takings that slid in at the view's top, it sinks below the other instead, as far at most, inside the view
-// and short of any other label below it, which it would push off its place; risen a way, it does not turn back down
-// through the other.
-constexpr int kGlidePerPaint = 3;
+// the way below clears, so that both can be read and neither jumps; one that closes down onto the other as fast as it
+// glides sinks under it instead, as far at most (`ClosesDownOntoAnOlderPlate`). A pixel a paint up was too slow: two
+// guests who walk into each other close at up to 4 px a paint, and a plate that rose 1 px a paint passed through the
+// other's figure for most of their crossing; at a few pixels a paint, as a label steps off a mark, it stands clear in a
+// third of the paints. Where the way up is shut where it stands, by the view's top or what the screen lays over the
+// floor, as under takings that slid in at the view's top, it sinks below the other instead, as far at most, inside the
+// view and short of any other label below it, which it would push off its place; risen a way, it does not turn back
+// down through the other.
 void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int standing, int heading) {
     const int most = 2 * room.Height;
     const auto crosses = [&](int glide) {
@@ -462,7 +464,7 @@ void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int stand
     if (crosses(lift.glide)) {
         const bool sinksFirst =
             lift.glide == 0 &&
-            HeadsDownOntoAnOlderPlate(OnTheFloor(Raised(room, standing)), owner, lift.born, heading) && maySink();
+            ClosesDownOntoAnOlderPlate(OnTheFloor(Raised(room, standing)), owner, lift.born, heading) && maySink();
         if (!sinksFirst && mayRise()) {
             for (int pixel = 0; pixel < kGlidePerPaint && crosses(lift.glide) && mayRise(); ++pixel) ++lift.glide;
         } else if (maySink()) {

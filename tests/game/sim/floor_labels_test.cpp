@@ -1569,18 +1569,22 @@ TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfte
 
 // Two guests walk into each other's way, closing at up to 4 px a paint. The later one's plate rises out of the first
 // one's way fast enough to stand clear before they have passed each other, rather than pass through it; where it walks
-// down onto the first, or the first walks up into it, rising would only hold it over the first, and it sinks under it.
+// down onto the first, or the first walks up into it, as fast as it glides, rising would only hold it over the first,
+// and it sinks under it; closing slower, it rises ahead of the first, clear but for the paints it takes to see it.
 TEST_F(FloorLabelsTest, TwoWalkersPlatesStandClearWhileTheyCross) {
     constexpr int kWidth = 31, kHeight = 16;
     const struct {
         const char* how;
         Point first, firstStep, later, laterStep;
+        bool risesAhead = false;
     } cases[] = {
         {"head on", {40, 200}, {2, 0}, {200, 200}, {-2, 0}},
         {"one walking up across the other's way", {40, 200}, {2, 0}, {180, 340}, {-2, -4}},
         {"into one that stands", {120, 200}, {0, 0}, {20, 200}, {2, 0}},
         {"one walking down across the other's way", {40, 200}, {2, 0}, {180, 60}, {-2, 4}},
         {"across the way of one that walks up into it", {180, 340}, {-2, -4}, {40, 200}, {2, 0}},
+        {"one walking slowly down across the other's way", {40, 200}, {2, 0}, {180, 165}, {-2, 1}, true},
+        {"across the way of one that walks slowly up into it", {180, 235}, {-2, -1}, {40, 200}, {2, 0}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -1603,7 +1607,7 @@ TEST_F(FloorLabelsTest, TwoWalkersPlatesStandClearWhileTheyCross) {
             over += Meet(a, b);
         }
         ASSERT_GT(met, 4) << "the two cross";
-        EXPECT_LE(over, (kHeight + kApart + kGlidePerPaint - 1) / kGlidePerPaint)
+        EXPECT_LE(over, c.risesAhead ? 2 : (kHeight + kApart + kGlidePerPaint - 1) / kGlidePerPaint)
             << "the paints it takes to rise clear, of the " << met << " that they cross";
     }
 }

@@ -26,6 +26,8 @@ struct Claim {
     // What a rising figure still takes of its room: the rows from its top down to the figure's foot where it stands
     // now; the rows that it has risen past lie empty. The whole room for any other label.
     Rect ahead;
+    // How far its room, as the game sets it, has moved down the floor since the paint before: its owner's walk.
+    int heading = 0;
 };
 
 // How many labels have chosen their lift.
@@ -414,17 +416,31 @@ bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, std::int
     });
 }
 
+// How far a plate glides at most in a paint as it makes way (`Glide`).
+constexpr int kGlidePerPaint = 3;
+
+// Whether the plate closes down onto another person's label that stood there before it, as it walks down onto it or
+// the other walks up into it, as fast as a plate glides or faster: rising against that, it would be carried back into
+// the other as fast as it rose and stand over it for the whole crossing, where sinking, with its walk, it passes under
+// it in as few paints as a plate that rises as it walks up. One that closes slower rises ahead of it, as any plate.
+bool ClosesDownOntoAnOlderPlate(const Rect& standing, const LabelOwner& owner, std::int64_t born, int heading) {
+    return std::ranges::any_of(painted_, [&](const Claim& claim) {
+        return claim.owner != owner && claim.owner.kind == LabelOwner::kPerson && claim.born < born &&
+               heading - claim.heading >= kGlidePerPaint && MeetsOrTouches(standing, claim.ahead);
+    });
+}
+
 // A person walks on with the labels over him, and his plate may come to cross one that stood there before it: it
 // rises out of the other's way a few pixels a paint, twice its height at most, and settles back a pixel a paint as
-// the way below clears, so that both can be read and neither jumps. A pixel a paint up was too slow: two guests who
-// walk into each other close at up to 4 px a paint, and a plate that rose 1 px a paint passed through the other's
-// figure for most of their crossing; at a few pixels a paint, as a label steps off a mark, it stands clear in a third
-// of the paints. Where the way up is shut where it stands, by the view's top or what the screen lays over the floor,
-// as under takings that slid in at the view's top, it sinks below the other instead, as far at most, inside the view
-// and short of any other label below it, which it would push off its place; risen a way, it does not turn back down
-// through the other.
-constexpr int kGlidePerPaint = 3;
-void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int standing) {
+// the way below clears, so that both can be read and neither jumps; one that closes down onto the other as fast as it
+// glides sinks under it instead, as far at most (`ClosesDownOntoAnOlderPlate`). A pixel a paint up was too slow: two
+// guests who walk into each other close at up to 4 px a paint, and a plate that rose 1 px a paint passed through the
+// other's figure for most of their crossing; at a few pixels a paint, as a label steps off a mark, it stands clear in a
+// third of the paints. Where the way up is shut where it stands, by the view's top or what the screen lays over the
+// floor, as under takings that slid in at the view's top, it sinks below the other instead, as far at most, inside the
+// view and short of any other label below it, which it would push off its place; risen a way, it does not turn back
+// down through the other.
+void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int standing, int heading) {
     const int most = 2 * room.Height;
     const auto crosses = [&](int glide) {
         return CrossesAnOlderLabel(OnTheFloor(Raised(room, standing + glide)), owner, lift.born);
@@ -446,7 +462,10 @@ void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int stand
         return lift.glide <= 0 && lift.glide > -most && mayStand(lift.glide - 1) && !sinksOntoAnother(lift.glide);
     };
     if (crosses(lift.glide)) {
-        if (mayRise()) {
+        const bool sinksFirst =
+            lift.glide == 0 &&
+            ClosesDownOntoAnOlderPlate(OnTheFloor(Raised(room, standing)), owner, lift.born, heading) && maySink();
+        if (!sinksFirst && mayRise()) {
             for (int pixel = 0; pixel < kGlidePerPaint && crosses(lift.glide) && mayRise(); ++pixel) ++lift.glide;
         } else if (maySink()) {
             for (int pixel = 0; pixel < kGlidePerPaint && crosses(lift.glide) && maySink(); ++pixel) --lift.glide;
@@ -785,16 +804,23 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& set, const Label
         lift.aside = 0;
         room = set;
     }
+    const int foot = OnTheFloor(set).Y + set.Height;
+    const int heading = lift.foot ? foot - *lift.foot : 0;
+    lift.foot = foot;
     int standing = lift.chosen;
     if (marks == OverMarks::kClears) standing += GetLiftOverMarks(Raised(room, standing));
     // One that stood in over another when it found no room stays so, as it started.
     if (owner.kind == LabelOwner::kPerson && lift.waited <= kMostPaintsWaiting) {
-        Glide(lift, room, owner, standing);
+        Glide(lift, room, owner, standing, heading);
         standing += lift.glide;
         // Risen out of another's way, a plate walks on at that height and may come under a level-up mark there, which
         // it did not meet lower down; it stands over it as over any mark that it meets.
         if (marks == OverMarks::kClears) standing += GetLiftOverMarks(Raised(room, standing));
     }
+    // One that started over a mark for want of room stands there, read at least, for as long as it stands on the
+    // marks; walked clear of them, it steps off the next that it meets as any label does, rather than stand under
+    // every one that comes its way for the rest of its show.
+    if (lift.startedOverAMark && !MeetsAMarkThatCameUp(Raised(room, standing), marks)) lift.startedOverAMark = false;
     if (marks != OverMarks::kKeepsToItsPlace && !lift.startedOverAMark) {
         StepOffMarks(lift, room, owner, marks, standing);
         standing += lift.step;
@@ -804,7 +830,7 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& set, const Label
     if (standing < wanted) standing = DropBelowWhatItMeets(room, owner, marks, standing);
     const Rect claimed = OnTheFloor(Raised(room, standing));
     const int ahead = std::max(room.Height - std::clamp(risen, 0, room.Height), 1);
-    painting_.push_back({claimed, owner, lift.born, Rect(claimed.X, claimed.Y, claimed.Width, ahead)});
+    painting_.push_back({claimed, owner, lift.born, Rect(claimed.X, claimed.Y, claimed.Width, ahead), heading});
     return standing;
 }
 

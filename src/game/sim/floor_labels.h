@@ -87,11 +87,12 @@ Point PlaceMachineSign(const Rect& room, int machine);
 // over them. Every label that minds the marks starts a clear pixel above or below a play's clear or
 // game-over mark in its way; one that comes up over it while it stands, or that it comes to stand on, it steps off a
 // few pixels a paint, within a tile's height (a rising figure off a machine's standing mark or sign too), unless it
-// started over a mark for want of room. No lift carries a room that stands clear of what the screen lays over the
-// floor up under it: one held so on a mark that it minds or on another's label stands aside off it first, where a
-// quarter of a tile's width does it (`lift.aside`, which its drawing adds to its place), and else below it; a rising
-// figure whose way up that cuts off, or the view's top, starts below the labels in its way. A rising figure tells
-// how far it has `risen` from the room's foot: the rows that it has left below it are free for a plate that walks in.
+// started over a mark for want of room and stands on the marks still. No lift carries a room that stands clear of what
+// the screen lays over the floor up under it: one held so on a mark that it minds or on another's label stands aside
+// off it first, where a quarter of a tile's width does it (`lift.aside`, which its drawing adds to its place), and else
+// below it; a rising figure whose way up that cuts off, or the view's top, starts below the labels in its way. A rising
+// figure tells how far it has `risen` from the room's foot: the rows that it has left below it are free for a plate
+// that walks in.
 enum class OverMarks { kClears, kClearsWithinReach, kKeepsToItsPlace };
 std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner,
                                    OverMarks marks = OverMarks::kClears, int risen = 0);

@@ -1568,16 +1568,23 @@ TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfte
 }
 
 // Two guests walk into each other's way, closing at up to 4 px a paint. The later one's plate rises out of the first
-// one's way fast enough to stand clear before they have passed each other, rather than pass through it.
+// one's way fast enough to stand clear before they have passed each other, rather than pass through it; where it walks
+// down onto the first, or the first walks up into it, as fast as it glides, rising would only hold it over the first,
+// and it sinks under it; closing slower, it rises ahead of the first, clear but for the paints it takes to see it.
 TEST_F(FloorLabelsTest, TwoWalkersPlatesStandClearWhileTheyCross) {
     constexpr int kWidth = 31, kHeight = 16;
     const struct {
         const char* how;
         Point first, firstStep, later, laterStep;
+        bool risesAhead = false;
     } cases[] = {
         {"head on", {40, 200}, {2, 0}, {200, 200}, {-2, 0}},
         {"one walking up across the other's way", {40, 200}, {2, 0}, {180, 340}, {-2, -4}},
         {"into one that stands", {120, 200}, {0, 0}, {20, 200}, {2, 0}},
+        {"one walking down across the other's way", {40, 200}, {2, 0}, {180, 60}, {-2, 4}},
+        {"across the way of one that walks up into it", {180, 340}, {-2, -4}, {40, 200}, {2, 0}},
+        {"one walking slowly down across the other's way", {40, 200}, {2, 0}, {180, 165}, {-2, 1}, true},
+        {"across the way of one that walks slowly up into it", {180, 235}, {-2, -1}, {40, 200}, {2, 0}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -1600,7 +1607,7 @@ TEST_F(FloorLabelsTest, TwoWalkersPlatesStandClearWhileTheyCross) {
             over += Meet(a, b);
         }
         ASSERT_GT(met, 4) << "the two cross";
-        EXPECT_LE(over, (kHeight + kApart + kGlidePerPaint - 1) / kGlidePerPaint)
+        EXPECT_LE(over, c.risesAhead ? 2 : (kHeight + kApart + kGlidePerPaint - 1) / kGlidePerPaint)
             << "the paints it takes to rise clear, of the " << met << " that they cross";
     }
 }
@@ -1914,6 +1921,31 @@ TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
         }
         EXPECT_EQ(lift, 0) << "back where it stood";
     }
+}
+
+// A plate that found no room clear of a game-over mark as it started stands over it, read at least; once its guest has
+// walked it clear, it steps off the next mark that it walks into as any plate does, rather than stand under that one
+// for the whole crossing.
+TEST_F(FloorLabelsTest, APlateThatStartedOverAMarkStepsOffTheNextOneItWalksInto) {
+    constexpr int kWidth = 39, kHeight = 16;
+    const Rect mark = AGameOverMarkAlone();
+    const int top = mark.Y + mark.Height - 6;
+    Label plate{{mark.X, top, kWidth, kHeight}, Person(1)};
+    // The way down off the mark's foot, the short way, is taken; the way up is further than a plate rises.
+    Label below{{mark.X - 40, top + kHeight + 3, 120, kHeight}, Person(2)};
+    BeginFloorLabels();
+    ASSERT_EQ(below.Paint(), 0);
+    ASSERT_EQ(plate.Paint(), 0);
+    ASSERT_TRUE(Meet(plate.room, mark)) << "it starts over the mark";
+    int on = 0;
+    for (int paint = 0; paint < 80; ++paint) {
+        BeginFloorLabels();
+        // Out to the left, clear of the mark, and back in.
+        plate.room.X = mark.X - 2 * (paint < 40 ? paint : 80 - paint);
+        const int lift = plate.Paint();
+        if (paint > 40) on += Meet(Rect(plate.room.X, top - lift, kWidth, kHeight), mark);
+    }
+    EXPECT_LE(on, (kHeight + kApart + 2) / 3) << "the paints it takes to step clear";
 }
 
 // A machine's takings rise from its middle through its own level-up mark; the short way, down below the mark, is

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace brix::game {
 
@@ -18,7 +19,7 @@ struct LabelLift {
     std::int64_t born = 0;
     int glide = 0;  // how far it has risen since, out of the way of a label that stood there before it
     // How far it has stepped since, and is stepping to, off a mark that came up where it stood; none for a label
-    // that started over a mark, where it found no room clear of them.
+    // that started over a mark, where it found no room clear of them, until it first stands clear of the marks.
     int step = 0;
     int stepTo = 0;
     bool startedOverAMark = false;
@@ -27,6 +28,9 @@ struct LabelLift {
     // what the view's side takes back where its owner comes to stand by it, unless it would take the figure under what
     // the screen lays over the floor.
     int aside = 0;
+    // Where the foot of its room, as the game sets it, stood on the floor at its latest paint: which way its owner
+    // walks, up or down, as it meets another's label. (Its top rises where the label grows, as under a mark.)
+    std::optional<int> foot;
 };
 
 }  // namespace brix::game

@@ -94,12 +94,11 @@ struct ListEnd {
     int Edge(const TouchComponent& row) const { return downward ? row.y + row.height : row.y; }
 
     void Stretch(const Components& all) {
-        constexpr int kReach = 10;
         const int edge = Edge(*outermost);
         rows = Where(all, [&](const auto& row) { return row->id == ID_SLIST && Edge(*row) == edge; });
         for (const auto& row : rows) {
-            if (!downward) row->y -= kReach;
-            row->height += kReach;
+            if (!downward) row->y -= kScrollListEndReach;
+            row->height += kScrollListEndReach;
         }
     }
 

@@ -163,7 +163,8 @@ TEST_F(WindowFrame, TheNewsWrapsItsPagesAndTheLastSelectClosesIt) {
 // other click: not on the headings under the bar, beside the window or above it, nor on the floor's corner button or
 // the bar of money at the screen's top, where a click does what it does anywhere outside the window: nothing, or, on
 // the news, which a tap anywhere reads on, the next page. The arrows' reach, 120 beside and above them and 20 under,
-// took all of those.
+// took all of those; and a list's first row, stretched upward for the slide that scrolls it, reached the headings
+// over the list, where a click chose a row.
 class PagedWindowClicks : public test::GameTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     PagedWindowClicks() : GameTest({.width = GetParam().first, .height = GetParam().second}) {}
@@ -220,7 +221,7 @@ TEST_P(PagedWindowClicks, OnlyTheTitleBarTurnsThePage) {
         const float across = frame.right - frame.left;
         const float middle = (frame.left + frame.right) / 2;
         const float bar = frame.top + 10 * unit;  // the title bar is 19 high under the outline's top line
-        const float headings = frame.top + 26 * unit;
+        const float headings = frame.top + 30 * unit;
         const struct {
             const char* where;
             engine::Vec2 at;

@@ -33,10 +33,9 @@ String FillPageTitle(const String& title, int page, int pageCount) {
     return LT(title, Concat(page + 1, '\t', pageCount));
 }
 
-// The kind's margins reach 120 beside and above an arrow and 20 under it: from a title bar, over the window's
-// headings, past its sides and up to the screen's top, onto the floor's buttons and the bar of money that the window
-// leaves in sight, where a click turned the page as one beside a window acts on nothing. They stop at the title bar,
-// whose halves the two arrows share.
+// The kind's margins, 120 beside and above an arrow and 20 under it, would reach from the title bar over the window's
+// headings, past its sides and up to the screen's top, onto the floor's buttons and the bar of money left in sight,
+// where a click beside a window must act on nothing. So they stop at the title bar, whose halves the two arrows share.
 void DrawPageArrows(Graphics& g, int leftX, int rightX, int y, const Rect& titleBar) {
     constexpr int kLeftFrame = 3;
     constexpr int kRightFrame = 0;

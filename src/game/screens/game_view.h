@@ -69,6 +69,9 @@ public:
     // As the plain area, with the kind's margins cut at `frame`, the outline of the window that the area belongs to:
     // a click beside the window, where nothing of it is drawn, reaches none of its rows.
     Ref<TouchComponent> AddTouchWithin(Graphics& g, int kind, const Rect& area, const Rect& frame, int value = 0);
+    // As the animation frame's area, with the kind's margins cut at `within` but never into the frame's own box.
+    Ref<TouchComponent> AddTouchWithin(Graphics& g, int kind, int x, int y, const Ref<Seb>& seb, int frame, int value,
+                                       const Rect& within);
     Ref<TouchComponent> _addTouch(Graphics* g, int kind, int x, int y, int w, int h, int value,
                                   Ref<TouchOption> option);
     void EndTouchRegist(Graphics& g) override;

@@ -40,6 +40,16 @@ Rect Grown(const Rect& area, const TouchMargin& by) {
     return {area.X - by.left, area.Y - by.top, area.Width + by.left + by.right, area.Height + by.top + by.bottom};
 }
 
+// The margins that grow `area` by `reach` but no further than `frame`.
+TouchMargin MarginWithin(const TouchMargin& reach, const Rect& area, const Rect& frame) {
+    const Rect grown = Grown(area, reach);
+    const int left = std::max(grown.X, frame.X);
+    const int top = std::max(grown.Y, frame.Y);
+    const int right = std::min(grown.Right(), frame.Right());
+    const int bottom = std::min(grown.Bottom(), frame.Bottom());
+    return {area.X - left, right - area.Right(), area.Y - top, bottom - area.Bottom()};
+}
+
 void MoveLeftEdge(Rect& area, int left) {
     area.Width -= left - area.X;
     area.X = left;
@@ -90,15 +100,20 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, int 
 }
 
 Ref<TouchComponent> GameView::AddTouchWithin(Graphics& g, int kind, const Rect& area, const Rect& frame, int value) {
-    const Rect reach = Grown(area, GetTouchParams(kind).margin);
-    const int left = std::max(reach.X, frame.X);
-    const int top = std::max(reach.Y, frame.Y);
-    const int right = std::min(reach.Right(), frame.Right());
-    const int bottom = std::min(reach.Bottom(), frame.Bottom());
     // The margins may come out below zero where the area itself is wider than the window.
-    const Ref<TouchOption> option =
-        TouchOption::Create()->Margin(area.X - left, right - area.Right(), area.Y - top, bottom - area.Bottom());
+    const TouchMargin margin = MarginWithin(GetTouchParams(kind).margin, area, frame);
+    const Ref<TouchOption> option = TouchOption::Create()->Margin(margin.left, margin.right, margin.top, margin.bottom);
     return AddTouch(g, kind, area.X, area.Y, area.Width, area.Height, value, option);
+}
+
+Ref<TouchComponent> GameView::AddTouchWithin(Graphics& g, int kind, int x, int y, const Ref<Seb>& seb, int frame,
+                                             int value, const Rect& within) {
+    const Rect box = seb->GetBoundingRect(frame);
+    TouchMargin margin =
+        MarginWithin(GetTouchParams(kind).margin, {x + box.X, y + box.Y, box.Width, box.Height}, within);
+    for (int* side : {&margin.left, &margin.right, &margin.top, &margin.bottom}) *side = std::max(*side, 0);
+    const Ref<TouchOption> option = TouchOption::Create()->Margin(margin.left, margin.right, margin.top, margin.bottom);
+    return AddTouch(g, kind, x, y, seb, frame, value, option);
 }
 
 Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, const Ref<Image>& image, int x, int y, int u, int v,

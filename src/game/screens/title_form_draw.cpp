@@ -163,13 +163,17 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
     game::DrawWindow(g, kSlotsWidth, kSlotsHeight, top, LT("セーブスロット <0>/2", selectSave_ + 1), kSlotsTitleOffset);
     g.PopOrigin();
 
-    // Each page arrow takes a click on its half of the title bar and a little under it, where the caption starts, as
-    // the page arrows' reach is set for every window; only the rows' boxes take a click to play.
+    // Each page arrow takes a click on its half of the title bar, as every window's page arrows do; only the rows'
+    // boxes take a click to play.
     if (Active()) {
         const Ref<Seb>& arrows = apdat_->resCom_->GetSeb(RESCOM_SEB_ARROW02);
         const int sway = LoopPicture(frame_, 4, 5);
-        view_->AddTouch(g, ID_DLGPAGE, centre - 86 - sway, top + 54, arrows, kLeftArrowFrame, KEYID_LEFT);
-        view_->AddTouch(g, ID_DLGPAGE, centre + 83 + sway, top + 54, arrows, kRightArrowFrame, KEYID_RIGHT);
+        const Rect bar = GetWindowTitleBar(kSlotsWidth, kSlotsHeight, top, kSlotsTitleOffset);
+        const Rect titleBar(bar.X + centre - kHalfWidth, bar.Y, bar.Width, bar.Height);
+        view_->AddTouchWithin(g, ID_DLGPAGE, centre - 86 - sway, top + 54, arrows, kLeftArrowFrame, KEYID_LEFT,
+                              titleBar);
+        view_->AddTouchWithin(g, ID_DLGPAGE, centre + 83 + sway, top + 54, arrows, kRightArrowFrame, KEYID_RIGHT,
+                              titleBar);
     }
     {
         const ClipScope clip(g, centre - kHalfWidth, top + 65, TitleScene::WIDTH, 20);

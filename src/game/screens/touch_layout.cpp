@@ -15,9 +15,7 @@ constexpr auto TOUCHPARAMS = [] {
     Table<TouchParams, ID_VSCROLLBTN_2LINE + 1> params{};
     params.Fill({{}, true, true});
     params[ID_TITLEMENU].margin = {20, 20, 45, 30};
-    // A page arrow takes a tap anywhere on its half of the title bar and well above it, as the margins are set.
-    // So a second click where a menu row stood, on the window that the row opened, turns its page; the second
-    // click of a double click never reaches the window (see the mouse input).
+    // A window's page arrows cut these margins at its title bar (see the paging widget).
     params[ID_DLGPAGE].margin = {120, 120, 120, 20};
     params[ID_DLGCMD].margin = {31, 31, 18, 18};
     params[ID_DLGSEL].margin = {16, 16, 8, 8};
@@ -96,12 +94,11 @@ struct ListEnd {
     int Edge(const TouchComponent& row) const { return downward ? row.y + row.height : row.y; }
 
     void Stretch(const Components& all) {
-        constexpr int kReach = 10;
         const int edge = Edge(*outermost);
         rows = Where(all, [&](const auto& row) { return row->id == ID_SLIST && Edge(*row) == edge; });
         for (const auto& row : rows) {
-            if (!downward) row->y -= kReach;
-            row->height += kReach;
+            if (!downward) row->y -= kScrollListEndReach;
+            row->height += kScrollListEndReach;
         }
     }
 

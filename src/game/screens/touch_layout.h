@@ -24,6 +24,8 @@ bool IsScrollRowKind(int kind);
 
 // Splits the overlap of a new area with each older one that it collides with.
 void ResolveCollisions(const SurfaceBase& surface, TouchComponent& added);
+// How far the first and last rows of a scrolling list are stretched beyond their areas.
+inline constexpr int kScrollListEndReach = 10;
 // Stretches the first and last rows, and adds the areas beyond them that scroll while a finger slides off the list.
 void CompleteScrollLists(GameView& view);
 

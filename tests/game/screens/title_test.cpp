@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/files.h"
 #include "engine/url_opener.h"
@@ -30,6 +32,7 @@
 #include "game/data/mapchip_data.h"
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -962,6 +965,54 @@ TEST_P(TitleSaveMenu, AClickBesideTheMenuContinuesNoGame) {
         lab::DiscardWindows(driver);
         App().frmTitle_->ChangeState(TitleForm::STATE_MENU);
         driver.Step(3);
+    }
+}
+
+// The slots' pages turn at a click on the window's title bar, to the left or right of its middle, and at no other
+// click: one in the sky above the window, beside it or on the caption under the bar turned to the other slot.
+TEST_P(TitleSaveMenu, OnlyTheTitleBarTurnsToTheOtherSlot) {
+    using Mark = MediaDiagnostics::Mark;
+    SaveAndReturnToTitle();
+    ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+    driver.Step(3);
+    // The slot shown, from the title that ends in it and the count of slots, and the window's outline.
+    const auto shown = [&] {
+        std::pair<char, RectangleF> slot{};
+        for (const Mark& mark : SettledFrameMarks()) {
+            const std::string text = mark.what.ToUtf8();
+            if (mark.kind == Mark::Kind::Text && text.ends_with("/2")) slot.first = text[text.size() - 3];
+            if (mark.kind == Mark::Kind::Frame && !mark.scenery && slot.second.right == 0) slot.second = mark.box;
+        }
+        return slot;
+    };
+    const auto [first, frame] = shown();
+    ASSERT_EQ(first, '1');
+    const float width = static_cast<float>(std::get<0>(GetParam()));
+    const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+    const float across = frame.right - frame.left;
+    const float middle = (frame.left + frame.right) / 2;
+    const float bar = frame.top + 10 * unit;
+    const struct {
+        const char* where;
+        engine::Vec2 at;
+        bool turns;
+    } spots[] = {
+        {"the title bar, left", {frame.left + across / 8, bar}, true},
+        {"the title bar, right", {frame.right - across / 8, bar}, true},
+        {"the caption under the bar", {middle - across / 8, frame.top + 26 * unit}, false},
+        {"the sky above the window, left", {middle - across / 4, frame.top / 2}, false},
+        {"the sky above the window, right", {middle + across / 4, frame.top / 2}, false},
+        {"beside the window, left", {frame.left / 2, bar}, false},
+        {"beside the window, right", {(frame.right + width) / 2, bar}, false},
+    };
+    char page = first;
+    for (const auto& spot : spots) {
+        driver.Click(spot.at);
+        driver.Step(20);
+        ASSERT_EQ(App().frmTitle_->state_, TitleForm::STATE_SAVESLOT) << "a click on " << spot.where;
+        const char now = shown().first;
+        EXPECT_EQ(now != page, spot.turns) << "a click on " << spot.where << " at " << spot.at.x << "," << spot.at.y;
+        page = now;
     }
 }
 

@@ -99,7 +99,8 @@ protected:
         Press({kDown, kDown, kDown});
         return menu;
     }
-    // Presses on the point, slides the pointer down by `by` screen pixels and holds it there a while.
+    // Presses on the point, slides the pointer down by `by` screen pixels (up where it is below zero) and holds it
+    // there a while.
     void SlideDownAndHold(engine::Vec2 from, float by) {
         driver.Send(engine::MouseMoveInput{from});
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
@@ -304,16 +305,23 @@ TEST_F(ListScrolling, TheListOfAnAchievedBonusScrollsByTheWheelAndTheKeys) {
 }
 
 // The item list also takes a tap anywhere as select; that is no button, and the room past its last row stays. The
-// machine settings' list takes left and right on the chosen row's arrows beside the rows.
-TEST_F(ListScrolling, ASlideFromTheLastRowPastTheListsEndScrollsIt) {
+// machine settings' list takes left and right on the chosen row's arrows beside the rows. The first row, which reaches
+// no higher than the others, still starts the slide back up past the list's top.
+TEST_F(ListScrolling, ASlideFromAnEndRowPastTheListsEdgeScrollsIt) {
     for (const int kind : {TYPE_INFO_ITEM, TYPE_INFO_GAMEMALIST_NEW, TYPE_INFO_GAMEMACHINE_SETUP}) {
         DismissWindows();
         const Ref<SubForm> list = OpenList(kind);
         const std::optional<engine::Vec2> lastRow = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | 4);
         ASSERT_TRUE(lastRow) << "kind " << kind;
         SlideDownAndHold(*lastRow, 120);
-        EXPECT_GT(list->scrollValue_, 0) << "kind " << kind;
-        EXPECT_EQ(list->select_, list->scrollValue_ + 4) << "kind " << kind;
+        const int scrolled = list->scrollValue_;
+        EXPECT_GT(scrolled, 0) << "kind " << kind;
+        EXPECT_EQ(list->select_, scrolled + 4) << "kind " << kind;
+        const std::optional<engine::Vec2> firstRow = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | scrolled);
+        ASSERT_TRUE(firstRow) << "kind " << kind;
+        SlideDownAndHold(*firstRow, -120);
+        EXPECT_LT(list->scrollValue_, scrolled) << "kind " << kind;
+        EXPECT_EQ(list->select_, list->scrollValue_) << "kind " << kind;
         Close();
     }
 }

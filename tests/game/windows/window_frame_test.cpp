@@ -2,10 +2,14 @@
 // widgets and their icons, the paging of the news and the recycling window's staged confirm.
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
 #include "game/app/draw/effect_ids.h"
@@ -15,11 +19,15 @@
 #include "game/app/touch_ids.h"
 #include "game/data/game_data.h"
 #include "game/data/item_data.h"
+#include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
 #include "game/windows/machines/development_windows.h"
 #include "game/windows/sub_form.h"
+#include "lab/play/controls.h"
+#include "lab/play/staged_game.h"
 #include "support/easel_test.h"
+#include "support/game_test.h"
 
 namespace brix::game {
 namespace {
@@ -150,6 +158,105 @@ TEST_F(WindowFrame, TheNewsWrapsItsPagesAndTheLastSelectClosesIt) {
     ClickKey(Canvas::KEY_SELECT);
     EXPECT_FALSE(IsOpen(news));
 }
+
+// A paged window turns its page at a click on its title bar, back on the left half and on on the right, and at no
+// other click: not on the headings under the bar, beside the window or above it, nor on the floor's corner button or
+// the bar of money at the screen's top, where a click does what it does anywhere outside the window: nothing, or, on
+// the news, which a tap anywhere reads on, the next page. The arrows' reach, 120 beside and above them and 20 under,
+// took all of those; and a list's first row, stretched upward for the slide that scrolls it, reached the headings
+// over the list, where a click chose a row.
+class PagedWindowClicks : public test::GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    PagedWindowClicks() : GameTest({.width = GetParam().first, .height = GetParam().second}) {}
+    void SetUp() override {
+        StartNewGame();
+        lab::StageGame(driver);
+    }
+    void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
+
+    // The outline of the window whose title ends in its page and count of pages.
+    RectangleF WindowFrame() {
+        using Mark = MediaDiagnostics::Mark;
+        const std::vector<Mark> marks = SettledFrameMarks();
+        const auto title = std::ranges::find_if(marks, [](const Mark& mark) {
+            return mark.kind == Mark::Kind::Text && mark.what.ToUtf8().find('/') != std::string::npos;
+        });
+        EXPECT_NE(title, marks.end());
+        if (title == marks.end()) return {};
+        for (const Mark& mark : marks) {
+            const RectangleF& box = mark.box;
+            if (mark.kind == Mark::Kind::Frame && box.top <= title->box.top && box.left <= title->box.left &&
+                box.right >= title->box.right && box.bottom > title->box.bottom)
+                return box;
+        }
+        ADD_FAILURE() << "no outline round the title";
+        return {};
+    }
+};
+
+TEST_P(PagedWindowClicks, OnlyTheTitleBarTurnsThePage) {
+    const auto news = [] {
+        AppData& app = AppData::GetInstance();
+        String text = "";
+        for (int line = 0; line < 30; ++line) text = text + "Line<br>";
+        app.newsTitles_ = {"Title"};
+        app.newsTexts_ = {text};
+        return SubForm::MakeNews(0, "Store");
+    };
+    const struct {
+        const char* name;
+        std::function<Ref<SubForm>()> make;
+        int elsewhere;  // the pages that a click outside the title bar turns
+    } windows[] = {
+        {"the store's info", [] { return MakeRef<SubForm>(TYPE_INFO_TOWN); }, 0},
+        {"the guest list", [] { return MakeRef<SubForm>(TYPE_INFO_GUESTLIST); }, 0},
+        {"the news", news, 1},
+    };
+    const float width = static_cast<float>(GetParam().first);
+    const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+    for (const auto& [name, make, elsewhere] : windows) {
+        const Ref<SubForm> window = Open(make());
+        driver.Step(5);
+        const RectangleF frame = WindowFrame();
+        const float across = frame.right - frame.left;
+        const float middle = (frame.left + frame.right) / 2;
+        const float bar = frame.top + 10 * unit;  // the title bar is 19 high under the outline's top line
+        const float headings = frame.top + 30 * unit;
+        const struct {
+            const char* where;
+            engine::Vec2 at;
+            int turn;
+        } spots[] = {
+            {"the title bar's left end", {frame.left + across / 10, bar}, -1},
+            {"the title, left of its middle", {middle - across / 10, bar}, -1},
+            {"the title, right of its middle", {middle + across / 10, bar}, 1},
+            {"the title bar's right end", {frame.right - across / 10, bar}, 1},
+            {"the headings, left", {frame.left + across / 4, headings}, elsewhere},
+            {"the headings, right", {frame.right - across / 4, headings}, elsewhere},
+            {"beside the window, left", {frame.left / 2, bar}, elsewhere},
+            {"beside the window, right", {(frame.right + width) / 2, bar}, elsewhere},
+            {"above the window, left", {middle - across / 4, frame.top / 2}, elsewhere},
+            {"above the window, right", {middle + across / 4, frame.top / 2}, elsewhere},
+            {"the corner button", {12 * unit, 8 * unit}, elsewhere},
+            {"the money", {width - 60 * unit, 18 * unit}, elsewhere},
+        };
+        const auto speed = Store().speedUp_.speedUpAry_[SPEEDUPIDX_STATE];
+        for (const auto& spot : spots) {
+            window->page_ = 1;
+            driver.Step(20);
+            driver.Click(spot.at);
+            driver.Step(20);
+            ASSERT_EQ(TopWindow(), window) << name << ", a click on " << spot.where;
+            EXPECT_EQ(window->page_, 1 + spot.turn)
+                << name << ", a click on " << spot.where << " at " << spot.at.x << "," << spot.at.y;
+        }
+        EXPECT_EQ(Store().speedUp_.speedUpAry_[SPEEDUPIDX_STATE], speed) << name;
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PagedWindowClicks, testing::Values(std::pair{1280, 720}, std::pair{480, 720}));
 
 class TextFitting : public test::EaselTest {};
 

@@ -68,9 +68,10 @@ void ManualWindow::Draw(SubForm& window, Graphics& g) {
     // Other languages get a wider window.
     const int extra = Jp() ? 0 : 20;
     const bool hint = window.page_ >= MANUAL_HINT_PAGE[0] && window.page_ <= MANUAL_HINT_PAGE[1];
-    DrawWindow(g, 180 + 2 * extra, 166, 0,
-               PageTitle(hint ? "格闘ﾊﾞﾄﾙのﾋﾝﾄ" : "遊び方", window.page_, GetAboutPage() + 1));
-    DrawDriftingPageArrows(window, g, 44 - extra, 193 + extra, 56);
+    const int width = 180 + 2 * extra;
+    constexpr int kHeight = 166;
+    DrawWindow(g, width, kHeight, 0, PageTitle(hint ? "格闘ﾊﾞﾄﾙのﾋﾝﾄ" : "遊び方", window.page_, GetAboutPage() + 1));
+    DrawDriftingPageArrows(window, g, 44 - extra, 193 + extra, 56, GetWindowTitleBar(width, kHeight));
     DrawBox(g, 37 - extra, 60, 203 + extra, 197);
     if (window.page_ == GetAboutPage()) {
         DrawAboutPage(window, g);

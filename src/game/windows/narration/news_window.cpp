@@ -17,6 +17,8 @@ namespace brix::game {
 namespace {
 
 constexpr int kLineHeight = 18;
+constexpr int kWidth = 194;
+constexpr int kHeight = 186;
 constexpr int kLinesPerPage = 6;
 constexpr int kEnglishFontSize = 10;
 
@@ -92,11 +94,11 @@ bool NewsWindow::Update(SubForm& window) {
 void NewsWindow::Draw(SubForm& window, Graphics& g) {
     {
         const FontScope font(g, EnglishFontSize(g, kEnglishFontSize));
-        DrawWindow(g, 194, 186, 0, PageTitle("ｱｰｹｰﾄﾞだより", window.page_, pagesNum_));
+        DrawWindow(g, kWidth, kHeight, 0, PageTitle("ｱｰｹｰﾄﾞだより", window.page_, pagesNum_));
     }
     DrawCommonImage(g, 29, 62, RESCOM_IMG_WND_NEWSLOGO);
     DrawLabel(g, name_, 120, 69, SC_WINDOW_BLUE, Graphics::ANCHOR_CENTER);
-    if (pagesNum_ > 1) DrawDriftingPageArrows(window, g, 49, 188, 46);
+    if (pagesNum_ > 1) DrawDriftingPageArrows(window, g, 49, 188, 46, GetWindowTitleBar(kWidth, kHeight));
     DrawBox(g, 31, 82, 210, 209);
     textLay_->Draw(g, 41, 106, window.page_ * kLinesPerPage * kLineHeight);
     AddTapToSelect();

@@ -7,6 +7,7 @@
 #include "game/app/draw/marks.h"
 #include "game/app/draw/scroll_bars.h"
 #include "game/screens/game_view.h"
+#include "game/screens/touch_layout.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/window_input.h"
 
@@ -44,10 +45,15 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         const int y = top + pitch * (index - first);
         const bool chosen = index == window.select_;
         if (Highlights(window, index)) g.FillRect(left, y, width, highlightHeight, SC_WINDOW_SELECT);
+        const bool scrolls = count > visibleRows;
         const Ref<TouchOption> option = TouchOption::Create(touchFlags);
         option->margin = touchMargin;
-        GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, touchLeft, y,
-                                         left + width - touchLeft, height, VALUE_SELECT | index, option);
+        // The view stretches a scrolling list's first row upward, for a finger that slides on past it to scroll; with
+        // the row's own margin it reached the headings over the list, where a click chose the marked first row. The
+        // first row reaches as high as the others do.
+        if (scrolls && index == first) option->margin->top = Max(0, touchMargin.top - kScrollListEndReach);
+        GameView::GetInstance().AddTouch(g, scrolls ? ID_SLIST : ID_LIST, touchLeft, y, left + width - touchLeft,
+                                         height, VALUE_SELECT | index, option);
         // The layout puts the hand and a row's new mark on the same edge, the hand's tip at the band's middle and the
         // mark across it. The hand is drawn after the row, so that it points at the chosen row whole; the chosen row's
         // mark then rises to stand a clear row above the hand's back, its letters whole and still in the gap above the

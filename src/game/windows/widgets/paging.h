@@ -1,6 +1,7 @@
 // Windows of several pages: the keys that turn the window's `page_`, the arrows that press them, and the title.
 #pragma once
 
+#include "framework/base/rect.h"
 #include "framework/base/string.h"
 
 namespace brix {
@@ -20,9 +21,10 @@ String PageTitle(const String& title, int page, int pageCount);
 // For an untranslated title that places the two numbers itself, as <0> and <1>.
 String FillPageTitle(const String& title, int page, int pageCount);
 
-void DrawPageArrows(Graphics& g, int leftX, int rightX, int y);
+// Each arrow takes a click on its half of the window's `titleBar`, and nowhere beyond the bar but on itself.
+void DrawPageArrows(Graphics& g, int leftX, int rightX, int y, const Rect& titleBar);
 // The same, drifting outwards.
-void DrawDriftingPageArrows(const SubForm& window, Graphics& g, int leftX, int rightX, int y);
+void DrawDriftingPageArrows(const SubForm& window, Graphics& g, int leftX, int rightX, int y, const Rect& titleBar);
 // Called in each update, doubles the speed of that drift.
 void HurryPageArrows(SubForm& window);
 // Bouncing at the ends of the title bar of a window of that size.

@@ -2076,6 +2076,63 @@ TEST_F(GameScreenTest, MPressedAsAFriendsPresentComesUpOpensTheMenu) {
     }
 }
 
+// A friendship's panel ends with its present (a first friend) or with the news of a fifth or tenth friend and the
+// present after it, while the player clicks on Save or Menu. Whenever it comes, before the press, as it goes down or
+// a moment after, the click does what its corner showed as it went down: the floor's Save or Menu opens while the
+// corner shows it, wide or upright, where the keys stand on a strip of their own below the view, on frames as slow as
+// a loaded machine's; a blank corner opens nothing.
+TEST_F(GameScreenTest, AClickOnSaveOrMenuAsAFriendsPageComesUpDoesWhatItsCornerShowed) {
+    for (int& told : App().eventNum_) told = 1;  // the story keeps out of the way: no lesson comes up meanwhile
+    FriendBonus& friends = Store().friendBonus_;
+    GamePad& pad = GamePad::GetInstance();
+    constexpr int kFrameMillis = 400;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(480, 720)}) {
+        driver.Resize(width, height);
+        driver.Step(5);
+        for (const int key : {GamePad::ID_SOFT1, GamePad::ID_SOFT2}) {
+            for (const int friendsNow : {1, 5, 10}) {
+                // Frames of the page seen before the click goes down; -1 for a click a frame before it comes.
+                for (const int framesSeen : {-1, 0, 1, 3}) {
+                    const auto at = testing::Message() << width << "x" << height << ", key " << key << ", friend "
+                                                       << friendsNow << ", " << framesSeen << " frames seen";
+                    driver.Step(2);
+                    const Ref<TouchComponent> button = pad.GetComponentId(key);
+                    ASSERT_TRUE(button) << at;
+                    const TouchPosition middle =
+                        pad.LocalTouchToScreen(button->x + button->width / 2, button->y + button->height / 2);
+                    friends.friendBonusList_.Clear();
+                    friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, App().guestData_[0]->id_,
+                                               App().guestData_[1]->id_, friendsNow, 2, 0);
+                    // The panel ends at its 80th step.
+                    friends.friendBonusList_[0].cnt = framesSeen < 0 ? 78 : 79;
+                    if (framesSeen >= 0) {
+                        ASSERT_TRUE(driver.StepUntil([] { return TopKind() != -1; }, 10)) << at;
+                        StepFrames(framesSeen, kFrameMillis);
+                    }
+                    const bool shown =
+                        !GamePad::GetSoftLabel(key == GamePad::ID_SOFT1 ? Canvas::SOFT_KEY_1 : Canvas::SOFT_KEY_2)
+                             .IsNullOrEmpty();
+                    engine::Clock::Advance(kFrameMillis);
+                    driver.Send(engine::MouseMoveInput{{static_cast<float>(middle.x), static_cast<float>(middle.y)}});
+                    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+                    StepFrames(1, kFrameMillis);
+                    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+                    StepFrames(4, kFrameMillis);
+                    const bool opened = key == GamePad::ID_SOFT1 ? TopKind() == TYPE_SAVE : TopWindow() == Form().menu_;
+                    EXPECT_EQ(opened, shown) << at << ", over " << TopKind();
+                    if (framesSeen <= 0) {
+                        EXPECT_TRUE(shown) << at;
+                    }
+                    if (opened) ClickKey(kBack);
+                    driver.Prompts().dialogs.clear();
+                    DismissWindows();
+                    driver.Step(3);
+                }
+            }
+        }
+    }
+}
+
 // m pressed as a talk comes up by itself opens the menu over it. The menu's way back to the floor, which placement
 // and following a machine take, closes the menu and leaves the talk to be read; after it the floor is as that way left
 // it.

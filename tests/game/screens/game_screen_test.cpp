@@ -248,6 +248,38 @@ protected:
         for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
     }
 
+    // A click on the pad's Save or Menu, `key`, at its middle, on frames of `frameMillis`, held for a frame; says
+    // whether the corner showed its label as the click went down, and expects the click to have done what it showed.
+    bool ClickACornerAsItShows(int key, int frameMillis, const testing::Message& at) {
+        GamePad& pad = GamePad::GetInstance();
+        const Ref<TouchComponent> button = pad.GetComponentId(key);
+        EXPECT_TRUE(button) << at;
+        if (!button) return false;
+        const TouchPosition middle =
+            pad.LocalTouchToScreen(button->x + button->width / 2, button->y + button->height / 2);
+        const bool shown =
+            !GamePad::GetSoftLabel(key == GamePad::ID_SOFT1 ? Canvas::SOFT_KEY_1 : Canvas::SOFT_KEY_2).IsNullOrEmpty();
+        engine::Clock::Advance(frameMillis);
+        driver.Send(engine::MouseMoveInput{{static_cast<float>(middle.x), static_cast<float>(middle.y)}});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        StepFrames(1, frameMillis);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        StepFrames(4, frameMillis);
+        const bool menuUp = FormManager::GetInstance().GetFormIndex(Form().menu_) >= 0;
+        const bool opened = key == GamePad::ID_SOFT1 ? TopKind() == TYPE_SAVE : menuUp;
+        EXPECT_EQ(opened, shown) << at << ", over " << TopKind();
+        return shown;
+    }
+
+    // Closes the Save or the menu that a corner opened, and the windows under it.
+    void CloseWhatTheCornerOpened() {
+        while (FormManager::GetInstance().GetFormIndex(Form().menu_) >= 0 || TopKind() == TYPE_SAVE) {
+            ClickKey(kBack);
+            driver.Step(3);
+        }
+        driver.Prompts().dialogs.clear();
+    }
+
     // A click on the floor's Menu in the wide window whose button stays down for `framesHeld` frames, and four frames
     // after it.
     void ClickMenuHolding(int framesHeld, int frameMillis) {
@@ -2073,6 +2105,98 @@ TEST_F(GameScreenTest, MPressedAsAFriendsPresentComesUpOpensTheMenu) {
         EXPECT_EQ(TopWindow(), present) << framesSeen;
         PressEnterEverySecondUntil([] { return !TopWindow(); });
         driver.Step(20);
+    }
+}
+
+// A friendship's panel ends with its present (a first friend) or with the news of a fifth or tenth friend and the
+// present after it, while the player clicks on Save or Menu. Whenever it comes, before the press, as it goes down or
+// a moment after, the click does what its corner showed as it went down: the floor's Save or Menu opens while the
+// corner shows it, wide or upright, where the keys stand on a strip of their own below the view, on frames as slow as
+// a loaded machine's; a blank corner opens nothing.
+TEST_F(GameScreenTest, AClickOnSaveOrMenuAsAFriendsPageComesUpDoesWhatItsCornerShowed) {
+    for (int& told : App().eventNum_) told = 1;  // the story keeps out of the way: no lesson comes up meanwhile
+    FriendBonus& friends = Store().friendBonus_;
+    constexpr int kFrameMillis = 400;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(480, 720)}) {
+        driver.Resize(width, height);
+        driver.Step(5);
+        for (const int key : {GamePad::ID_SOFT1, GamePad::ID_SOFT2}) {
+            for (const int friendsNow : {1, 5, 10}) {
+                // Frames of the page seen before the click goes down; -1 for a click a frame before it comes.
+                for (const int framesSeen : {-1, 0, 1, 3}) {
+                    const auto at = testing::Message() << width << "x" << height << ", key " << key << ", friend "
+                                                       << friendsNow << ", " << framesSeen << " frames seen";
+                    driver.Step(2);
+                    friends.friendBonusList_.Clear();
+                    friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, App().guestData_[0]->id_,
+                                               App().guestData_[1]->id_, friendsNow, 2, 0);
+                    // The panel ends at its 80th step.
+                    friends.friendBonusList_[0].cnt = framesSeen < 0 ? 78 : 79;
+                    if (framesSeen >= 0) {
+                        ASSERT_TRUE(driver.StepUntil([] { return TopKind() != -1; }, 10)) << at;
+                        StepFrames(framesSeen, kFrameMillis);
+                    }
+                    const bool shown = ClickACornerAsItShows(key, kFrameMillis, at);
+                    if (framesSeen <= 0) {
+                        EXPECT_TRUE(shown) << at;
+                    }
+                    CloseWhatTheCornerOpened();
+                    DismissWindows();
+                    driver.Step(3);
+                }
+            }
+        }
+    }
+}
+
+// The merchant's first talk and the boom's page come up by themselves over the floor, the boom's with the rest of its
+// lines under it, while the player clicks on Save or Menu. Whether the click goes down as the floor's update brings
+// them or frames after, wide or upright, on frames as slow as a loaded machine's, it does what its corner showed as
+// it went down: Save or Menu opens while the corner shows it, and a blank corner opens nothing.
+TEST_F(GameScreenTest, AClickOnSaveOrMenuAsAPageComesUpByItselfDoesWhatItsCornerShowed) {
+    for (int& told : App().eventNum_) told = 1;  // the story keeps out of the way: no lesson comes up meanwhile
+    const struct {
+        const char* what;
+        std::function<void()> bring;  // the page comes up at the floor's next update
+    } pages[] = {
+        {"the merchant's first talk",
+         [] {
+             App().eventNum_[EVENT_INIT_MERCHANT] = 0;
+             App().QueueEvent(EVENT_INIT_MERCHANT);
+         }},
+        {"the boom's page",
+         [] {
+             for (const auto& bonus : App().popularBonusData_) bonus->state_ = BaseData::STATE_FINDED;
+             Store().paramI_[PARAMI_POPULARBONUS_LASTVALUE] = -200;  // the gauge has passed a new hundred
+         }},
+    };
+    constexpr int kFrameMillis = 400;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(480, 720)}) {
+        driver.Resize(width, height);
+        driver.Step(5);
+        for (const auto& [what, bring] : pages) {
+            for (const int key : {GamePad::ID_SOFT1, GamePad::ID_SOFT2}) {
+                // Frames that the floor runs after the page is due before the click goes down.
+                for (const int framesBefore : {0, 1, 2, 4}) {
+                    const auto at = testing::Message() << width << "x" << height << ", " << what << ", key " << key
+                                                       << ", " << framesBefore << " frames before the click";
+                    driver.Step(2);
+                    bring();
+                    StepFrames(framesBefore, kFrameMillis);
+                    const bool shown = ClickACornerAsItShows(key, kFrameMillis, at);
+                    if (framesBefore <= 1) {
+                        EXPECT_TRUE(shown) << at;
+                    }
+                    CloseWhatTheCornerOpened();
+                    EXPECT_TRUE(TopWindow()) << at << ": the page came up";
+                    for (int round = 0; round < 2; ++round) {  // the boom's lines, and the shop after the talk
+                        DismissWindows();
+                        driver.Step(20);
+                    }
+                    App().delayEvents_.Clear();
+                }
+            }
+        }
     }
 }
 

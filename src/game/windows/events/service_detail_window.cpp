@@ -93,8 +93,8 @@ void ServiceDetailWindow::Draw(SubForm& window, Graphics& g) {
     DrawStageWindow(g, service.name_);
     if (HasFigures(service)) DrawFigures(g, service);
     DrawExplanation(g, LT(service.explain_));
-    DrawChoice(window, g, "実行する", 76, 186, kCarryOut);
-    DrawChoice(window, g, "考え直す", 164, 186, kReconsider);
+    DrawChoice(window, g, "実行する", 76, 186, kCarryOut, PairSide::LEFT);
+    DrawChoice(window, g, "考え直す", 164, 186, kReconsider, PairSide::RIGHT);
 }
 
 void ServiceDetailWindow::DrawFigures(Graphics& g, const ActivityData& service) const {

@@ -36,12 +36,9 @@ void AskToConfirm(SubForm& window, const String& question, int firstChoice) {
 }
 
 void DrawChoice(const SubForm& window, Graphics& g, const String& text, int x, int y, int index, PairSide side) {
-    constexpr int kReach = 30, kFrameReach = 1;
     const bool chosen = window.select_ == index;
-    const int left = side == PairSide::RIGHT ? kFrameReach : kReach;
-    const int right = side == PairSide::LEFT ? kFrameReach : kReach;
     Draw_btmMsg_touch(g, LT(text), x, y, chosen, chosen, index, SC_WINDOW_BLACK,
-                      TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(left, right, kReach, kReach));
+                      PairedButtonTouch(side, TouchOption::FLAG_TOUCH_F_RECT));
 }
 
 void DrawStageWindow(Graphics& g, const String& title, bool withBox) {

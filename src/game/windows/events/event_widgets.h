@@ -20,9 +20,8 @@ String GenreIcon(const GameData& game);
 // The question is already translated; the dialog starts on "yes" unless told otherwise.
 void AskToConfirm(SubForm& window, const String& question, int firstChoice = DIALOG_YES);
 // One of a pair of buttons side by side, highlighted while it is the window's `select_`. The text is untranslated.
-// Each takes a click well round it, as the windows' buttons do, but on the side that faces the other only on its plate
-// and a unit beside it, so that a click in the gap between the two takes neither.
-enum class PairSide { LEFT, RIGHT };
+// A click in the gap between the two takes neither (`PairedButtonTouch`).
+enum class PairSide;
 void DrawChoice(const SubForm& window, Graphics& g, const String& text, int x, int y, int index, PairSide side);
 
 // An announcement window whose scene is the stage. The title is untranslated.

@@ -4,6 +4,7 @@
 #include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/characters.h"
+#include "game/app/draw/marks.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/text_util.h"

@@ -745,6 +745,52 @@ TEST_F(ListScrolling, AClickInTheGapBetweenTwoOfTheMenusButtonsActsOnNeither) {
     }
 }
 
+// Where no gap lies, above the first of the menu's buttons and below the last, each keeps the reach round it that the
+// layout gives it: a near miss there still takes it, as before the gaps were kept free.
+TEST_F(ListScrolling, TheEndsOfTheMenusColumnsKeepTheirReachBeyondTheButtons) {
+    struct Spot {
+        const char* picture;
+        bool first;   // else the last of the column shown
+        float units;  // past the frame, outward
+    };
+    // The game's entries scroll, so the list's end rows reach ten units further still.
+    constexpr Spot kSpots[] = {{"[mainmenu_entry", true, 14},
+                               {"[mainmenu_entry", false, 15},
+                               {"[mainmenu_category", true, 8},
+                               {"[mainmenu_category", false, 12}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const auto& [picture, first, units] : kSpots) {
+            const auto at = testing::Message() << width << ", " << picture << (first ? " first" : " last");
+            driver.Press('m');
+            driver.Step(3);
+            const Ref<SubForm> menu = TopWindow();
+            ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
+            std::vector<RectangleF> frames;
+            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                if (mark.what.ToUtf8().starts_with(picture)) frames.push_back(mark.box);
+            }
+            ASSERT_GE(frames.size(), 2U) << at;
+            std::ranges::sort(frames, {}, &RectangleF::top);
+            const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+            const RectangleF& frame = first ? frames.front() : frames.back();
+            driver.Click(
+                {(frame.left + frame.right) / 2, first ? frame.top - units * unit : frame.bottom + units * unit});
+            driver.Step(3);
+            const int taken = first ? 0 : static_cast<int>(frames.size()) - 1;
+            if (std::string_view(picture) == "[mainmenu_entry") {
+                EXPECT_FALSE(IsOpen(menu)) << at;
+                EXPECT_EQ(menu->select2_, taken) << at;
+            } else {
+                EXPECT_TRUE(IsOpen(menu)) << at;
+                EXPECT_EQ(menu->select_, taken) << at;
+                EXPECT_EQ(menu->page_, MainMenuWindow::ENTRIES) << at;
+            }
+            Close();
+        }
+    }
+}
+
 // The chosen entry's pointing hand stands so near the column's scroll bar that its back reaches under it: the bar,
 // drawn after the hand, cut the hand off at the wrist. The hand lies over the bar, in every frame of its sway.
 TEST_F(ListScrolling, TheMainMenusHandLiesOverItsScrollBar) {

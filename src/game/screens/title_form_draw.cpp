@@ -22,6 +22,7 @@
 #include "game/screens/game_view.h"
 #include "game/screens/language_form.h"
 #include "game/screens/title_form.h"
+#include "game/screens/touch_layout.h"
 #include "game/windows/menus/text_menu_windows.h"
 #include "ids/common.h"
 #include "ids/title.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr Table kMenuLabels = {"スタート", "Netﾗﾝｷﾝｸﾞ"};
 constexpr int kButtonWidth = 98;
 constexpr int kButtonHeight = 28;
+constexpr int kFrameReach = 1;
 // The chosen button's right sparkle, from the left one's place.
 constexpr int kRightSparkleX = 85;
 // A bold label's outline and a clear pixel on each side of it.
@@ -146,7 +148,14 @@ void TitleForm::DrawMenu(Graphics& g) {
         const bool selected = entry == selMenu_;
         const int x = view_->GetGameWidth() / 2 - 112 + 122 * entry;
         draw(selected ? RESTITLE_IMG_OBJ_SELECTBACK01 : RESTITLE_IMG_OBJ_SELECTBACK00, x + 2, bottom - 35);
-        view_->AddTouch(g, ID_TITLEMENU, x + 2, bottom - 35, kButtonWidth, kButtonHeight, entry);
+        // Each button keeps the reach that the title's buttons have round them, but for the gap between the two,
+        // which it kept up to the middle: a click there opened the button nearer it. Across the gap it takes its
+        // frame and a unit, and the rest of the gap takes nothing.
+        const bool first = entry == 0, last = entry == MENU_END - 1;
+        const TouchMargin reach = GetTouchParams(ID_TITLEMENU).margin;
+        view_->AddTouch(g, ID_TITLEMENU, x + 2, bottom - 35, kButtonWidth, kButtonHeight, entry,
+                        TouchOption::Create()->Margin(first ? reach.left : kFrameReach,
+                                                      last ? reach.right : kFrameReach, reach.top, reach.bottom));
         DrawStringBold_colorAndFontSize(g, labels[entry].text, x + 51, bottom - 27 + (kWindowFontSize - size) / 2,
                                         Graphics::WHITE, selected ? Color(255, 3, 91) : Color(58, 52, 209), size,
                                         Graphics::ANCHOR_CENTER);

@@ -687,6 +687,44 @@ TEST_P(TitleButtons, TakeAClickOnEveryRowOfTheirPicture) {
     }
 }
 
+// Start and the ranking stand apart with a gap between them. Each takes its picture and a unit beside it there; a click
+// in the rest of the gap takes neither, where each took the gap up to its middle. Spots across the gap, at the
+// buttons' middle row, in units from Start's right edge or the ranking's left edge.
+TEST_P(TitleButtons, AClickInTheGapBetweenStartAndTheRankingTakesNeither) {
+    Boot();
+    driver.Step(3);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    const RectangleF start = Picture(marks, "obj_selectback", TitleForm::MENU_START);
+    const RectangleF ranking = Picture(marks, "obj_selectback", TitleForm::MENU_RANKING);
+    const float unit = start.Width() / 98, row = (start.top + start.bottom) / 2;
+    ASSERT_GT(ranking.left - start.right, 4 * unit);
+    const std::string still = Outcome();
+    const auto clickAt = [&](float x) {
+        driver.Click({x, row});
+        driver.Step(3);
+        std::string outcome = Outcome();
+        Reset();
+        return outcome;
+    };
+    const std::string onStart = clickAt((start.left + start.right) / 2);
+    const std::string onRanking = clickAt((ranking.left + ranking.right) / 2);
+    ASSERT_NE(onStart, still);
+    ASSERT_NE(onRanking, still);
+    ASSERT_NE(onStart, onRanking);
+    const struct {
+        const char* where;
+        float x;
+        const std::string& outcome;
+    } spots[] = {
+        {"in the unit beside Start", start.right + unit / 2, onStart},
+        {"just past that unit", start.right + 1.5F * unit, still},
+        {"in the gap's middle", (start.right + ranking.left) / 2, still},
+        {"short of the ranking's unit", ranking.left - 1.5F * unit, still},
+        {"in the unit beside the ranking", ranking.left - unit / 2, onRanking},
+    };
+    for (const auto& [where, x, outcome] : spots) EXPECT_EQ(clickAt(x), outcome) << where;
+}
+
 // The chosen button's label, with its outline, stands two of the game's pixels clear of its two sparkles: "Net
 // Ranking" at its full size ran up to the sparkles and, in the window, under them.
 TEST_P(TitleButtons, TheChosenLabelStandsClearOfItsSparkles) {

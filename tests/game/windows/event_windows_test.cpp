@@ -37,6 +37,7 @@
 #include "game/data/rival_data.h"
 #include "game/pictures/portraits.h"
 #include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
 #include "game/screens/menu_windows.h"
 #include "game/state/time_bar.h"
 #include "game/state/user_data.h"
@@ -1215,6 +1216,52 @@ TEST_P(EventPlanLooks, ALongPopularityLeavesItsLabelAndMeterClear) {
         for (const std::string& overlap : lab::looks::InspectPainted().overlaps) overlaps += overlap + "; ";
         EXPECT_EQ(overlaps, "") << popularity;
         plan->Pop();
+        driver.Step(3);
+    }
+}
+
+// "Hold it" and "Not now" stand apart in the plan's foot. Each takes its plate and a unit beside it on the side that
+// faces the other; a click in the rest of the gap takes neither, where each took the gap up to its middle and a click
+// nearer "Not now" threw the plan away. Each plate is its label's width and eight units either side.
+TEST_P(EventPlanLooks, AClickInTheGapBetweenHoldAndReconsiderTakesNeither) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    Store().researchPoint_[RESEARCHPOINT_HEART] = 10000;
+    constexpr int kHold = 2;
+    enum Outcome { NEITHER, HOLD, RECONSIDER };
+    const auto label = [](const std::vector<MediaDiagnostics::Mark>& marks, const char* text) {
+        const auto mark = std::ranges::find_if(marks, [&](const auto& m) { return m.what == LT(text); });
+        EXPECT_NE(mark, marks.end()) << text;
+        return mark != marks.end() ? mark->box : RectangleF{};
+    };
+    const struct {
+        const char* where;
+        float fromHoldsPlate;  // units right of the hold plate's right edge, or
+        float fromTheOthers;   // left of the other plate's left edge, when the first is 0
+        Outcome outcome;
+    } spots[] = {{"on Hold's plate", -2, 0, HOLD},
+                 {"past Hold's unit", 2, 0, NEITHER},
+                 {"in the gap's middle", 0, 0, NEITHER},
+                 {"short of the other's unit", 0, 2, NEITHER},
+                 {"on the other's plate", 0, -2, RECONSIDER}};
+    for (const auto& [where, fromHoldsPlate, fromTheOthers, outcome] : spots) {
+        const Ref<SubForm> plan = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_TOP));
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const RectangleF hold = label(marks, "開催する"), other = label(marks, "考え直す");
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        const float holdsEdge = hold.right + 8 * unit, othersEdge = other.left - 8 * unit;
+        ASSERT_GT(othersEdge - holdsEdge, 8 * unit);
+        float x = (holdsEdge + othersEdge) / 2;
+        if (fromHoldsPlate != 0) x = holdsEdge + fromHoldsPlate * unit;
+        if (fromTheOthers != 0) x = othersEdge - fromTheOthers * unit;
+        driver.Click({x, (hold.top + hold.bottom) / 2});
+        driver.Step(3);
+        const Outcome taken = !IsOpen(plan) ? RECONSIDER : (plan->dialog_ ? HOLD : NEITHER);
+        EXPECT_EQ(taken, outcome) << where;
+        if (outcome == NEITHER) {
+            EXPECT_NE(plan->select_, kHold) << where;
+        }
+        lab::DiscardWindows(driver);
         driver.Step(3);
     }
 }

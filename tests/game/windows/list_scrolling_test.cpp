@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -682,6 +683,119 @@ TEST_F(ListScrolling, ASlideOverTheMenusEntriesScrollsThemAndOpensNoneThatAClick
         driver.Step(3);
         EXPECT_FALSE(IsOpen(menu)) << width << ": the entry clicked takes the menu's place";
         Close();
+    }
+}
+
+// The menu's buttons stand apart with dark gaps between them. A click takes a button on its frame and a unit round it;
+// one in the gap between two opens nothing, nor chooses a category: each button took the whole pitch below it, so that
+// a click under Build opened Build and one under Save saved. The spots lie between the first two entries and between
+// the second and third categories, in units from the frame's bottom or the next frame's top, in either shape.
+TEST_F(ListScrolling, AClickInTheGapBetweenTwoOfTheMenusButtonsActsOnNeither) {
+    constexpr int kNeither = -1;
+    struct Spot {
+        const char* where;
+        bool belowTheFrame;  // else above the next one
+        float units;         // past that edge, into the gap
+        int takenBy;         // 0 the upper button, 1 the lower one
+    };
+    constexpr Spot kSpots[] = {{"on the upper button", true, -8, 0},
+                               {"in the unit round its frame", true, 0.5F, 0},
+                               {"just past that unit", true, 1.5F, kNeither},
+                               {"in the gap's middle", true, 4, kNeither},
+                               {"short of the lower one's unit", false, 1.5F, kNeither},
+                               {"in the lower one's unit", false, 0.5F, 1},
+                               {"on the lower button", false, -8, 1}};
+    struct Column {
+        const char* picture;
+        int upper;  // the upper of the two buttons
+        // The blank rows of the picture above and below its frame, in units.
+        float blankAbove, blankBelow;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const auto& [picture, upper, blankAbove, blankBelow] :
+             {Column{"[mainmenu_entry", 0, 0, 1}, Column{"[mainmenu_category", 1, 1, 2}}) {
+            const bool entries = std::string_view(picture) == "[mainmenu_entry";
+            for (const Spot& spot : kSpots) {
+                const auto at = testing::Message() << width << ", " << picture << ": " << spot.where;
+                driver.Press('m');
+                driver.Step(3);
+                const Ref<SubForm> menu = TopWindow();
+                ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
+                ASSERT_EQ(menu->select_, 0) << at;
+                std::vector<RectangleF> frames;
+                for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                    if (mark.what.ToUtf8().starts_with(picture)) frames.push_back(mark.box);
+                }
+                std::ranges::sort(frames, {}, &RectangleF::top);
+                ASSERT_GE(frames.size(), static_cast<std::size_t>(upper + 2)) << at;
+                const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+                const RectangleF& above = frames[upper];
+                const RectangleF& below = frames[upper + 1];
+                const float y = spot.belowTheFrame ? above.bottom + (spot.units - blankBelow) * unit
+                                                   : below.top + (blankAbove - spot.units) * unit;
+                driver.Click({(above.left + above.right) / 2, y});
+                driver.Step(3);
+                if (spot.takenBy == kNeither) {
+                    EXPECT_EQ(FormManager::GetInstance().GetTopForm(), menu) << at;
+                    EXPECT_EQ(menu->select_, 0) << at;
+                    EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES) << at;
+                } else if (entries) {
+                    EXPECT_FALSE(IsOpen(menu)) << at;
+                    EXPECT_EQ(menu->select2_, upper + spot.takenBy) << at;
+                } else {
+                    EXPECT_EQ(menu->select_, upper + spot.takenBy) << at;
+                    EXPECT_EQ(menu->page_, MainMenuWindow::ENTRIES) << at;
+                }
+                Close();
+            }
+        }
+    }
+}
+
+// Where no gap lies, above the first of the menu's buttons and below the last, each keeps the reach round it that the
+// layout gives it: a near miss there still takes it, as before the gaps were kept free.
+TEST_F(ListScrolling, TheEndsOfTheMenusColumnsKeepTheirReachBeyondTheButtons) {
+    struct Spot {
+        const char* picture;
+        bool first;   // else the last of the column shown
+        float units;  // past the frame, outward
+    };
+    // The game's entries scroll, so the list's end rows reach ten units further still.
+    constexpr Spot kSpots[] = {{"[mainmenu_entry", true, 14},
+                               {"[mainmenu_entry", false, 15},
+                               {"[mainmenu_category", true, 8},
+                               {"[mainmenu_category", false, 12}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const auto& [picture, first, units] : kSpots) {
+            const auto at = testing::Message() << width << ", " << picture << (first ? " first" : " last");
+            driver.Press('m');
+            driver.Step(3);
+            const Ref<SubForm> menu = TopWindow();
+            ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
+            std::vector<RectangleF> frames;
+            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                if (mark.what.ToUtf8().starts_with(picture)) frames.push_back(mark.box);
+            }
+            ASSERT_GE(frames.size(), 2U) << at;
+            std::ranges::sort(frames, {}, &RectangleF::top);
+            const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+            const RectangleF& frame = first ? frames.front() : frames.back();
+            driver.Click(
+                {(frame.left + frame.right) / 2, first ? frame.top - units * unit : frame.bottom + units * unit});
+            driver.Step(3);
+            const int taken = first ? 0 : static_cast<int>(frames.size()) - 1;
+            if (std::string_view(picture) == "[mainmenu_entry") {
+                EXPECT_FALSE(IsOpen(menu)) << at;
+                EXPECT_EQ(menu->select2_, taken) << at;
+            } else {
+                EXPECT_TRUE(IsOpen(menu)) << at;
+                EXPECT_EQ(menu->select_, taken) << at;
+                EXPECT_EQ(menu->page_, MainMenuWindow::ENTRIES) << at;
+            }
+            Close();
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/app/draw/text_widgets.h"
 #include "game/app/form_manager.h"
 #include "game/app/touch_ids.h"
+#include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/item_data.h"
 #include "game/screens/game_view.h"
@@ -137,6 +138,55 @@ TEST_F(WindowFrame, RecyclingTakesAConfirmForEachStageAndThenClearsTheFloorOfThe
     EXPECT_EQ(recycle->result_, 0);
     EXPECT_EQ(countOnFloor(), 0);
     EXPECT_EQ(game->haveNum_, Max(held - 1, 0));
+}
+
+// Recycling asks by two answers side by side. Each takes its plate and a unit beside it on the side that faces the
+// other; a click in the rest of the gap takes neither, where each took the gap up to its middle and a click nearer Yes
+// began taking the game off the floor. Each plate is its label's width and eight units either side.
+TEST_F(WindowFrame, AClickBetweenRecyclingsYesAndNoTakesNeither) {
+    StartNewGame();
+    const Ref<GameData> game = UserData::GetInstance().gameMachineList_[0]->Get_gameData();
+    enum Outcome { NEITHER, YES, NO };
+    const struct {
+        const char* where;
+        float fromYes;  // units right of Yes's plate, or
+        float fromNo;   // left of No's plate, when the first is 0
+        Outcome outcome;
+    } spots[] = {{"on Yes", -2, 0, YES},
+                 {"past Yes's unit", 2, 0, NEITHER},
+                 {"in the gap's middle", 0, 0, NEITHER},
+                 {"short of No's unit", 0, 2, NEITHER},
+                 {"on No", 0, -2, NO}};
+    for (const auto& [where, fromYes, fromNo, outcome] : spots) {
+        const auto recycle = MakeRef<SubForm>(TYPE_DESTRUCT_DEVELGAME);
+        recycle->gameData_ = game;
+        FormManager::GetInstance().Push(recycle);
+        for (int calm = 0, frames = 0; calm < 10 || recycle->frame_ == 0; ++frames) {
+            ASSERT_LT(frames, 300) << "the window's opening talk does not end";
+            calm = TopWindow() == recycle ? calm + 1 : 0;
+            if (calm == 0) ClickKey(Canvas::KEY_SELECT);
+            driver.Step();
+        }
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto label = [&](const char* text) {
+            const auto mark = std::ranges::find_if(marks, [&](const auto& m) { return m.what == LT(text); });
+            EXPECT_NE(mark, marks.end()) << text;
+            return mark != marks.end() ? mark->box : RectangleF{};
+        };
+        const RectangleF yes = label("はい"), no = label("いいえ");
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        const float yesEdge = yes.right + 8 * unit, noEdge = no.left - 8 * unit;
+        ASSERT_GT(noEdge - yesEdge, 8 * unit);
+        float x = (yesEdge + noEdge) / 2;
+        if (fromYes != 0) x = yesEdge + fromYes * unit;
+        if (fromNo != 0) x = noEdge - fromNo * unit;
+        driver.Click({x, (yes.top + yes.bottom) / 2});
+        driver.Step(3);
+        const Outcome taken = !IsOpen(recycle) ? NO : (recycle->page_ == 1 ? YES : NEITHER);
+        EXPECT_EQ(taken, outcome) << where;
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+    }
 }
 
 TEST_F(WindowFrame, TheNewsWrapsItsPagesAndTheLastSelectClosesIt) {

@@ -75,6 +75,10 @@ Rect GetHandRightArea(int x, int y) {
     return GetBRectSeb(AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_FINGER_R), x, y, 0);
 }
 
+namespace {
+constexpr int kButtonReach = 30;
+}  // namespace
+
 void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgSelect, bool flgCursor,
                        int touchSelectIndex, int color, const Ref<TouchOption>& tp) {
     constexpr int kHeight = 16;
@@ -82,13 +86,20 @@ void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgS
     const int left = dx - width / 2;
     if (flgSelect) g.FillRect(left, dy, width, kHeight, SC_WINDOW_SELECT);
     AddGameTouch(g, ID_DLGSEL, left, dy, width, kHeight, VALUE_SELECT | touchSelectIndex,
-                 tp ? tp : TouchOption::Create()->Margin(30, 30, 30, 30));
+                 tp ? tp : TouchOption::Create()->Margin(kButtonReach, kButtonReach, kButtonReach, kButtonReach));
     g.DrawString2(str, dx, dy + 2, kCentre, color);
     if (flgCursor) DrawHandRight(g, left - 4, dy + 9);
 }
 
 void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, int touchSelectIndex) {
     Draw_btmMsg_touch(g, str, dx, dy, true, true, touchSelectIndex);
+}
+
+Ref<TouchOption> PairedButtonTouch(PairSide side, int flags) {
+    constexpr int kFrameReach = 1;
+    const int left = side == PairSide::RIGHT ? kFrameReach : kButtonReach;
+    const int right = side == PairSide::LEFT ? kFrameReach : kButtonReach;
+    return TouchOption::Create(flags)->Margin(left, right, kButtonReach, kButtonReach);
 }
 
 void Draw_newMark(Graphics& g, int ox, int oy, int cnt) {

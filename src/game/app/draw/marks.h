@@ -33,6 +33,10 @@ void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgS
                        int touchSelectIndex, int color = SC_WINDOW_BLACK, const Ref<TouchOption>& tp = nullptr);
 // Selected, with the hand.
 void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, int touchSelectIndex);
+// The touch of one of a pair of such buttons side by side: the lone button's reach round it, but on the side that faces
+// the other only its plate and a unit beside it, so that a click in the gap between the two takes neither.
+enum class PairSide { LEFT, RIGHT };
+Ref<TouchOption> PairedButtonTouch(PairSide side, int flags = 0);
 
 // Windows pass their `frame2_`.
 void Draw_newMark(Graphics& g, int ox, int oy, int cnt);

@@ -286,8 +286,8 @@ void ContestDetailWindow::Draw(SubForm& window, Graphics& g) {
     Draw_blackBack2(g, 23, 179, 191, 20);
     DrawFittedString(g, LT(GetDiscipline(*game).aim), 120, 183, 186, SC_WINDOW_BLACK, kCentre);
     if (!CanEnter(window)) return Draw_btmMsg_touch(g, LT("了解"), 120, kButtonY, 0);
-    DrawChoice(window, g, "挑戦する", 76, kButtonY, kChallenge);
-    DrawChoice(window, g, "考え直す", 164, kButtonY, kReconsider);
+    DrawChoice(window, g, "挑戦する", 76, kButtonY, kChallenge, PairSide::LEFT);
+    DrawChoice(window, g, "考え直す", 164, kButtonY, kReconsider, PairSide::RIGHT);
 }
 
 void ContestResultWindow::Init(SubForm& window) {

@@ -35,10 +35,10 @@ void AskToConfirm(SubForm& window, const String& question, int firstChoice) {
     window.Push(window.dialog_);
 }
 
-void DrawChoice(const SubForm& window, Graphics& g, const String& text, int x, int y, int index) {
+void DrawChoice(const SubForm& window, Graphics& g, const String& text, int x, int y, int index, PairSide side) {
     const bool chosen = window.select_ == index;
     Draw_btmMsg_touch(g, LT(text), x, y, chosen, chosen, index, SC_WINDOW_BLACK,
-                      TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(30, 30, 30, 30));
+                      PairedButtonTouch(side, TouchOption::FLAG_TOUCH_F_RECT));
 }
 
 void DrawStageWindow(Graphics& g, const String& title, bool withBox) {

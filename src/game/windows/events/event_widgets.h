@@ -19,8 +19,10 @@ String GenreIcon(const GameData& game);
 
 // The question is already translated; the dialog starts on "yes" unless told otherwise.
 void AskToConfirm(SubForm& window, const String& question, int firstChoice = DIALOG_YES);
-// One of a row of buttons, highlighted while it is the window's `select_`. The text is untranslated.
-void DrawChoice(const SubForm& window, Graphics& g, const String& text, int x, int y, int index);
+// One of a pair of buttons side by side, highlighted while it is the window's `select_`. The text is untranslated.
+// A click in the gap between the two takes neither (`PairedButtonTouch`).
+enum class PairSide;
+void DrawChoice(const SubForm& window, Graphics& g, const String& text, int x, int y, int index, PairSide side);
 
 // An announcement window whose scene is the stage. The title is untranslated.
 void DrawStageWindow(Graphics& g, const String& title, bool withBox = true);

@@ -269,8 +269,8 @@ void GameEventPlanWindow::Draw(SubForm& window, Graphics& g) {
     const int popularity = UserData::GetInstance().Get_storePopular();
     Draw_storePopular(g, 28, 180, popularity, popularity % 100);
     DrawCost(g, 182);
-    DrawChoice(window, g, "開催する", 70, kButtonY, HOLD);
-    DrawChoice(window, g, "考え直す", 170, kButtonY, RECONSIDER);
+    DrawChoice(window, g, "開催する", 70, kButtonY, HOLD, PairSide::LEFT);
+    DrawChoice(window, g, "考え直す", 170, kButtonY, RECONSIDER, PairSide::RIGHT);
 }
 
 }  // namespace brix::game

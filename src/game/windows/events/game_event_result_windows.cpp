@@ -135,8 +135,8 @@ void GameEventFarewellWindow::Draw(SubForm& window, Graphics& g) {
     }
     DrawFittedString(g, LT("引き続きｹﾞｰﾑｲﾍﾞﾝﾄを開催しますか？"), kStageCentreX, 165, 200, SC_WINDOW_BLACK,
                      Graphics::ANCHOR_CENTER);
-    DrawChoice(window, g, "開催する", 76, 186, kHoldAnother);
-    DrawChoice(window, g, "考え直す", 164, 186, kReconsider);
+    DrawChoice(window, g, "開催する", 76, 186, kHoldAnother, PairSide::LEFT);
+    DrawChoice(window, g, "考え直す", 164, 186, kReconsider, PairSide::RIGHT);
 }
 
 }  // namespace brix::game

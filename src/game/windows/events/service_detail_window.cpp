@@ -4,6 +4,7 @@
 #include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/characters.h"
+#include "game/app/draw/marks.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/text_util.h"
@@ -93,8 +94,8 @@ void ServiceDetailWindow::Draw(SubForm& window, Graphics& g) {
     DrawStageWindow(g, service.name_);
     if (HasFigures(service)) DrawFigures(g, service);
     DrawExplanation(g, LT(service.explain_));
-    DrawChoice(window, g, "実行する", 76, 186, kCarryOut);
-    DrawChoice(window, g, "考え直す", 164, 186, kReconsider);
+    DrawChoice(window, g, "実行する", 76, 186, kCarryOut, PairSide::LEFT);
+    DrawChoice(window, g, "考え直す", 164, 186, kReconsider, PairSide::RIGHT);
 }
 
 void ServiceDetailWindow::DrawFigures(Graphics& g, const ActivityData& service) const {

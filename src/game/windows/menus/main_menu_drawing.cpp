@@ -34,6 +34,31 @@ namespace {
 constexpr int kHalfPanel = SubForm::BOX_SIZE / 2;
 constexpr int kCategoryPitch = 35;
 constexpr int kEntryPitch = 41;
+// The buttons' frames, from the top of their pictures, and how far past the frame a click still takes one: the unit
+// round the outline, no further, so that the dark gaps between two buttons belong to neither (`AddTouchToIgnore`).
+constexpr int kCategoryFrameTop = 1, kCategoryFrameHeight = 28;
+constexpr int kEntryFrameHeight = 30;
+constexpr int kFrameReach = 1;
+// The categories' reach sideways, which the menu's layout sets: past the panel's left edge, and on the right over the
+// chosen one's hand up to the entries' column, where no other button stands. Above the first and below the last, where
+// no gap lies, each keeps the layout's reach beyond its pitch.
+constexpr int kCategoryReach = 40;
+constexpr int kCategoryOuterReach = 10;
+constexpr int kEntryWidth = 114;
+// The entries' reach to the right, over their hand and the scroll bar, and beyond the pitch of the first and the last.
+constexpr int kEntryRightReach = 30;
+constexpr int kEntryOuterReach = 7;
+
+// The rows that a button of a column takes: its frame and a unit round it towards a neighbour, and towards the
+// column's end the layout's whole pitch and reach beyond it, as far as a click took it before.
+struct Span {
+    int top, height;
+};
+Span ButtonSpan(int y, int frameTop, int frameHeight, int pitch, int outerReach, bool first, bool last) {
+    const int top = first ? y - outerReach : y + frameTop - kFrameReach;
+    const int bottom = last ? y + pitch + outerReach : y + frameTop + frameHeight + kFrameReach;
+    return {top, bottom - top};
+}
 // From the panel's middle.
 constexpr int kEntriesLeft = -16;
 constexpr int kWholePermille = 1000;
@@ -128,6 +153,7 @@ void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
     const Point centre(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
     DrawPanel(g, centre);
     DrawRepute(g, centre, window.frame_);
+    NoteCategoriesColumn(g, centre);
     for (int i = 0; i < menuList_.Size(); ++i) DrawCategory(window, g, centre, i);
     DrawEntries(window, g, centre);
     NoteEntriesPane(g, centre);
@@ -143,6 +169,21 @@ MainMenuWindow::Rows MainMenuWindow::GetBandRows() {
     if (!HasBand(view.GetGameWidth())) return {};
     const int top = GetPanelTop(view.GetGameHeight());
     return {top, top + GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL)->GetHeight()};
+}
+
+// The column of the categories with their reach sideways, up to the entries' column, from the first one's top to the
+// last one's bottom: a click in a gap between two of them chooses none.
+void MainMenuWindow::NoteCategoriesColumn(Graphics& g, Point centre) {
+    const int left = centre.X - kHalfPanel - kCategoryReach;
+    const int top = CategoryTop(centre, 0);
+    const int bottom = CategoryTop(centre, menuList_.Size() - 1) + kCategoryPitch;
+    const int width = centre.X + kEntriesLeft - left;
+    AddTouchToIgnore(g, left, top, width, bottom - top);
+    categoriesColumn_ = Rect(g.GetOriginX() + left, g.GetOriginY() + top, width, bottom - top);
+}
+
+int MainMenuWindow::CategoryTop(Point centre, int index) {
+    return centre.Y - 115 + kCategoryPitch * index;
 }
 
 // The entries' side of the panel, from their left edge to the panel's right, where the wheel moves them.
@@ -195,14 +236,19 @@ void MainMenuWindow::DrawRepute(Graphics& g, Point centre, int frame) {
 void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point centre, int index) const {
     const Category& category = menuList_[index];
     const int x = centre.X - kHalfPanel;
-    const int y = centre.Y - 115 + kCategoryPitch * index;
+    const int y = CategoryTop(centre, index);
     const bool chosen = index == window.select_;
     DrawButton(g, x, y, RESPLAZMORA_SEB_MAINMENU_CATEGORY, chosen,
                GameUtil::RateConvert(window.frame_, 0, kOpeningFrames, 0, kWholePermille));
-    // The kind's reach, 40 either side, lies past the panel's left edge on a view wider than the panel, over the
-    // floor: a click there picks the category, as the menu's layout has it, which costs the player nothing.
-    GameView::GetInstance().AddTouch(g, ID_MAINMENU, x, y, 71, kCategoryPitch, VALUE_SELECT | index,
-                                     TouchOption::Create()->ExtendValues(VALUE_PAGE | CATEGORIES));
+    // The reach sideways lies past the panel's left edge on a view wider than the panel, over the floor: a click there
+    // picks the category, as the menu's layout has it, which costs the player nothing. Upward and downward a category
+    // takes its frame and a unit round it towards its neighbours, not its whole pitch: a click in the gap below one
+    // chose it.
+    const Span span = ButtonSpan(y, kCategoryFrameTop, kCategoryFrameHeight, kCategoryPitch, kCategoryOuterReach,
+                                 index == 0, index == menuList_.Size() - 1);
+    GameView::GetInstance().AddTouch(
+        g, ID_MAINMENU, x, span.top, kCategoryColumnWidth, span.height, VALUE_SELECT | index,
+        TouchOption::Create()->Margin(kCategoryReach, kCategoryReach, 0, 0)->ExtendValues(VALUE_PAGE | CATEGORIES));
     Draw_icon(g, x + 4, y + 5, ICON_MENU, category.id);
     if (window.frame_ >= kOpeningFrames) DrawCategoryLabel(g, x + 23, y + 5, category);
     // Upright the panel starts at the screen's edge, where the badge's outline would be lost against it.
@@ -230,6 +276,13 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
     const int last = Min(count, first + kVisibleEntries);
     const int x = centre.X + kEntriesLeft;
     if (count == 0) DrawLockedCategory(g, x, centre.Y - 110, menuList_[window.select_].id);
+    // Each entry takes its frame and a unit towards its neighbours; the gaps between them take a click and open
+    // nothing, while the first and the last keep the layout's reach above and below the column. The menu's layout gave
+    // each the whole pitch below it, so that a click in the dark gap under Build opened Build. A slide goes on through
+    // a gap: the cursor stays on the last entry passed until the next one is reached.
+    if (last - first > 1) {
+        AddTouchToIgnore(g, x, centre.Y - 110, kEntryWidth + kEntryRightReach, kEntryPitch * (last - first));
+    }
     int handY = -1;
     for (int index = first; index < last; ++index) {
         const MenuId id = entries[index];
@@ -240,10 +293,13 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
                          Graphics::ANCHOR_CENTER);
         // No marker: one tap on an entry opens it, highlighted or not, unlike the lists that mark a row first. A
         // slide is no flick: the cursor follows the finger (or the held mouse) from entry to entry, the column
-        // scrolls only while it is held past the first or last row, and letting go on an entry opens that entry.
+        // scrolls only while it is held past the first or last row, and letting go on an entry chooses it.
+        const Span span =
+            ButtonSpan(y, 0, kEntryFrameHeight, kEntryPitch, kEntryOuterReach, index == first, index == last - 1);
         GameView::GetInstance().AddTouch(
-            g, count > kVisibleEntries ? ID_SLIST : ID_LIST, x, y, 114, kEntryPitch, VALUE_SELECT2 | index,
-            TouchOption::Create()->Margin(0, 30, 7, 7)->ExtendValues(VALUE_PAGE | ENTRIES));
+            g, count > kVisibleEntries ? ID_SLIST : ID_LIST, x, span.top, kEntryWidth, span.height,
+            VALUE_SELECT2 | index,
+            TouchOption::Create()->Margin(0, kEntryRightReach, 0, 0)->ExtendValues(VALUE_PAGE | ENTRIES));
         // The Japanese badge sits inside the button, high enough to clear the tall kana of a name that fills it.
         if (Is_menuNewMark(id)) Draw_newMark(g, Jp() ? x + 2 : x - 10, Jp() ? y - 1 : y + 1, window.frame2_);
         Draw_menuAbleValue(g, x, y, id);

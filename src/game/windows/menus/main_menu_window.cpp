@@ -191,13 +191,18 @@ bool MainMenuWindow::Update(SubForm& window) {
 bool MainMenuWindow::FollowWheel(SubForm& window) const {
     if (KInput::GetMouseWheel() == 0) return false;
     const Ref<TouchComponent> under = Canvas::GetInstance().FindTouchUnderMouse();
-    if (under && under->id == ID_MAINMENU) {
+    const Canvas& canvas = Canvas::GetInstance();
+    const GameView& view = GameView::GetInstance();
+    const bool onCategories =
+        (under && under->id == ID_MAINMENU) || canvas.IsMouseIn(view, categoriesColumn_.X, categoriesColumn_.Y,
+                                                                categoriesColumn_.Width, categoriesColumn_.Height);
+    if (onCategories && !(under && TouchValueKind(under->value) == VALUE_SELECT2)) {
         window.page_ = CATEGORIES;
         return false;
     }
-    const bool onEntries = (under && (TouchValueKind(under->value) == VALUE_SELECT2 || under->id == ID_VSCROLLBAR)) ||
-                           Canvas::GetInstance().IsMouseIn(GameView::GetInstance(), entriesPane_.X, entriesPane_.Y,
-                                                           entriesPane_.Width, entriesPane_.Height);
+    const bool onEntries =
+        (under && (TouchValueKind(under->value) == VALUE_SELECT2 || under->id == ID_VSCROLLBAR)) ||
+        canvas.IsMouseIn(view, entriesPane_.X, entriesPane_.Y, entriesPane_.Width, entriesPane_.Height);
     if (!onEntries) return false;
     if (menuList_[window.select_].entries.IsEmpty()) return true;
     window.page_ = ENTRIES;

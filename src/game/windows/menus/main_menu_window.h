@@ -35,9 +35,12 @@ private:
     static constexpr int kVisibleEntries = 4;
     // The frames in which the menu grows in.
     static constexpr int kOpeningFrames = 3;
+    static constexpr int kCategoryColumnWidth = 71;
 
     bool FollowWheel(SubForm& window) const;
     void NoteEntriesPane(const Graphics& g, Point centre);
+    void NoteCategoriesColumn(Graphics& g, Point centre);
+    static int CategoryTop(Point centre, int index);
     void UpdateCategories(SubForm& window) const;
     // True once an entry has been opened.
     bool UpdateEntries(SubForm& window) const;
@@ -51,6 +54,8 @@ private:
     Vector<Category> menuList_;
     // Where the entries' side of the panel was last drawn, in the view's units: their rows and the blank round them.
     Rect entriesPane_;
+    // Where the categories' column was last drawn, in the view's units, the gaps between them too.
+    Rect categoriesColumn_;
 };
 
 // How many items could be used, or services started; 0 for any other entry.

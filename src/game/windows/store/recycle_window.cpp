@@ -105,7 +105,8 @@ void RecycleWindow::Draw(SubForm& window, Graphics& g) {
     for (const int answer : {DIALOG_YES, DIALOG_NO}) {
         const bool chosen = window.select_ == answer;
         Draw_btmMsg_touch(g, LT(answer == DIALOG_YES ? "はい" : "いいえ"), 70 + 100 * answer, 190, chosen,
-                          chosen && asking, asking ? answer : DIALOG_YES);
+                          chosen && asking, asking ? answer : DIALOG_YES, SC_WINDOW_BLACK,
+                          PairedButtonTouch(answer == DIALOG_YES ? PairSide::LEFT : PairSide::RIGHT));
     }
     ANIME_RECYCLE.DrawNextMark(g, 207, 178, frame);
 }

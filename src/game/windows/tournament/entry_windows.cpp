@@ -318,7 +318,8 @@ void RivalEntryWindow::Draw(SubForm& window, Graphics& g) {
     const Table<String, 2> labels = {String(paid ? "<pic=pic_icon_research2>" : "") + LT("出場する"), LT("考え直す")};
     for (const int choice : {ENTER, RECONSIDER}) {
         const bool selected = window.select_ == choice;
-        Draw_btmMsg_touch(g, labels[choice], 76 + 88 * choice, 213, selected, selected, choice);
+        Draw_btmMsg_touch(g, labels[choice], 76 + 88 * choice, 213, selected, selected, choice, SC_WINDOW_BLACK,
+                          PairedButtonTouch(choice == ENTER ? PairSide::LEFT : PairSide::RIGHT));
     }
 }
 

@@ -102,6 +102,11 @@ void AddTapToSelect() {
     GameView::GetInstance().AddTouch(ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
 }
 
+void AddTouchToIgnore(Graphics& g, int x, int y, int width, int height) {
+    GameView::GetInstance().AddTouch(g, ID_KEYCLICK, x, y, width, height, 0,
+                                     TouchOption::Create(TouchOption::FLAG_CANCEL_TOUCH));
+}
+
 void AddTouchToHoldSelect() {
     GameView::GetInstance().AddTouch(ID_KEYPRESS, VALUE_KEY | KEYID_SELECT);
 }

@@ -55,6 +55,10 @@ private:
 // A tap that hits nothing else acts as the select key, or as the right soft key. Call them while drawing.
 void AddTapToSelect();
 void AddTapToGoBack();
+// Where buttons or rows stand apart, a click in the gap between two of them acts on none: an area laid under them, over
+// the whole span that they and their gaps take, that takes a click and does nothing with it. Call it before the
+// buttons' own areas, which then lie over it. A slide goes on through it to the next button.
+void AddTouchToIgnore(Graphics& g, int x, int y, int width, int height);
 // A finger anywhere holds the select key down.
 void AddTouchToHoldSelect();
 // The blinking mark at the foot of a window that shows no Back, which says that Enter or a click goes on; a click on

@@ -2513,6 +2513,44 @@ TEST_F(MachineListLooks, TheReputeFaceAfterTheLongestNameStandsClearOfTheSetting
     EXPECT_GT(rows, 0);
 }
 
+// The repute face stands 2 units after its name: the name's last letter keeps that gap to the face's rim on every row,
+// at every size of the screen, where the English names were seen touching it and one drawn squeezed against it.
+class MachineListFaces : public test::GameTestInLanguage {};
+
+TEST_P(MachineListFaces, StandClearOfTheirNamesAtEverySize) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    DismissWindows();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}, std::pair{540, 960}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_INFO_GAMEMACHINE_NEW));
+        int rows = 0;
+        for (int page = 0; page < 2; ++page, Press({kRight})) {
+            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+            for (const auto& face : marks) {
+                if (face.what.ToUtf8().find("icon_nico") == std::string::npos) continue;
+                const float unit = (face.box.right - face.box.left) / 16;
+                const RectangleF faceInk = face.ink.value_or(face.box);
+                const auto name = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+                    return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.box.right <= face.box.left + unit &&
+                           mark.box.bottom > face.box.top && mark.box.top < face.box.bottom &&
+                           face.box.left - mark.box.right < 8 * unit;
+                });
+                ASSERT_NE(name, marks.end()) << width << "x" << height << ": a face at " << face.box.top;
+                ++rows;
+                EXPECT_GE(faceInk.left - name->ink.value_or(name->box).right, 2 * unit)
+                    << width << "x" << height << ": " << name->what.ToUtf8();
+            }
+        }
+        EXPECT_GT(rows, 4) << width << "x" << height;
+        list->Pop();
+        driver.Step(3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MachineListFaces, testing::Values("en", "ja"));
+
 // The machine list and the settings' list write their names at one size, the one the longest needs, and keep it as
 // they scroll: キャッスルクエスト stood two sizes under 道場デュエル above it, オービットジャイロ under メカポッド.
 TEST_F(MachineListLooks, TheListsNamesStandAtOneSizeInsideTheirRoom) {

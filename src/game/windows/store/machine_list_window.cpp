@@ -1,12 +1,8 @@
 #include "game/windows/store/machine_list_window.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "framework/graphics/graphics.h"
-#include "framework/media/draw_scopes.h"
-#include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
@@ -102,27 +98,16 @@ void DrawResult(Graphics& g, int x, int y, const GameMachine& machine, int page)
 // setting's digit, as it stands from the name. The longest name drops a size for it.
 constexpr int kMachineNameRoom = 69;
 
-// The width that a name drawn by DrawFittedString takes, rounded up to a whole unit. The width it returns is cut to the
-// unit below, which left the face a unit nearer the last letter than its 2 on a screen whose zoom is not whole.
-int DrawnNameWidth(Graphics& g, const String& name, int nameSize, int drawn) {
-    const int size = Get_strFitLen_fontSize_pic(g, name, nameSize, kMachineNameRoom, kMinFitFontSize);
-    if (Get_strLen_pic(g, name, size) >= kMachineNameRoom) return drawn;  // scaled into the room
-    const FontScope font(g, size);
-    return std::max(drawn, static_cast<int>(std::ceil(TextLayout::StringWidthF(g.GetFont(), name))));
-}
-
 void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page, int nameSize) {
     constexpr int kNameX = 44;
     const Ref<GameData> game = machine.Get_gameData();
     Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
-    const String name = LT(game->name_);
     const int nameWidth =
-        DrawFittedString(g, name, kNameX, y + 2, kMachineNameRoom, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, nameSize);
+        DrawFittedStringToEnd(g, LT(game->name_), kNameX, y + 2, kMachineNameRoom, SC_WINDOW_BLACK, nameSize);
     // The face is as tall as the chosen row's highlight and stands level with the game's icon at the row's top: its
     // rim lies on the highlight's top and foot rows, inside it.
     if (game->Is_playInfo_gameMachine()) {
-        Draw_icon(g, kNameX + DrawnNameWidth(g, name, nameSize, nameWidth) + 2, y, ICON_NICO,
-                  GameData::Get_reputeIconIndex(game->Get_repute()));
+        Draw_icon(g, kNameX + nameWidth + 2, y, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
     }
     DrawNumImage(g, RESCOM_SEB_NUMBER16, machine.difficultSetting_ + 1, 141, y + 3, 0, kRight);
     // A pixel clear of the setting, whose outline reaches the end of its digit's cell.

@@ -647,9 +647,10 @@ TEST_F(Drawing, ThePopularityGaugesFrameClosesOnItsLastColumn) {
 }
 
 // The friends' panel rests against the screen's left edge: its frame closes there on a column of outline, as on its
-// right side, rather than running off the edge as if the screen had cut it.
+// right side, rather than running off the edge as if the screen had cut it, and it stands about the middle of the
+// panel's title, guests and money line.
 TEST_F(Drawing, TheFriendsPanelAtRestShowsItsWholeFrame) {
-    constexpr int kFoot = 68;
+    constexpr int kFoot = 68, kMiddle = 43;
     FriendBonus& friends = UserData::GetInstance().friendBonus_;
     const AppData& app = AppData::GetInstance();
     friends.friendBonusList_.Clear();
@@ -664,6 +665,7 @@ TEST_F(Drawing, TheFriendsPanelAtRestShowsItsWholeFrame) {
         EXPECT_NE(At(picture, 0, y), Graphics::BLUE) << y;
         EXPECT_EQ(At(picture, 0, y), At(picture, right, y)) << y;
         EXPECT_EQ(At(picture, 1, y), At(picture, right - 1, y)) << y;
+        EXPECT_EQ(right, 2 * kMiddle) << y;
     }
 }
 

@@ -139,7 +139,7 @@ int DrawFittedStringToEnd(Graphics& g, const String& str, int x, int y, int widt
     const int size = FittedSize(g, str, width, initFontSize);
     const int drawn = DrawStringWithin(g, str, x, y + (kWindowFontSize - size) / 2, width, color, size,
                                        GraphicsConstants::ANCHOR_LEFT);
-    if (width > 1 && Get_strLen_pic(g, str, size) >= width) return drawn;  // scaled into its room
+    if (drawn < Get_strLen_pic(g, str, size)) return drawn;  // scaled into its room, which it ends
     const FontScope font(g, size);
     const float exact = TextLayout::StringWidthF(g.GetFont(), Get_removeTagStr(str)) +
                         static_cast<float>(GetPictographsWidth(str, size));

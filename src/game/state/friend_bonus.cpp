@@ -92,7 +92,7 @@ void FriendBonus::Draw_friendBonus(Graphics& g) const {
     g.DrawImage(app.resPlazMora_->GetImage(RESPLAZMORA_IMG_GUESTBONUS_BACK00), x, kPanelTop);
     DrawFriend(g, x + 31, first, notice.cnt);
     DrawFriend(g, x + 51, second, notice.cnt);
-    // The panel's frame stands at x + 85 and the screen's edge at its left: the Japanese line at the usual size
+    // The panel's frame runs from x to x + 86, about the middle at x + 43: the Japanese line at the usual size
     // would run into the frame, so it steps down a size to keep the margin the money line has.
     constexpr int kTitleSize = 9, kTitleRoom = 76, kSmallestTitle = 7;
     const String title = LT(FRIENDBONUSTYPE_STR[notice.type]);

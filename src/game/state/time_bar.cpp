@@ -214,8 +214,9 @@ void TimeBar::Draw_businessActionMeter(Graphics& g, int ox, int oy) const {
             DrawMeterText(g, ox, y, LT("参加者募集中 <0>人", gameEventJoinDataList_.Size()));
         } else if (entry.dataType == TIMEBAR_TYPE_STOREPOPULARUP) {
             // A row for each boom: every hundred points of popularity sets one off, and they overlap, each bringing
-            // guests of its own. The layout words them all alike; each strip runs down its own boom's time. The README
-            // says so.
+            // guests of its own. The layout words them all alike; each strip runs down its own boom's time. A gain of
+            // several hundred at once sets off a boom for each hundred that the gauge counts up through, a few steps
+            // apart, so their rows stand alike, strips and all, for the whole day they last. The README says so.
             const bool rankUp = entry.dataTypeIndex == TIMEBAR_STOREPOPULARUP_TYPE_RANKUP;
             DrawCountdown(g, ox, y, entry);
             Draw_icon(g, ox - 1, y - 1, ICON_BUSINESSACTION, 0);

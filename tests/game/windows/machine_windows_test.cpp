@@ -25,6 +25,7 @@
 #include "game/app/translate.h"
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
+#include "game/data/high_score_ranking_data.h"
 #include "game/data/item_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/shop_list.h"
@@ -2530,6 +2531,60 @@ TEST_F(MachineListLooks, TheReputeFaceAfterTheLongestNameStandsClearOfTheSetting
     }
     EXPECT_GT(rows, 0);
 }
+
+// The repute face stands 2 units after its name: the name's last letter keeps that gap to the face's rim on every row
+// of the lists of machines and of games, at every size of the screen, where English names were seen touching it.
+class MachineListFaces : public test::GameTestInLanguage {};
+
+TEST_P(MachineListFaces, StandClearOfTheirNamesAtEverySize) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    DismissWindows();
+    // The score challenges' list, of this season's challenges on games of the floor.
+    Store().highScoreRankingDataList_.Clear();
+    for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+        if (!machine->Get_gameData()->Is_playInfo_gameMachine() || Store().highScoreRankingDataList_.Size() == 5)
+            continue;
+        HighScoreRankingData::Create_highScoreRankingData(0);
+        Store().highScoreRankingDataList_.LastElement()->paramI_[HighScoreRankingData::PARAMI_GAMEDATAID] =
+            machine->Get_gameData()->id_;
+    }
+    struct List {
+        WindowKind kind;
+        int pages;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}, std::pair{540, 960}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        for (const List& list : {List{TYPE_INFO_GAMEMACHINE_NEW, 2}, List{TYPE_INFO_GAMEMALIST_NEW, 1},
+                                 List{TYPE_GAMEROOM2_SELE_GAME, 1}, List{TYPE_HIGHSCORE_CHALLENGE_TOP, 1}}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", kind " << list.kind);
+            const Ref<SubForm> window = Open(MakeRef<SubForm>(list.kind));
+            int rows = 0;
+            for (int page = 0; page < list.pages; ++page, Press({kRight})) {
+                const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+                for (const auto& face : marks) {
+                    if (face.what.ToUtf8().find("icon_nico") == std::string::npos) continue;
+                    const float unit = (face.box.right - face.box.left) / 16;
+                    const auto name = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+                        return mark.kind == MediaDiagnostics::Mark::Kind::Text &&
+                               mark.box.right <= face.box.left + unit && mark.box.bottom > face.box.top &&
+                               mark.box.top < face.box.bottom && face.box.left - mark.box.right < 8 * unit;
+                    });
+                    ASSERT_NE(name, marks.end()) << "a face at " << face.box.top;
+                    ++rows;
+                    EXPECT_GE(face.ink.value_or(face.box).left - name->ink.value_or(name->box).right, 2 * unit)
+                        << name->what.ToUtf8();
+                }
+            }
+            EXPECT_GT(rows, 2);
+            window->Pop();
+            driver.Step(3);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MachineListFaces, testing::Values("en", "ja"));
 
 // The machine list and the settings' list write their names at one size, the one the longest needs, and keep it as
 // they scroll: キャッスルクエスト stood two sizes under 道場デュエル above it, オービットジャイロ under メカポッド.

@@ -1,6 +1,7 @@
 #include "game/app/draw/text_widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/base/arithmetic.h"
 #include "framework/graphics/graphics.h"
@@ -132,6 +133,17 @@ int DrawStringWithin(Graphics& g, const String& str, int x, int y, int width, in
 int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, int color, int anchor, int initFontSize) {
     const int size = FittedSize(g, str, width, initFontSize);
     return DrawStringWithin(g, str, x, y + (kWindowFontSize - size) / 2, width, color, size, anchor);
+}
+
+int DrawFittedStringToEnd(Graphics& g, const String& str, int x, int y, int width, int color, int initFontSize) {
+    const int size = FittedSize(g, str, width, initFontSize);
+    const int drawn = DrawStringWithin(g, str, x, y + (kWindowFontSize - size) / 2, width, color, size,
+                                       GraphicsConstants::ANCHOR_LEFT);
+    if (drawn < Get_strLen_pic(g, str, size)) return drawn;  // scaled into its room, which it ends
+    const FontScope font(g, size);
+    const float exact = TextLayout::StringWidthF(g.GetFont(), Get_removeTagStr(str)) +
+                        static_cast<float>(GetPictographsWidth(str, size));
+    return std::max(drawn, static_cast<int>(std::ceil(exact)));
 }
 
 int DrawFittedStringEdged(Graphics& g, const String& str, int x, int y, int width, int color, int edge,

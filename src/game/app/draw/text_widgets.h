@@ -54,6 +54,10 @@ int DrawStringWithin(Graphics& g, const String& str, int x, int y, int width, in
 // middle of a line of the usual size. Answers the width drawn.
 int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, int color = SC_WINDOW_BLACK,
                      int anchor = GraphicsConstants::ANCHOR_LEFT, int initFontSize = kWindowFontSize);
+// The same from the left, answering the width that the text takes rounded up to a whole unit: the width answered above
+// is cut to the unit below, which on a screen whose zoom is not whole left what follows the text at a set gap, as a
+// game's repute face after its name, a unit nearer its last letter than the gap.
+int DrawFittedStringToEnd(Graphics& g, const String& str, int x, int y, int width, int color, int initFontSize);
 // The same from the left, its letters after its last pictograph edged in `edge`: a text that its layout lays over a
 // picture keeps clear of the picture's lines.
 int DrawFittedStringEdged(Graphics& g, const String& str, int x, int y, int width, int color, int edge,

@@ -102,12 +102,13 @@ void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page, int n
     constexpr int kNameX = 44;
     const Ref<GameData> game = machine.Get_gameData();
     Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
-    const int nameWidth = DrawFittedString(g, LT(game->name_), kNameX, y + 2, kMachineNameRoom, SC_WINDOW_BLACK,
-                                           Graphics::ANCHOR_LEFT, nameSize);
+    const int nameWidth =
+        DrawFittedStringToEnd(g, LT(game->name_), kNameX, y + 2, kMachineNameRoom, SC_WINDOW_BLACK, nameSize);
     // The face is as tall as the chosen row's highlight and stands level with the game's icon at the row's top: its
     // rim lies on the highlight's top and foot rows, inside it.
-    if (game->Is_playInfo_gameMachine())
+    if (game->Is_playInfo_gameMachine()) {
         Draw_icon(g, kNameX + nameWidth + 2, y, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
+    }
     DrawNumImage(g, RESCOM_SEB_NUMBER16, machine.difficultSetting_ + 1, 141, y + 3, 0, kRight);
     // A pixel clear of the setting, whose outline reaches the end of its digit's cell.
     Draw_icon(g, 142, y + 3, ICON_DIFFICULT_SMALL, machine.Get_difficultIconIndex());

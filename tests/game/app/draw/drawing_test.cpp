@@ -26,6 +26,8 @@
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_constants.h"
+#include "game/data/guest_data.h"
+#include "game/state/friend_bonus.h"
 #include "game/state/month_end_pages.h"
 #include "game/state/month_end_report.h"
 #include "game/state/popularity_gauge.h"
@@ -641,6 +643,29 @@ TEST_F(Drawing, ThePopularityGaugesFrameClosesOnItsLastColumn) {
         EXPECT_NE(At(picture, kFrameLeft, y), Graphics::BLUE) << y;
         EXPECT_EQ(At(picture, kRight - 1, y), At(picture, kFrameLeft, y)) << y;
         EXPECT_EQ(At(picture, kRight, y), Graphics::BLUE) << y;
+    }
+}
+
+// The friends' panel rests against the screen's left edge: its frame closes there on a column of outline, as on its
+// right side, rather than running off the edge as if the screen had cut it, and it stands about the middle of the
+// panel's title, guests and money line.
+TEST_F(Drawing, TheFriendsPanelAtRestShowsItsWholeFrame) {
+    constexpr int kFoot = 68, kMiddle = 43;
+    FriendBonus& friends = UserData::GetInstance().friendBonus_;
+    const AppData& app = AppData::GetInstance();
+    friends.friendBonusList_.Clear();
+    friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, app.guestData_[0]->id_, app.guestData_[1]->id_, 1, 1, 100);
+    friends.friendBonusList_[0].cnt = 40;
+    const std::vector<int> picture = Picture([&](Graphics& g) { friends.Draw_friendBonus(g); }, kFoot);
+    friends.friendBonusList_.Clear();
+    // The rows of the frame's straight sides, below its rounded corners.
+    for (int y = 20; y < 58; ++y) {
+        int right = kWidth - 1;
+        while (right > 0 && At(picture, right, y) == Graphics::BLUE) --right;
+        EXPECT_NE(At(picture, 0, y), Graphics::BLUE) << y;
+        EXPECT_EQ(At(picture, 0, y), At(picture, right, y)) << y;
+        EXPECT_EQ(At(picture, 1, y), At(picture, right - 1, y)) << y;
+        EXPECT_EQ(right, 2 * kMiddle) << y;
     }
 }
 

@@ -3461,6 +3461,54 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
     MediaDiagnostics::KeepMarks(false);
 }
 
+// A guest's balloon that a window's frame reaches, or comes within a clear pixel of, waits under the window until it
+// closes. Upright, the balloons slid up out from under the strip at the view's foot stood against the foot of the
+// merchant's list with their outline under its border, which then read as the balloon's own; on a wide view the
+// window's sides cut them. The balloons clear of the window still show beside it.
+TEST_F(GameScreenTest, AGuestsBalloonThatAWindowReachesWaitsUnderIt) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    for (const auto& [width, across] : {std::pair{480, 0.0F}, std::pair{1280, 1.0F}}) {
+        SCOPED_TRACE(testing::Message() << width << "x720");
+        driver.Resize(width, 720);
+        driver.Step(2);
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+        int beside = 0, near = 0;
+        const PointF start(Camera::pos.x_, Camera::pos.y_);
+        for (float shift = -300; shift <= 300; shift += 15) {
+            MoveViewTo({start.X + shift * across, start.Y + shift * (1 - across)});
+            for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+            driver.Step(2);
+            const auto list = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT);
+            list->value1_ = ItemData::PRICEMODE_BUY;
+            Open(list);
+            const std::vector<Mark> marks = SettledFrameMarks();
+            MediaDiagnostics::KeepMarks(false);
+            for (const Mark& piece : marks) {
+                if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
+                    piece.shown.bottom <= piece.shown.top) {
+                    continue;
+                }
+                beside += piece.kind == Mark::Kind::Text;
+                for (const Mark& frame : marks) {
+                    if (frame.kind != Mark::Kind::Frame || frame.form <= piece.form) continue;
+                    const RectangleF& box = frame.box;
+                    EXPECT_FALSE(Meets(
+                        piece.box, RectangleF(box.left - unit, box.top - unit, box.right + unit, box.bottom + unit)))
+                        << piece.what.ToUtf8() << " at " << piece.box.left << "," << piece.box.top
+                        << " against a frame at " << box.left << "," << box.top << " to " << box.right << ","
+                        << box.bottom << ", view moved by " << shift;
+                    near += Meets(piece.box, RectangleF(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20));
+                }
+            }
+            lab::DiscardWindows(driver);
+        }
+        MoveViewTo(start);
+        EXPECT_GT(beside, 0) << "no balloon showed beside the window";
+        EXPECT_GT(near, 0) << "no balloon came near the window";
+    }
+}
+
 // The meters under the top bar cover their icons too, which stand out past the strips' top and left edges: the boom's
 // face and the sign-ups' game, one row under the other.
 TEST_F(GameScreenTest, TheMetersUnderTheBarCoverTheirIcons) {

@@ -33,6 +33,7 @@ std::vector<RectangleF> covers;
 std::vector<RectangleF> keptClear;
 std::vector<RectangleF> marksUnder;
 std::vector<int> markOwners;
+std::vector<RectangleF> framesOver;
 
 int WidthOf(const Font& font, const String& text) {
     return text.Contains(u'<') ? font.StringWidth2(text) : font.StringWidth(text);
@@ -56,7 +57,7 @@ public:
     void Draw() {
         Placed([&] {
             const BalloonClip clip = MakeClip();
-            if (clip.IsHidden()) return;
+            if (clip.IsHidden() || IsUnderAFrame()) return;
             const RectangleF& area = clip.Area();
             const float s = balloon_.Scale;
             const ClipScope clipped(g_, area.left * s, area.top * s, area.Width() * s, area.Height() * s);
@@ -69,7 +70,7 @@ public:
     RectangleF Body() {
         RectangleF body;
         Placed([&] {
-            if (MakeClip().IsHidden()) return;
+            if (MakeClip().IsHidden() || IsUnderAFrame()) return;
             body = g_.GetTransRect(left_, top_, static_cast<float>(width_), static_cast<float>(height_));
         });
         return body;
@@ -216,6 +217,17 @@ private:
         top_ += best->Y * perPixel.Y;
     }
 
+    // Where it stands now, tail and all.
+    bool IsUnderAFrame() const {
+        if (framesOver.empty()) return false;
+        const RectangleF own = Outline(0, 0);
+        const RectangleF seen = g_.GetTransRect(own.left, own.top, own.Width(), own.Height());
+        return std::ranges::any_of(framesOver, [&](const RectangleF& frame) {
+            return std::min(seen.right, frame.right) - std::max(seen.left, frame.left) > SLIVER &&
+                   std::min(seen.bottom, frame.bottom) - std::max(seen.top, frame.top) > SLIVER;
+        });
+    }
+
     BalloonClip MakeClip() const {
         const float s = balloon_.Scale;
         const float bottom = top_ + height_ + (balloon_.isTail_ ? BalloonBody::TAIL_DROP : 0);
@@ -347,6 +359,10 @@ void Balloon::SetCovers(std::vector<RectangleF> laidOver, std::vector<RectangleF
     keptClear = std::move(toKeepClear);
     marksUnder = std::move(marks);
     markOwners = std::move(owners);
+}
+
+void Balloon::SetFramesOver(std::vector<RectangleF> frames) {
+    framesOver = std::move(frames);
 }
 
 void Balloon::Draw(Graphics& g, float x, float y) {

@@ -59,6 +59,11 @@ public:
     // (MarksOwner) does not keep off it, as a person's balloon stands over his own plate.
     static void SetCovers(std::vector<RectangleF> laidOver, std::vector<RectangleF> toKeepClear = {},
                           std::vector<RectangleF> marks = {}, std::vector<int> markOwners = {});
+    // The frames of the windows laid over the scene, in the screen's own pixels: a balloon whose body or tail one of
+    // them reaches waits under it, not drawn, rather than show cut by its edge, where the frame's border would read as
+    // the balloon's own. It slides for none of them: it stands where it stood, and shows again once they have gone.
+    // None by default.
+    static void SetFramesOver(std::vector<RectangleF> frames);
 
     // The body is centred on x and ends just above y. The matrix maps borders, clip and masks.
     void Draw(Graphics& g, float x, float y);

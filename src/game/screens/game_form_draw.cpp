@@ -80,9 +80,13 @@ void DrawSorted(Graphics& g) {
 // picture's pixels), which it would hide, their rising takings among them, and off the other people's plates among
 // them (`markOwners` names whose each mark is, -1 for a machine's): flush against a figure it would read as part of
 // it. The borders are in the picture's own pixels, of which the view shows `width`; what lies over the floor is
-// handed on in the screen's.
+// handed on in the screen's. A balloon that a window's `frames` (in the screen's pixels) reach, or come within a clear
+// pixel of, waits under the window: cut by its edge, or flush against it, the balloon's outline lay under the window's
+// border, and the border read as the balloon's own, its white body as a tab hung from the window. Slid up out from
+// under the strip at the view's foot, every text balloon stood so against the foot of a window upright.
 void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left, const std::vector<Rect>& covers,
-               const std::vector<Rect>& labels, const std::vector<Rect>& marks, std::vector<int> markOwners) {
+               const std::vector<Rect>& labels, const std::vector<Rect>& marks, std::vector<int> markOwners,
+               const std::vector<RectangleF>& frames) {
     // A clear pixel inside the view's sides and top, as the floor's marks stop (GameScreen::kEdgeClear).
     constexpr auto clear = static_cast<float>(GameScreen::kEdgeClear);
     Balloon::SetBorder(clear, static_cast<float>(width) - clear, clear, NAN);
@@ -110,9 +114,17 @@ void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, in
     std::vector<RectangleF> shown;
     for (const Rect& mark : marks) shown.push_back(inPicture(aroundIt(mark)));
     Balloon::SetCovers(std::move(laidOver), std::move(painted), std::move(shown), std::move(markOwners));
+    const RectangleF pixel = g.GetTransRect(0, 0, perPixel, perPixel);
+    std::vector<RectangleF> windows;
+    for (const RectangleF& frame : frames) {
+        windows.emplace_back(frame.left - pixel.Width(), frame.top - pixel.Height(), frame.right + pixel.Width(),
+                             frame.bottom + pixel.Height());
+    }
+    Balloon::SetFramesOver(std::move(windows));
     const ScopeExit open([] {
         Balloon::SetBorder(NAN, NAN, NAN, NAN);
         Balloon::SetCovers({});
+        Balloon::SetFramesOver({});
     });
     g.DrawScaledImage(picture, GameForm::VIEW_W, 0, 1, GameForm::VIEW_H, width - 1, 0, 1, height);
     g.DrawScaledImage(picture, 0, GameForm::VIEW_H, GameForm::VIEW_W, 1, 0, height - 1, width, 1);
@@ -327,7 +339,7 @@ void GameForm::_draw(Graphics& g) {
         const MediaDiagnostics::SceneryScope scenery;
         DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetMiniMenuRight(),
                   GetFloorCovers(hintShown ? hint : std::nullopt, !barUnderWindow), pictureLabels_, pictureMarks_,
-                  pictureMarkOwners_);
+                  pictureMarkOwners_, IsTopFormMain() ? std::vector<RectangleF>() : g.GetMarkedFrames());
     }
     DrawGauges(g);
     // The friends' panel comes after the top bar, the side menu and the speed-up button, at the top left corner as its

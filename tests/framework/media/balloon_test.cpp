@@ -116,6 +116,45 @@ TEST_F(LibraryPackage, ABalloonUnderACoverSlidesTheShortestOpenWayOutFromUnderIt
     }
 }
 
+// A balloon that a window's frame laid over it reaches, by as little as a sliver of its tail, is not drawn; it slides
+// for no frame, so that one slid out from under a cover into a frame's reach waits under the frame too. One clear of
+// every frame is drawn where it stands.
+TEST_F(LibraryPackage, ABalloonThatAFrameOverItReachesWaitsUnderIt) {
+    Balloon balloon("High score!", Balloon::COLOR_BLUE);
+    const Rectangle parts = InkOf(balloon, 100, 100);
+    const auto left = static_cast<float>(parts.left), top = static_cast<float>(parts.top);
+    const auto right = static_cast<float>(parts.right), bottom = static_cast<float>(parts.bottom);
+    // The body's top row shows no ink.
+    constexpr int kClearRow = 1;
+    const ScopeExit uncovered([] {
+        Balloon::SetCovers({});
+        Balloon::SetFramesOver({});
+    });
+    const struct {
+        const char* what;
+        RectangleF cover;
+        RectangleF frame;
+        bool drawn;
+    } cases[] = {
+        {"over its tail's tip", {}, {0, bottom - 0.5f, 300, 300}, false},
+        {"over its left end", {}, {0, 0, left + 2, 300}, false},
+        {"over it all", {}, {0, 0, 300, 300}, false},
+        {"beside it", {}, {right, 0, 300, 300}, true},
+        {"above it", {}, {0, 0, 300, top - kClearRow}, true},
+        {"where it slides out from under a cover", {0, 0, 300, top + 5}, {0, bottom + 2, 300, 300}, false},
+    };
+    for (const auto& c : cases) {
+        Balloon::SetCovers(c.cover.Width() > 0 ? std::vector{c.cover} : std::vector<RectangleF>());
+        Balloon::SetFramesOver({c.frame});
+        const Rectangle ink = InkOf(balloon, 100, 100);
+        if (c.drawn) {
+            EXPECT_EQ(ink, parts) << c.what;
+        } else {
+            EXPECT_EQ(ink.right, 0) << c.what;
+        }
+    }
+}
+
 // What is kept clear, the labels on the floor, moves no balloon that stands on it where it is set; one slid out from
 // under a cover lands clear of it where a way is open, and on it where none is rather than stay under the cover.
 TEST_F(LibraryPackage, ABalloonSlidOutFromUnderACoverLandsClearOfWhatIsKeptClear) {

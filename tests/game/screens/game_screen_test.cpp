@@ -3585,6 +3585,99 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
     MediaDiagnostics::KeepMarks(false);
 }
 
+// A guest's balloon that a window's frame reaches, or comes within a clear pixel of, waits under the window until it
+// closes. Upright, the balloons slid up out from under the strip at the view's foot stood against the foot of the
+// merchant's list with their outline under its border, which then read as the balloon's own; on a wide view the
+// window's sides cut them. The balloons clear of the window still show beside it.
+TEST_F(GameScreenTest, AGuestsBalloonThatAWindowReachesWaitsUnderIt) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    for (const auto& [width, across] : {std::pair{480, 0.0F}, std::pair{1280, 1.0F}}) {
+        SCOPED_TRACE(testing::Message() << width << "x720");
+        driver.Resize(width, 720);
+        driver.Step(2);
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+        int beside = 0, near = 0;
+        const PointF start(Camera::pos.x_, Camera::pos.y_);
+        for (float shift = -300; shift <= 300; shift += 15) {
+            MoveViewTo({start.X + shift * across, start.Y + shift * (1 - across)});
+            for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+            driver.Step(2);
+            const auto list = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT);
+            list->value1_ = ItemData::PRICEMODE_BUY;
+            Open(list);
+            const std::vector<Mark> marks = SettledFrameMarks();
+            MediaDiagnostics::KeepMarks(false);
+            for (const Mark& piece : marks) {
+                if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
+                    piece.shown.bottom <= piece.shown.top) {
+                    continue;
+                }
+                beside += piece.kind == Mark::Kind::Text;
+                for (const Mark& frame : marks) {
+                    if (frame.kind != Mark::Kind::Frame || frame.form <= piece.form) continue;
+                    const RectangleF& box = frame.box;
+                    EXPECT_FALSE(Meets(
+                        piece.box, RectangleF(box.left - unit, box.top - unit, box.right + unit, box.bottom + unit)))
+                        << piece.what.ToUtf8() << " at " << piece.box.left << "," << piece.box.top
+                        << " against a frame at " << box.left << "," << box.top << " to " << box.right << ","
+                        << box.bottom << ", view moved by " << shift;
+                    near += Meets(piece.box, RectangleF(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20));
+                }
+            }
+            lab::DiscardWindows(driver);
+        }
+        MoveViewTo(start);
+        EXPECT_GT(beside, 0) << "no balloon showed beside the window";
+        EXPECT_GT(near, 0) << "no balloon came near the window";
+    }
+}
+
+// The menu's reputation box, which stands over the floor just above the panel's left end, is one of the frames that
+// the floor's balloons wait under: a guest's call over the menu's corner stood with its right end cut by the box.
+TEST_F(GameScreenTest, AGuestsBalloonWaitsUnderTheMenusReputationBox) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    int menus = 0, near = 0;
+    for (const int width : {1280, 480}) {
+        SCOPED_TRACE(testing::Message() << width << "x720");
+        driver.Resize(width, 720);
+        driver.Step(2);
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+        SweepTheView(240, 60, 60, [&](float dx, float dy) {
+            for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+            driver.Step(2);
+            ClickKey(kBack);
+            driver.Step(10);
+            const std::vector<Mark> marks = SettledFrameMarks();
+            MediaDiagnostics::KeepMarks(false);
+            lab::DiscardWindows(driver);
+            // The panel is the largest frame of the menu.
+            const Mark* panel = nullptr;
+            for (const Mark& frame : marks) {
+                if (frame.kind != Mark::Kind::Frame || frame.form == marks.front().form) continue;
+                if (!panel || frame.box.Width() * frame.box.Height() > panel->box.Width() * panel->box.Height())
+                    panel = &frame;
+            }
+            if (!panel) return;
+            ++menus;
+            const RectangleF box(panel->box.left - unit, panel->box.top - 21 * unit, panel->box.left + 120 * unit,
+                                 panel->box.top + unit);
+            for (const Mark& piece : marks) {
+                if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
+                    piece.shown.bottom <= piece.shown.top) {
+                    continue;
+                }
+                EXPECT_FALSE(Meets(piece.box, box)) << piece.what.ToUtf8() << " at " << piece.box.left << ","
+                                                    << piece.box.top << ", view moved by " << dx << "," << dy;
+                near += Meets(piece.box, RectangleF(box.left - 40, box.top - 40, box.right + 40, box.bottom + 40));
+            }
+        });
+    }
+    EXPECT_GT(menus, 100);
+    EXPECT_GT(near, 0) << "no balloon came near the box";
+}
+
 // The meters under the top bar cover their icons too, which stand out past the strips' top and left edges: the boom's
 // face and the sign-ups' game, one row under the other.
 TEST_F(GameScreenTest, TheMetersUnderTheBarCoverTheirIcons) {

@@ -218,6 +218,8 @@ void MainMenuWindow::DrawRepute(Graphics& g, Point centre, int frame) {
     const int left = centre.X - kHalfPanel;
     const int top = centre.Y - 145;
     const int width = GameUtil::RateConvert(frame, 0, kOpeningFrames, 0, 118);
+    // The box stands over the floor above the panel: the floor's balloons wait under it as under the panel.
+    if (width > 0) g.MarkFrame(left, top, width + 1, 20);
     g.FillRect(left, top, width, 19, Color(0, 43, 250));
     g.DrawRect(left, top, width, 19, Color(92, 101, 255));
     if (frame < kOpeningFrames) return;

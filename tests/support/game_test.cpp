@@ -18,6 +18,8 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/main.h"
+#include "game/app/translate.h"
+#include "game/screens/game_view.h"
 #include "game/screens/touch_effect_manager.h"
 #include "game/services/migration.h"
 #include "game/services/ranking_form.h"
@@ -156,6 +158,23 @@ std::vector<MediaDiagnostics::Mark> GameTest::SettledFrameMarks() {
     MediaDiagnostics::TakeMarks();
     driver.Step(1);
     return MediaDiagnostics::TakeMarks();
+}
+
+engine::Vec2 GameTest::SpotBetweenPlates(const std::vector<MediaDiagnostics::Mark>& marks, const char* left,
+                                         const char* right, float fromLeft, float fromRight) {
+    const auto box = [&](const char* text) {
+        const auto mark = std::ranges::find_if(marks, [&](const auto& m) { return m.what == LT(text); });
+        EXPECT_NE(mark, marks.end()) << text;
+        return mark != marks.end() ? mark->box : RectangleF{};
+    };
+    const RectangleF first = box(left), second = box(right);
+    const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+    const float leftEdge = first.right + 8 * unit, rightEdge = second.left - 8 * unit;
+    EXPECT_GT(rightEdge - leftEdge, 8 * unit) << left << " and " << right;
+    float x = (leftEdge + rightEdge) / 2;
+    if (fromLeft != 0) x = leftEdge + fromLeft * unit;
+    if (fromRight != 0) x = rightEdge - fromRight * unit;
+    return {x, (first.top + first.bottom) / 2};
 }
 
 std::optional<MediaDiagnostics::Mark> GameTest::WaitForMark(const String& what, int frames,

@@ -61,6 +61,12 @@ protected:
     // Starts keeping the marks, and returns those of the frame after the next, by which the screen shows what the test
     // just set.
     std::vector<MediaDiagnostics::Mark> SettledFrameMarks();
+    // Where a click lands in the gap between two answers side by side whose plates reach eight units either side of
+    // their labels, `left` and `right`: `fromLeft` units right of the left plate's edge or, when that is 0,
+    // `fromRight` units left of the right plate's edge; the gap's middle when both are 0. Expects the labels marked
+    // and a gap of more than eight units between the plates.
+    static engine::Vec2 SpotBetweenPlates(const std::vector<MediaDiagnostics::Mark>& marks, const char* left,
+                                          const char* right, float fromLeft, float fromRight);
     // Takes settled frames until one shows a mark named `what`, for at most `frames` of them: that mark, if any, and
     // every mark of the last frame taken in `marks`.
     std::optional<MediaDiagnostics::Mark> WaitForMark(const String& what, int frames,

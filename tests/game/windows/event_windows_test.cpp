@@ -1229,11 +1229,6 @@ TEST_P(EventPlanLooks, AClickInTheGapBetweenHoldAndReconsiderTakesNeither) {
     Store().researchPoint_[RESEARCHPOINT_HEART] = 10000;
     constexpr int kHold = 2;
     enum Outcome { NEITHER, HOLD, RECONSIDER };
-    const auto label = [](const std::vector<MediaDiagnostics::Mark>& marks, const char* text) {
-        const auto mark = std::ranges::find_if(marks, [&](const auto& m) { return m.what == LT(text); });
-        EXPECT_NE(mark, marks.end()) << text;
-        return mark != marks.end() ? mark->box : RectangleF{};
-    };
     const struct {
         const char* where;
         float fromHoldsPlate;  // units right of the hold plate's right edge, or
@@ -1246,15 +1241,7 @@ TEST_P(EventPlanLooks, AClickInTheGapBetweenHoldAndReconsiderTakesNeither) {
                  {"on the other's plate", 0, -2, RECONSIDER}};
     for (const auto& [where, fromHoldsPlate, fromTheOthers, outcome] : spots) {
         const Ref<SubForm> plan = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_TOP));
-        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-        const RectangleF hold = label(marks, "開催する"), other = label(marks, "考え直す");
-        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
-        const float holdsEdge = hold.right + 8 * unit, othersEdge = other.left - 8 * unit;
-        ASSERT_GT(othersEdge - holdsEdge, 8 * unit);
-        float x = (holdsEdge + othersEdge) / 2;
-        if (fromHoldsPlate != 0) x = holdsEdge + fromHoldsPlate * unit;
-        if (fromTheOthers != 0) x = othersEdge - fromTheOthers * unit;
-        driver.Click({x, (hold.top + hold.bottom) / 2});
+        driver.Click(SpotBetweenPlates(SettledFrameMarks(), "開催する", "考え直す", fromHoldsPlate, fromTheOthers));
         driver.Step(3);
         const Outcome taken = !IsOpen(plan) ? RECONSIDER : (plan->dialog_ ? HOLD : NEITHER);
         EXPECT_EQ(taken, outcome) << where;

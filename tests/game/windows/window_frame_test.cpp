@@ -36,6 +36,23 @@ namespace {
 class WindowFrame : public test::GameTest {
 protected:
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
+
+    // Opens recycling for `game` and reads on the talk that comes a few frames later over it.
+    Ref<SubForm> OpenRecycling(const Ref<GameData>& game) {
+        const auto recycle = MakeRef<SubForm>(TYPE_DESTRUCT_DEVELGAME);
+        recycle->gameData_ = game;
+        FormManager::GetInstance().Push(recycle);
+        for (int calm = 0, frames = 0; calm < 10 || recycle->frame_ == 0; ++frames) {
+            if (frames == 300) {
+                ADD_FAILURE() << "the window's opening talk does not end";
+                break;
+            }
+            calm = TopWindow() == recycle ? calm + 1 : 0;
+            if (calm == 0) ClickKey(Canvas::KEY_SELECT);
+            driver.Step();
+        }
+        return recycle;
+    }
 };
 
 TEST_F(WindowFrame, NamesItsKindAndStepAndSharesItsCursorsWithTouches) {
@@ -111,16 +128,7 @@ TEST_F(WindowFrame, RecyclingTakesAConfirmForEachStageAndThenClearsTheFloorOfThe
     };
     ASSERT_GT(countOnFloor(), 0);
 
-    const auto recycle = MakeRef<SubForm>(TYPE_DESTRUCT_DEVELGAME);
-    recycle->gameData_ = game;
-    FormManager::GetInstance().Push(recycle);
-    // The window's opening talk comes a few frames later, over it.
-    for (int calm = 0, frames = 0; calm < 10 || recycle->frame_ == 0; ++frames) {
-        ASSERT_LT(frames, 300) << "the window's opening talk does not end";
-        calm = TopWindow() == recycle ? calm + 1 : 0;
-        if (calm == 0) ClickKey(Canvas::KEY_SELECT);
-        driver.Step();
-    }
+    const Ref<SubForm> recycle = OpenRecycling(game);
     EXPECT_EQ(recycle->select_, DIALOG_NO) << "the game is kept unless the player says otherwise";
     ClickKey(kLeft);
     ClickKey(Canvas::KEY_SELECT);
@@ -158,29 +166,8 @@ TEST_F(WindowFrame, AClickBetweenRecyclingsYesAndNoTakesNeither) {
                  {"short of No's unit", 0, 2, NEITHER},
                  {"on No", 0, -2, NO}};
     for (const auto& [where, fromYes, fromNo, outcome] : spots) {
-        const auto recycle = MakeRef<SubForm>(TYPE_DESTRUCT_DEVELGAME);
-        recycle->gameData_ = game;
-        FormManager::GetInstance().Push(recycle);
-        for (int calm = 0, frames = 0; calm < 10 || recycle->frame_ == 0; ++frames) {
-            ASSERT_LT(frames, 300) << "the window's opening talk does not end";
-            calm = TopWindow() == recycle ? calm + 1 : 0;
-            if (calm == 0) ClickKey(Canvas::KEY_SELECT);
-            driver.Step();
-        }
-        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-        const auto label = [&](const char* text) {
-            const auto mark = std::ranges::find_if(marks, [&](const auto& m) { return m.what == LT(text); });
-            EXPECT_NE(mark, marks.end()) << text;
-            return mark != marks.end() ? mark->box : RectangleF{};
-        };
-        const RectangleF yes = label("はい"), no = label("いいえ");
-        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
-        const float yesEdge = yes.right + 8 * unit, noEdge = no.left - 8 * unit;
-        ASSERT_GT(noEdge - yesEdge, 8 * unit);
-        float x = (yesEdge + noEdge) / 2;
-        if (fromYes != 0) x = yesEdge + fromYes * unit;
-        if (fromNo != 0) x = noEdge - fromNo * unit;
-        driver.Click({x, (yes.top + yes.bottom) / 2});
+        const Ref<SubForm> recycle = OpenRecycling(game);
+        driver.Click(SpotBetweenPlates(SettledFrameMarks(), "はい", "いいえ", fromYes, fromNo));
         driver.Step(3);
         const Outcome taken = !IsOpen(recycle) ? NO : (recycle->page_ == 1 ? YES : NEITHER);
         EXPECT_EQ(taken, outcome) << where;

@@ -298,6 +298,20 @@ bool ReadsOn(int type) {
 // the clicks went on past it into the shop and bought a second pack.
 int ReadingHold(const TopFormSeen& last);
 
+// The month's report is read on page by page by clicks, as a talk is (`ReadTheReportOn`), and its Details button opens
+// the machines' list over it. Upright, that button lies where a reader's hand rests, and clicks kept there every 1.8 s
+// through the pages opened the list, chose the machine on its row under the spot, opened its page, pressed its Use an
+// Item and used the item on the row there, none of it asked for: each window was opened by a press on the one before,
+// which holds no spot. So the window that a click on the report opens, while its clicks keep a beat, holds the spot
+// where they went down as a window that a clicked talk leaves does: for a reader's pace where it only reads on, and
+// for as long as they keep coming there at their beat where it chooses, as the list does. A click elsewhere on it, or
+// there after a rest, is the player's. The list is opened in the floor's own step, as the report takes the button's
+// key there, so it is known by its kind: the report opens no other window at a click.
+bool OpenedFromTheReportsClicks(const SubForm& window, const TopFormSeen& last) {
+    return window.type_ == TYPE_INFO_GAMEMACHINE_NEW && last.id == FORMID_GAME && MonthEndReport::IsShown() &&
+           ReadingHold(last) != 0 && WithinTalkPace(last.reportClickedAt);
+}
+
 // Whether a talk that was being read on, by presses or keys that came last at `readOnAt`, has just closed onto `top`.
 bool TalkReadOnClosed(const Ref<FormBase>& top, const TopFormSeen& last, std::int64_t readOnAt) {
     const bool talkClosed =
@@ -839,6 +853,27 @@ void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen
     last.floorCellSince = 0;
 }
 
+// The floor under the month's report takes its clicks (`GameForm::AdmitReportTap`), and they read its pages on as
+// they read a talk's: the beat of the pages counts so (`RecordTheReadOn`), from when the report came up, and the window
+// that its Details opens follows it (`OpenedFromTheReportsClicks`). Called at each look of the floor, once
+// the holds that follow a talk just closed onto it have taken the talk's beat.
+void ReadTheReportOn(bool pressedOn, bool clicked, std::int64_t gap, std::int64_t wentDownAfter, TopFormSeen& last) {
+    if (!MonthEndReport::IsShown()) {
+        last.reportBeingRead = false;
+        return;
+    }
+    if (!std::exchange(last.reportBeingRead, true)) {
+        StartReadingOn(last, false, true);
+        last.reportClickedAt = 0;
+    }
+    if (pressedOn) RecordTheReadOn(last, gap, wentDownAfter);
+    if (clicked) {
+        const GameView& view = GameView::GetInstance();
+        last.reportClickedAt = JSystem::CurrentTimeMillis();
+        last.reportClickedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
+    }
+}
+
 // The build list's chosen cell takes one click, and its other cells two, so a player clicks a cell twice, at the
 // marker's pace and at times slower than the system counts a double click, with the hand moved a little: a second
 // click some pixels off the first, past a resting hand's slack, laid the first corner of a floor on the tile under it,
@@ -990,10 +1025,12 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             // What the fight's windows uncover takes no touch while the clicks keep coming, as it takes no key: the
             // win's announcement, the tickets, the paper and the rival's talk would each go by at a click or two.
             const bool heldWhole = last.afterFight || last.uncovered;
-            const bool clickedOn = !heldWhole && FollowsAClickedTalk(*window, last);
+            const bool afterTheTalk = !heldWhole && FollowsAClickedTalk(*window, last);
+            const bool fromTheReport = !heldWhole && !afterTheTalk && OpenedFromTheReportsClicks(*window, last);
+            const bool clickedOn = afterTheTalk || fromTheReport;
             if (heldWhole || clickedOn) window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
             if (clickedOn) {
-                window->talkClickSpot_ = last.talkPressedSpot;
+                window->talkClickSpot_ = afterTheTalk ? last.talkPressedSpot : last.reportClickedSpot;
                 window->talkClickPace_ = HeldSpotsPace(last);
             }
             // A window that only reads on or closes at a click (`ReadsOnAtAClick`) holds the talk's spot for a
@@ -1150,6 +1187,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     HoldFloorConfirmKeys(top, last, pressedAfter);
     HoldWindowConfirmKeys(top, last, pressedAfter);
     HoldClicksAtTheTalksBeat(top, talkClosed || showClosed, clicked, last, pressedAfter, clickedAfter);
+    if (top->GetId() == FORMID_GAME) ReadTheReportOn(pressedOn, clicked, gap, wentDownAfter, last);
     if (pressedOn) last.pressGap = gap;
     if (IsConfirmKeyDown()) last.confirmedAt = JSystem::CurrentTimeMillis();
     if (clicked) last.clickedAt = JSystem::CurrentTimeMillis();

@@ -4411,3 +4411,87 @@ TEST_F(GameScreenTest, EnterAtTheGreetingsBeatBuysNothingPastAClickedDoor) {
 }  // namespace
 
 }  // namespace brix::game
+
+namespace brix::game {
+namespace {
+
+// A store with a row of the machines' list, and of the items' list, under every spot of the report's Details button.
+class ReportClicksTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        const Ref<GameMachine> first = Store().gameMachineList_[0];
+        for (int i = 0; i < 4; ++i) {
+            const auto machine = MakeRef<GameMachine>();
+            machine->Init(first->Get_gameData(), first->baseAddress_);
+            machine->state_ = GameMachine::STATE_NORMAL;
+            Store().gameMachineList_.AddElement(machine);
+        }
+        for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = std::max(item->haveNum_, 1);
+        // The hint, which comes and goes, would move the report and the windows with it.
+        for (const auto& hint : App().tutorialData_) hint->ChangeState(TutorialData::STATE_FINISH);
+        SaveInt(SAVEI_GAME_SPEED) = 0;
+    }
+
+    // A spot, in the screen's pixels, just inside the top of the report's Details button.
+    Point DetailsSpot(int height) {
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+        driver.Step(2);
+        const std::optional<engine::Vec2> middle = lab::Driver::FindArea(ID_KEYCLICK, KEYID_1);
+        const std::optional<Rect> button = MonthEndReport::GetDetailsButton();
+        MonthEndReport::Finish_endMonth();
+        driver.Step(40);
+        if (!middle || !button) return {};
+        const int rise = (button->Height / 2 - 2) * height / Form().GetGameHeight();
+        return {static_cast<int>(middle->x), static_cast<int>(middle->y) - rise};
+    }
+
+    // Clicks at `spot`, in the screen's pixels, `frames` of 50 ms from the frame before.
+    void ClickAfter(int frames, Point spot) {
+        driver.Step(frames - 1);
+        driver.Click({static_cast<float>(spot.X), static_cast<float>(spot.Y)});
+        driver.Step();
+    }
+};
+
+// Upright, the report's Details button lies where a reader's hand rests on the report, over a row of the machines'
+// list that it opens, the Use an Item of the machine's page and a row of its items. Clicks kept there every 1.8 s from
+// the report's coming up opened the list, chose and opened the machine, its item list, and used an item, none of it
+// asked for. They stop at the list, which holds the spot while they keep their beat; in landscape no window on the way
+// has what spends under the spot. Details clicked after a look, then each window after a look at the same spot, uses
+// the item.
+TEST_F(ReportClicksTest, ClicksKeptAtOneSpotThroughTheMonthsReportUseNoItem) {
+    for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        DismissWindows();
+        driver.Step(5);
+        const Point spot = DetailsSpot(height);
+        ASSERT_NE(spot, Point());
+        const int have = HeldItems();
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+        driver.Step(2);
+        for (int i = 0; i < 20; ++i) {
+            ClickAfter(36, spot);
+            EXPECT_EQ(HeldItems(), have) << "click " << i << ", over " << TopKind();
+        }
+        EXPECT_NE(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+        lab::DiscardWindows(driver);
+        MonthEndReport::Finish_endMonth();
+        driver.Step(40);
+    }
+    // Upright, a player who looks at each window clicks there on purpose.
+    driver.Resize(480, 720);
+    DismissWindows();
+    driver.Step(5);
+    const Point spot = DetailsSpot(720);
+    const int have = HeldItems();
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    for (int i = 0; i < 8 && HeldItems() == have; ++i) ClickAfter(60, spot);
+    EXPECT_EQ(HeldItems(), have - 1) << "over " << TopKind();
+    lab::DiscardWindows(driver);
+    MonthEndReport::Finish_endMonth();
+}
+
+}  // namespace
+}  // namespace brix::game

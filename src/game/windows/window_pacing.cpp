@@ -840,8 +840,14 @@ void StartFollowingTheTalksPace(const Ref<FormBase>& window, TopFormSeen& last) 
     last.floorPaced = {};
     last.floorPacedSince = last.floorRunAt = last.floorRunPace = 0;
     last.windowPaced = window;
-    // As the run through the windows does (`StartTheRunFromTheTalk`), at the slowest beat of the talk's pages.
-    StartTheRun(last.talkConfirmedAt, last.readOnBeat, last.floorRunAt, last.floorRunPace);
+    // As the run through the windows does (`StartTheRunFromTheTalk`), at the slowest beat of the talk's pages. A page
+    // read on alone gives no beat, and the press that read it was aimed at its line, not at the window under it: the
+    // season's talk of one line, read on by Return after a look, left the contests' list, whose next Return, 1.8 s on,
+    // opened the lit contest's page, and the one after entered it. So that window follows the run at the slowest beat
+    // that a run is followed at, as one that spends does: the first Enter after a look of three seconds is the
+    // player's.
+    const std::int64_t beat = last.beatOfAPageAlone ? kLongestRunBeatMillis : last.readOnBeat;
+    StartTheRun(last.talkConfirmedAt, beat, last.floorRunAt, last.floorRunPace);
 }
 
 void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last,
@@ -1161,7 +1167,12 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         StartHoldingFloorConfirmKeys(top, last);
         FollowTheTalksPace(last);
     }
-    const bool keptTheRun = last.windowRunAt != 0 && last.confirmedAt > last.clickedAt;
+    // So does the floor that a window come up by itself uncovers as the run of keys that read it on goes on
+    // (`KeepsTheUnaskedRun`): Return kept every 1.8 s through the stage of a store grown popular closed it onto the
+    // floor, brought back the view's cursor on the machine it rested on, opened its page at the next and its Use an
+    // Item at the one after, which left the lit item one press from being used, none of it seen.
+    const bool unaskedWindowClosed = last.unaskedRunAt != 0 && IsInterruption(last.windowType);
+    const bool keptTheRun = (last.windowRunAt != 0 || unaskedWindowClosed) && last.confirmedAt > last.clickedAt;
     if (top->GetId() == FORMID_GAME && changed && !talkClosed && !uncovered && last.id == FORMID_SUB && keptTheRun &&
         HasClosed(last.form.Lock())) {
         FollowTheRunOntoTheFloor(top, last);

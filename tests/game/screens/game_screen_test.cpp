@@ -4286,9 +4286,10 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
 
 // A talk that comes up by itself is read on by Returns that nobody aimed at what comes after it. Kept every 1.8 s or
 // 2.5 s past the line of a store grown popular, over the floor with the view's cursor on a machine, they went on onto
-// the floor, named the machine, opened its page and Use an Item, and used the lit item. The floor and the windows take
-// those Returns as their keys set, and the list that spends turns them away until a look of three seconds. A click on
-// the floor is the player's own: the Returns after it, at the same pace, use the item at once.
+// the floor, named the machine, opened its page and Use an Item, and used the lit item. The floor that the event's
+// stage leaves turns them away while they keep their beat; a look of three seconds, and the same Returns open the
+// machine's page, its items and use the lit one. A click on the floor is the player's own: the Returns after it, at
+// the same pace, use the item at once.
 TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     const auto enter = [&](int frames) {
@@ -4305,6 +4306,7 @@ TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
         std::vector<int> held;  // given back after each case, as the last of an item leaves none to use
         for (const Ref<ItemData>& item : App().itemData_) held.push_back(item->haveNum_);
         App().eventNum_[EVENT_INIT_WIN_SETUP] = 1;  // the machine's page has told of itself long ago
+        App().eventNum_[EVENT_INIT_GUEST1] = 1;     // and the first guest's talk would come up by itself
         ASSERT_NO_FATAL_FAILURE(PickWithTheView(machine));
         driver.Step(60);
         App().eventNum_[EVENT_TOWNPOPULAR100] = 0;
@@ -4321,11 +4323,12 @@ TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
             EXPECT_EQ(HeldItems(), have - 1) << "page, Use an Item, and the lit item, after the click";
         } else {
             for (int i = 0; i < 8; ++i) enter(pace);
-            EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+            EXPECT_EQ(TopWindow(), nullptr) << "over " << TopKind();
             EXPECT_EQ(HeldItems(), have);
             enter(64);
+            for (int i = 0; i < 4 && HeldItems() == have; ++i) enter(pace);
             driver.Step(3);
-            EXPECT_EQ(HeldItems(), have - 1) << "Return after a look";
+            EXPECT_EQ(HeldItems(), have - 1) << "Returns after a look";
         }
         for (int i = 0; i < 3; ++i) {  // and what the use brings after it
             lab::DiscardWindows(driver);

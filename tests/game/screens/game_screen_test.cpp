@@ -2295,6 +2295,41 @@ TEST_F(GameScreenTest, AWindowThatComesUpByItselfTakesNoClickForItsFirstHalfSeco
     DismissWindows();
 }
 
+// The applicants come up by themselves, and a player who reads on at a steady beat, by Return or by clicks where their
+// Hire lies, meets the question that hires: it starts on No, which the next press there answers, so however long the
+// presses go on, at a reader's pace or slower, nobody is hired.
+TEST_F(GameScreenTest, PressesKeptUpAtTheApplicantsThatCameByThemselvesHireNobody) {
+    const Vector<Ref<GuestData>> applicants = GuestData::GetClerkList();
+    ASSERT_GE(applicants.Size(), 2);
+    for (const bool click : {false, true}) {
+        for (const int pace : {30, 36, 50}) {  // 1.5 s, 1.8 s and 2.5 s
+            SCOPED_TRACE(testing::Message() << (click ? "clicks" : "Return") << " every " << pace << " frames");
+            const int hired = Store().employClerkDataList_.Size();
+            FormManagerBase::RunByItself(
+                [&] { OpenWindow({.type = TYPE_CLERK_INFO_RECRUIT, .guestList = applicants}); });
+            ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_CLERK_INFO_RECRUIT; }, 10));
+            const Ref<SubForm> window = TopWindow();
+            driver.Step(12);
+            const lab::Driver::Vec2 hire{3.0f * (window->GetBoxLeft() + 120), 3.0f * 207};
+            bool asked = false;
+            for (int i = 0; i < 12; ++i) {
+                driver.Step(pace - 1);
+                if (click) {
+                    driver.Click(hire);
+                } else {
+                    driver.Press(engine::key::RETURN);
+                }
+                driver.Step();
+                asked = asked || window->dialog_;
+                EXPECT_EQ(Store().employClerkDataList_.Size(), hired) << "press " << i;
+            }
+            EXPECT_TRUE(asked) << "the presses never reached the question";
+            lab::DiscardWindows(driver);
+            driver.Step(40);
+        }
+    }
+}
+
 // A window that interrupts play by itself, a talk, the news of guests come in or of a guest's friends, is not taken in
 // for its first half second: a click on the corner's Menu then was aimed at the Menu that the player saw there, and
 // opens the menu over it, as m does, the window following once the menu is closed, even when the button goes down

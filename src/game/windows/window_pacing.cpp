@@ -185,7 +185,7 @@ bool ChoosesAtAPress(int type) {
 // seconds, while Return went on. They are the windows whose confirm key only reads them on (`ChoosesAtAPress`), but a
 // question, whose Yes may pay or hire, and the lists that close a game event (what each took, the friends made, the
 // scores) and a score challenge's result: these go on, or give the prize, at a press that spends nothing, and a click
-// on a row that is not chosen only chooses it. Their keys keep a list's pace from the talk.
+// on a row that is not chosen only chooses it. Their keys are held so too, for a reader's pace from the talk.
 bool ReadsOnAtAClick(int type) {
     const bool closesTheEvent = type == TYPE_GAMEROOM2_FINISH_BONUS || type == TYPE_GAMEROOM2_FINISH_FRIEND ||
                                 type == TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE ||
@@ -1062,7 +1062,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 UncoveredByAnItemsShow(*window, last, openedAt)) {
                 window->HoldConfirmKeys(JSystem::CurrentTimeMillis());
             }
-            if (confirmedOn && !heldWhole && !pacedFromTheFight && ChoosesAtAPress(window->type_)) {
+            // A window that only reads on at a press (`ReadsOnAtAClick`) holds the keys for a reader's pace from the
+            // close, as it holds the clicks, and no longer: held at the talk's beat, the friendship list at a game
+            // event's end took none of seventeen Returns every 1.2 s, and stood as if hung.
+            const bool readsOn = ReadsOnAtAClick(window->type_);
+            if (confirmedOn && !heldWhole && !pacedFromTheFight && ChoosesAtAPress(window->type_) && !readsOn) {
                 StartFollowingTheTalksPace(top, last);
             }
             last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;

@@ -537,6 +537,38 @@ TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsGoOnPastTheFriendshipLis
     EXPECT_FALSE(IsOpen(friends));
 }
 
+// Return kept up at a reader's beat through the event's closing talks goes on past the friendship list, whose press
+// chooses nothing: it holds the keys for a reader's pace from the talk's close, and no longer. Held at the talk's beat,
+// it took none of seventeen Returns every 1.2 s, and at 2.3 s only the fifth went on, while the page stood still.
+TEST_F(EventWindows, ReturnAtAReadersBeatGoesOnPastTheFriendshipList) {
+    const auto pressReturn = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    };
+    for (const int beat : {6, 12}) {  // frames of 200 ms between the presses
+        SCOPED_TRACE(beat);
+        lab::DiscardWindows(driver);
+        Store().activityCapList_.Clear();
+        SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
+        OpenKind(TYPE_GAMEROOM2_FINISH);
+        bool talked = false;
+        for (int presses = 0; presses < 100 && TopKind() != TYPE_GAMEROOM2_FINISH_FRIEND; ++presses) {
+            talked = talked || (TopKind() == TYPE_TALK && FindWindow(TYPE_GAMEROOM2_FINISH_FRIEND));
+            pressReturn();
+            Wait(beat);
+        }
+        ASSERT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_FRIEND);
+        ASSERT_TRUE(talked);
+        const Ref<SubForm> friends = TopWindow();
+        for (int presses = 0; presses < 3 && IsOpen(friends); ++presses) {
+            pressReturn();
+            Wait(beat);
+        }
+        EXPECT_FALSE(IsOpen(friends));
+    }
+    lab::DiscardWindows(driver);
+}
+
 // The score challenge's result comes up under the talk that tells of it. Clicks that read the talk on at its OK, one
 // every two seconds, close the result at that OK once a reader's pace has passed, as they go on from the event's lists.
 TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsCloseTheChallengesResult) {

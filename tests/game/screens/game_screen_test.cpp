@@ -4446,13 +4446,6 @@ TEST_F(GameScreenTest, EnterAtTheGreetingsBeatBuysNothingPastAClickedDoor) {
     }
 }
 
-}  // namespace
-
-}  // namespace brix::game
-
-namespace brix::game {
-namespace {
-
 // A store with a row of the machines' list, and of the items' list, under every spot of the report's Details button.
 class ReportClicksTest : public GameScreenTest {
 protected:
@@ -4532,4 +4525,5 @@ TEST_F(ReportClicksTest, ClicksKeptAtOneSpotThroughTheMonthsReportUseNoItem) {
 }
 
 }  // namespace
+
 }  // namespace brix::game

@@ -1039,6 +1039,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->talkClickSpot_ = afterTheTalk ? last.talkPressedSpot : last.reportClickedSpot;
                 window->talkClickPace_ = HeldSpotsPace(last);
             }
+            // The first click on the report may land on Details as its page comes up, aimed at the page, and gives
+            // no beat: the clicks that went on there every 1.8 s passed a reader's pace and used an item. The list
+            // holds that spot at the slowest beat that a run is followed at, as a window left by a one-line talk
+            // holds the keys.
+            if (fromTheReport && last.beatOfAPageAlone) window->talkClickPace_ = kLongestRunPaceMillis;
             // A window that only reads on or closes at a click (`ReadsOnAtAClick`) holds the talk's spot for a
             // reader's pace from the close, and no longer: its press spends nothing.
             if (clickedOn && ReadsOnAtAClick(window->type_)) {

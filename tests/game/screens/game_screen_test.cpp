@@ -4511,6 +4511,22 @@ TEST_F(ReportClicksTest, ClicksKeptAtOneSpotThroughTheMonthsReportUseNoItem) {
         MonthEndReport::Finish_endMonth();
         driver.Step(40);
     }
+    // Upright, the first of those clicks may land on Details as the report's page comes up, before anything was read.
+    {
+        driver.Resize(480, 720);
+        DismissWindows();
+        driver.Step(5);
+        const Point spot = DetailsSpot(720);
+        const int have = HeldItems();
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+        ClickAfter(12, spot);
+        ASSERT_EQ(TopKind(), TYPE_INFO_GAMEMACHINE_NEW);
+        for (int i = 0; i < 12; ++i) ClickAfter(36, spot);
+        EXPECT_EQ(HeldItems(), have) << "over " << TopKind();
+        lab::DiscardWindows(driver);
+        MonthEndReport::Finish_endMonth();
+        driver.Step(40);
+    }
     // Upright, a player who looks at each window clicks there on purpose.
     driver.Resize(480, 720);
     DismissWindows();

@@ -188,6 +188,8 @@ struct TopFormSeen {
     // Whether the presses on the month's report are being counted as read-ons, from its coming up on top; when and
     // where, in screen pixels, a click was last seen on it, 0 for none since then.
     bool reportBeingRead = false;
+    // Whether the last press on it was the first to read it on.
+    bool reportsFirstPress = false;
     std::int64_t reportClickedAt = 0;
     Point reportClickedSpot;
     // The beat at which those presses read on the talk that last closed, and when the last of the presses that keep it

@@ -872,7 +872,10 @@ void ReadTheReportOn(bool pressedOn, bool clicked, std::int64_t gap, std::int64_
         StartReadingOn(last, false, true);
         last.reportClickedAt = 0;
     }
-    if (pressedOn) RecordTheReadOn(last, gap, wentDownAfter);
+    if (pressedOn) {
+        last.reportsFirstPress = !last.firstPageReadOn;
+        RecordTheReadOn(last, gap, wentDownAfter);
+    }
     if (clicked) {
         const GameView& view = GameView::GetInstance();
         last.reportClickedAt = JSystem::CurrentTimeMillis();
@@ -1040,10 +1043,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->talkClickPace_ = HeldSpotsPace(last);
             }
             // The first click on the report may land on Details as its page comes up, aimed at the page, and gives
-            // no beat: the clicks that went on there every 1.8 s passed a reader's pace and used an item. The list
-            // holds that spot at the slowest beat that a run is followed at, as a window left by a one-line talk
-            // holds the keys.
-            if (fromTheReport && last.beatOfAPageAlone) window->talkClickPace_ = kLongestRunPaceMillis;
+            // the report no beat of its own: the clicks that went on there every 1.8 s passed a reader's pace and
+            // used an item. The list holds that spot at the slowest beat that a run is followed at, as a window left
+            // by a one-line talk holds the keys.
+            if (fromTheReport && last.reportsFirstPress) window->talkClickPace_ = kLongestRunPaceMillis;
             // A window that only reads on or closes at a click (`ReadsOnAtAClick`) holds the talk's spot for a
             // reader's pace from the close, and no longer: its press spends nothing.
             if (clickedOn && ReadsOnAtAClick(window->type_)) {

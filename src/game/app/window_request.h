@@ -185,6 +185,13 @@ struct TopFormSeen {
     std::int64_t pressGap = 0;
     // Whether the month's report stood over the floor at the last look.
     bool reportShown = false;
+    // Whether the presses on the month's report are being counted as read-ons, from its coming up on top; when and
+    // where, in screen pixels, a click was last seen on it, 0 for none since then.
+    bool reportBeingRead = false;
+    // Whether the last press on it was the first to read it on.
+    bool reportsFirstPress = false;
+    std::int64_t reportClickedAt = 0;
+    Point reportClickedSpot;
     // The beat at which those presses read on the talk that last closed, and when the last of the presses that keep it
     // was seen; 0 for none, or once they have rested longer or a key other than a confirm key was pressed. While they
     // keep it, a click confirms nothing in placement, nor in a window that spends at a press.

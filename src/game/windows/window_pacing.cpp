@@ -185,7 +185,7 @@ bool ChoosesAtAPress(int type) {
 // seconds, while Return went on. They are the windows whose confirm key only reads them on (`ChoosesAtAPress`), but a
 // question, whose Yes may pay or hire, and the lists that close a game event (what each took, the friends made, the
 // scores) and a score challenge's result: these go on, or give the prize, at a press that spends nothing, and a click
-// on a row that is not chosen only chooses it. Their keys keep a list's pace from the talk.
+// on a row that is not chosen only chooses it. Their keys are held so too, for a reader's pace from the talk.
 bool ReadsOnAtAClick(int type) {
     const bool closesTheEvent = type == TYPE_GAMEROOM2_FINISH_BONUS || type == TYPE_GAMEROOM2_FINISH_FRIEND ||
                                 type == TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE ||
@@ -297,6 +297,20 @@ bool ReadsOn(int type) {
 // under the spot and used a second item at the next click; through the ticket shop's popup, which one click closes,
 // the clicks went on past it into the shop and bought a second pack.
 int ReadingHold(const TopFormSeen& last);
+
+// The month's report is read on page by page by clicks, as a talk is (`ReadTheReportOn`), and its Details button opens
+// the machines' list over it. Upright, that button lies where a reader's hand rests, and clicks kept there every 1.8 s
+// through the pages opened the list, chose the machine on its row under the spot, opened its page, pressed its Use an
+// Item and used the item on the row there, none of it asked for: each window was opened by a press on the one before,
+// which holds no spot. So the window that a click on the report opens, while its clicks keep a beat, holds the spot
+// where they went down as a window that a clicked talk leaves does: for a reader's pace where it only reads on, and
+// for as long as they keep coming there at their beat where it chooses, as the list does. A click elsewhere on it, or
+// there after a rest, is the player's. The list is opened in the floor's own step, as the report takes the button's
+// key there, so it is known by its kind: the report opens no other window at a click.
+bool OpenedFromTheReportsClicks(const SubForm& window, const TopFormSeen& last) {
+    return window.type_ == TYPE_INFO_GAMEMACHINE_NEW && last.id == FORMID_GAME && MonthEndReport::IsShown() &&
+           ReadingHold(last) != 0 && WithinTalkPace(last.reportClickedAt);
+}
 
 // Whether a talk that was being read on, by presses or keys that came last at `readOnAt`, has just closed onto `top`.
 bool TalkReadOnClosed(const Ref<FormBase>& top, const TopFormSeen& last, std::int64_t readOnAt) {
@@ -826,8 +840,14 @@ void StartFollowingTheTalksPace(const Ref<FormBase>& window, TopFormSeen& last) 
     last.floorPaced = {};
     last.floorPacedSince = last.floorRunAt = last.floorRunPace = 0;
     last.windowPaced = window;
-    // As the run through the windows does (`StartTheRunFromTheTalk`), at the slowest beat of the talk's pages.
-    StartTheRun(last.talkConfirmedAt, last.readOnBeat, last.floorRunAt, last.floorRunPace);
+    // As the run through the windows does (`StartTheRunFromTheTalk`), at the slowest beat of the talk's pages. A page
+    // read on alone gives no beat, and the press that read it was aimed at its line, not at the window under it: the
+    // season's talk of one line, read on by Return after a look, left the contests' list, whose next Return, 1.8 s on,
+    // opened the lit contest's page, and the one after entered it. So that window follows the run at the slowest beat
+    // that a run is followed at, as one that spends does: the first Enter after a look of three seconds is the
+    // player's.
+    const std::int64_t beat = last.beatOfAPageAlone ? kLongestRunBeatMillis : last.readOnBeat;
+    StartTheRun(last.talkConfirmedAt, beat, last.floorRunAt, last.floorRunPace);
 }
 
 void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last,
@@ -837,6 +857,30 @@ void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen
     last.floorClickedSpot = spot;
     last.floorClickedPace = pace;
     last.floorCellSince = 0;
+}
+
+// The floor under the month's report takes its clicks (`GameForm::AdmitReportTap`), and they read its pages on as
+// they read a talk's: the beat of the pages counts so (`RecordTheReadOn`), from when the report came up, and the window
+// that its Details opens follows it (`OpenedFromTheReportsClicks`). Called at each look of the floor, once
+// the holds that follow a talk just closed onto it have taken the talk's beat.
+void ReadTheReportOn(bool pressedOn, bool clicked, std::int64_t gap, std::int64_t wentDownAfter, TopFormSeen& last) {
+    if (!MonthEndReport::IsShown()) {
+        last.reportBeingRead = false;
+        return;
+    }
+    if (!std::exchange(last.reportBeingRead, true)) {
+        StartReadingOn(last, false, true);
+        last.reportClickedAt = 0;
+    }
+    if (pressedOn) {
+        last.reportsFirstPress = !last.firstPageReadOn;
+        RecordTheReadOn(last, gap, wentDownAfter);
+    }
+    if (clicked) {
+        const GameView& view = GameView::GetInstance();
+        last.reportClickedAt = JSystem::CurrentTimeMillis();
+        last.reportClickedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
+    }
 }
 
 // The build list's chosen cell takes one click, and its other cells two, so a player clicks a cell twice, at the
@@ -990,12 +1034,19 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             // What the fight's windows uncover takes no touch while the clicks keep coming, as it takes no key: the
             // win's announcement, the tickets, the paper and the rival's talk would each go by at a click or two.
             const bool heldWhole = last.afterFight || last.uncovered;
-            const bool clickedOn = !heldWhole && FollowsAClickedTalk(*window, last);
+            const bool afterTheTalk = !heldWhole && FollowsAClickedTalk(*window, last);
+            const bool fromTheReport = !heldWhole && !afterTheTalk && OpenedFromTheReportsClicks(*window, last);
+            const bool clickedOn = afterTheTalk || fromTheReport;
             if (heldWhole || clickedOn) window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
             if (clickedOn) {
-                window->talkClickSpot_ = last.talkPressedSpot;
+                window->talkClickSpot_ = afterTheTalk ? last.talkPressedSpot : last.reportClickedSpot;
                 window->talkClickPace_ = HeldSpotsPace(last);
             }
+            // The first click on the report may land on Details as its page comes up, aimed at the page, and gives
+            // the report no beat of its own: the clicks that went on there every 1.8 s passed a reader's pace and
+            // used an item. The list holds that spot at the slowest beat that a run is followed at, as a window left
+            // by a one-line talk holds the keys.
+            if (fromTheReport && last.reportsFirstPress) window->talkClickPace_ = kLongestRunPaceMillis;
             // A window that only reads on or closes at a click (`ReadsOnAtAClick`) holds the talk's spot for a
             // reader's pace from the close, and no longer: its press spends nothing.
             if (clickedOn && ReadsOnAtAClick(window->type_)) {
@@ -1019,7 +1070,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 UncoveredByAnItemsShow(*window, last, openedAt)) {
                 window->HoldConfirmKeys(JSystem::CurrentTimeMillis());
             }
-            if (confirmedOn && !heldWhole && !pacedFromTheFight && ChoosesAtAPress(window->type_)) {
+            // A window that only reads on at a press (`ReadsOnAtAClick`) holds the keys for a reader's pace from the
+            // close, as it holds the clicks, and no longer: held at the talk's beat, the friendship list at a game
+            // event's end took none of seventeen Returns every 1.2 s, and stood as if hung.
+            const bool readsOn = ReadsOnAtAClick(window->type_);
+            if (confirmedOn && !heldWhole && !pacedFromTheFight && ChoosesAtAPress(window->type_) && !readsOn) {
                 StartFollowingTheTalksPace(top, last);
             }
             last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;
@@ -1124,7 +1179,12 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         StartHoldingFloorConfirmKeys(top, last);
         FollowTheTalksPace(last);
     }
-    const bool keptTheRun = last.windowRunAt != 0 && last.confirmedAt > last.clickedAt;
+    // So does the floor that a window come up by itself uncovers as the run of keys that read it on goes on
+    // (`KeepsTheUnaskedRun`): Return kept every 1.8 s through the stage of a store grown popular closed it onto the
+    // floor, brought back the view's cursor on the machine it rested on, opened its page at the next and its Use an
+    // Item at the one after, which left the lit item one press from being used, none of it seen.
+    const bool unaskedWindowClosed = last.unaskedRunAt != 0 && IsInterruption(last.windowType);
+    const bool keptTheRun = (last.windowRunAt != 0 || unaskedWindowClosed) && last.confirmedAt > last.clickedAt;
     if (top->GetId() == FORMID_GAME && changed && !talkClosed && !uncovered && last.id == FORMID_SUB && keptTheRun &&
         HasClosed(last.form.Lock())) {
         FollowTheRunOntoTheFloor(top, last);
@@ -1150,6 +1210,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     HoldFloorConfirmKeys(top, last, pressedAfter);
     HoldWindowConfirmKeys(top, last, pressedAfter);
     HoldClicksAtTheTalksBeat(top, talkClosed || showClosed, clicked, last, pressedAfter, clickedAfter);
+    if (top->GetId() == FORMID_GAME) ReadTheReportOn(pressedOn, clicked, gap, wentDownAfter, last);
     if (pressedOn) last.pressGap = gap;
     if (IsConfirmKeyDown()) last.confirmedAt = JSystem::CurrentTimeMillis();
     if (clicked) last.clickedAt = JSystem::CurrentTimeMillis();

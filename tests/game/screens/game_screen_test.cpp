@@ -2419,6 +2419,41 @@ TEST_F(GameScreenTest, AWindowThatComesUpByItselfTakesNoClickForItsFirstHalfSeco
     DismissWindows();
 }
 
+// The applicants come up by themselves, and a player who reads on at a steady beat, by Return or by clicks where their
+// Hire lies, meets the question that hires: it starts on No, which the next press there answers, so however long the
+// presses go on, at a reader's pace or slower, nobody is hired.
+TEST_F(GameScreenTest, PressesKeptUpAtTheApplicantsThatCameByThemselvesHireNobody) {
+    const Vector<Ref<GuestData>> applicants = GuestData::GetClerkList();
+    ASSERT_GE(applicants.Size(), 2);
+    for (const bool click : {false, true}) {
+        for (const int pace : {30, 36, 50}) {  // 1.5 s, 1.8 s and 2.5 s
+            SCOPED_TRACE(testing::Message() << (click ? "clicks" : "Return") << " every " << pace << " frames");
+            const int hired = Store().employClerkDataList_.Size();
+            FormManagerBase::RunByItself(
+                [&] { OpenWindow({.type = TYPE_CLERK_INFO_RECRUIT, .guestList = applicants}); });
+            ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_CLERK_INFO_RECRUIT; }, 10));
+            const Ref<SubForm> window = TopWindow();
+            driver.Step(12);
+            const lab::Driver::Vec2 hire{3.0f * (window->GetBoxLeft() + 120), 3.0f * 207};
+            bool asked = false;
+            for (int i = 0; i < 12; ++i) {
+                driver.Step(pace - 1);
+                if (click) {
+                    driver.Click(hire);
+                } else {
+                    driver.Press(engine::key::RETURN);
+                }
+                driver.Step();
+                asked = asked || window->dialog_;
+                EXPECT_EQ(Store().employClerkDataList_.Size(), hired) << "press " << i;
+            }
+            EXPECT_TRUE(asked) << "the presses never reached the question";
+            lab::DiscardWindows(driver);
+            driver.Step(40);
+        }
+    }
+}
+
 // A window that interrupts play by itself, a talk, the news of guests come in or of a guest's friends, is not taken in
 // for its first half second: a click on the corner's Menu then was aimed at the Menu that the player saw there, and
 // opens the menu over it, as m does, the window following once the menu is closed, even when the button goes down
@@ -4503,9 +4538,10 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
 
 // A talk that comes up by itself is read on by Returns that nobody aimed at what comes after it. Kept every 1.8 s or
 // 2.5 s past the line of a store grown popular, over the floor with the view's cursor on a machine, they went on onto
-// the floor, named the machine, opened its page and Use an Item, and used the lit item. The floor and the windows take
-// those Returns as their keys set, and the list that spends turns them away until a look of three seconds. A click on
-// the floor is the player's own: the Returns after it, at the same pace, use the item at once.
+// the floor, named the machine, opened its page and Use an Item, and used the lit item. The floor that the event's
+// stage leaves turns them away while they keep their beat; a look of three seconds, and the same Returns open the
+// machine's page, its items and use the lit one. A click on the floor is the player's own: the Returns after it, at
+// the same pace, use the item at once.
 TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     const auto enter = [&](int frames) {
@@ -4522,6 +4558,7 @@ TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
         std::vector<int> held;  // given back after each case, as the last of an item leaves none to use
         for (const Ref<ItemData>& item : App().itemData_) held.push_back(item->haveNum_);
         App().eventNum_[EVENT_INIT_WIN_SETUP] = 1;  // the machine's page has told of itself long ago
+        App().eventNum_[EVENT_INIT_GUEST1] = 1;     // and the first guest's talk would come up by itself
         ASSERT_NO_FATAL_FAILURE(PickWithTheView(machine));
         driver.Step(60);
         App().eventNum_[EVENT_TOWNPOPULAR100] = 0;
@@ -4538,11 +4575,12 @@ TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
             EXPECT_EQ(HeldItems(), have - 1) << "page, Use an Item, and the lit item, after the click";
         } else {
             for (int i = 0; i < 8; ++i) enter(pace);
-            EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+            EXPECT_EQ(TopWindow(), nullptr) << "over " << TopKind();
             EXPECT_EQ(HeldItems(), have);
             enter(64);
+            for (int i = 0; i < 4 && HeldItems() == have; ++i) enter(pace);
             driver.Step(3);
-            EXPECT_EQ(HeldItems(), have - 1) << "Return after a look";
+            EXPECT_EQ(HeldItems(), have - 1) << "Returns after a look";
         }
         for (int i = 0; i < 3; ++i) {  // and what the use brings after it
             lab::DiscardWindows(driver);
@@ -4623,6 +4661,100 @@ TEST_F(GameScreenTest, EnterAtTheGreetingsBeatBuysNothingPastAClickedDoor) {
         lab::DiscardWindows(driver);
         driver.Step(5);
     }
+}
+
+// A store with a row of the machines' list, and of the items' list, under every spot of the report's Details button.
+class ReportClicksTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        const Ref<GameMachine> first = Store().gameMachineList_[0];
+        for (int i = 0; i < 4; ++i) {
+            const auto machine = MakeRef<GameMachine>();
+            machine->Init(first->Get_gameData(), first->baseAddress_);
+            machine->state_ = GameMachine::STATE_NORMAL;
+            Store().gameMachineList_.AddElement(machine);
+        }
+        for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = std::max(item->haveNum_, 1);
+        // The hint, which comes and goes, would move the report and the windows with it.
+        for (const auto& hint : App().tutorialData_) hint->ChangeState(TutorialData::STATE_FINISH);
+        SaveInt(SAVEI_GAME_SPEED) = 0;
+    }
+
+    // A spot, in the screen's pixels, just inside the top of the report's Details button.
+    Point DetailsSpot(int height) {
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+        driver.Step(2);
+        const std::optional<engine::Vec2> middle = lab::Driver::FindArea(ID_KEYCLICK, KEYID_1);
+        const std::optional<Rect> button = MonthEndReport::GetDetailsButton();
+        MonthEndReport::Finish_endMonth();
+        driver.Step(40);
+        if (!middle || !button) return {};
+        const int rise = (button->Height / 2 - 2) * height / Form().GetGameHeight();
+        return {static_cast<int>(middle->x), static_cast<int>(middle->y) - rise};
+    }
+
+    // Clicks at `spot`, in the screen's pixels, `frames` of 50 ms from the frame before.
+    void ClickAfter(int frames, Point spot) {
+        driver.Step(frames - 1);
+        driver.Click({static_cast<float>(spot.X), static_cast<float>(spot.Y)});
+        driver.Step();
+    }
+};
+
+// Upright, the report's Details button lies where a reader's hand rests on the report, over a row of the machines'
+// list that it opens, the Use an Item of the machine's page and a row of its items. Clicks kept there every 1.8 s from
+// the report's coming up opened the list, chose and opened the machine, its item list, and used an item, none of it
+// asked for. They stop at the list, which holds the spot while they keep their beat; in landscape no window on the way
+// has what spends under the spot. Details clicked after a look, then each window after a look at the same spot, uses
+// the item.
+TEST_F(ReportClicksTest, ClicksKeptAtOneSpotThroughTheMonthsReportUseNoItem) {
+    for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        DismissWindows();
+        driver.Step(5);
+        const Point spot = DetailsSpot(height);
+        ASSERT_NE(spot, Point());
+        const int have = HeldItems();
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+        driver.Step(2);
+        for (int i = 0; i < 20; ++i) {
+            ClickAfter(36, spot);
+            EXPECT_EQ(HeldItems(), have) << "click " << i << ", over " << TopKind();
+        }
+        EXPECT_NE(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+        lab::DiscardWindows(driver);
+        MonthEndReport::Finish_endMonth();
+        driver.Step(40);
+    }
+    // Upright, the first of those clicks may land on Details as the report's page comes up, before anything was read.
+    {
+        driver.Resize(480, 720);
+        DismissWindows();
+        driver.Step(5);
+        const Point spot = DetailsSpot(720);
+        const int have = HeldItems();
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+        ClickAfter(12, spot);
+        ASSERT_EQ(TopKind(), TYPE_INFO_GAMEMACHINE_NEW);
+        for (int i = 0; i < 12; ++i) ClickAfter(36, spot);
+        EXPECT_EQ(HeldItems(), have) << "over " << TopKind();
+        lab::DiscardWindows(driver);
+        MonthEndReport::Finish_endMonth();
+        driver.Step(40);
+    }
+    // Upright, a player who looks at each window clicks there on purpose.
+    driver.Resize(480, 720);
+    DismissWindows();
+    driver.Step(5);
+    const Point spot = DetailsSpot(720);
+    const int have = HeldItems();
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    for (int i = 0; i < 8 && HeldItems() == have; ++i) ClickAfter(60, spot);
+    EXPECT_EQ(HeldItems(), have - 1) << "over " << TopKind();
+    lab::DiscardWindows(driver);
+    MonthEndReport::Finish_endMonth();
 }
 
 }  // namespace

@@ -538,6 +538,38 @@ TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsGoOnPastTheFriendshipLis
     EXPECT_FALSE(IsOpen(friends));
 }
 
+// Return kept up at a reader's beat through the event's closing talks goes on past the friendship list, whose press
+// chooses nothing: it holds the keys for a reader's pace from the talk's close, and no longer. Held at the talk's beat,
+// it took none of seventeen Returns every 1.2 s, and at 2.3 s only the fifth went on, while the page stood still.
+TEST_F(EventWindows, ReturnAtAReadersBeatGoesOnPastTheFriendshipList) {
+    const auto pressReturn = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    };
+    for (const int beat : {6, 12}) {  // frames of 200 ms between the presses
+        SCOPED_TRACE(beat);
+        lab::DiscardWindows(driver);
+        Store().activityCapList_.Clear();
+        SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
+        OpenKind(TYPE_GAMEROOM2_FINISH);
+        bool talked = false;
+        for (int presses = 0; presses < 100 && TopKind() != TYPE_GAMEROOM2_FINISH_FRIEND; ++presses) {
+            talked = talked || (TopKind() == TYPE_TALK && FindWindow(TYPE_GAMEROOM2_FINISH_FRIEND));
+            pressReturn();
+            Wait(beat);
+        }
+        ASSERT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_FRIEND);
+        ASSERT_TRUE(talked);
+        const Ref<SubForm> friends = TopWindow();
+        for (int presses = 0; presses < 3 && IsOpen(friends); ++presses) {
+            pressReturn();
+            Wait(beat);
+        }
+        EXPECT_FALSE(IsOpen(friends));
+    }
+    lab::DiscardWindows(driver);
+}
+
 // The score challenge's result comes up under the talk that tells of it. Clicks that read the talk on at its OK, one
 // every two seconds, close the result at that OK once a reader's pace has passed, as they go on from the event's lists.
 TEST_F(EventWindows, ClicksAtTheTalksSpotEveryTwoSecondsCloseTheChallengesResult) {
@@ -899,6 +931,66 @@ TEST_F(EventWindows, SteadyEntersOnAContestsPageEnterOnceItHasShownAReadersPace)
         PressEnterEverySecondUntil([&] { return Contest::Get_challenge_highScoreRankingData() == contest; });
     EXPECT_GE(shownFor, SubForm::TALK_PACE_MILLIS);
     EXPECT_LT(shownFor, 2 * SubForm::TALK_PACE_MILLIS);
+}
+
+// The season's talk of one line comes up by itself over its contests' list, and a player who reads it on after a look
+// and goes on pressing at a reader's beat, every 1.8 or 2.5 s, or clicking at one spot, opened the lit contest's page
+// at the next press and entered it at the one after, none of it chosen. The list takes none of those presses while
+// they keep coming; a press after a look of three seconds opens the page, and one after a look there enters.
+TEST_F(EventWindows, AReadersBeatPastTheSeasonsTalkEntersNoContest) {
+    const auto press = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    };
+    const auto entered = [] { return Contest::Get_challenge_highScoreRankingData() != nullptr; };
+    App().eventNum_[EVENT_INIT_HIGHSCORECHALLENGE_START] = 1;  // the season's talk of one line
+    Store().nowRank_ = std::max(Store().nowRank_, 1);
+    AnnounceContest(Store().GetGameRoomGameData());
+    OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, 0);
+    driver.Step(20);
+    const std::optional<engine::Vec2> row = driver.FindArea(ID_LIST, VALUE_SELECT | 0);
+    ASSERT_TRUE(row);
+    const struct {
+        const char* name;
+        bool clicks;
+        int beat;  // frames of 50 ms between the presses
+    } cases[] = {
+        {"Return every 1.8 s", false, 36}, {"Return every 2.5 s", false, 50}, {"clicks every 1.8 s", true, 36}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lab::DiscardWindows(driver);
+        Store().highScoreRankingDataList_.Clear();
+        App().save_->ints[SAVEI_MONTH] = 7;  // August, whose end brings the autumn
+        GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 1);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 4000));
+        const FormManager& forms = FormManager::GetInstance();
+        const Ref<SubForm> list = SubForm::From(forms.GetForm(forms.GetFormsNum() - 2));
+        ASSERT_TRUE(list && list->type_ == TYPE_HIGHSCORE_CHALLENGE_TOP);
+        for (const Ref<Contest>& contest : Store().highScoreRankingDataList_) {
+            contest->paramI_[Contest::PARAMI_SEASON] = list->value1_;
+        }
+        lab::Skim(driver, 60);  // the talk is read after a look
+        for (int i = 0; i < 8; ++i) {
+            if (c.clicks) {
+                driver.Click(*row);
+                driver.Step();
+            } else {
+                press();
+            }
+            EXPECT_FALSE(entered()) << "press " << i << ", over " << TopKind();
+            lab::Skim(driver, c.beat - 1);
+        }
+        EXPECT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_TOP);
+        if (c.clicks) continue;
+        lab::Skim(driver, 64 - c.beat);  // a look of three seconds
+        press();
+        EXPECT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_P2) << "Return after a look";
+        lab::Skim(driver, 40);
+        press();
+        EXPECT_TRUE(entered()) << "Return after a look at the page";
+    }
+    lab::DiscardWindows(driver);
 }
 
 // Passing on a contest loses it for the season: Enter alone does not, and a yes does.

@@ -282,9 +282,13 @@ TEST_P(PagedWindowClicks, OnlyTheTitleBarTurnsThePage) {
         for (const auto& spot : spots) {
             window->page_ = 1;
             driver.Step(20);
+            const int chosen = window->select_;
             driver.Click(spot.at);
             driver.Step(20);
             ASSERT_EQ(TopWindow(), window) << name << ", a click on " << spot.where;
+            if (spot.turn == 0) {
+                EXPECT_EQ(window->select_, chosen) << name << ", a click on " << spot.where;
+            }
             EXPECT_EQ(window->page_, 1 + spot.turn)
                 << name << ", a click on " << spot.where << " at " << spot.at.x << "," << spot.at.y;
         }

@@ -516,7 +516,7 @@ TEST_F(Windows, AGreyFastTakesNoClickAndItsRowSaysWhy) {
     ASSERT_TRUE(driver.ClickArea(ID_KEYDOWN, VALUE_SELECT | SettingsWindow::CONFIG_SPEED));
     driver.Step(3);
     EXPECT_EQ(settings->select_, SettingsWindow::CONFIG_SPEED);
-    EXPECT_TRUE(Painted(SettledFrameMarks(), "Buy Speedy Shoes at the shop first."));
+    EXPECT_TRUE(Painted(SettledFrameMarks(), "Buy Speedy Shoes at the shop."));
 }
 
 TEST_F(Windows, TheManualWrapsBothWaysAndSelectOnlyCloses) {

@@ -506,7 +506,7 @@ TEST_F(Windows, AGreyFastTakesNoClickAndItsRowSaysWhy) {
         return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what.ToUtf8() == "Fast";
     });
     ASSERT_NE(fast, marks.end());
-    EXPECT_FALSE(Painted(marks, "Buy a speed-up"));
+    EXPECT_FALSE(Painted(marks, "Buy Speedy Shoes"));
 
     driver.Click({(fast->box.left + fast->box.right) / 2, (fast->box.top + fast->box.bottom) / 2});
     driver.Step(3);
@@ -516,7 +516,7 @@ TEST_F(Windows, AGreyFastTakesNoClickAndItsRowSaysWhy) {
     ASSERT_TRUE(driver.ClickArea(ID_KEYDOWN, VALUE_SELECT | SettingsWindow::CONFIG_SPEED));
     driver.Step(3);
     EXPECT_EQ(settings->select_, SettingsWindow::CONFIG_SPEED);
-    EXPECT_TRUE(Painted(SettledFrameMarks(), "Buy a speed-up at the shop first."));
+    EXPECT_TRUE(Painted(SettledFrameMarks(), "Buy Speedy Shoes at the shop."));
 }
 
 TEST_F(Windows, TheManualWrapsBothWaysAndSelectOnlyCloses) {

@@ -200,8 +200,8 @@ TEST_F(WindowFrame, TheNewsWrapsItsPagesAndTheLastSelectClosesIt) {
 // other click: not on the headings under the bar, beside the window or above it, nor on the floor's corner button or
 // the bar of money at the screen's top, where a click does what it does anywhere outside the window: nothing, or, on
 // the news, which a tap anywhere reads on, the next page. The arrows' reach, 120 beside and above them and 20 under,
-// took all of those; and a list's first row, stretched upward for the slide that scrolls it, reached the headings
-// over the list, where a click chose a row.
+// took all of those; and a list's first and last rows, stretched for the slide that scrolls it, reached the headings
+// over the list and the line under it, where a click chose a row.
 class PagedWindowClicks : public test::GameTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     PagedWindowClicks() : GameTest({.width = GetParam().first, .height = GetParam().second}) {}
@@ -274,6 +274,7 @@ TEST_P(PagedWindowClicks, OnlyTheTitleBarTurnsThePage) {
             {"beside the window, right", {(frame.right + width) / 2, bar}, elsewhere},
             {"above the window, left", {middle - across / 4, frame.top / 2}, elsewhere},
             {"above the window, right", {middle + across / 4, frame.top / 2}, elsewhere},
+            {"the line under the list", {middle, frame.bottom - 16 * unit}, elsewhere},
             {"the corner button", {12 * unit, 8 * unit}, elsewhere},
             {"the money", {width - 60 * unit, 18 * unit}, elsewhere},
         };
@@ -281,9 +282,13 @@ TEST_P(PagedWindowClicks, OnlyTheTitleBarTurnsThePage) {
         for (const auto& spot : spots) {
             window->page_ = 1;
             driver.Step(20);
+            const int chosen = window->select_;
             driver.Click(spot.at);
             driver.Step(20);
             ASSERT_EQ(TopWindow(), window) << name << ", a click on " << spot.where;
+            if (spot.turn == 0) {
+                EXPECT_EQ(window->select_, chosen) << name << ", a click on " << spot.where;
+            }
             EXPECT_EQ(window->page_, 1 + spot.turn)
                 << name << ", a click on " << spot.where << " at " << spot.at.x << "," << spot.at.y;
         }

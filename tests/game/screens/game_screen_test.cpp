@@ -4700,6 +4700,24 @@ protected:
         driver.Click({static_cast<float>(spot.X), static_cast<float>(spot.Y)});
         driver.Step();
     }
+
+    // On a screen of `width` x `height` with no window up, the month's report started at `state`: the Details
+    // button's spot, and the items held before it.
+    std::pair<Point, int> StartTheReport(int width, int height, int state) {
+        driver.Resize(width, height);
+        DismissWindows();
+        driver.Step(5);
+        const Point spot = DetailsSpot(height);
+        const int have = HeldItems();
+        Store().monthEnd_.Start_endMonth(state);
+        return {spot, have};
+    }
+
+    void EndTheReport() {
+        lab::DiscardWindows(driver);
+        MonthEndReport::Finish_endMonth();
+        driver.Step(40);
+    }
 };
 
 // Upright, the report's Details button lies where a reader's hand rests on the report, over a row of the machines'
@@ -4711,50 +4729,30 @@ protected:
 TEST_F(ReportClicksTest, ClicksKeptAtOneSpotThroughTheMonthsReportUseNoItem) {
     for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        driver.Resize(width, height);
-        DismissWindows();
-        driver.Step(5);
-        const Point spot = DetailsSpot(height);
+        const auto [spot, have] = StartTheReport(width, height, ENDMONTHSTATE_FADEIN);
         ASSERT_NE(spot, Point());
-        const int have = HeldItems();
-        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
         driver.Step(2);
         for (int i = 0; i < 20; ++i) {
             ClickAfter(36, spot);
             EXPECT_EQ(HeldItems(), have) << "click " << i << ", over " << TopKind();
         }
         EXPECT_NE(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
-        lab::DiscardWindows(driver);
-        MonthEndReport::Finish_endMonth();
-        driver.Step(40);
+        EndTheReport();
     }
     // Upright, the first of those clicks may land on Details as the report's page comes up, before anything was read.
     {
-        driver.Resize(480, 720);
-        DismissWindows();
-        driver.Step(5);
-        const Point spot = DetailsSpot(720);
-        const int have = HeldItems();
-        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+        const auto [spot, have] = StartTheReport(480, 720, ENDMONTHSTATE_INCOME);
         ClickAfter(12, spot);
         ASSERT_EQ(TopKind(), TYPE_INFO_GAMEMACHINE_NEW);
         for (int i = 0; i < 12; ++i) ClickAfter(36, spot);
         EXPECT_EQ(HeldItems(), have) << "over " << TopKind();
-        lab::DiscardWindows(driver);
-        MonthEndReport::Finish_endMonth();
-        driver.Step(40);
+        EndTheReport();
     }
     // Upright, a player who looks at each window clicks there on purpose.
-    driver.Resize(480, 720);
-    DismissWindows();
-    driver.Step(5);
-    const Point spot = DetailsSpot(720);
-    const int have = HeldItems();
-    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    const auto [spot, have] = StartTheReport(480, 720, ENDMONTHSTATE_INCOME);
     for (int i = 0; i < 8 && HeldItems() == have; ++i) ClickAfter(60, spot);
     EXPECT_EQ(HeldItems(), have - 1) << "over " << TopKind();
-    lab::DiscardWindows(driver);
-    MonthEndReport::Finish_endMonth();
+    EndTheReport();
 }
 
 }  // namespace

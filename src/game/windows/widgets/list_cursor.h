@@ -80,9 +80,10 @@ struct ListCursor {
     // Where a row's touch begins: the band's left, or further left where the row has a cell of its own before it.
     int touchLeft = left;
     int touchFlags = 0;
-    // A row takes clicks on its own band and a unit above and below it. The layout's ten units took the padding
-    // between the list's box and its end rows and the box's frame, where a click marked the end row and a second one
-    // at the same spot used it; between two rows they met in the gap, which now takes no click in its middle.
+    // A row takes clicks on its own band and a unit above and below it, no further. The ten units that the layout
+    // gives a row reached over the padding between the list's box and its end rows and onto the box's frame, where a
+    // click marked the end row and a second at the same spot used it. Where rows stand apart, the middle of the gap
+    // between them takes no click.
     TouchMargin touchMargin{20, 20, kRowReach, kRowReach};
     static constexpr int kRowReach = 1;
 

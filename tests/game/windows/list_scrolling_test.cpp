@@ -898,9 +898,11 @@ TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) 
         if (machine->Get_gameData()->playHow_ == GameData::PLAYHOW_GAMEPLAY) game = machine;
     }
     ASSERT_TRUE(game);
+    // A list without a marker takes a click on a row at once, and the prizes a guest has won go back to the profile.
     const struct {
         const char* name;
         std::function<Ref<SubForm>()> make;
+        bool closesOnClick = false;
     } lists[] = {
         {"the items to use",
          [&] {
@@ -912,6 +914,14 @@ TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) 
         {"the guests", [] { return MakeRef<SubForm>(TYPE_INFO_GUESTLIST); }},
         {"the shop's items", [] { return MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY); }},
         {"the staff", [] { return MakeRef<SubForm>(TYPE_CLERK_MANAGE); }},
+        {"a guest's crane prizes",
+         [] {
+             const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO_ITEMSELECT_UFO);
+             window->guestData_ = FindRow(AppData::GetInstance().guestData_,
+                                          [](const GuestData& row) { return row.Is_charaType_guest(); });
+             return window;
+         },
+         true},
     };
     const auto rowArea = [](int index) {
         const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | index);
@@ -920,8 +930,8 @@ TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) 
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
         const float unit = GameView::GetInstance().GetScaleRatio() / 100;
-        for (const auto& [name, make] : lists) {
-            const Ref<SubForm> window = Open(make());
+        for (const auto& [name, make, closesOnClick] : lists) {
+            Ref<SubForm> window = Open(make());
             driver.Step(5);
             // The first row as the list opens, then the last, which Up goes round to.
             for (const bool first : {true, false}) {
@@ -947,10 +957,10 @@ TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) 
                     float y;
                     bool takes;
                 } spots[] = {
-                    {"the row's edge", edge - out * unit / 2, true},
                     {"the padding two units beyond the row", edge + out * 2 * unit, false},
                     {"the padding's middle", (edge + rim) / 2, false},
                     {"the frame's border", rim - out * unit, false},
+                    {"the row's edge", edge - out * unit / 2, true},
                 };
                 for (const auto& spot : spots) {
                     window->select_ = other;
@@ -960,6 +970,12 @@ TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) 
                     if (!spot.takes) {
                         driver.Click({row->x, spot.y});
                         driver.Step(5);
+                    }
+                    if (spot.takes && closesOnClick) {
+                        EXPECT_NE(TopWindow(), window) << where << ", " << spot.what << " at y " << spot.y;
+                        if (TopWindow() != window) window = Open(make());
+                        driver.Step(5);
+                        break;
                     }
                     if (TopWindow() != window) {
                         ADD_FAILURE() << where << ", " << spot.what << " at y " << spot.y << ": window " << TopKind()

@@ -6,6 +6,7 @@
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_colors.h"
 #include "game/data/explain_line.h"
@@ -21,7 +22,7 @@ using Language::LT;
 // the label and the digits, of which the mark takes `markWidth`. Answers where the mark and the amount go.
 Table<int, 2> DrawBonusLabel(Graphics& g, const String& label, int amount, int centerX, int y, int extra,
                              int markWidth) {
-    const int labelWidth = g.GetFont().StringWidth(label);
+    const int labelWidth = StringReach(g.GetFont(), label);
     const int left = centerX - (labelWidth + GetFig(amount) * kFixedDigitWidth + extra) / 2;
     g.SetColor(SC_WINDOW_BLACK);
     g.DrawString(label, left + markWidth, y);

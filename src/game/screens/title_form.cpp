@@ -60,8 +60,8 @@ bool RepeatsEither(Canvas& canvas, int key, int other) {
 
 // The title's two buttons and a slot's two rows: each key goes to the other one, round either end, as the title's
 // rules set. A notch of the wheel stands for a finger slid over them, which moves the choice towards the side it goes
-// and stops at the end, as the wheel does in every list: round the end, a notch away from the player on the first
-// would choose the second. True when the wheel took the step.
+// and stops at the end, as the wheel does in every list: going round, a notch up on the first would choose the
+// second. True when the wheel took the step.
 bool StopAtTheEndsByWheel(int& choice, bool back, bool forward) {
     if (!Keypad::InvalidKeyRepeat) return false;
     if (back) choice = 0;

@@ -130,9 +130,9 @@ bool BuildWindow::Update(SubForm& window) {
     FormManager::GetInstance().DrawAllForms();
     window.ShowSoftKeys(GetChosenEntry(window) >= 0 ? SOFT_INFO : SOFT_NONE, SOFT_MODORU);
     if (window.frame_ < kFirstInputFrame) {
-        // Asked and not taken: the wheel turns into Up and Down for a window that asked for them in the frame before,
-        // and into Left and Right for one that asked for nothing, so a notch on the first frame that takes keys would
-        // step into the next cell or back to the last tab, where the wheel moves the rows from the second on.
+        // Down is asked and not taken while the list waits: the wheel turns into Up and Down only for a window that
+        // asked for them in the frame before, and into Left and Right for one that asked for nothing, so a notch on
+        // the first frame that takes keys stepped into the next cell or back to the last tab.
         IsKeyRepeat(Canvas::KEY_DOWN);
         return true;
     }

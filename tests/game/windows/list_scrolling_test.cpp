@@ -536,6 +536,24 @@ TEST_F(ListScrolling, TheWheelOverTheBuildListNeverRestsOnAnEmptyCell) {
     ASSERT_TRUE(padded) << "no tab of the staged game has empty cells to pass over";
 }
 
+// The build list takes its keys from its fourth frame. A notch that comes as it opens moves its rows or nothing, on
+// whichever frame it lands, and never its tab or its column.
+TEST_F(ListScrolling, ANotchAsTheBuildListOpensMovesOnlyItsRows) {
+    for (const float notch : {1.0f, -1.0f}) {
+        for (int frames = 0; frames < 6; ++frames) {
+            FormManagerBase::NoteInput();  // the player asked for it
+            const auto build = MakeRef<SubForm>(TYPE_BUILD);
+            FormManager::GetInstance().Push(build);
+            driver.Step(frames);
+            Wheel(notch);
+            driver.Step(3);
+            EXPECT_EQ(build->page_, 0) << "notch " << notch << " after " << frames << " frames";
+            EXPECT_EQ(build->select_ % BUILD_COLUMNS, 0) << "notch " << notch << " after " << frames << " frames";
+            Close();
+        }
+    }
+}
+
 // The wheel moves the column under the pointer, as a finger slid there would; the keys keep to the focused one.
 TEST_F(ListScrolling, TheWheelOverAColumnOfTheMainMenuMovesThatColumn) {
     const Ref<SubForm> menu = OpenMenuOnInfo();

@@ -799,8 +799,6 @@ TEST_F(ListScrolling, TheEndsOfTheMenusColumnsKeepTheirReachBeyondTheButtons) {
     }
 }
 
-// The chosen entry's pointing hand stands so near the column's scroll bar that its back reaches under it: the bar,
-// drawn after the hand, cut the hand off at the wrist. The hand lies over the bar, in every frame of its sway.
 // Right goes into a category's entries and, on a lit entry, opens it and closes the menu as Enter does; Left goes back
 // to the categories.
 TEST_F(ListScrolling, TheMenusRightOpensTheLitEntryAsEnterDoes) {
@@ -819,6 +817,8 @@ TEST_F(ListScrolling, TheMenusRightOpensTheLitEntryAsEnterDoes) {
     EXPECT_EQ(TopKind(), TYPE_INFO_TOWN) << "Info's first entry, Your Arcade";
 }
 
+// The chosen entry's pointing hand stands so near the column's scroll bar that its back reaches under it: the bar,
+// drawn after the hand, cut the hand off at the wrist. The hand lies over the bar, in every frame of its sway.
 TEST_F(ListScrolling, TheMainMenusHandLiesOverItsScrollBar) {
     const Ref<SubForm> menu = OpenMenuOnInfo();
     Press({kRight});

@@ -817,6 +817,24 @@ TEST_F(ListScrolling, TheEndsOfTheMenusColumnsKeepTheirReachBeyondTheButtons) {
     }
 }
 
+// Right goes into a category's entries and, on a lit entry, opens it and closes the menu as Enter does; Left goes back
+// to the categories.
+TEST_F(ListScrolling, TheMenusRightOpensTheLitEntryAsEnterDoes) {
+    const auto key = [&](int code) {
+        driver.Press(code);
+        driver.Step(3);
+    };
+    const Ref<SubForm> menu = OpenMenuOnInfo();
+    key(engine::key::RIGHT);
+    ASSERT_EQ(menu->page_, MainMenuWindow::ENTRIES);
+    key(engine::key::LEFT);
+    EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES);
+    key(engine::key::RIGHT);
+    key(engine::key::RIGHT);
+    EXPECT_FALSE(IsOpen(menu));
+    EXPECT_EQ(TopKind(), TYPE_INFO_TOWN) << "Info's first entry, Your Arcade";
+}
+
 // The chosen entry's pointing hand stands so near the column's scroll bar that its back reaches under it: the bar,
 // drawn after the hand, cut the hand off at the wrist. The hand lies over the bar, in every frame of its sway.
 TEST_F(ListScrolling, TheMainMenusHandLiesOverItsScrollBar) {

@@ -102,7 +102,7 @@ struct Gain {
     int icon;
     String text;
 
-    int Width(Graphics& g, int fontSize) const { return kIconRoom + Get_strReach(g, text, fontSize); }
+    int Width(Graphics& g, int fontSize) const { return kIconRoom + Get_strLen(g, text, fontSize); }
 };
 
 std::vector<Gain> GainsOf(const Array<int>& param) {
@@ -228,7 +228,7 @@ void Draw_helpMessage_tenanetLvUp(Graphics& g, int y, const Array<int>& param) {
     const String args = Concat(game.Get_name(), '\t', param[PUP_TENANTLVUP_LV]);
     const String plain = LT("<0> Lv<1>にｱｯﾌﾟ", args);
     const auto widthAt = [&](int fontSize) {
-        int width = Get_strReach(g, plain, fontSize);
+        int width = Get_strLen(g, plain, fontSize);
         for (const Gain& gain : gains) width += gain.Width(g, fontSize);
         return width;
     };
@@ -240,9 +240,11 @@ void Draw_helpMessage_tenanetLvUp(Graphics& g, int y, const Array<int>& param) {
 
     Draw_popupBack(g, y);
     Draw_icon(g, BarLeft() + 9, y + 2, ICON_GENRE, game.icon_);
+    // Each icon stands 5 after the text before it, which the unit cut from the texts' widths cannot close: the line
+    // is measured as it is fitted.
     int x = BarLeft() + 26;
     drawText(LT("<0> <co=0064FF>Lv<1></co>にｱｯﾌﾟ", args), x);
-    x += Get_strReach(g, plain, size);
+    x += Get_strLen(g, plain, size);
     for (const Gain& gain : gains) {
         Draw_icon(g, x + 5, y + 2, gain.iconMode, gain.icon);
         drawText(gain.text, x + Gain::kIconRoom);

@@ -87,10 +87,14 @@ int Get_strLen_pic(Graphics& g, const String& text, int fontSize) {
     return Get_strLen(g, Get_removeTagStr(text), fontSize) + GetPictographsWidth(text, fontSize);
 }
 
+namespace {
+
 int StringReach(const Font& font, const String& text) {
     // A hundredth of slack, as the fonts' own measure keeps, for a width that is whole but for the float's error.
     return std::max(font.StringWidth(text), static_cast<int>(std::ceil(TextLayout::StringWidthF(font, text) - 0.01f)));
 }
+
+}  // namespace
 
 int Get_strReach(Graphics& g, const String& str, int fontSize, bool tags) {
     const FontScope font(g, fontSize);

@@ -8,9 +8,8 @@
 #include "game/app/draw/window_colors.h"
 
 namespace brix {
-class Font;
 class Graphics;
-}  // namespace brix
+}
 
 namespace brix::game {
 
@@ -46,8 +45,6 @@ int Get_strLen_pic(Graphics& g, const String& text, int fontSize);
 // before it where it ends at its anchor, is set by this. The widths above are cut to the unit below, so that a face two
 // units after a name stood a unit nearer it, and on a screen whose zoom is not whole met its last letter.
 int Get_strReach(Graphics& g, const String& str, int fontSize, bool tags = true);
-// The same for untagged text in the font given.
-int StringReach(const Font& font, const String& text);
 // The largest size from `initFontSize` down at which the text is narrower than `termLen`, else minFontSize - 1.
 int Get_strFitLen_fontSize(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize);
 int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize);

@@ -21,6 +21,8 @@ using Language::LT;
 // the label and the digits, of which the mark takes `markWidth`. Answers where the mark and the amount go.
 Table<int, 2> DrawBonusLabel(Graphics& g, const String& label, int amount, int centerX, int y, int extra,
                              int markWidth) {
+    // The width cut to the unit below, as the line is centred by: the digits' own margin keeps the amount more than a
+    // unit clear of the label at every size.
     const int labelWidth = g.GetFont().StringWidth(label);
     const int left = centerX - (labelWidth + GetFig(amount) * kFixedDigitWidth + extra) / 2;
     g.SetColor(SC_WINDOW_BLACK);

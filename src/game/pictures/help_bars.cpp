@@ -240,6 +240,8 @@ void Draw_helpMessage_tenanetLvUp(Graphics& g, int y, const Array<int>& param) {
 
     Draw_popupBack(g, y);
     Draw_icon(g, BarLeft() + 9, y + 2, ICON_GENRE, game.icon_);
+    // Each icon stands 5 after the text before it, which the unit cut from the texts' widths cannot close: the line
+    // is measured as it is fitted.
     int x = BarLeft() + 26;
     drawText(LT("<0> <co=0064FF>Lv<1></co>にｱｯﾌﾟ", args), x);
     x += Get_strLen(g, plain, size);

@@ -1,6 +1,7 @@
 #include "game/screens/title_form.h"
 
 #include "framework/app/application.h"
+#include "framework/app/keypad.h"
 #include "framework/base/exceptions.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics_constants.h"
@@ -55,6 +56,17 @@ String WhyNotLoaded(const std::exception& error, const SaveSlot& save) {
 
 bool RepeatsEither(Canvas& canvas, int key, int other) {
     return canvas.CheckKeyRepeat(key) || canvas.CheckKeyRepeat(other);
+}
+
+// The title's two buttons and a slot's two rows: each key goes to the other one, round either end, as the title's
+// rules set. A notch of the wheel stands for a finger slid over them, which moves the choice towards the side it goes
+// and stops at the end, as the wheel does in every list: going round, a notch up on the first would choose the
+// second. True when the wheel took the step.
+bool StopAtTheEndsByWheel(int& choice, bool back, bool forward) {
+    if (!Keypad::InvalidKeyRepeat) return false;
+    if (back) choice = 0;
+    if (forward) choice = 1;
+    return true;
 }
 
 void OpenSupportForm(TitleForm& title) {
@@ -225,8 +237,12 @@ bool TitleForm::WatchPoundKey() {
 
 void TitleForm::UpdateMenu() {
     const auto repeats = [&](int key, int other) { return RepeatsEither(*canvas_, key, other); };
-    if (repeats(Canvas::KEY_LEFT, Canvas::KEY_UP)) selMenu_ = (selMenu_ + 1) % MENU_END;
-    if (repeats(Canvas::KEY_RIGHT, Canvas::KEY_DOWN)) selMenu_ = (selMenu_ + MENU_END + 1) % MENU_END;
+    const bool back = repeats(Canvas::KEY_LEFT, Canvas::KEY_UP);
+    const bool forward = repeats(Canvas::KEY_RIGHT, Canvas::KEY_DOWN);
+    if (!StopAtTheEndsByWheel(selMenu_, back, forward)) {
+        if (back) selMenu_ = (selMenu_ + 1) % MENU_END;
+        if (forward) selMenu_ = (selMenu_ + MENU_END + 1) % MENU_END;
+    }
     if (IsPushSoftLabel(SOFT_END)) {
         // Asked in the game's message box, as the title's Quit asks it; Escape, which no form here takes, brings the
         // framework's question of the same words in the platform's dialog instead.
@@ -245,8 +261,12 @@ void TitleForm::UpdateSaveSlots() {
     const auto repeats = [&](int key, int other) { return RepeatsEither(*canvas_, key, other); };
     if (repeats(Canvas::KEY_LEFT, Canvas::KEY_RIGHT)) selectSave_ = (selectSave_ + 1) % SaveSlot::COUNT;
     // Up and Down each toggle between the slot's two rows, as the slots' rule sets, so Down from the slot's own save
-    // goes round to its autosave above it.
-    if (repeats(Canvas::KEY_UP, Canvas::KEY_DOWN)) selectSaveType_ = (selectSaveType_ + 1) % SAVETYPE_END;
+    // goes round to its autosave above it. The wheel stops there.
+    const bool up = canvas_->CheckKeyRepeat(Canvas::KEY_UP);
+    const bool down = canvas_->CheckKeyRepeat(Canvas::KEY_DOWN);
+    if (!StopAtTheEndsByWheel(selectSaveType_, up, down) && (up || down)) {
+        selectSaveType_ = (selectSaveType_ + 1) % SAVETYPE_END;
+    }
     if (IsEmpty(SelectedSave())) selectSaveType_ = SAVETYPE_MANUAL;
 
     if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/url_opener.h"
@@ -29,10 +30,12 @@
 #include "game/app/main.h"
 #include "game/app/record_id.h"
 #include "game/app/save_slot.h"
+#include "game/app/window_kind.h"
 #include "game/data/mapchip_data.h"
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
+#include "game/screens/rank_form.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -557,6 +560,66 @@ TEST_F(TitleTest, EachPageOfTheSlotsShowsAndLoadsItsOwnSlotsAutosave) {
     EXPECT_EQ(AppData::currentSaveSlot_, 1);
     EXPECT_TRUE(App().currentSaveIsAuto_);
     EXPECT_EQ(App().save_->strs[SAVES_NAME], second);
+}
+
+// A notch of the wheel moves the title's choice as a finger slid over its two buttons or a slot's two rows moves it:
+// towards the side the wheel turns, and no further, while Down goes round to the other one. A notch towards the
+// player is forward: the ranking beside Start, the slot's own save under its autosave. Enter takes what is chosen.
+TEST_F(TitleTest, TheWheelMovesTheTitlesChoiceAndStopsAtEitherEnd) {
+    enum Move { kNotchDown, kNotchUp, kDownKey };
+    enum Opened { kSlots, kRanking, kSaveMenu, kAutosave };
+    struct Case {
+        bool onSlots;
+        std::vector<Move> moves;
+        Opened opened;
+    };
+    const Case cases[] = {
+        {false, {kNotchDown}, kRanking},
+        {false, {kNotchDown, kNotchDown}, kRanking},
+        {false, {kNotchUp}, kSlots},
+        {false, {kNotchDown, kNotchUp}, kSlots},
+        {false, {kDownKey, kDownKey}, kSlots},
+        {true, {kNotchDown}, kSaveMenu},
+        {true, {kNotchUp}, kAutosave},
+        {true, {kNotchUp, kNotchUp}, kAutosave},
+        {true, {kNotchUp, kNotchDown}, kSaveMenu},
+        {true, {kDownKey}, kAutosave},
+    };
+    SaveAndReturnToTitle(true);
+    for (const Case& c : cases) {
+        std::string named = c.onSlots ? "slots:" : "menu:";
+        BootAgain();
+        if (c.onSlots) {
+            ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+            driver.Step(2);
+        }
+        for (const Move move : c.moves) {
+            named += move == kDownKey ? " Down" : move == kNotchUp ? " notch up" : " notch down";
+            if (move == kDownKey) {
+                ClickKey(Canvas::KEY_DOWN);
+            } else {
+                driver.Wheel(move == kNotchUp ? 1 : -1);
+            }
+            driver.Step(3);
+        }
+        ClickKey(Canvas::KEY_SELECT);
+        driver.Step(4);
+        const bool onTitle = App().IsTopForm(App().frmTitle_.Get());
+        Opened opened = kSlots;
+        if (dynamic_cast<RankForm*>(FormManager::FindTopForm().Get())) {
+            opened = kRanking;
+        } else if (TopKind() == TYPE_SAVE_MENU) {
+            opened = kSaveMenu;
+        } else if (!onTitle) {
+            ASSERT_TRUE(driver.StepUntil([] { return GameForm::GetInstance().IsTopFormMain(); })) << named;
+            ASSERT_TRUE(App().currentSaveIsAuto_) << named;
+            opened = kAutosave;
+        }
+        EXPECT_EQ(opened, c.opened) << named;
+        if (onTitle) {
+            EXPECT_EQ(App().frmTitle_->state_, TitleForm::STATE_SAVESLOT) << named;
+        }
+    }
 }
 
 // A game cut to nothing, or a system save from elsewhere that lists games which are not here, must not be offered to

@@ -39,6 +39,7 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/screens/menu_windows.h"
+#include "game/sim/game_machine.h"
 #include "game/state/time_bar.h"
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_booking.h"
@@ -1126,6 +1127,95 @@ TEST_F(EventWindows, EnterAtALooksPaceEntersTheChosenContestAndAtTheSeasonsTalks
         EXPECT_FALSE(press(engine::key::RETURN, kLook));
         driver.Step(2);
         EXPECT_EQ(Contest::Get_challenge_highScoreRankingData(), contest);
+    }
+}
+
+// The windows that a talk read on at a reader's pace leaves on top turn away the confirm keys and the clicks that go
+// on from it, so that reading on chooses nothing; Back and Escape choose nothing either, and are the player's at once:
+// the season's contests ask whether to pass on the season, the lists that buy, use or build close. Each is tried a
+// third of a second after a press that went on from a talk of three pages, read on by Enter or by clicks once a
+// second.
+TEST_F(EventWindows, BackAndEscapeAreTakenAtOnceInTheWindowsThatATalkLeaves) {
+    const Ref<Contest> contest = AnnounceContest(Store().GetGameRoomGameData());
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 2;
+    App().AddMoney(1'000'000, RECORD_ID_SHOP);
+    struct Case {
+        int kind;
+        bool asks;  // whether Back asks a question rather than closing
+    };
+    const Case cases[] = {
+        {TYPE_HIGHSCORE_CHALLENGE_TOP, true},
+        {TYPE_BUILD, false},
+        {TYPE_TICKET_SHOP, false},
+        {TYPE_TENANT_INFO_ITEMSELECT, false},
+        {TYPE_SHOPPING_ITEMSELECT, false},
+    };
+    const engine::Vec2 talksSpot = {640, 300};
+    const engine::Vec2 backCorner = {1200, 680};
+    for (const Case& each : cases) {
+        for (const bool clicks : {false, true}) {
+            for (const bool escape : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "kind " << each.kind << (clicks ? ", read by clicks" : ", by Enter")
+                                                << (escape ? ", Escape" : ", Back"));
+                const auto window = MakeRef<SubForm>(each.kind, each.asks ? contest->Get_season() : 0);
+                window->gameMachine_ = machine;
+                window->gameData_ = machine->Get_gameData();
+                // A window's first opening may bring its own talk, read here after a look.
+                FormManagerBase::NoteInput();
+                FormManager::GetInstance().Push(window);
+                for (int i = 0; i < 20 && TopWindow() != window; ++i) {
+                    lab::Skim(driver, 40);
+                    driver.Press(engine::key::RETURN);
+                    driver.Step();
+                }
+                lab::Skim(driver, 80);
+                ASSERT_EQ(TopWindow(), window) << TopKind();
+                FormManager::GetInstance().Push(SubForm::MakeTalkForm2("1\t2\t3", "", 0, 0, -1));
+                for (int page = 0; page < 10 && TopKind() == TYPE_TALK; ++page) {
+                    driver.Step(20);  // a second
+                    if (clicks) {
+                        driver.Click(talksSpot);
+                    } else {
+                        driver.Press(engine::key::RETURN);
+                    }
+                    driver.Step();
+                }
+                ASSERT_EQ(TopWindow(), window);
+                const Ref<Contest> entered = Contest::Get_challenge_highScoreRankingData();
+                const std::int64_t money = App().GetMoney();
+                driver.Step(6);
+                if (clicks) {
+                    driver.Click(talksSpot);
+                } else {
+                    driver.Press(engine::key::RETURN);
+                }
+                driver.Step(2);
+                ASSERT_EQ(TopWindow(), window) << "the press that went on from the talk was taken";
+                ASSERT_EQ(App().GetMoney(), money);
+                ASSERT_EQ(Contest::Get_challenge_highScoreRankingData(), entered);
+                const auto back = [&] {
+                    driver.Step(6);
+                    if (escape) {
+                        driver.Press(engine::key::ESCAPE);
+                    } else {
+                        driver.Click(backCorner);
+                    }
+                    driver.Step(3);
+                };
+                back();
+                if (each.asks) {
+                    EXPECT_EQ(TopKind(), TYPE_DIALOG);
+                    // The question's own Back is its "No": a second Back keeps the season's contests, so that two
+                    // quick ones leave the list as it was.
+                    back();
+                    EXPECT_EQ(TopWindow(), window);
+                } else {
+                    EXPECT_FALSE(IsOpen(window));
+                }
+                lab::DiscardWindows(driver);
+            }
+        }
     }
 }
 

@@ -538,6 +538,24 @@ TEST_F(ListScrolling, TheWheelOverTheBuildListNeverRestsOnAnEmptyCell) {
     ASSERT_TRUE(padded) << "no tab of the staged game has empty cells to pass over";
 }
 
+// The build list takes its keys from its fourth frame. A notch that comes as it opens moves its rows or nothing, on
+// whichever frame it lands, and never its tab or its column.
+TEST_F(ListScrolling, ANotchAsTheBuildListOpensMovesOnlyItsRows) {
+    for (const float notch : {1.0f, -1.0f}) {
+        for (int frames = 0; frames < 6; ++frames) {
+            FormManagerBase::NoteInput();  // the player asked for it
+            const auto build = MakeRef<SubForm>(TYPE_BUILD);
+            FormManager::GetInstance().Push(build);
+            driver.Step(frames);
+            Wheel(notch);
+            driver.Step(3);
+            EXPECT_EQ(build->page_, 0) << "notch " << notch << " after " << frames << " frames";
+            EXPECT_EQ(build->select_ % BUILD_COLUMNS, 0) << "notch " << notch << " after " << frames << " frames";
+            Close();
+        }
+    }
+}
+
 // The wheel moves the column under the pointer, as a finger slid there would; the keys keep to the focused one.
 TEST_F(ListScrolling, TheWheelOverAColumnOfTheMainMenuMovesThatColumn) {
     const Ref<SubForm> menu = OpenMenuOnInfo();
@@ -799,6 +817,24 @@ TEST_F(ListScrolling, TheEndsOfTheMenusColumnsKeepTheirReachBeyondTheButtons) {
             Close();
         }
     }
+}
+
+// Right goes into a category's entries and, on a lit entry, opens it and closes the menu as Enter does; Left goes back
+// to the categories.
+TEST_F(ListScrolling, TheMenusRightOpensTheLitEntryAsEnterDoes) {
+    const auto key = [&](int code) {
+        driver.Press(code);
+        driver.Step(3);
+    };
+    const Ref<SubForm> menu = OpenMenuOnInfo();
+    key(engine::key::RIGHT);
+    ASSERT_EQ(menu->page_, MainMenuWindow::ENTRIES);
+    key(engine::key::LEFT);
+    EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES);
+    key(engine::key::RIGHT);
+    key(engine::key::RIGHT);
+    EXPECT_FALSE(IsOpen(menu));
+    EXPECT_EQ(TopKind(), TYPE_INFO_TOWN) << "Info's first entry, Your Arcade";
 }
 
 // The chosen entry's pointing hand stands so near the column's scroll bar that its back reaches under it: the bar,

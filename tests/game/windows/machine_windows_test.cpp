@@ -30,6 +30,7 @@
 #include "game/data/row_queries.h"
 #include "game/data/shop_list.h"
 #include "game/data/sp_corner_data.h"
+#include "game/data/test_log.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
@@ -377,6 +378,48 @@ TEST_F(MachineWindows, AMachinesSettingKeepsEachTurnWhenLeftByEscapeOrBack) {
         EXPECT_EQ(machine->difficultSetting_, (before + 1) % 5) << click;
     }
     EXPECT_GT(machine->GetParam(GameData::PARAM_DIFFICULT), usualDifficulty);
+}
+
+// Opened as a player opens it, by a click on the machine window's Diff. corner after the wheel has walked the window's
+// sections, a machine's setting takes the keys from the frame it shows, in either shape: Left and Right turn the
+// level, the wheel takes the hand to OK and Up brings it back to the level's row, and Enter on OK announces the level
+// and closes. Enter on the level's row does nothing.
+TEST_F(MachineWindows, AMachinesSettingOpenedByItsCornerTakesTheKeysAtOnce) {
+    const Ref<GameMachine> machine = FirstGame();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        SCOPED_TRACE(width);
+        driver.Resize(width, height);
+        const Ref<SubForm> info = OpenOn(TYPE_TENANT_INFO_NEWVER, machine);
+        driver.Wheel(-1);
+        driver.Step(3);
+        ASSERT_EQ(info->page2_, 1);
+        driver.Click({width / 16.0f, height - 40.0f});  // Diff., in the bottom left corner
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TENANT_SETUP_CHANGE; }, 10));
+        const Ref<SubForm> setting = TopWindow();
+        const int before = machine->difficultSetting_;
+        const int announced = Store().testLogParam_[TESTLOG_37_DIFFICULTCHANGE_ONE];
+        const auto key = [&](int code) {
+            driver.Press(code);
+            driver.Step(3);
+        };
+
+        key(engine::key::RIGHT);
+        EXPECT_EQ(machine->difficultSetting_, (before + 1) % 5);
+        key(engine::key::RETURN);
+        EXPECT_TRUE(IsOpen(setting)) << "Enter on the level's row";
+        driver.Wheel(-1);
+        driver.Step(3);
+        EXPECT_EQ(setting->select_, 1) << "the wheel left the hand on the level's row";
+        key(engine::key::UP);
+        EXPECT_EQ(setting->select_, 0) << "Up left the hand on OK";
+        key(engine::key::LEFT);
+        EXPECT_EQ(machine->difficultSetting_, before);
+        key(engine::key::DOWN);
+        key(engine::key::RETURN);
+        EXPECT_FALSE(IsOpen(setting)) << "Enter on OK";
+        EXPECT_EQ(Store().testLogParam_[TESTLOG_37_DIFFICULTCHANGE_ONE], announced + 1);
+        DismissWindows();
+    }
 }
 
 // The machine's window and the machine list head its money "年間利益": this year's takings less its upkeep. What it

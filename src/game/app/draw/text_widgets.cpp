@@ -87,6 +87,21 @@ int Get_strLen_pic(Graphics& g, const String& text, int fontSize) {
     return Get_strLen(g, Get_removeTagStr(text), fontSize) + GetPictographsWidth(text, fontSize);
 }
 
+namespace {
+
+int StringReach(const Font& font, const String& text) {
+    // A hundredth of slack, as the fonts' own measure keeps, for a width that is whole but for the float's error.
+    return std::max(font.StringWidth(text), static_cast<int>(std::ceil(TextLayout::StringWidthF(font, text) - 0.01f)));
+}
+
+}  // namespace
+
+int Get_strReach(Graphics& g, const String& str, int fontSize, bool tags) {
+    const FontScope font(g, fontSize);
+    if (!tags) return StringReach(g.GetFont(), str);
+    return StringReach(g.GetFont(), Get_removeTagStr(str)) + GetPictographsWidth(str, fontSize);
+}
+
 int Get_strFitLen_fontSize(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize) {
     return FitFontSize(Get_strLen, g, str, initFontSize, termLen, minFontSize);
 }
@@ -97,12 +112,13 @@ int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize,
 
 namespace {
 
-// `draw(x, y)` draws the text whose width is `natural`, at `x`, scaled down where it is too wide.
+// `draw(x, y)` draws the text whose width is `natural` (cut to a unit) and whose reach is `reach`, at `x`, scaled down
+// where it is too wide. Answers the width that it takes, rounded up.
 template <typename Draw>
-int DrawWithin(Graphics& g, int natural, int x, int y, int width, Draw draw) {
+int DrawWithin(Graphics& g, int natural, int reach, int x, int y, int width, Draw draw) {
     if (natural < width || width <= 1) {
         draw(x, y);
-        return natural;
+        return reach;
     }
     // Scaled about x, where every anchor sets the text, so that it keeps its side or its middle. Glyphs are never
     // squeezed: the text takes the narrower scale on both axes and stands in the middle of its line.
@@ -126,24 +142,13 @@ int DrawStringWithin(Graphics& g, const String& str, int x, int y, int width, in
                      bool tags) {
     const auto draw = tags ? DrawString2_colorAndFontSize : DrawString_colorAndFontSize;
     const int natural = tags ? Get_strLen_pic(g, str, fontSize) : Get_strLen(g, str, fontSize);
-    return DrawWithin(g, natural, x, y, width,
+    return DrawWithin(g, natural, Get_strReach(g, str, fontSize, tags), x, y, width,
                       [&](int atX, int atY) { draw(g, str, atX, atY, color, fontSize, anchor); });
 }
 
 int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, int color, int anchor, int initFontSize) {
     const int size = FittedSize(g, str, width, initFontSize);
     return DrawStringWithin(g, str, x, y + (kWindowFontSize - size) / 2, width, color, size, anchor);
-}
-
-int DrawFittedStringToEnd(Graphics& g, const String& str, int x, int y, int width, int color, int initFontSize) {
-    const int size = FittedSize(g, str, width, initFontSize);
-    const int drawn = DrawStringWithin(g, str, x, y + (kWindowFontSize - size) / 2, width, color, size,
-                                       GraphicsConstants::ANCHOR_LEFT);
-    if (drawn < Get_strLen_pic(g, str, size)) return drawn;  // scaled into its room, which it ends
-    const FontScope font(g, size);
-    const float exact = TextLayout::StringWidthF(g.GetFont(), Get_removeTagStr(str)) +
-                        static_cast<float>(GetPictographsWidth(str, size));
-    return std::max(drawn, static_cast<int>(std::ceil(exact)));
 }
 
 int DrawFittedStringEdged(Graphics& g, const String& str, int x, int y, int width, int color, int edge,
@@ -160,7 +165,8 @@ int DrawFittedStringEdged(Graphics& g, const String& str, int x, int y, int widt
     }
     const String plain = str.Substring(0, split);
     const String edged = str.Substring(split);
-    return DrawWithin(g, natural, x, y + (kWindowFontSize - size) / 2, width, [&](int atX, int atY) {
+    const int reach = Get_strReach(g, str, size);
+    return DrawWithin(g, natural, reach, x, y + (kWindowFontSize - size) / 2, width, [&](int atX, int atY) {
         const FontScope font(g, size);
         g.SetColor(color);
         float edgedX = static_cast<float>(atX);

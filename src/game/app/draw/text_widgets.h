@@ -41,23 +41,23 @@ void DrawStringBold_colorAndFontSize(Graphics& g, const String& str, int ox, int
 int Get_strLen(Graphics& g, const String& str, int fontSize);
 // Without its tags, but with its pictographs.
 int Get_strLen_pic(Graphics& g, const String& text, int fontSize);
+// How far a text reaches, rounded up to a whole unit, tagged unless `tags` is false: what is set a gap after it, or
+// before it where it ends at its anchor, is set by this. The widths above are cut to the unit below, so that a face two
+// units after a name stood a unit nearer it, and on a screen whose zoom is not whole met its last letter.
+int Get_strReach(Graphics& g, const String& str, int fontSize, bool tags = true);
 // The largest size from `initFontSize` down at which the text is narrower than `termLen`, else minFontSize - 1.
 int Get_strFitLen_fontSize(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize);
 int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize);
 
 // Text at `fontSize`, scaled down to fit `width` where it is as wide or wider, as a name too long for its row is at the
 // smallest size: the glyphs keep their shape, so it comes out smaller, in the middle of its line. Tagged unless `tags`
-// is false, as for a name that the player typed. Answers the width drawn.
+// is false, as for a name that the player typed. Answers the width drawn: its reach where it fits.
 int DrawStringWithin(Graphics& g, const String& str, int x, int y, int width, int color, int fontSize, int anchor,
                      bool tags = true);
 // Tagged text at the size that fits `width`, scaled down further where even the smallest is too wide, kept in the
-// middle of a line of the usual size. Answers the width drawn.
+// middle of a line of the usual size. Answers the width drawn, as above.
 int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, int color = SC_WINDOW_BLACK,
                      int anchor = GraphicsConstants::ANCHOR_LEFT, int initFontSize = kWindowFontSize);
-// The same from the left, answering the width that the text takes rounded up to a whole unit: the width answered above
-// is cut to the unit below, which on a screen whose zoom is not whole left what follows the text at a set gap, as a
-// game's repute face after its name, a unit nearer its last letter than the gap.
-int DrawFittedStringToEnd(Graphics& g, const String& str, int x, int y, int width, int color, int initFontSize);
 // The same from the left, its letters after its last pictograph edged in `edge`: a text that its layout lays over a
 // picture keeps clear of the picture's lines.
 int DrawFittedStringEdged(Graphics& g, const String& str, int x, int y, int width, int color, int edge,

@@ -119,8 +119,8 @@ int NameSize(Graphics& g, const Vector<Ref<Contest>>& contests) {
 
 void DrawScoreColumns(Graphics& g, int x, int y, const GameData& game, bool chosen, int nameSize) {
     const bool installed = game.Get_inStore_buildNum() > 0;
-    x += DrawFittedStringToEnd(g, LT(game.name_), x, y + 4, kNameRoom,
-                               installed ? SC_WINDOW_BLACK : GreyedColor(chosen), nameSize);
+    x += DrawFittedString(g, LT(game.name_), x, y + 4, kNameRoom, installed ? SC_WINDOW_BLACK : GreyedColor(chosen),
+                          Graphics::ANCHOR_LEFT, nameSize);
     if (!installed)
         return DrawString_colorAndFontSize(g, LT(" <未設置>"), x, y + 5, GreyedColor(chosen), 10,
                                            Graphics::ANCHOR_LEFT);

@@ -273,6 +273,8 @@ bool SettingDial::Update(SubForm& window, int& setting) const {
     return true;
 }
 
+// Enter decides only once Up, Down or the wheel has taken the hand to OK: on the level's row it does nothing, as the
+// window's rule sets, so that a player turning the level by the arrows does not leave by a stray Enter.
 bool SettingDial::IsDecided(const SubForm& window) {
     return window.select_ == DIAL_DECIDE && (IsSelectPressed() || IsPushSoftLabel(SOFT_KETTEI));
 }

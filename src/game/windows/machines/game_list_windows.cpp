@@ -129,8 +129,9 @@ void DrawPickName(Graphics& g, int y, const Ref<GameData>& game, int page, bool 
     Draw_icon(g, 30, y + 1, ICON_GENRE, game->icon_);
     if (page != PAGE_FANS) return;
     const int color = game->Get_inStore_buildNum() > 0 ? SC_WINDOW_BLACK : GreyedColor(chosen);
-    DrawReputeFace(g, 52 + DrawFittedStringToEnd(g, LT(game->name_), 50, y + 3, kPickNameRoom, color, nameSize), y + 1,
-                   *game);
+    DrawReputeFace(
+        g, 52 + DrawFittedString(g, LT(game->name_), 50, y + 3, kPickNameRoom, color, Graphics::ANCHOR_LEFT, nameSize),
+        y + 1, *game);
 }
 
 void DrawEventRecord(Graphics& g, int y, const GameData& game) {
@@ -163,8 +164,8 @@ void DrawCatalogueRow(Graphics& g, int y, const GameData& game, bool chosen, int
     const bool isFloor = game.Check(GameData::FLAG_ROAD);
     const int count = isFloor ? game.Get_massNum() : game.Get_inStore_buildNum();
     Draw_icon(g, 27, y + 1, ICON_GENRE, game.icon_);
-    const int nameWidth =
-        DrawFittedStringToEnd(g, LT(game.name_), 45, y + 3, kCatalogueNameRoom, SC_WINDOW_BLACK, nameSize);
+    const int nameWidth = DrawFittedString(g, LT(game.name_), 45, y + 3, kCatalogueNameRoom, SC_WINDOW_BLACK,
+                                           Graphics::ANCHOR_LEFT, nameSize);
     if (count > 0) DrawReputeFace(g, 47 + nameWidth, y + 1, game);
     if (game.Is_playInfo_gameMachine()) {
         Draw_lvAndMeter(g, 145, y + 5, game.Get_lv(), game.Get_expMeterRate(), DRAWPLACEID_LVANDMETER::LV_ONLY);

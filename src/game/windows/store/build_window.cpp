@@ -129,7 +129,13 @@ void BuildWindow::Init(SubForm& /*window*/) {
 bool BuildWindow::Update(SubForm& window) {
     FormManager::GetInstance().DrawAllForms();
     window.ShowSoftKeys(GetChosenEntry(window) >= 0 ? SOFT_INFO : SOFT_NONE, SOFT_MODORU);
-    if (window.frame_ < kFirstInputFrame) return true;
+    if (window.frame_ < kFirstInputFrame) {
+        // Down is asked and not taken while the list waits: the wheel turns into Up and Down only for a window that
+        // asked for them in the frame before, and into Left and Right for one that asked for nothing, so a notch on
+        // the first frame that takes keys stepped into the next cell or back to the last tab.
+        IsKeyRepeat(Canvas::KEY_DOWN);
+        return true;
+    }
     window.frame_ = kFirstInputFrame;
 
     MoveCursor(window);

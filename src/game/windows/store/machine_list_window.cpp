@@ -102,8 +102,8 @@ void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page, int n
     constexpr int kNameX = 44;
     const Ref<GameData> game = machine.Get_gameData();
     Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
-    const int nameWidth =
-        DrawFittedStringToEnd(g, LT(game->name_), kNameX, y + 2, kMachineNameRoom, SC_WINDOW_BLACK, nameSize);
+    const int nameWidth = DrawFittedString(g, LT(game->name_), kNameX, y + 2, kMachineNameRoom, SC_WINDOW_BLACK,
+                                           Graphics::ANCHOR_LEFT, nameSize);
     // The face is as tall as the chosen row's highlight and stands level with the game's icon at the row's top: its
     // rim lies on the highlight's top and foot rows, inside it.
     if (game->Is_playInfo_gameMachine()) {

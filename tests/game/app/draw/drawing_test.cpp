@@ -9,6 +9,7 @@
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
 #include "game/app/draw/meters.h"
 #include "game/app/draw/number_drawing.h"
@@ -23,10 +24,12 @@
 #include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
 #include "game/app/reward_kind.h"
+#include "game/app/translate.h"
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_constants.h"
 #include "game/data/guest_data.h"
+#include "game/data/rival_data.h"
 #include "game/state/friend_bonus.h"
 #include "game/state/month_end_pages.h"
 #include "game/state/month_end_report.h"
@@ -1063,4 +1066,69 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScoreUnit, testing::Values("en", "ja"),
                          [](const auto& language) { return std::string(language.param); });
 
 }  // namespace
+}  // namespace brix::game
+
+namespace brix::game {
+
+// A face, a medal or a heart set two units after a fitted text, or two before one that ends at its anchor, as the
+// standings, a rival's page, the reputation's count-up, the top bar's repute and the guests' pages set them: the text's
+// last ink keeps those two units at every size of the screen, where on a zoom that is not whole the width that the
+// fonts tell, cut to the unit below, set the face a unit nearer and it met the name.
+class FittedTextReach : public test::GameTestInLanguage {
+protected:
+    void SetUp() override {
+        StartNewGame();
+        FormManagerBase::GetInstance()->Push(easel);
+        driver.Step(10);
+    }
+
+    Ref<test::Easel> easel = MakeRef<test::Easel>();
+};
+
+TEST_P(FittedTextReach, APictureSetAGapFromAFittedTextStandsClearOfItsInkAtEverySize) {
+    using MediaDiagnostics::Mark;
+    std::vector<String> texts = {LT("評判"), LT("お店の評判"), LT("ﾒﾀﾞﾙ"), LT("仲良し")};
+    for (const char* name : GameDataConstants::REPUTE_NAME) texts.push_back(LT(name));
+    for (const Ref<RivalData>& rival : AppData::GetInstance().rivalData_) texts.push_back(rival->Get_name());
+    constexpr int kRoom = 110, kGap = 2, kFace = 16, kLeft = 4, kRightEnd = 230;
+    String text;
+    easel->draw = [&](Graphics& g) {
+        Draw_icon(g, kLeft + DrawFittedString(g, text, kLeft, 40, kRoom) + kGap, 38, ICON_NICO, 0);
+        const int width = DrawFittedString(g, text, kRightEnd, 80, kRoom, SC_WINDOW_BLACK, Graphics::ANCHOR_RIGHT);
+        Draw_icon(g, kRightEnd - width - kGap - kFace, 78, ICON_NICO, 0);
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}, std::pair{540, 960}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        for (const String& each : texts) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", " << each.ToUtf8());
+            text = each;
+            driver.Step(1);
+            MediaDiagnostics::KeepMarks(true);
+            driver.Step(1);
+            const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+            MediaDiagnostics::KeepMarks(false);
+            int faces = 0;
+            for (const Mark& face : marks) {
+                if (face.what.ToUtf8().find("icon_nico") == std::string::npos) continue;
+                const float unit = (face.box.right - face.box.left) / kFace;
+                const RectangleF faceInk = face.ink.value_or(face.box);
+                const auto name = std::ranges::find_if(marks, [&](const Mark& mark) {
+                    return mark.kind == Mark::Kind::Text && mark.box.bottom > face.box.top &&
+                           mark.box.top < face.box.bottom;
+                });
+                ASSERT_NE(name, marks.end());
+                ++faces;
+                const RectangleF ink = name->ink.value_or(name->box);
+                const bool after = ink.left < faceInk.left;
+                EXPECT_GE(after ? faceInk.left - ink.right : ink.left - faceInk.right, kGap * unit)
+                    << (after ? "after" : "before");
+            }
+            EXPECT_EQ(faces, 2);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FittedTextReach, testing::Values("en", "ja"));
+
 }  // namespace brix::game

@@ -15,11 +15,13 @@
 #include "engine/keys.h"
 #include "engine/screen.h"
 #include "framework/forms/touch_component.h"
+#include "framework/graphics/graphics.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/window_colors.h"
 #include "game/app/form_manager.h"
 #include "game/app/game_constants.h"
 #include "game/app/touch_ids.h"
@@ -881,6 +883,150 @@ TEST_F(ListScrolling, TheMainMenusHandLiesOverItsScrollBar) {
         EXPECT_TRUE(handShows) << "frame " << frame;
     }
     EXPECT_GT(framesOverTheBar, 0) << "the hand never reached the bar";
+}
+
+// The top and foot, in screen pixels, of the chosen row's highlight near the point: the longest run of its colour down
+// the columns a little either side, where the row's words break it least.
+std::optional<std::pair<float, float>> HighlightNear(engine::Vec2 at, float unit) {
+    const engine::Bitmap shot = lab::Driver::Screenshot();
+    const auto highlight = [&](int x, int y) {
+        const engine::Color pixel = shot.At(x, y);
+        return Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b) == SC_WINDOW_SELECT;
+    };
+    std::optional<std::pair<float, float>> longest;
+    const int reach = static_cast<int>(30 * unit);
+    const int fromY = std::max(0, static_cast<int>(at.y) - reach);
+    const int toY = std::min(shot.height, static_cast<int>(at.y) + reach);
+    for (int x = static_cast<int>(at.x) - reach; x < static_cast<int>(at.x) + reach; x += static_cast<int>(unit)) {
+        if (x < 0 || x >= shot.width) continue;
+        for (int y = fromY; y < toY;) {
+            if (!highlight(x, y)) {
+                ++y;
+                continue;
+            }
+            const int top = y;
+            while (y < toY && highlight(x, y)) ++y;
+            if (!longest || y - top > longest->second - longest->first) longest = {top, y};
+        }
+    }
+    return longest;
+}
+
+// The smallest outline drawn round the point: the box of the list that holds it.
+std::optional<RectangleF> BoxRound(const std::vector<MediaDiagnostics::Mark>& marks, engine::Vec2 at) {
+    std::optional<RectangleF> smallest;
+    for (const MediaDiagnostics::Mark& mark : marks) {
+        const RectangleF& box = mark.box;
+        if (mark.kind != MediaDiagnostics::Mark::Kind::Frame || at.x < box.left || at.x > box.right || at.y < box.top ||
+            at.y > box.bottom)
+            continue;
+        if (!smallest || box.bottom - box.top < smallest->bottom - smallest->top) smallest = box;
+    }
+    return smallest;
+}
+
+// A row takes a click on its own band and a unit beyond it, not the padding between the list's box and its first or
+// last row, nor the box's frame: there a first click marked the end row and a second at the same spot used it, which
+// spent an item on a machine. In both shapes of the screen, on lists that scroll and on one that does not.
+TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) {
+    Ref<GameMachine> game;
+    for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+        if (machine->Get_gameData()->playHow_ == GameData::PLAYHOW_GAMEPLAY) game = machine;
+    }
+    ASSERT_TRUE(game);
+    // A list without a marker takes a click on a row at once, and the prizes a guest has won go back to the profile.
+    const struct {
+        const char* name;
+        std::function<Ref<SubForm>()> make;
+        bool closesOnClick = false;
+    } lists[] = {
+        {"the items to use",
+         [&] {
+             const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_ITEMSELECT);
+             window->gameMachine_ = game;
+             window->gameData_ = game->Get_gameData();
+             return window;
+         }},
+        {"the guests", [] { return MakeRef<SubForm>(TYPE_INFO_GUESTLIST); }},
+        {"the shop's items", [] { return MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY); }},
+        {"the staff", [] { return MakeRef<SubForm>(TYPE_CLERK_MANAGE); }},
+        {"a guest's crane prizes",
+         [] {
+             const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO_ITEMSELECT_UFO);
+             window->guestData_ = FindRow(AppData::GetInstance().guestData_,
+                                          [](const GuestData& row) { return row.Is_charaType_guest(); });
+             return window;
+         },
+         true},
+    };
+    const auto rowArea = [](int index) {
+        const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | index);
+        return row ? row : lab::Driver::FindArea(ID_LIST, VALUE_SELECT | index);
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const auto& [name, make, closesOnClick] : lists) {
+            Ref<SubForm> window = Open(make());
+            driver.Step(5);
+            // The first row as the list opens, then the last, which Up goes round to.
+            for (const bool first : {true, false}) {
+                const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", " + name + ", " +
+                                          (first ? "first" : "last") + " row";
+                if (!first) Press({kUp});
+                driver.Step(3);
+                const int end = window->select_;
+                const std::optional<engine::Vec2> row = rowArea(end);
+                ASSERT_TRUE(row) << where;
+                const std::optional<RectangleF> box = BoxRound(SettledFrameMarks(), *row);
+                const std::optional<std::pair<float, float>> band = HighlightNear(*row, unit);
+                ASSERT_TRUE(box && band) << where;
+                const float out = first ? -1 : 1;
+                const float edge = first ? band->first : band->second;
+                const float rim = first ? box->top : box->bottom;
+                ASSERT_GT((rim - edge) * out, 4 * unit) << where;
+                Press({first ? kDown : kUp});
+                const int other = window->select_;
+                ASSERT_NE(other, end) << where;
+                const struct {
+                    const char* what;
+                    float y;
+                    bool takes;
+                } spots[] = {
+                    {"the padding two units beyond the row", edge + out * 2 * unit, false},
+                    {"the padding's middle", (edge + rim) / 2, false},
+                    {"the frame's border", rim - out * unit, false},
+                    {"the row's edge", edge - out * unit / 2, true},
+                };
+                for (const auto& spot : spots) {
+                    window->select_ = other;
+                    driver.Step(3);
+                    driver.Click({row->x, spot.y});
+                    driver.Step(5);
+                    if (!spot.takes) {
+                        driver.Click({row->x, spot.y});
+                        driver.Step(5);
+                    }
+                    if (spot.takes && closesOnClick) {
+                        EXPECT_NE(TopWindow(), window) << where << ", " << spot.what << " at y " << spot.y;
+                        if (TopWindow() != window) window = Open(make());
+                        driver.Step(5);
+                        break;
+                    }
+                    if (TopWindow() != window) {
+                        ADD_FAILURE() << where << ", " << spot.what << " at y " << spot.y << ": window " << TopKind()
+                                      << " on top";
+                        break;
+                    }
+                    EXPECT_EQ(window->select_, spot.takes ? end : other)
+                        << where << ", " << spot.what << " at y " << spot.y;
+                }
+                if (TopWindow() != window) break;
+                window->select_ = end;
+            }
+            Close();
+        }
+    }
 }
 
 }  // namespace

@@ -210,7 +210,9 @@ void StoreInfoWindow::Init(SubForm& /*window*/) {
 
 // On the phone the rankings scroll by their bar and by a finger slid past their end rows alone. On the desktop the
 // wheel and the keys stand for the finger, and scroll them as they do every other list. Up and down are asked only on
-// a page whose list is longer than the window, so that on every other page the wheel turns the pages.
+// a page whose list is longer than the window, so that on every other page the wheel turns the pages. On such a page
+// the wheel, which comes as up and down wherever the window asks for them, stops at the list's ends and turns no page:
+// the finger it stands for slides no page either. The README says so.
 bool StoreInfoWindow::Update(SubForm& window) {
     TurnListPage(window, INFOTOWN_PAGE_06_MAX);
     const int page = window.page_;

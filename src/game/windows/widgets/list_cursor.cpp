@@ -49,11 +49,11 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         const Ref<TouchOption> option = TouchOption::Create(touchFlags);
         option->margin = touchMargin;
         // The view stretches a scrolling list's first row upward and its last downward, for a finger that slides on
-        // past them to scroll; with the row's own margin they reached the headings over the list and the line under
-        // it, where a click chose the first or the last row. The end rows reach as far as the others do.
-        if (scrolls && index == first) option->margin->top = Max(0, touchMargin.top - kScrollListEndReach);
+        // past them to scroll; those rows start short by as much, so that they reach as far as the others do and no
+        // further: not onto the padding inside the list's box, its frame or the headings over it.
+        if (scrolls && index == first) option->margin->top = touchMargin.top - kScrollListEndReach;
         if (scrolls && index == Min(count, first + visibleRows) - 1)
-            option->margin->bottom = Max(0, touchMargin.bottom - kScrollListEndReach);
+            option->margin->bottom = touchMargin.bottom - kScrollListEndReach;
         GameView::GetInstance().AddTouch(g, scrolls ? ID_SLIST : ID_LIST, touchLeft, y, left + width - touchLeft,
                                          height, VALUE_SELECT | index, option);
         // The layout puts the hand and a row's new mark on the same edge, the hand's tip at the band's middle and the

@@ -80,7 +80,12 @@ struct ListCursor {
     // Where a row's touch begins: the band's left, or further left where the row has a cell of its own before it.
     int touchLeft = left;
     int touchFlags = 0;
-    TouchMargin touchMargin{20, 20, 10, 10};
+    // A row takes clicks on its own band and a unit above and below it, no further. The ten units that the layout
+    // gives a row reached over the padding between the list's box and its end rows and onto the box's frame, where a
+    // click marked the end row and a second at the same spot used it. Where rows stand apart, the middle of the gap
+    // between them takes no click.
+    TouchMargin touchMargin{20, 20, kRowReach, kRowReach};
+    static constexpr int kRowReach = 1;
 
     // A height of 0 leaves the scroll bar out.
     int barX = 221;

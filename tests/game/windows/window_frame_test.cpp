@@ -257,7 +257,7 @@ TEST_P(AnswerRows, TakeAClickOnlyOnAnAnswersPlateAndAUnitRoundIt) {
     };
     for (const Question& question : questions) {
         SCOPED_TRACE(question.name);
-        RectangleF plates[2];
+        RectangleF plates[2], words[2];
         {
             const Ref<SubForm> window = question.open();
             const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
@@ -266,38 +266,50 @@ TEST_P(AnswerRows, TakeAClickOnlyOnAnAnswersPlateAndAUnitRoundIt) {
                 EXPECT_NE(mark, marks.end()) << text;
                 return mark != marks.end() ? mark->box : RectangleF{};
             };
-            const RectangleF first = label(question.first), second = label(question.second);
-            const float middle = (first.right + second.left) / 2;
-            plates[0] = LitPlate(window, 0, first, first.left - 100, middle);
-            plates[1] = LitPlate(window, 1, second, middle, second.right + 100);
+            words[0] = label(question.first);
+            words[1] = label(question.second);
+            const float middle = (words[0].right + words[1].left) / 2;
+            plates[0] = LitPlate(window, 0, words[0], words[0].left - 100, middle);
+            plates[1] = LitPlate(window, 1, words[1], middle, words[1].right + 100);
             lab::DiscardWindows(driver);
             driver.Step(3);
         }
         const float unit = GameView::GetInstance().GetScaleRatio() / 100;
         const auto centreX = [](const RectangleF& r) { return (r.left + r.right) / 2; };
-        const float row = (plates[0].top + plates[0].bottom) / 2;
-        const struct {
-            const char* where;
-            engine::Vec2 spot;
-            Outcome outcome;
-        } spots[] = {
-            {"the first's centre", {centreX(plates[0]), row}, FIRST},
-            {"just right of the first", {plates[0].right + 2 * unit, row}, NEITHER},
-            {"just above the first", {centreX(plates[0]), plates[0].top - 2 * unit}, NEITHER},
-            {"just below the first", {centreX(plates[0]), plates[0].bottom + 2 * unit}, NEITHER},
-            {"the gap's middle", {(plates[0].right + plates[1].left) / 2, row}, NEITHER},
-            {"just left of the second", {plates[1].left - 2 * unit, row}, NEITHER},
-            {"just above the second", {centreX(plates[1]), plates[1].top - 2 * unit}, NEITHER},
-            {"just below the second", {centreX(plates[1]), plates[1].bottom + 2 * unit}, NEITHER},
-            {"the second's centre", {centreX(plates[1]), row}, SECOND},
-        };
-        for (const auto& [where, spot, outcome] : spots) {
-            const Ref<SubForm> window = question.open();
-            driver.Click(spot);
-            driver.Step(3);
-            EXPECT_EQ(question.taken(window), outcome) << where;
-            lab::DiscardWindows(driver);
-            driver.Step(3);
+        const float row = (plates[0].top + plates[0].bottom) / 2, top = plates[0].top, bottom = plates[0].bottom;
+        // The lit answer shows its plate; the other its word alone, whose plate, unseen, reaches eight units past it at
+        // most.
+        for (const int lit : {0, 1}) {
+            SCOPED_TRACE(lit == 0 ? "the first lit" : "the second lit");
+            const float firstsEnd = lit == 0 ? plates[0].right + 2 * unit : words[0].right + 10 * unit;
+            const float secondsStart = lit == 1 ? plates[1].left - 2 * unit : words[1].left - 10 * unit;
+            const float first = centreX(lit == 0 ? plates[0] : words[0]);
+            const float second = centreX(lit == 1 ? plates[1] : words[1]);
+            const struct {
+                const char* where;
+                engine::Vec2 spot;
+                Outcome outcome;
+            } spots[] = {
+                {"the first's centre", {first, row}, FIRST},
+                {"just right of the first", {firstsEnd, row}, NEITHER},
+                {"just above the first", {first, top - 2 * unit}, NEITHER},
+                {"just below the first", {first, bottom + 2 * unit}, NEITHER},
+                {"the gap's middle", {(firstsEnd + secondsStart) / 2, row}, NEITHER},
+                {"just left of the second", {secondsStart, row}, NEITHER},
+                {"just above the second", {second, top - 2 * unit}, NEITHER},
+                {"just below the second", {second, bottom + 2 * unit}, NEITHER},
+                {"the second's centre", {second, row}, SECOND},
+            };
+            for (const auto& [where, spot, outcome] : spots) {
+                const Ref<SubForm> window = question.open();
+                window->select_ = lit;
+                driver.Step(2);
+                driver.Click(spot);
+                driver.Step(3);
+                EXPECT_EQ(question.taken(window), outcome) << where;
+                lab::DiscardWindows(driver);
+                driver.Step(3);
+            }
         }
     }
 }

@@ -99,15 +99,19 @@ void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
     if (count > 1) AddTouchToIgnore(g, leftOf(0), kTop, leftOf(count - 1) + width - leftOf(0), kHeight);
     for (int i = 0; i < count; ++i) {
         const int left = leftOf(i);
-        if (i == window.select_) g.FillRect(left, kTop, width, kHeight, SC_WINDOW_SELECT);
+        const bool lit = i == window.select_;
+        if (lit) g.FillRect(left, kTop, width, kHeight, SC_WINDOW_SELECT);
         g.DrawString(selectButtons_[i], left + width / 2, kTop + 3, Graphics::ANCHOR_CENTER, SC_WINDOW_BLACK);
         if (count == 1) {
             GameView::GetInstance().AddTouch(g, ID_DLGSEL, left - kReach, kTop - kReach, width + 2 * kReach,
                                              kHeight + 2 * kReach, VALUE_SELECT | i);
-        } else {
-            GameView::GetInstance().AddTouch(g, ID_DLGSEL, left, kTop, width, kHeight, VALUE_SELECT | i,
-                                             PairedButtonTouch(SideInRow(i, count), kReach));
+            continue;
         }
+        // An answer that is not lit shows its word alone, without the plate as wide as the widest word's: it takes
+        // the plate that its own word would have.
+        const int shown = lit ? width : g.GetFont().StringWidth(selectButtons_[i]) + 12;
+        GameView::GetInstance().AddTouch(g, ID_DLGSEL, left + (width - shown) / 2, kTop, shown, kHeight,
+                                         VALUE_SELECT | i, PairedButtonTouch(SideInRow(i, count), kReach));
     }
 }
 

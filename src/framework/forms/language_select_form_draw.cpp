@@ -22,6 +22,11 @@ constexpr int HEADER_H = 24;
 constexpr int ROW_H = 28;
 constexpr int PREVIEW_LINES = 12;
 constexpr int FRAMES_PER_DOT = 8;
+// The current language's bar within its cell, its frame included, and how far round it a title takes a click.
+constexpr int CURRENT_BAR_INSET = 14;
+constexpr int CURRENT_BAR_TOP = 4;
+constexpr int CURRENT_BAR_H = 21;
+constexpr int TOUCH_REACH = 1;
 
 // The font lacks these scripts, so their titles are pictures.
 constexpr int TITLE_PICTURES = 16;
@@ -96,11 +101,19 @@ void LanguageSelectForm::DrawLanguageList(Graphics& g, Size screen) const {
     for (int i = 0; i < langs.Length(); ++i) {
         const int x = left + i % layout.columns * (layout.width / 2);
         const int y = top + HEADER_H + i / layout.columns * layout.cellHeight;
-        if (i == index_) LibraryWindow::DrawBar(g, x + 14, y + 4, layout.CellWidth() - 28, Bar::Current);
+        if (i == index_) {
+            LibraryWindow::DrawBar(g, x + CURRENT_BAR_INSET, y + CURRENT_BAR_TOP,
+                                   layout.CellWidth() - 2 * CURRENT_BAR_INSET, Bar::Current);
+        }
         if (i != index_ || i == select_) DrawItemBar(g, x, y, layout.CellWidth(), i == select_);
         DrawLanguageTitle(g, langs[i], x, y, layout.CellWidth(), layout.cellHeight, i == select_);
-        AddTouch(ID_DLGCMD, screen.Width / 2 + scaled(x), screen.Height / 2 + scaled(y), scaled(layout.CellWidth()),
-                 scaled(layout.cellHeight), Tv(VALUE_SELECT, i));
+        // A title takes a click on its bar and a unit round it, not on the whole cell: the cells touch, but their bars
+        // stand apart, and a click in the gap between two switched the game to the lower one. The area is the current
+        // title's frame, the widest bar that a cell draws.
+        AddTouch(ID_DLGCMD, screen.Width / 2 + scaled(x + CURRENT_BAR_INSET - TOUCH_REACH),
+                 screen.Height / 2 + scaled(y + CURRENT_BAR_TOP - TOUCH_REACH),
+                 scaled(layout.CellWidth() - 2 * CURRENT_BAR_INSET + 2 * TOUCH_REACH),
+                 scaled(CURRENT_BAR_H + 2 * TOUCH_REACH), Tv(VALUE_SELECT, i));
     }
 }
 

@@ -207,6 +207,38 @@ TEST_F(StockFormsTest, TheLanguagePickerWrapsInTwoColumnsAndAnswersTheIndex) {
     EXPECT_TRUE(pick([&] { PressRightSoftKey(); }).IsNull());
 }
 
+// The two titles' bars stand apart although their cells touch: a click between them picks neither.
+TEST_F(StockFormsTest, TheLanguagePickerTakesNoClickBetweenTwoTitles) {
+    const auto at = [](int index) {
+        return lab::Driver::FindArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + index);
+    };
+    Open(MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English"}, 1, nullptr));
+    ASSERT_TRUE(at(0) && at(1));
+    const engine::Vec2 japanese = *at(0), english = *at(1);
+    PressRightSoftKey();
+    const struct {
+        const char* where;
+        engine::Vec2 spot;
+        const char* picked;
+    } spots[] = {
+        {"on the first", japanese, "0"},
+        {"between the two", {japanese.x, (japanese.y + english.y) / 2}, nullptr},
+        {"on the second", english, "1"},
+    };
+    for (const auto& [where, spot, picked] : spots) {
+        const auto picker = MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English"}, 1, nullptr);
+        Open(picker);
+        driver.Click(spot);
+        driver.Step(3);
+        if (picked) {
+            EXPECT_EQ(picker->GetResults()[0], picked) << where;
+        } else {
+            EXPECT_TRUE(picker->GetResults()[0].IsNull()) << where;
+            PressRightSoftKey();
+        }
+    }
+}
+
 // Each language is listed under its own name, which the English game does not take for a text it failed to translate.
 TEST_F(StockFormsTest, TheLanguagePickerInEnglishReportsNoJapaneseName) {
     using MediaDiagnostics::Fault;

@@ -207,15 +207,18 @@ TEST_F(StockFormsTest, TheLanguagePickerWrapsInTwoColumnsAndAnswersTheIndex) {
     EXPECT_TRUE(pick([&] { PressRightSoftKey(); }).IsNull());
 }
 
-// The two titles' bars stand apart although their cells touch: a click between them picks neither.
+// The two titles' bars stand apart although their cells touch: a click between them picks neither, nor one two units
+// off a plain title's bar.
 TEST_F(StockFormsTest, TheLanguagePickerTakesNoClickBetweenTwoTitles) {
     const auto at = [](int index) {
         return lab::Driver::FindArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + index);
     };
-    Open(MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English"}, 1, nullptr));
+    Open(MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English"}, 0, nullptr));
     ASSERT_TRUE(at(0) && at(1));
     const engine::Vec2 japanese = *at(0), english = *at(1);
     PressRightSoftKey();
+    const float unit = IApplication::GetInstance().GetScaleRatio() / 100;
+    constexpr float kPlainBarsHalf = 19 / 2.0F;
     const struct {
         const char* where;
         engine::Vec2 spot;
@@ -223,10 +226,11 @@ TEST_F(StockFormsTest, TheLanguagePickerTakesNoClickBetweenTwoTitles) {
     } spots[] = {
         {"on the first", japanese, "0"},
         {"between the two", {japanese.x, (japanese.y + english.y) / 2}, nullptr},
+        {"two units above the second's bar", {english.x, english.y - (kPlainBarsHalf + 2) * unit}, nullptr},
         {"on the second", english, "1"},
     };
     for (const auto& [where, spot, picked] : spots) {
-        const auto picker = MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English"}, 1, nullptr);
+        const auto picker = MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English"}, 0, nullptr);
         Open(picker);
         driver.Click(spot);
         driver.Step(3);

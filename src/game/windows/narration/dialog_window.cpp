@@ -77,9 +77,11 @@ void DialogWindow::DrawMessage(Graphics& g) const {
 // so a click there is an answer too. The game gives two or more answers the same reach round each, which overlap in
 // the gap between them and over the message above, so that a click there, or on the message, answered whichever came
 // first and the quit question quit at a click between Yes and No: an answer that ends the game or throws a turn away
-// is given only on purpose. So each of a row takes its plate and a unit beside it, the lone button's reach beyond
-// the row's ends only, and a click in a gap takes none. The question that Escape asks on the floor is the system's
-// own, and only its buttons answer it.
+// is given only on purpose. So each of a row takes its plate and a unit beside it, and a click in a gap takes none.
+// Beyond the row's ends, along its band, the first and the last keep the reach that the game gives every answer, 100
+// past the plate: a click well beside the first answer, on its row, still gives it (at 480x720 one beside はい quits).
+// Kept so, as the game sets it: nothing lies there to be meant instead. The question that Escape asks on the floor is
+// the system's own, and only its buttons answer it.
 void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
     constexpr int kPitch = 72;
     constexpr int kTop = 164;

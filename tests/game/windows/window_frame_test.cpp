@@ -291,6 +291,7 @@ TEST_P(AnswerRows, TakeAClickOnlyOnAnAnswersPlateAndAUnitRoundIt) {
                 Outcome outcome;
             } spots[] = {
                 {"the first's centre", {first, row}, FIRST},
+                {"half a unit over the first", {first, top - unit / 2}, FIRST},
                 {"just right of the first", {firstsEnd, row}, NEITHER},
                 {"just above the first", {first, top - 2 * unit}, NEITHER},
                 {"just below the first", {first, bottom + 2 * unit}, NEITHER},
@@ -298,6 +299,7 @@ TEST_P(AnswerRows, TakeAClickOnlyOnAnAnswersPlateAndAUnitRoundIt) {
                 {"just left of the second", {secondsStart, row}, NEITHER},
                 {"just above the second", {second, top - 2 * unit}, NEITHER},
                 {"just below the second", {second, bottom + 2 * unit}, NEITHER},
+                {"half a unit under the second", {second, bottom + unit / 2}, SECOND},
                 {"the second's centre", {second, row}, SECOND},
             };
             for (const auto& [where, spot, outcome] : spots) {

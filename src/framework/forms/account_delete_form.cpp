@@ -221,7 +221,9 @@ void AccountDeleteForm::DrawButtons(Graphics& g, int x, int y) const {
             x + (windowSize.Width - 2 * BUTTON_W - BUTTON_PADING) / 2 + button * (BUTTON_W + BUTTON_PADING);
         LibraryWindow::DrawButton(g, LT(button == SELECT_YES ? "はい" : "いいえ"), left, y, BUTTON_W,
                                   button == select_);
-        AddTouch(dlgCmdId_, left, y - 12, BUTTON_W, 40, VALUE_SELECT + button);
+        // Its bar, shadow included, and a unit above and below, as the dialogs' answers: an answer is given only where
+        // it is drawn, not on the line above the pair.
+        AddTouch(dlgCmdId_, left, y - 1, BUTTON_W, BUTTON_H, VALUE_SELECT + button);
     }
 }
 

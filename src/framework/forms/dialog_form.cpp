@@ -32,8 +32,13 @@ constexpr int SCREEN_SHADE = 192;
 // The room that a tall dialog leaves free.
 constexpr int LANDSCAPE_MARGIN = 20;
 constexpr int PORTRAIT_MARGIN = 60;
-// How far the touch areas reach beyond the outermost buttons.
+// How far the touch areas of a column of buttons reach beyond the outermost ones.
 constexpr int TOUCH_REACH = 12;
+// A button of a row takes its bar, shadow included, and a unit above and below it. The row's areas reached 12 above
+// the bars and 40 down, over the message's last line and past the window's foot, so that a click on the question
+// answered it; an answer is given only where it is drawn, as in the game's own windows. Between two bars nothing.
+constexpr int ROW_ANSWER_REACH = 1;
+constexpr int BAR_H = 19;
 
 constexpr int PRESSES_TO_ANNOUNCE = 5;
 constexpr int PRESSES_TO_DELETE = 10;
@@ -182,8 +187,8 @@ void DialogForm::DrawButton(Graphics& g, int index, int windowX, int windowY) {
     const int count = ButtonCount();
     int x = windowX + (windowWidth_ - buttonWidth_) / 2;
     int y = windowY + windowHeight_ + 1 - BUTTON_H;
-    int touchAbove = TOUCH_REACH;
-    int touchHeight = 40;
+    int touchAbove = ROW_ANSWER_REACH;
+    int touchHeight = BAR_H + 2 * ROW_ANSWER_REACH;
     if (cmdsVertical_) {
         y -= BUTTON_H * (count - 1 - index);
         touchAbove = 2 + (index == 0 ? TOUCH_REACH : 0);

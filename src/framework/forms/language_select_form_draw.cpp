@@ -22,6 +22,17 @@ constexpr int HEADER_H = 24;
 constexpr int ROW_H = 28;
 constexpr int PREVIEW_LINES = 12;
 constexpr int FRAMES_PER_DOT = 8;
+// Where a title's bar lies in its cell, its frame and shadow included: a plain title's, and the current language's
+// wider frame. Both end 25 below the cell's top.
+struct BarPlace {
+    int inset;
+    int top;
+    int height;
+};
+constexpr BarPlace ITEM_BAR{16, 6, 19};
+constexpr BarPlace CURRENT_BAR{14, 4, 21};
+// How far round its bar a title takes a click.
+constexpr int TOUCH_REACH = 1;
 
 // The font lacks these scripts, so their titles are pictures.
 constexpr int TITLE_PICTURES = 16;
@@ -52,7 +63,8 @@ ListLayout ChooseLayout(bool twoColumns, Size screen) {
 }
 
 void DrawItemBar(Graphics& g, int x, int y, int cellWidth, bool highlighted) {
-    LibraryWindow::DrawBar(g, x + 16, y + 6, cellWidth - 32, highlighted ? Bar::Highlighted : Bar::Normal);
+    LibraryWindow::DrawBar(g, x + ITEM_BAR.inset, y + ITEM_BAR.top, cellWidth - 2 * ITEM_BAR.inset,
+                           highlighted ? Bar::Highlighted : Bar::Normal);
 }
 
 }  // namespace
@@ -96,11 +108,18 @@ void LanguageSelectForm::DrawLanguageList(Graphics& g, Size screen) const {
     for (int i = 0; i < langs.Length(); ++i) {
         const int x = left + i % layout.columns * (layout.width / 2);
         const int y = top + HEADER_H + i / layout.columns * layout.cellHeight;
-        if (i == index_) LibraryWindow::DrawBar(g, x + 14, y + 4, layout.CellWidth() - 28, Bar::Current);
+        const BarPlace bar = i == index_ ? CURRENT_BAR : ITEM_BAR;
+        if (i == index_) {
+            LibraryWindow::DrawBar(g, x + bar.inset, y + bar.top, layout.CellWidth() - 2 * bar.inset, Bar::Current);
+        }
         if (i != index_ || i == select_) DrawItemBar(g, x, y, layout.CellWidth(), i == select_);
         DrawLanguageTitle(g, langs[i], x, y, layout.CellWidth(), layout.cellHeight, i == select_);
-        AddTouch(ID_DLGCMD, screen.Width / 2 + scaled(x), screen.Height / 2 + scaled(y), scaled(layout.CellWidth()),
-                 scaled(layout.cellHeight), Tv(VALUE_SELECT, i));
+        // A title takes a click on its bar and a unit round it, not on the whole cell: the cells touch, but their bars
+        // stand apart, and a click in the gap between two switched the game to the lower one.
+        AddTouch(ID_DLGCMD, screen.Width / 2 + scaled(x + bar.inset - TOUCH_REACH),
+                 screen.Height / 2 + scaled(y + bar.top - TOUCH_REACH),
+                 scaled(layout.CellWidth() - 2 * (bar.inset - TOUCH_REACH)), scaled(bar.height + 2 * TOUCH_REACH),
+                 Tv(VALUE_SELECT, i));
     }
 }
 

@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "framework/app/application.h"
 #include "framework/base/streams.h"
 #include "framework/forms/dialog_form.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"
 #include "framework/services/velto_base.h"
+#include "lab/driver.h"
 #include "support/test_application.h"
 
 namespace brix {
@@ -61,6 +64,21 @@ TEST_F(AccountDeleteFormTest, TheDeleteButtonWaitsForAllFourCornersAndGoingBackL
     ASSERT_TRUE(ClickButton(NO));
     EXPECT_EQ(form->page, AccountDeleteForm::PAGE_1_FOURCORNERS);
     for (const int corner : {0, 1, 2, 3}) EXPECT_TRUE(Locked(corner));
+}
+
+// Yes and No take a click on their bars and a unit round them, not on the words just above the pair, which their
+// areas reached 12 units over.
+TEST_F(AccountDeleteFormTest, YesAndNoTakeNoClickJustAboveTheirBars) {
+    const std::optional<engine::Vec2> yes =
+        lab::Driver::FindArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + YES);
+    ASSERT_TRUE(yes);
+    const float unit = IApplication::GetInstance().GetScaleRatio() / 100;
+    driver.Click({yes->x, yes->y - (19 / 2.0F + 3) * unit});
+    driver.Step(3);
+    EXPECT_EQ(form->page, AccountDeleteForm::PAGE_0_SELECT) << "just above Yes";
+    driver.Click(*yes);
+    driver.Step(3);
+    EXPECT_EQ(form->page, AccountDeleteForm::PAGE_1_FOURCORNERS);
 }
 
 // A slide from one switch let go on another turns neither, whichever way it goes.

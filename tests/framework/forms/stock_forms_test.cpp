@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/keys.h"
 #include "engine/system_info.h"
+#include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/app/dialog.h"
 #include "framework/base/arithmetic.h"
@@ -131,10 +132,42 @@ TEST_F(StockFormsTest, DialogsAreSizedByTheirLinesAndButtons) {
         ASSERT_TRUE(first);
         EXPECT_EQ(first->width, c.buttonWidth) << c.message;
         const int bottom = screenHeight / 2 - c.windowHeight / 2 + c.windowHeight;
-        const int expectedTop = c.vertical ? bottom + 1 - 21 * c.buttons - 14 : bottom - 20 - 12;
+        const int expectedTop = c.vertical ? bottom + 1 - 21 * c.buttons - 14 : bottom - 20 - 1;
         EXPECT_EQ(first->y, expectedTop) << c.message;
         Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
         driver.Step(3);
+    }
+}
+
+// The answers of a row take a click on their bars and a unit round them only: not in the gap between two, nor on the
+// message just above them or the window's foot under them, which the areas reached 12 units over and 20 under.
+TEST_F(StockFormsTest, ARowsAnswersTakeAClickOnlyOnTheirBars) {
+    const auto area = [](int index) {
+        return lab::Driver::FindArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + index);
+    };
+    Open(MakeRef<DialogForm>(Dialog::DIALOG_YESNO, "Title", "Message"));
+    ASSERT_TRUE(area(0) && area(1));
+    const engine::Vec2 yes = *area(0), no = *area(1);
+    PressRightSoftKey();
+    const float unit = IApplication::GetInstance().GetScaleRatio() / 100;
+    constexpr float kBarsHalf = 19 / 2.0F;
+    const struct {
+        const char* where;
+        engine::Vec2 spot;
+        int result;
+    } spots[] = {
+        {"on Yes", yes, Dialog::BUTTON_YES},
+        {"just above Yes", {yes.x, yes.y - (kBarsHalf + 3) * unit}, -1},
+        {"just below No", {no.x, no.y + (kBarsHalf + 3) * unit}, -1},
+        {"between Yes and No", {(yes.x + no.x) / 2, yes.y}, -1},
+        {"on No", no, Dialog::BUTTON_NO},
+    };
+    for (const auto& [where, spot, result] : spots) {
+        Open(MakeRef<DialogForm>(Dialog::DIALOG_YESNO, "Title", "Message"));
+        driver.Click(spot);
+        driver.Step(3);
+        EXPECT_EQ(DialogForm::IsEnd() ? DialogForm::GetResult() : -1, result) << where;
+        if (!DialogForm::IsEnd()) PressRightSoftKey();
     }
 }
 
@@ -172,6 +205,42 @@ TEST_F(StockFormsTest, TheLanguagePickerWrapsInTwoColumnsAndAnswersTheIndex) {
               "6");
     EXPECT_EQ(pick([&] { ClickEntry(4); }), "4");
     EXPECT_TRUE(pick([&] { PressRightSoftKey(); }).IsNull());
+}
+
+// The two titles' bars stand apart although their cells touch: a click between them picks neither, nor one two units
+// off a plain title's bar.
+TEST_F(StockFormsTest, TheLanguagePickerTakesNoClickBetweenTwoTitles) {
+    const auto at = [](int index) {
+        return lab::Driver::FindArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + index);
+    };
+    Open(MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English"}, 0, nullptr));
+    ASSERT_TRUE(at(0) && at(1));
+    const engine::Vec2 japanese = *at(0), english = *at(1);
+    PressRightSoftKey();
+    const float unit = IApplication::GetInstance().GetScaleRatio() / 100;
+    constexpr float kPlainBarsHalf = 19 / 2.0F;
+    const struct {
+        const char* where;
+        engine::Vec2 spot;
+        const char* picked;
+    } spots[] = {
+        {"on the first", japanese, "0"},
+        {"between the two", {japanese.x, (japanese.y + english.y) / 2}, nullptr},
+        {"two units above the second's bar", {english.x, english.y - (kPlainBarsHalf + 2) * unit}, nullptr},
+        {"on the second", english, "1"},
+    };
+    for (const auto& [where, spot, picked] : spots) {
+        const auto picker = MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English"}, 0, nullptr);
+        Open(picker);
+        driver.Click(spot);
+        driver.Step(3);
+        if (picked) {
+            EXPECT_EQ(picker->GetResults()[0], picked) << where;
+        } else {
+            EXPECT_TRUE(picker->GetResults()[0].IsNull()) << where;
+            PressRightSoftKey();
+        }
+    }
 }
 
 // Each language is listed under its own name, which the English game does not take for a text it failed to translate.

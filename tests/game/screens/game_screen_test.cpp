@@ -1517,8 +1517,8 @@ TEST_F(GameScreenTest, PressesGoingOnAtTheMerchantsDoorBuyNothingInTheListItOpen
 
 // The other windows that pay or use something at a press are held in the same way. Enter pressed on from the list of
 // services or the list of machines would start the first service, or use the first item on the first machine, in the
-// moment that its question or its list takes to be seen; a second click on the event plan's Hold button, or Enter
-// just after the first, would answer the question that it opens, whose Yes lies there. After a rest the same press is
+// moment that its question or its list takes to be seen; Enter just after a click on the event plan's Hold button
+// would answer the question that it opens, and clicks going on there take nothing. After a rest the same press is
 // taken.
 TEST_F(GameScreenTest, PressesGoingOnFromAWindowThatOpensAPaymentSpendNothingUntilTheyRest) {
     const auto spent = [&] {
@@ -1578,7 +1578,8 @@ TEST_F(GameScreenTest, PressesGoingOnFromAWindowThatOpensAPaymentSpendNothingUnt
             ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
             ClickKey(Canvas::KEY_LEFT);
         }
-        press(spot);
+        // The question's Yes takes a click on its own plate only, which does not lie under Hold.
+        press(spot ? lab::Driver::FindArea(ID_DLGSEL, VALUE_SELECT | DIALOG_YES) : spot);
         driver.Step(5);
         EXPECT_NE(spent(), before) << "a press after a rest is taken";
         lab::DiscardWindows(driver);

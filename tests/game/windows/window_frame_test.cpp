@@ -18,8 +18,11 @@
 #include "game/app/form_manager.h"
 #include "game/app/touch_ids.h"
 #include "game/app/translate.h"
+#include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/item_data.h"
+#include "game/data/rival_data.h"
+#include "game/data/tournament_data.h"
 #include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
@@ -33,8 +36,9 @@
 namespace brix::game {
 namespace {
 
-class WindowFrame : public test::GameTest {
+class WindowTest : public test::GameTest {
 protected:
+    explicit WindowTest(lab::DriverOptions options = {}) : GameTest(std::move(options)) {}
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
     // Opens recycling for `game` and reads on the talk that comes a few frames later over it.
@@ -54,6 +58,8 @@ protected:
         return recycle;
     }
 };
+
+class WindowFrame : public WindowTest {};
 
 TEST_F(WindowFrame, NamesItsKindAndStepAndSharesItsCursorsWithTouches) {
     const auto news = MakeRef<SubForm>(TYPE_NEWS);
@@ -175,6 +181,189 @@ TEST_F(WindowFrame, AClickBetweenRecyclingsYesAndNoTakesNeither) {
         driver.Step(3);
     }
 }
+
+// The answers of a question side by side, in the message box and in a window of its own, take a click only on their
+// plates and a unit round them, in either shape of the screen: a click in the gap between them, or on the message or
+// the panel just above or below one, takes neither. In the message box each took a hundred units round it, so that a
+// click between Yes and No quit the game; a window's answers reached thirty over and under their plates.
+struct ScreenShape {
+    int width;
+    int height;
+    const char* language;
+};
+
+class AnswerRows : public WindowTest, public testing::WithParamInterface<ScreenShape> {
+protected:
+    AnswerRows()
+        : WindowTest({.width = GetParam().width, .height = GetParam().height, .language = GetParam().language}) {}
+
+    // Where the window draws its answer `answer`, found by the highlight that lights it: `near` is its label.
+    RectangleF LitPlate(const Ref<SubForm>& window, int answer, const RectangleF& near, float from, float to) {
+        window->select_ = answer;
+        driver.Step(2);
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        RectangleF plate{1e9F, 1e9F, -1e9F, -1e9F};
+        for (int y = std::max(0, ToInt(near.top - 8 * unit)); y < std::min(shot.height, ToInt(near.bottom + 8 * unit));
+             ++y) {
+            for (int x = std::max(0, ToInt(from)); x < std::min(shot.width, ToInt(to)); ++x) {
+                const engine::Color pixel = shot.At(x, y);
+                if (pixel.r != 255 || pixel.g != 153 || pixel.b != 0) continue;
+                plate = {std::min(plate.left, float(x)), std::min(plate.top, float(y)), std::max(plate.right, x + 1.0F),
+                         std::max(plate.bottom, y + 1.0F)};
+            }
+        }
+        EXPECT_LT(plate.left, plate.right) << "answer " << answer << " shows no highlight";
+        return plate;
+    }
+};
+
+TEST_P(AnswerRows, TakeAClickOnlyOnAnAnswersPlateAndAUnitRoundIt) {
+    StartNewGame();
+    const Ref<GameData> game = UserData::GetInstance().gameMachineList_[0]->Get_gameData();
+    enum Outcome { NEITHER, FIRST, SECOND };
+    // A window that acts on an answer leaves the top, or closes, with the answer that the click chose.
+    const auto answered = [](const Ref<SubForm>& window) {
+        if (TopWindow() == window) return NEITHER;
+        return window->select_ == 0 ? FIRST : SECOND;
+    };
+    const struct Question {
+        const char* name;
+        const char* first;
+        const char* second;
+        std::function<Ref<SubForm>()> open;
+        std::function<Outcome(const Ref<SubForm>&)> taken;
+    } questions[] = {
+        {"the quit question", "はい", "いいえ", [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); },
+         answered},
+        {"a message asked on Yes", "はい", "いいえ",
+         [&] {
+             return Open(SubForm::MakeDialog(LT("引き継ぎデータを利用しますか"), LT(BUTTONSTR_HAI_IIE), DIALOG_YES));
+         },
+         answered},
+        {"a rival's cup", "出場する", "考え直す",
+         [&] {
+             const auto cup = MakeRef<SubForm>(TYPE_TM_P2_RIVAL);
+             cup->rivalData_ = RivalData::data_firstTournament;
+             cup->tmData_ = cup->rivalData_->Get_tournamentData();
+             return Open(cup);
+         },
+         answered},
+        // Yes turns recycling's page to its staged confirm, and No closes it.
+        {"recycling", "はい", "いいえ", [&] { return OpenRecycling(game); },
+         [](const Ref<SubForm>& recycle) {
+             return !IsOpen(recycle) ? SECOND : (recycle->page_ == 1 ? FIRST : NEITHER);
+         }},
+    };
+    for (const Question& question : questions) {
+        SCOPED_TRACE(question.name);
+        RectangleF plates[2], words[2];
+        {
+            const Ref<SubForm> window = question.open();
+            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+            const auto label = [&](const char* text) {
+                const auto mark = std::ranges::find_if(marks, [&](const auto& m) { return m.what == LT(text); });
+                EXPECT_NE(mark, marks.end()) << text;
+                return mark != marks.end() ? mark->box : RectangleF{};
+            };
+            words[0] = label(question.first);
+            words[1] = label(question.second);
+            const float middle = (words[0].right + words[1].left) / 2;
+            plates[0] = LitPlate(window, 0, words[0], words[0].left - 100, middle);
+            plates[1] = LitPlate(window, 1, words[1], middle, words[1].right + 100);
+            lab::DiscardWindows(driver);
+            driver.Step(3);
+        }
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        const auto centreX = [](const RectangleF& r) { return (r.left + r.right) / 2; };
+        const float row = (plates[0].top + plates[0].bottom) / 2, top = plates[0].top, bottom = plates[0].bottom;
+        // The lit answer shows its plate; the other its word alone, whose plate, unseen, reaches eight units past it at
+        // most.
+        for (const int lit : {0, 1}) {
+            SCOPED_TRACE(lit == 0 ? "the first lit" : "the second lit");
+            const float firstsEnd = lit == 0 ? plates[0].right + 2 * unit : words[0].right + 10 * unit;
+            const float secondsStart = lit == 1 ? plates[1].left - 2 * unit : words[1].left - 10 * unit;
+            const float first = centreX(lit == 0 ? plates[0] : words[0]);
+            const float second = centreX(lit == 1 ? plates[1] : words[1]);
+            const struct {
+                const char* where;
+                engine::Vec2 spot;
+                Outcome outcome;
+            } spots[] = {
+                {"the first's centre", {first, row}, FIRST},
+                {"half a unit over the first", {first, top - unit / 2}, FIRST},
+                {"just right of the first", {firstsEnd, row}, NEITHER},
+                {"just above the first", {first, top - 2 * unit}, NEITHER},
+                {"just below the first", {first, bottom + 2 * unit}, NEITHER},
+                {"the gap's middle", {(firstsEnd + secondsStart) / 2, row}, NEITHER},
+                {"just left of the second", {secondsStart, row}, NEITHER},
+                {"just above the second", {second, top - 2 * unit}, NEITHER},
+                {"just below the second", {second, bottom + 2 * unit}, NEITHER},
+                {"half a unit under the second", {second, bottom + unit / 2}, SECOND},
+                {"the second's centre", {second, row}, SECOND},
+            };
+            for (const auto& [where, spot, outcome] : spots) {
+                const Ref<SubForm> window = question.open();
+                window->select_ = lit;
+                driver.Step(2);
+                driver.Click(spot);
+                driver.Step(3);
+                EXPECT_EQ(question.taken(window), outcome) << where;
+                lab::DiscardWindows(driver);
+                driver.Step(3);
+            }
+        }
+    }
+}
+
+// The shop's four doors stand two units apart; each reached ten beside it, so that a click in the gap between two
+// opened the one on the left. A click there opens none, and one on a door opens it.
+TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThem) {
+    StartNewGame();
+    const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+    const auto open = [&] { return Open(MakeRef<SubForm>(TYPE_SHOPPING_TOP, 1)); };
+    std::vector<RectangleF> doors;
+    {
+        const Ref<SubForm> front = open();
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Art && std::abs(mark.box.Width() - 41 * unit) < unit &&
+                std::abs(mark.box.Height() - 52 * unit) < unit) {
+                doors.push_back(mark.box);
+            }
+        }
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+    }
+    ASSERT_EQ(doors.size(), 4U);
+    std::ranges::sort(doors, {}, &RectangleF::left);
+    const float row = (doors[0].top + doors[0].bottom) / 2;
+    const auto door = [&](int i) { return engine::Vec2{(doors[i].left + doors[i].right) / 2, row}; };
+    const auto gap = [&](int i) { return engine::Vec2{(doors[i].right + doors[i + 1].left) / 2, row}; };
+    constexpr int kNone = -1;
+    const struct {
+        const char* where;
+        engine::Vec2 spot;
+        int opened;
+    } spots[] = {{"Buy items", door(0), 0},
+                 {"between Buy and Sell items", gap(0), kNone},
+                 {"Sell items", door(1), 1},
+                 {"between Sell items and Buy games", gap(1), kNone},
+                 {"between the games and the tickets", gap(2), kNone}};
+    for (const auto& [where, spot, opened] : spots) {
+        const Ref<SubForm> front = open();
+        front->select_ = 3;
+        driver.Click(spot);
+        driver.Step(3);
+        EXPECT_EQ(TopWindow() == front ? kNone : front->select_, opened) << where;
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AnswerRows, testing::Values(ScreenShape{480, 720, "ja"}, ScreenShape{1280, 720, "en"}),
+                         [](const auto& shape) {
+                             return std::string(shape.param.language) + std::to_string(shape.param.width);
+                         });
 
 TEST_F(WindowFrame, TheNewsWrapsItsPagesAndTheLastSelectClosesIt) {
     Boot();

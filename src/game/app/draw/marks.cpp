@@ -75,18 +75,16 @@ Rect GetHandRightArea(int x, int y) {
     return GetBRectSeb(AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_FINGER_R), x, y, 0);
 }
 
-namespace {
-constexpr int kButtonReach = 30;
-}  // namespace
-
 void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgSelect, bool flgCursor,
                        int touchSelectIndex, int color, const Ref<TouchOption>& tp) {
     constexpr int kHeight = 16;
     const int width = Get_strLen_pic(g, str, kWindowFontSize) + 16;
     const int left = dx - width / 2;
     if (flgSelect) g.FillRect(left, dy, width, kHeight, SC_WINDOW_SELECT);
-    AddGameTouch(g, ID_DLGSEL, left, dy, width, kHeight, VALUE_SELECT | touchSelectIndex,
-                 tp ? tp : TouchOption::Create()->Margin(kButtonReach, kButtonReach, kButtonReach, kButtonReach));
+    AddGameTouch(
+        g, ID_DLGSEL, left, dy, width, kHeight, VALUE_SELECT | touchSelectIndex,
+        tp ? tp
+           : TouchOption::Create()->Margin(kLoneButtonReach, kLoneButtonReach, kLoneButtonReach, kLoneButtonReach));
     g.DrawString2(str, dx, dy + 2, kCentre, color);
     if (flgCursor) DrawHandRight(g, left - 4, dy + 9);
 }
@@ -95,11 +93,17 @@ void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, int touch
     Draw_btmMsg_touch(g, str, dx, dy, true, true, touchSelectIndex);
 }
 
-Ref<TouchOption> PairedButtonTouch(PairSide side, int flags) {
+Ref<TouchOption> PairedButtonTouch(PairSide side, int outerReach, int flags, int gap) {
     constexpr int kFrameReach = 1;
-    const int left = side == PairSide::RIGHT ? kFrameReach : kButtonReach;
-    const int right = side == PairSide::LEFT ? kFrameReach : kButtonReach;
-    return TouchOption::Create(flags)->Margin(left, right, kButtonReach, kButtonReach);
+    const int towards = gap > 2 * kFrameReach ? kFrameReach : 0;
+    const int left = side == PairSide::LEFT ? outerReach : towards;
+    const int right = side == PairSide::RIGHT ? outerReach : towards;
+    return TouchOption::Create(flags)->Margin(left, right, kFrameReach, kFrameReach);
+}
+
+PairSide SideInRow(int index, int count) {
+    if (index == 0) return PairSide::LEFT;
+    return index == count - 1 ? PairSide::RIGHT : PairSide::MIDDLE;
 }
 
 void Draw_newMark(Graphics& g, int ox, int oy, int cnt) {

@@ -33,10 +33,18 @@ void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgS
                        int touchSelectIndex, int color = SC_WINDOW_BLACK, const Ref<TouchOption>& tp = nullptr);
 // Selected, with the hand.
 void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, int touchSelectIndex);
-// The touch of one of a pair of such buttons side by side: the lone button's reach round it, but on the side that faces
-// the other only its plate and a unit beside it, so that a click in the gap between the two takes neither.
-enum class PairSide { LEFT, RIGHT };
-Ref<TouchOption> PairedButtonTouch(PairSide side, int flags = 0);
+// The touch of one of a row of buttons side by side, such as the answers of a question: beyond the row's ends its
+// `outerReach`, but towards a neighbour, above and below only its plate and a unit beside it. A click in the gap
+// between two takes neither, and one on a message, panel or line over or under the row takes none: an answer is given
+// only where it is drawn. Where the plates stand `gap` units apart or less, two units that would fill the gap between
+// them, each keeps to its plate on that side. A window that takes a click anywhere lays the gaps on
+// `AddTouchToIgnore`.
+enum class PairSide { LEFT, RIGHT, MIDDLE };
+Ref<TouchOption> PairedButtonTouch(PairSide side, int outerReach, int flags = 0, int gap = 8);
+// The side of the `index`th of `count` buttons in a row of two or more.
+PairSide SideInRow(int index, int count);
+// How far a lone one-line button takes a click round its plate, and a row of them beyond its ends.
+inline constexpr int kLoneButtonReach = 30;
 
 // Windows pass their `frame2_`.
 void Draw_newMark(Graphics& g, int ox, int oy, int cnt);

@@ -38,7 +38,7 @@ void AskToConfirm(SubForm& window, const String& question, int firstChoice) {
 void DrawChoice(const SubForm& window, Graphics& g, const String& text, int x, int y, int index, PairSide side) {
     const bool chosen = window.select_ == index;
     Draw_btmMsg_touch(g, LT(text), x, y, chosen, chosen, index, SC_WINDOW_BLACK,
-                      PairedButtonTouch(side, TouchOption::FLAG_TOUCH_F_RECT));
+                      PairedButtonTouch(side, kLoneButtonReach, TouchOption::FLAG_TOUCH_F_RECT));
 }
 
 void DrawStageWindow(Graphics& g, const String& title, bool withBox) {

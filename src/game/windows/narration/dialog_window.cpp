@@ -5,6 +5,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/text_layout.h"
 #include "game/app/clamp.h"
+#include "game/app/draw/marks.h"
 #include "game/app/draw/window_colors.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/translate.h"
@@ -71,10 +72,16 @@ void DialogWindow::DrawMessage(Graphics& g) const {
                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 }
 
-// The touch areas are so large that any tap near the row finds its nearest button, and answers it at once: a finger
-// on a small phone seldom lands on a label. They reach past the window's frame, well below it and down to the bottom
-// bar, so a click there is an answer too. The question that Escape asks on the floor is the system's own, and
-// only its buttons answer it.
+// A lone button's touch area is so large that any tap near the row answers it at once, as the game sets it: a finger on
+// a small phone seldom lands on a label. It reaches past the window's frame, well below it and down to the bottom bar,
+// so a click there is an answer too. The game gives two or more answers the same reach round each, which overlap in
+// the gap between them and over the message above, so that a click there, or on the message, answered whichever came
+// first and the quit question quit at a click between Yes and No: an answer that ends the game or throws a turn away
+// is given only on purpose. So each of a row takes its plate and a unit beside it, and a click in a gap takes none.
+// Beyond the row's ends, along its band, the first and the last keep the reach that the game gives every answer, 100
+// past the plate: a click well beside the first answer, on its row, still gives it (at 480x720 one beside はい quits).
+// Kept so, as the game sets it: nothing lies there to be meant instead. The question that Escape asks on the floor is
+// the system's own, and only its buttons answer it.
 void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
     constexpr int kPitch = 72;
     constexpr int kTop = 164;
@@ -87,13 +94,26 @@ void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
     window.err_line = kAtButtons;
     const int count = selectButtons_.Length();
     const int width = widest + 12;
-    for (int i = 0; i < count; ++i) {
+    const auto leftOf = [&](int i) {
         const int centre = SubForm::BOX_SIZE / 2 + kPitch * i - kPitch / 2 * (count - 1);
-        const int left = centre - width / 2;
-        if (i == window.select_) g.FillRect(left, kTop, width, kHeight, SC_WINDOW_SELECT);
-        g.DrawString(selectButtons_[i], centre, kTop + 3, Graphics::ANCHOR_CENTER, SC_WINDOW_BLACK);
-        GameView::GetInstance().AddTouch(g, ID_DLGSEL, left - kReach, kTop - kReach, width + 2 * kReach,
-                                         kHeight + 2 * kReach, VALUE_SELECT | i);
+        return centre - width / 2;
+    };
+    if (count > 1) AddTouchToIgnore(g, leftOf(0), kTop, leftOf(count - 1) + width - leftOf(0), kHeight);
+    for (int i = 0; i < count; ++i) {
+        const int left = leftOf(i);
+        const bool lit = i == window.select_;
+        if (lit) g.FillRect(left, kTop, width, kHeight, SC_WINDOW_SELECT);
+        g.DrawString(selectButtons_[i], left + width / 2, kTop + 3, Graphics::ANCHOR_CENTER, SC_WINDOW_BLACK);
+        if (count == 1) {
+            GameView::GetInstance().AddTouch(g, ID_DLGSEL, left - kReach, kTop - kReach, width + 2 * kReach,
+                                             kHeight + 2 * kReach, VALUE_SELECT | i);
+            continue;
+        }
+        // An answer that is not lit shows its word alone, without the plate as wide as the widest word's: it takes
+        // the plate that its own word would have.
+        const int shown = lit ? width : g.GetFont().StringWidth(selectButtons_[i]) + 12;
+        GameView::GetInstance().AddTouch(g, ID_DLGSEL, left + (width - shown) / 2, kTop, shown, kHeight,
+                                         VALUE_SELECT | i, PairedButtonTouch(SideInRow(i, count), kReach));
     }
 }
 

@@ -101,14 +101,20 @@ int FitDoorLabels(Graphics& g) {
 void DrawDoor(const SubForm& window, Graphics& g, int door) {
     constexpr int kTop = 125;
     constexpr int kWidth = 41;
-    const int x = 35 + 43 * door;
+    constexpr int kHeight = 52;
+    constexpr int kIconTop = 120;
+    constexpr int kPitch = 43;
+    constexpr int kRowEndReach = 10;
+    const int x = 35 + kPitch * door;
     DrawSeb(g, x, kTop, AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_SHOPSELECTBACK,
             RESPLAZMORA_IMG_SHOPSELECTBACK, door == window.select_ ? 0 : 1);
-    DrawCommonSeb(g, x + 12, 120, RESCOM_SEB_ICON_SHOP00, RESCOM_IMG_ICON_SHOP00, door);
+    DrawCommonSeb(g, x + 12, kIconTop, RESCOM_SEB_ICON_SHOP00, RESCOM_IMG_ICON_SHOP00, door);
     // A door opens at one touch: its area carries select with the door and no highlight-first marker, as the front's
-    // layout sets.
-    GameView::GetInstance().AddTouch(g, ID_LIST, x, kTop, kWidth, 52, VALUE_SELECT | door,
-                                     TouchOption::Create()->Margin(10, 10, 20, 20));
+    // layout sets. The layout's reach of 10 beside and 20 over and under each overlapped its neighbour's across the
+    // narrow gap between two doors, where a click opened the one on the left. Each takes the door as drawn, its plate
+    // and the icon over it, alone towards the next, and the layout's reach beyond the row's ends.
+    GameView::GetInstance().AddTouch(g, ID_LIST, x, kIconTop, kWidth, kTop + kHeight - kIconTop, VALUE_SELECT | door,
+                                     PairedButtonTouch(SideInRow(door, DOOR_COUNT), kRowEndReach, 0, kPitch - kWidth));
     {
         const FontScope font(g, FitDoorLabels(g));
         TextLayout::Draw(g, LT(kDoors[door].label), x, 139, kWidth, 25, SC_WINDOW_BLACK, 1,

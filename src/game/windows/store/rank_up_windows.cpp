@@ -214,9 +214,10 @@ void TopRankWindow::Draw(SubForm& window, Graphics& g) {
 
     const bool yes = window.select_ == DIALOG_YES;
     DrawCentredLine(g, LT("ぜひ、ﾚﾋﾞｭｰをお願いします!"), 175);
-    Draw_btmMsg_touch(g, LT("はい"), 76, 193, yes, yes, DIALOG_YES, SC_WINDOW_BLACK, PairedButtonTouch(PairSide::LEFT));
+    Draw_btmMsg_touch(g, LT("はい"), 76, 193, yes, yes, DIALOG_YES, SC_WINDOW_BLACK,
+                      PairedButtonTouch(PairSide::LEFT, kLoneButtonReach));
     Draw_btmMsg_touch(g, LT("いいえ"), 164, 193, !yes, !yes, DIALOG_NO, SC_WINDOW_BLACK,
-                      PairedButtonTouch(PairSide::RIGHT));
+                      PairedButtonTouch(PairSide::RIGHT, kLoneButtonReach));
 }
 
 }  // namespace brix::game

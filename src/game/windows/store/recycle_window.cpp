@@ -106,7 +106,7 @@ void RecycleWindow::Draw(SubForm& window, Graphics& g) {
         const bool chosen = window.select_ == answer;
         Draw_btmMsg_touch(g, LT(answer == DIALOG_YES ? "はい" : "いいえ"), 70 + 100 * answer, 190, chosen,
                           chosen && asking, asking ? answer : DIALOG_YES, SC_WINDOW_BLACK,
-                          PairedButtonTouch(answer == DIALOG_YES ? PairSide::LEFT : PairSide::RIGHT));
+                          PairedButtonTouch(answer == DIALOG_YES ? PairSide::LEFT : PairSide::RIGHT, kLoneButtonReach));
     }
     ANIME_RECYCLE.DrawNextMark(g, 207, 178, frame);
 }

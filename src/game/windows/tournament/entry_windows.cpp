@@ -319,7 +319,7 @@ void RivalEntryWindow::Draw(SubForm& window, Graphics& g) {
     for (const int choice : {ENTER, RECONSIDER}) {
         const bool selected = window.select_ == choice;
         Draw_btmMsg_touch(g, labels[choice], 76 + 88 * choice, 213, selected, selected, choice, SC_WINDOW_BLACK,
-                          PairedButtonTouch(choice == ENTER ? PairSide::LEFT : PairSide::RIGHT));
+                          PairedButtonTouch(choice == ENTER ? PairSide::LEFT : PairSide::RIGHT, kLoneButtonReach));
     }
 }
 

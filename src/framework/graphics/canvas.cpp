@@ -128,6 +128,10 @@ Graphics* Canvas::OpenOwnContext() {
     return graphics_;
 }
 
+std::vector<RectangleF> Canvas::GetLastMarkedFrames() const {
+    return graphicsBuffer_ ? graphicsBuffer_->GetMarkedFrames() : std::vector<RectangleF>();
+}
+
 Graphics& Canvas::GetOpenContext(Graphics* g) const {
     if (!g && !graphics_) throw InvalidOperationException("No paint is open.");
     return g ? *g : *graphics_;

@@ -17,6 +17,7 @@
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/graphics/controller.h"
+#include "framework/graphics/rectangle.h"
 
 namespace brix {
 
@@ -55,6 +56,10 @@ public:
     Graphics* BeginAlterStaticRender(Graphics* g, int meshId);
     void EndAlterStaticRender(Graphics* g, int meshId);
     Graphics* GetGraphicsInstance() const { return graphics_; }
+    // The window frames that the canvas's own context marked since it last forgot them (Graphics::GetMarkedFrames),
+    // kept between paints: what the forms laid over a screen covered at the last paint, for a picture that is rendered
+    // before the next one. None before the first paint.
+    std::vector<RectangleF> GetLastMarkedFrames() const;
 
     // --- The depth of render targets ---
 

@@ -221,11 +221,7 @@ private:
     bool IsUnderAFrame() const {
         if (framesOver.empty()) return false;
         const RectangleF own = Outline(0, 0);
-        const RectangleF seen = g_.GetTransRect(own.left, own.top, own.Width(), own.Height());
-        return std::ranges::any_of(framesOver, [&](const RectangleF& frame) {
-            return std::min(seen.right, frame.right) - std::max(seen.left, frame.left) > SLIVER &&
-                   std::min(seen.bottom, frame.bottom) - std::max(seen.top, frame.top) > SLIVER;
-        });
+        return Balloon::IsReachedByAFrame(g_.GetTransRect(own.left, own.top, own.Width(), own.Height()), framesOver);
     }
 
     BalloonClip MakeClip() const {
@@ -363,6 +359,13 @@ void Balloon::SetCovers(std::vector<RectangleF> laidOver, std::vector<RectangleF
 
 void Balloon::SetFramesOver(std::vector<RectangleF> frames) {
     framesOver = std::move(frames);
+}
+
+bool Balloon::IsReachedByAFrame(const RectangleF& seen, const std::vector<RectangleF>& frames) {
+    return std::ranges::any_of(frames, [&](const RectangleF& frame) {
+        return std::min(seen.right, frame.right) - std::max(seen.left, frame.left) > SLIVER &&
+               std::min(seen.bottom, frame.bottom) - std::max(seen.top, frame.top) > SLIVER;
+    });
 }
 
 void Balloon::Draw(Graphics& g, float x, float y) {

@@ -64,6 +64,9 @@ public:
     // the balloon's own. It slides for none of them: it stands where it stood, and shows again once they have gone.
     // None by default.
     static void SetFramesOver(std::vector<RectangleF> frames);
+    // Whether one of the `frames` reaches `seen` (both in one unit): what waits under a window by the rule above. The
+    // scene's other labels over the floor wait so too.
+    static bool IsReachedByAFrame(const RectangleF& seen, const std::vector<RectangleF>& frames);
 
     // The body is centred on x and ends just above y. The matrix maps borders, clip and masks.
     void Draw(Graphics& g, float x, float y);

@@ -79,6 +79,10 @@ public:
     // What the screen lays over the floor, its bars, buttons, gauge, menu, panels, hint and strip, in the floor
     // picture's pixels: set while the play screen draws the picture's balloons and marks, none otherwise.
     static inline std::vector<RectangleF> floorCovers;
+    // The frames of the windows laid over the floor, in its picture's pixels, each a clear pixel wider every way: a
+    // label of the picture that one of them reaches waits under the window unpainted, as a text balloon does. Set while
+    // the play screen draws the picture, none otherwise.
+    static inline std::vector<RectangleF> floorFrames;
     // The move that takes a balloon or mark drawn into the floor's picture, whose box there is `box` with the room that
     // it hops or bobs in, down in from the view's top, a clear pixel below it, and then out from under every cover the
     // shortest way, as the text balloons slide: by up to three moves, each out of the cover that it then lies under,

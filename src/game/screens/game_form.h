@@ -341,6 +341,11 @@ private:
     // kept them from.
     std::vector<RectangleF> GetPictureCovers() const;
     std::vector<RectangleF> pictureCovers_;
+    // The frames of the windows over the floor, in its picture's pixels, under which its labels wait; and those that
+    // the last picture's labels waited under. Where the view stood on the screen at the last paint.
+    std::vector<RectangleF> GetFramesOverPicture() const;
+    std::vector<RectangleF> pictureFrames_;
+    RectangleF viewOnScreen_;
     // Where the floor's labels and the machines' marks stood in the last picture, in its pixels, slid as it drew them:
     // what its balloons land clear of, and what a person's balloon keeps off.
     std::vector<Rect> pictureLabels_;

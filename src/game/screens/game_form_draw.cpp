@@ -8,6 +8,7 @@
 #include "framework/base/color.h"
 #include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
+#include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/graphics/rectangle.h"
@@ -67,6 +68,17 @@ constexpr float kOverlayDepth = 1000;
 constexpr float kEffectDepth = 1010;
 constexpr int kConfettiFlicker = 10;
 
+// Each frame a clear pixel wider every way (`across` and `down`, in the frames' units): what comes within that pixel of
+// a window's frame waits under it as what the frame reaches does, since flush against the border its outline read as
+// the border's own.
+std::vector<RectangleF> WithAClearPixel(const std::vector<RectangleF>& frames, float across, float down) {
+    std::vector<RectangleF> wider;
+    for (const RectangleF& frame : frames) {
+        wider.emplace_back(frame.left - across, frame.top - down, frame.right + across, frame.bottom + down);
+    }
+    return wider;
+}
+
 void DrawSorted(Graphics& g) {
     Zsort(ZLIST_TMP);
     DrawZSortObjects(g, ZLIST_TMP);
@@ -115,12 +127,7 @@ void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, in
     for (const Rect& mark : marks) shown.push_back(inPicture(aroundIt(mark)));
     Balloon::SetCovers(std::move(laidOver), std::move(painted), std::move(shown), std::move(markOwners));
     const RectangleF pixel = g.GetTransRect(0, 0, perPixel, perPixel);
-    std::vector<RectangleF> windows;
-    for (const RectangleF& frame : frames) {
-        windows.emplace_back(frame.left - pixel.Width(), frame.top - pixel.Height(), frame.right + pixel.Width(),
-                             frame.bottom + pixel.Height());
-    }
-    Balloon::SetFramesOver(std::move(windows));
+    Balloon::SetFramesOver(WithAClearPixel(frames, pixel.Width(), pixel.Height()));
     const ScopeExit open([] {
         Balloon::SetBorder(NAN, NAN, NAN, NAN);
         Balloon::SetCovers({});
@@ -183,7 +190,23 @@ void GameForm::CreateOffscreen() {
 // still as it stood, once what the screen lays over it has changed, or a meter that comes up with the window's talk
 // would hide a balloon painted before it until the window closes; a full redraw asked for meanwhile is done then too.
 bool GameForm::KeepsPicture(const Offscreen& offscreen) const {
-    return !offscreen.isEmpty_ && !Active() && GetPictureCovers() == pictureCovers_;
+    return !offscreen.isEmpty_ && !Active() && GetPictureCovers() == pictureCovers_ &&
+           GetFramesOverPicture() == pictureFrames_;
+}
+
+// The picture is painted before the screen, so the frames are those that the windows marked at the last paint, as
+// the text balloons' are (DrawFloor).
+std::vector<RectangleF> GameForm::GetFramesOverPicture() const {
+    if (IsTopFormMain() || viewOnScreen_.Width() <= 0 || viewOnScreen_.Height() <= 0) return {};
+    const float perUnit = static_cast<float>(GAME_VIEW_W) / static_cast<float>(Max(VIEW_W, 1));
+    const float across = static_cast<float>(VIEW_W) * perUnit / viewOnScreen_.Width();
+    const float down = static_cast<float>(VIEW_H) * perUnit / viewOnScreen_.Height();
+    std::vector<RectangleF> frames;
+    for (const RectangleF& frame : Canvas::GetInstance().GetLastMarkedFrames()) {
+        frames.emplace_back((frame.left - viewOnScreen_.left) * across, (frame.top - viewOnScreen_.top) * down,
+                            (frame.right - viewOnScreen_.left) * across, (frame.bottom - viewOnScreen_.top) * down);
+    }
+    return WithAClearPixel(frames, 1, 1);
 }
 
 // The balloons and marks drawn into the picture keep out from under what the screen lays over it, as the text balloons
@@ -233,7 +256,12 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     MeasureCaptureCovers(g);
     pictureCovers_ = GetPictureCovers();
     GameScreen::floorCovers = pictureCovers_;
-    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    pictureFrames_ = GetFramesOverPicture();
+    GameScreen::floorFrames = pictureFrames_;
+    const ScopeExit uncovered([] {
+        GameScreen::floorCovers.clear();
+        GameScreen::floorFrames.clear();
+    });
 
     ClearZSortObjects();
     BeginFloorLabels();
@@ -334,6 +362,7 @@ void GameForm::_draw(Graphics& g) {
     hintOverFloor_ = hintShown;
     stripOverFloor_ = !barUnderWindow;
     Camera::SetDrawCenter(0, 0, GAME_VIEW_W, GAME_VIEW_H);
+    viewOnScreen_ = g.GetTransRect(0, 0, static_cast<float>(VIEW_W), static_cast<float>(VIEW_H));
     {
         // The texts of the floor are drawn with its picture.
         const MediaDiagnostics::SceneryScope scenery;

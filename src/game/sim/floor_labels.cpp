@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "framework/base/point.h"
+#include "framework/graphics/rectangle.h"
+#include "framework/media/balloon.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/game_screen.h"
 #include "game/data/store.h"
@@ -828,8 +830,15 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& set, const Label
     const int wanted = standing;
     standing = LiftClearOfCovers(room, standing);
     if (standing < wanted) standing = DropBelowWhatItMeets(room, owner, marks, standing);
-    const Rect claimed = OnTheFloor(Raised(room, standing));
+    // Reached by a window's frame, it waits under the window, as a text balloon does, rather than stand cut by its edge
+    // or flush against its border: unpainted, and taking no room. A rising figure is reached by what it still holds,
+    // the rows that it has left below it being out of its show: risen clear of the frame over its machine, it shows.
+    const Rect shown = Raised(room, standing);
     const int ahead = std::max(room.Height - std::clamp(risen, 0, room.Height), 1);
+    const RectangleF seen(static_cast<float>(shown.X), static_cast<float>(shown.Y),
+                          static_cast<float>(shown.X + shown.Width), static_cast<float>(shown.Y + ahead));
+    if (Balloon::IsReachedByAFrame(seen, GameScreen::floorFrames)) return std::nullopt;
+    const Rect claimed = OnTheFloor(shown);
     painting_.push_back({claimed, owner, lift.born, Rect(claimed.X, claimed.Y, claimed.Width, ahead), heading});
     return standing;
 }

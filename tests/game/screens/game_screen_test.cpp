@@ -52,6 +52,7 @@
 #include "game/screens/game_view.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
+#include "game/sim/floor_labels.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
@@ -3712,6 +3713,138 @@ TEST_F(GameScreenTest, AGuestsBalloonWaitsUnderTheMenusReputationBox) {
     }
     EXPECT_GT(menus, 100);
     EXPECT_GT(near, 0) << "no balloon came near the box";
+}
+
+// A guest's plate that a window's frame reaches, or comes within a clear pixel of, waits under the window as his
+// balloon does: the talk window's title bar cut a plate in half, its upper half drawn against the border. Plates that
+// the window does not reach still show beside it.
+TEST_F(GameScreenTest, AGuestsPlateThatAWindowReachesWaitsUnderIt) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    const auto showPlates = [] {
+        for (const Ref<Human>& human : App().humans_) {
+            human->Remove_fukidashiAll();
+            human->medal_.held = 40;
+            human->medal_.phase = MedalDisplay::kPausing;
+            human->medal_.count = 0;
+        }
+    };
+    for (const int width : {480, 1280}) {
+        SCOPED_TRACE(testing::Message() << width << "x720");
+        driver.Resize(width, 720);
+        driver.Step(2);
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+        const float perPixel = unit * static_cast<float>(GameForm::VIEW_W) / static_cast<float>(Form().GetGameWidth());
+        const auto onScreen = [&] {
+            std::vector<RectangleF> plates;
+            for (const PersonsLabel& label : GetPeoplesLabels()) {
+                const Rect& room = label.room;
+                plates.emplace_back(room.X * perPixel, room.Y * perPixel, (room.X + room.Width) * perPixel,
+                                    (room.Y + room.Height) * perPixel);
+            }
+            return plates;
+        };
+        int waited = 0, beside = 0;
+        SweepTheView(300, 100, 100, [&](float dx, float dy) {
+            showPlates();
+            driver.Step(2);
+            const std::vector<RectangleF> before = onScreen();
+            const auto list = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT);
+            list->value1_ = ItemData::PRICEMODE_BUY;
+            Open(list);
+            const std::vector<Mark> marks = SettledFrameMarks();
+            MediaDiagnostics::KeepMarks(false);
+            std::vector<RectangleF> frames;
+            for (const Mark& frame : marks) {
+                if (frame.kind != Mark::Kind::Frame || frame.form == marks.front().form) continue;
+                const RectangleF& box = frame.box;
+                frames.emplace_back(box.left - perPixel, box.top - perPixel, box.right + perPixel,
+                                    box.bottom + perPixel);
+            }
+            const auto reached = [&](const RectangleF& plate) {
+                return std::ranges::any_of(frames, [&](const RectangleF& frame) { return Meets(plate, frame); });
+            };
+            for (const RectangleF& plate : onScreen()) {
+                EXPECT_FALSE(reached(plate))
+                    << "a plate at " << plate.left << "," << plate.top << ", view moved by " << dx << "," << dy;
+                ++beside;
+            }
+            waited += static_cast<int>(std::ranges::count_if(before, reached));
+            lab::DiscardWindows(driver);
+        });
+        EXPECT_GT(waited, 0) << "no plate stood where the window came";
+        EXPECT_GT(beside, 0) << "no plate showed beside the window";
+    }
+}
+
+// On a wide view the menu's dark band carries its panel on to the screen's edges, with a line along its top and foot:
+// a guest's balloon or plate that one of the lines would cross waits under the menu, as under its panel. A line ran
+// through a balloon's words. Those clear of the lines, over the floor above the band or darkened under it, show.
+TEST_F(GameScreenTest, TheMenusBandLinesCrossNoGuestsBalloonOrPlate) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    constexpr int kWidth = 1280;
+    driver.Resize(kWidth, 720);
+    driver.Step(2);
+    const float unit = static_cast<float>(kWidth) / static_cast<float>(GameForm::VIEW_W);
+    const float perPixel = unit * static_cast<float>(GameForm::VIEW_W) / static_cast<float>(Form().GetGameWidth());
+    int menus = 0, shown = 0, near = 0;
+    SweepTheView(240, 80, 80, [&](float dx, float dy) {
+        for (const Ref<Human>& human : App().humans_) {
+            if (human->uid_ % 2 == 0) {
+                human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+            } else {
+                human->medal_.held = 40;
+                human->medal_.phase = MedalDisplay::kPausing;
+                human->medal_.count = 0;
+            }
+        }
+        driver.Step(2);
+        ClickKey(kBack);
+        driver.Step(10);
+        const std::vector<Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        std::vector<RectangleF> pieces;
+        for (const PersonsLabel& label : GetPeoplesLabels()) {
+            const Rect& room = label.room;
+            pieces.emplace_back(room.X * perPixel, room.Y * perPixel, (room.X + room.Width) * perPixel,
+                                (room.Y + room.Height) * perPixel);
+        }
+        for (const Mark& piece : marks) {
+            if (piece.aloft && !piece.inPicture && piece.scenery && piece.shown.right > piece.shown.left &&
+                piece.shown.bottom > piece.shown.top) {
+                pieces.push_back(piece.box);
+            }
+        }
+        lab::DiscardWindows(driver);
+        // The panel is the largest frame of the menu; the lines, two units high, run along its top and foot from the
+        // screen's edges to its sides. A unit more each way is the clear pixel.
+        const Mark* panel = nullptr;
+        for (const Mark& frame : marks) {
+            if (frame.kind != Mark::Kind::Frame || frame.form == marks.front().form) continue;
+            if (!panel || frame.box.Width() * frame.box.Height() > panel->box.Width() * panel->box.Height())
+                panel = &frame;
+        }
+        if (!panel) return;
+        ++menus;
+        const RectangleF& box = panel->box;
+        std::vector<RectangleF> lines;
+        for (const float top : {box.top, box.bottom - 2 * unit}) {
+            lines.emplace_back(0, top - unit, box.left, top + 3 * unit);
+            lines.emplace_back(box.right, top - unit, static_cast<float>(kWidth), top + 3 * unit);
+        }
+        for (const RectangleF& piece : pieces) {
+            ++shown;
+            for (const RectangleF& line : lines) {
+                EXPECT_FALSE(Meets(piece, line)) << "at " << piece.left << "," << piece.top << " to " << piece.right
+                                                 << "," << piece.bottom << ", view moved by " << dx << "," << dy;
+                near += Meets(piece, RectangleF(line.left, line.top - 40, line.right, line.bottom + 40));
+            }
+        }
+    });
+    EXPECT_GT(menus, 0) << "the menu drew no band";
+    EXPECT_GT(shown, 0) << "nothing showed with the menu up";
+    EXPECT_GT(near, 0) << "nothing came near the band's lines";
 }
 
 // The meters under the top bar cover their icons too, which stand out past the strips' top and left edges: the boom's

@@ -2758,5 +2758,38 @@ TEST_F(FloorLabelsTest, APlateRisenOutOfAnothersWayStandsOverALevelUpMarkThatItW
     EXPECT_GT(overTheMark, 0) << "it passed over the mark";
 }
 
+// A label that a window's frame reaches waits under the window; a rising figure is reached by the rows that it still
+// holds, so takings risen clear of a frame over their machine show, while those still rising through it wait.
+TEST_F(FloorLabelsTest, ALabelWaitsUnderAWindowsFrameThatReachesWhatItHolds) {
+    constexpr int kWidth = 31, kRise = 36, kDigits = 12;
+    const ScopeExit noFrames([] { GameScreen::floorFrames.clear(); });
+    GameScreen::floorFrames = {RectangleF(80, 90, 200, 140)};
+    const struct {
+        const char* what;
+        Rect room;
+        LabelOwner owner;
+        int risen;
+        bool shows;
+    } cases[] = {
+        {"takings risen clear of it",
+         {100, 60, kWidth, kRise + kDigits},
+         {LabelOwner::kMachine, 115, 120},
+         kRise,
+         true},
+        {"takings rising through it", {100, 60, kWidth, kRise + kDigits}, {LabelOwner::kMachine, 115, 120}, 0, false},
+        {"a plate that it reaches", {100, 80, kWidth, 16}, Person(1), 0, false},
+        {"a plate above it", {100, 60, kWidth, 16}, Person(1), 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        Label label{c.room, c.owner};
+        label.marks = c.owner.kind == LabelOwner::kMachine ? OverMarks::kClearsWithinReach : OverMarks::kClears;
+        label.risen = c.risen;
+        EXPECT_EQ(label.Paint() != kWaits, c.shows);
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -195,7 +195,8 @@ void MainMenuWindow::NoteEntriesPane(const Graphics& g, Point centre) {
                         right - left, panel->GetHeight());
 }
 
-// On a wide view a dark band carries the panel on to both edges.
+// On a wide view a dark band carries the panel on to both edges. The floor shows through it, darkened; its two lines
+// are frames of the panel's, under which the floor's balloons and plates that they would cross wait.
 void MainMenuWindow::DrawPanel(Graphics& g, Point centre) {
     const Ref<Image> panel = GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL);
     const int left = centre.X - kHalfPanel;
@@ -204,7 +205,10 @@ void MainMenuWindow::DrawPanel(Graphics& g, Point centre) {
     g.MarkFrame(left, top, panel->GetWidth(), panel->GetHeight());
     const auto drawBand = [&](int from, int to) {
         g.FillRect(from, top, to - from, panel->GetHeight(), Color(61, 61, 0, 102));
-        for (const int y : {top, top + panel->GetHeight() - 2}) g.FillRect(from, y, to - from, 2, Color(0, 0, 254));
+        for (const int y : {top, top + panel->GetHeight() - 2}) {
+            g.FillRect(from, y, to - from, 2, Color(0, 0, 254));
+            g.MarkFrame(from, y, to - from, 2);
+        }
     };
     if (HasBand(viewWidth)) {
         drawBand(0, left);

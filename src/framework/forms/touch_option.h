@@ -90,6 +90,10 @@ public:
     // With FLAG_MARKER: a click on the entry drawn as chosen marks it first, as a finger's tap does, and only a click
     // on the marked entry confirms it.
     static constexpr int FLAG_MARK_CHOSEN_FIRST = 16384;
+    // A key that is drawn with what a click on it does, such as a corner's soft key, takes the second click of a
+    // double click as a click of its own: the player aimed at what it shows. Where that second click must be held,
+    // the key is drawn blank.
+    static constexpr int FLAG_TAKES_A_SECOND_CLICK = 32768;
 
     // Constructed options stay outside the pool.
     TouchOption() = default;

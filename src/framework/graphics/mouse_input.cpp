@@ -17,6 +17,8 @@
 #include "framework/forms/motion_event.h"
 #include "framework/forms/surface_base.h"
 #include "framework/forms/surface_manager_base.h"
+#include "framework/forms/touch_component.h"
+#include "framework/forms/touch_option.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/key_mapper.h"
 
@@ -104,7 +106,7 @@ void MouseInput::MovePointer(const Frame& frame) {
                                       : MotionEvent::ACTION_DOWN;
     pointerDown_ = down;
     onMousePosition_ = frame.position;
-    if (action == MotionEvent::ACTION_DOWN) clickAimedBefore_ = IsSecondClickOfAChange();
+    if (action == MotionEvent::ACTION_DOWN) clickAimedBefore_ = IsSecondClickOfAChange() && !IsOnAKeyThatShowsIt(x, y);
     if (clickAimedBefore_) {
         // It is still a click of the player's, who goes on clicking: what holds quick clicks holds on past it.
         if (action == MotionEvent::ACTION_DOWN) canvas_.OnPressReachingNothing();
@@ -125,6 +127,14 @@ bool MouseInput::IsSecondClickOfAChange() {
     const bool repeated = engine::Input::Get().GetMouseClicks() > 1 && changes != clickFormChanges_;
     clickFormChanges_ = changes;
     return repeated;
+}
+
+// A key drawn with what it does, such as Menu in its corner just after the same corner's Back closed the menu, is what
+// the second click was aimed at: the player saw it there.
+bool MouseInput::IsOnAKeyThatShowsIt(float x, float y) const {
+    const SurfaceManagerBase* surfaces = canvas_.GetSurfaceManager();
+    const Ref<TouchComponent> area = surfaces ? surfaces->FindComponentAt(ToInt(x), ToInt(y)) : nullptr;
+    return area && area->Check(TouchOption::FLAG_TAKES_A_SECOND_CLICK);
 }
 
 void MouseInput::ReportRightButton(bool held) {

@@ -36,6 +36,7 @@ private:
     Frame ReadFrame() const;
     void MovePointer(const Frame& frame);
     bool IsSecondClickOfAChange();
+    bool IsOnAKeyThatShowsIt(float x, float y) const;
     void ReportRightButton(bool held);
     void ZoomByWheel(float wheel);
 

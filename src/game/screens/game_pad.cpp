@@ -1,5 +1,6 @@
 #include "game/screens/game_pad.h"
 
+#include "engine/input.h"
 #include "framework/app/application.h"
 #include "framework/base/j_system.h"
 #include "framework/forms/form_manager_base.h"
@@ -104,6 +105,8 @@ void GamePad::OnTouchEvent(const TouchEvent& event) {
             return;
         case ID_WEB: OnTouchWeb(event); break;
         case ID_BLANK: return;
+        case ID_SOFT1:
+        case ID_SOFT2: NoteCornerPress(event); break;
         default: break;
     }
     if (event.type != TouchEvent::TYPE_CLICK) return;
@@ -120,6 +123,28 @@ void GamePad::OnClick(const TouchComponent& button) {
         case ID_CAPTCHA: return Canvas::GetInstance().CaptureStart();
         default: return Canvas::GetInstance().KeyClick(button.value);
     }
+}
+
+// A mouse's click on a corner's soft key that changes what is up, as Back closing the menu does, leaves that corner
+// drawn blank for as long as the system counts the next press there as the second click of a double click: a hand used
+// to double clicks aims it at the key that it has just clicked, and it reaches nothing. Drawn lit meanwhile, Menu
+// refused the click that it showed it would take; once the corner shows its label again it takes every click
+// (`TouchOption::FLAG_TAKES_A_SECOND_CLICK`). A finger's taps make no double click, and the corner shows at once.
+void GamePad::NoteCornerPress(const TouchEvent& event) {
+    if (event.type == TouchEvent::TYPE_DOWN) cornerDownAt_ = JSystem::CurrentTimeMillis();
+    if (event.type != TouchEvent::TYPE_CLICK) return;
+    const bool byTheMouse = engine::Input::Get().GetMouseClicks() > 0;
+    cornerClick_ = byTheMouse ? CornerClick{event.component->id, cornerDownAt_, FormManagerBase::FindFormChanges()}
+                              : CornerClick{};
+}
+
+bool GamePad::HoldsTheClickedCorner(int position) const {
+    // The system's usual double-click time, from the first click's press.
+    constexpr std::int64_t kSecondClickMillis = 500;
+    const int id = position == Canvas::SOFT_KEY_1 ? ID_SOFT1 : position == Canvas::SOFT_KEY_2 ? ID_SOFT2 : -1;
+    if (id == -1 || cornerClick_.id != id) return false;
+    const std::int64_t since = JSystem::CurrentTimeMillis() - cornerClick_.downAt;
+    return since >= 0 && since < kSecondClickMillis && FormManagerBase::FindFormChanges() != cornerClick_.formChanges;
 }
 
 // A very long press on the title screen opens the support form.

@@ -126,6 +126,8 @@ private:
     bool ShowsDebugButtons() const;
     bool ShowsMenuReadout() const;
 
+    void NoteCornerPress(const TouchEvent& event);
+    bool HoldsTheClickedCorner(int position) const;
     void OnTouchWeb(const TouchEvent& event);
     void OnTouchPadSwitch(const TouchEvent& event);
     void OnClick(const TouchComponent& button);
@@ -140,6 +142,15 @@ private:
     std::int64_t webTouchBegin_ = 0;
     std::int64_t padTouchBegin_ = 0;
     WatchMinute watch_;
+    // The latest click of the mouse on a corner's soft key: its key, when its press went down, and the forms' changes
+    // as it was taken.
+    struct CornerClick {
+        int id = -1;
+        std::int64_t downAt = 0;
+        int formChanges = 0;
+    };
+    CornerClick cornerClick_;
+    std::int64_t cornerDownAt_ = 0;
 };
 
 }  // namespace brix::game

@@ -140,11 +140,12 @@ String GamePad::GetLabel(int id) const {
 // In the frame after a window that the player saw has gone, before what it leaves can have been seen, a key pressed
 // was meant for the window that went and does nothing, and the keys show no label, whatever lies under: otherwise a
 // talk closing onto the floor would show the floor's Menu in that frame, as would the first picture of a talk that
-// follows a talk, and m pressed on either would not open the menu.
+// follows a talk, and m pressed on either would not open the menu. A corner whose key the mouse has just clicked
+// shows no label either while a second click there is held (`HoldsTheClickedCorner`).
 String GamePad::GetSoftLabel(int position) {
     const FormManagerBase* forms = FormManagerBase::GetInstance();
     const Ref<FormBase> seen = forms && forms->PassesKeysOn() ? forms->FindFormKeysAreMeantFor() : nullptr;
-    if (FormManagerBase::HasSeenTopGone()) return nullptr;
+    if (FormManagerBase::HasSeenTopGone() || GetInstance().HoldsTheClickedCorner(position)) return nullptr;
     if (!seen) return Canvas::GetInstance().GetSoftLabel(position);
     return seen->GetSeenSoftLabel(position);
 }
@@ -171,8 +172,10 @@ void GamePad::RegisterButton(int x, int y, int id, int value, int shape) {
     auto [margin, normal, pressed, disabled] = pad::GetButtonStyle(shape);
     if (id == ID_SOFT2 && mode_ == MODE_OVERLAP) AdjustBackKey(margin);
     const bool through = IsDirectionKey(id) || id == ID_DIALOG || (id == ID_SKIP && mode_ == MODE_FULL);
-    const int flag =
-        (through ? TouchOption::FLAG_THROUGH : 0) | (mode_ == MODE_OVERLAP ? 0 : TouchOption::FLAG_MIN_PRIORITY);
+    const bool corner = id == ID_SOFT1 || id == ID_SOFT2;
+    const int flag = (through ? TouchOption::FLAG_THROUGH : 0) |
+                     (mode_ == MODE_OVERLAP ? 0 : TouchOption::FLAG_MIN_PRIORITY) |
+                     (corner ? TouchOption::FLAG_TAKES_A_SECOND_CLICK : 0);
     const SheetTexture face = pad::GetTexture(pressed);
     const Ref<TouchComponent> button = AddTouchComponent(
         id, x - margin.left + face.x, y - margin.top + face.y, margin.left + face.w + margin.right - face.x,

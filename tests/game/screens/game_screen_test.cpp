@@ -1037,12 +1037,13 @@ TEST_F(GameScreenTest, OnceFastForwardIsLetGoTheReportsPagesTakeTheirSecondsAgai
 }
 
 // Back takes the corner of Menu once the menu is open. The second click of a double click on Menu was aimed at Menu:
-// it does not close what the first opened.
+// it does not close what the first opened, and the corner shows no Back while it is held.
 TEST_F(GameScreenTest, TheSecondClickOfADoubleClickIsNoTapOnWhatTheFirstOpened) {
     constexpr engine::Vec2 kMenuCorner{1200, 680};
     driver.Click(kMenuCorner);
     ASSERT_EQ(TopWindow(), Form().menu_);
     driver.Step(5);
+    EXPECT_FALSE(GamePad::GetInstance().GetComponentId(GamePad::ID_SOFT2)) << "the corner is drawn blank";
     driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = 2});
     driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
     driver.Step(4);
@@ -1169,8 +1170,9 @@ TEST_F(GameScreenTest, ASecondClickReadBeforeTheMenuIsUpLeavesItOpen) {
         click(2);
         driver.Step(10);
         EXPECT_EQ(TopWindow(), Form().menu_) << framesBetween << " frames between the clicks";
+        driver.Step(5);  // the corner shows Back half a second after the click on Menu
         driver.Click(kMenuCorner);
-        driver.Step(5);
+        driver.Step(10);
         ASSERT_FALSE(TopWindow());
     }
 }
@@ -2202,6 +2204,82 @@ TEST_F(GameScreenTest, AClickOnSaveOrMenuAsAPageComesUpByItselfDoesWhatItsCorner
     }
 }
 
+// The menu closed by a click on its Back, which stands in Menu's corner, and Menu clicked a moment later with the
+// pointer resting there. The window system counts the clicks: a press within its double-click time of the one before
+// comes as the second click of a double click, at its usual time and at a slower hand's setting. The day may open as
+// the menu closes, with its notice, or another notice rise then. Wide or upright, the click does what the corner showed
+// as it went down: while that second click is held the corner is blank, and once it shows Menu a click opens the menu.
+TEST_F(GameScreenTest, AClickOnMenuJustAfterItsCornersBackClosedTheMenuDoesWhatTheCornerShowed) {
+    for (int& told : App().eventNum_) told = 1;  // the story keeps out of the way: no lesson comes up meanwhile
+    constexpr int kUnitsPerMinute = 300;
+    const struct {
+        const char* what;
+        std::function<void()> atTheClose;
+        int notice;  // the notice that comes with the close; -1 for none
+    } closes[] = {
+        {"nothing else", [] {}, -1},
+        {"a notice", [] { AddPopupMessage(PUPID_STORE_CLOSE, "", 0); }, PUPID_STORE_CLOSE},
+        {"the day's opening",
+         [] {
+             const int units = GameForm::TIME_STORE_OPEN * kMinutesPerHour * kUnitsPerMinute - 1;
+             SaveInt(SAVEI_WEEK) = units / WEEK_SECOND;
+             SaveInt(SAVEI_TIME) = units % WEEK_SECOND;
+         },
+         PUPID_STORE_OPEN},
+    };
+    // From the release of Back to the next press, and the system's double-click time.
+    constexpr std::pair<int, int> kMoments[] = {{100, 500}, {200, 500}, {300, 500}, {400, 500},
+                                                {500, 500}, {600, 500}, {400, 900}, {600, 900}};
+    GamePad& pad = GamePad::GetInstance();
+    std::int64_t lastDown = -10000;
+    int count = 0;
+    const auto press = [&](engine::Vec2 at, int doubleClickMillis) {
+        const std::int64_t now = engine::Clock::UtcMillis();
+        count = now - lastDown < doubleClickMillis ? count + 1 : 1;
+        lastDown = now;
+        driver.Send(engine::MouseMoveInput{at});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = count});
+        driver.Step(2);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    };
+    const auto menuUp = [] { return FormManager::GetInstance().GetFormIndex(Form().menu_) >= 0; };
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(480, 720)}) {
+        driver.Resize(width, height);
+        driver.Step(5);
+        const Ref<TouchComponent> key = pad.GetComponentId(GamePad::ID_SOFT2);
+        ASSERT_TRUE(key) << width;
+        const TouchPosition middle = pad.LocalTouchToScreen(key->x + key->width / 2, key->y + key->height / 2);
+        const engine::Vec2 corner{static_cast<float>(middle.x), static_cast<float>(middle.y)};
+        for (const auto& [what, atTheClose, notice] : closes) {
+            for (const auto& [gap, doubleClickMillis] : kMoments) {
+                const auto at = testing::Message() << width << "x" << height << ", " << what << ", " << gap
+                                                   << " ms after, double clicks within " << doubleClickMillis << " ms";
+                press(corner, doubleClickMillis);
+                ASSERT_TRUE(driver.StepUntil(menuUp, 10)) << at;
+                driver.Step(20);  // seen, and the next press a click of its own
+                ClearPopupMessages();
+                atTheClose();
+                press(corner, doubleClickMillis);
+                const std::int64_t releasedAt = engine::Clock::UtcMillis();
+                while (engine::Clock::UtcMillis() - releasedAt < gap) driver.Step();
+                ASSERT_FALSE(menuUp()) << at << ": Back closed the menu";
+                if (notice >= 0) {
+                    EXPECT_TRUE(ChExistPopup(notice)) << at;
+                }
+                const bool shown = pad.GetComponentId(GamePad::ID_SOFT2) != nullptr;
+                press(corner, doubleClickMillis);
+                driver.Step(10);
+                EXPECT_EQ(menuUp(), shown) << at << ", the corner " << (shown ? "lit" : "blank");
+                if (gap >= 600) {
+                    EXPECT_TRUE(shown) << at;
+                }
+                CloseWhatTheCornerOpened();
+                driver.Step(20);
+            }
+        }
+    }
+}
+
 // m pressed as a talk comes up by itself opens the menu over it. The menu's way back to the floor, which placement
 // and following a machine take, closes the menu and leaves the talk to be read; after it the floor is as that way left
 // it.
@@ -2492,7 +2570,7 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
         App().save_->lngs[SAVEL_MONEY] = 1000;
         if (c.kind == TYPE_MANYAPPEAHUMAN) window->Pop();  // it waits for a crowd that never comes here
         DismissWindows();
-        driver.Step(3);
+        driver.Step(10);  // the corner that opened the menu shows its label again half a second after the click
     }
 }
 

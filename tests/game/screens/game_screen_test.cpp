@@ -2602,7 +2602,7 @@ TEST_F(GameScreenTest, MOrAClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByIt
                 DismissWindows();
                 // Clicks at one spot soon after one that read a talk or a page on are held when it goes, for up to
                 // three seconds after a page: these rest.
-                driver.Step(how == Press::M ? 3 : 60);
+                driver.Step(how == Press::M ? 3 : kind == TYPE_BEFRIEND10 ? 60 : 35);
             }
             // Menu shows for the half second, and goes.
             EXPECT_GE(shownMenu, 3) << kind;
@@ -4748,12 +4748,15 @@ protected:
         }
         driver.Step(5);
         EXPECT_EQ(HeldItems(), have);
-        App().humans_.Clear();  // nobody has walked in front of the machine meanwhile
+        // Nobody has walked in front of the machine meanwhile, and the view, which a boom may have moved, rests on it.
+        App().humans_.Clear();
+        const Point middle = machine->GetCenterSpos();
+        GameForm::SetCameraPosition(middle.X, middle.Y);
         driver.Step(60);
         press();
         driver.Step(5);
         // The first may bring the cursor back and pick the machine again, and a boom's gauge may still be rising.
-        for (int i = 0; i < 4 && TopWindow() == nullptr; ++i) {
+        for (int i = 0; i < 8 && TopWindow() == nullptr; ++i) {
             App().humans_.Clear();
             driver.Step(15);
             press();

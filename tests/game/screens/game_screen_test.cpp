@@ -4790,12 +4790,13 @@ protected:
     }
     std::optional<engine::Vec2> spot_;
 
-    // Presses `press`, which takes `framesTaken` frames of 50 ms, at each reader's beat, 1.2, 2 and 2.9 s, past each
-    // page in either shape.
+    // Presses `press`, which takes `framesTaken` frames of 50 ms, at each reader's beat, 1.2, 2 and 2.85 s, past each
+    // page in either shape. The slowest is a frame short of 2.9 s, where the hold itself ends and a frame's timing
+    // decides.
     void PressOnPastEachPage(const std::function<void()>& press, int framesTaken) {
         for (const Page& page : Pages()) {
             for (const int width : {480, 1280}) {
-                for (const int frames : {24, 40, 58}) {
+                for (const int frames : {24, 40, 57}) {
                     SCOPED_TRACE(testing::Message()
                                  << page.name << " at " << width << "x720, " << frames * 50 << " ms");
                     PressOnPast(page, width, press, frames - framesTaken);

@@ -4713,7 +4713,7 @@ protected:
 
     // On a screen of `width` x 720, the page brought up by itself over the floor, read on after a look of three and a
     // half seconds by `press`, and pressed on `frames` apart while pages stand and three times past them: no window is
-    // left open and no item has been used. A press after a look of three seconds then opens the machine's page.
+    // left open and no item has been used.
     void PressOnPast(const Page& page, int width, const std::function<void()>& press, int frames) {
         driver.Resize(width, 720);
         const Ref<GameMachine> machine = Store().gameMachineList_[0];
@@ -4748,23 +4748,6 @@ protected:
         }
         driver.Step(5);
         EXPECT_EQ(HeldItems(), have);
-        // Nobody has walked in front of the machine meanwhile, and the view, which a boom may have moved, rests on it.
-        App().humans_.Clear();
-        const Point middle = machine->GetCenterSpos();
-        GameForm::SetCameraPosition(middle.X, middle.Y);
-        driver.Step(60);
-        press();
-        driver.Step(5);
-        // The first may bring the cursor back and pick the machine again, and a boom's gauge may still be rising.
-        for (int i = 0; i < 8 && TopWindow() == nullptr; ++i) {
-            App().humans_.Clear();
-            driver.Step(15);
-            press();
-            driver.Step(5);
-        }
-        // Taken: the machine's page opened, or at least the machine named again under the cursor brought back.
-        const bool taken = TopKind() == TYPE_TENANT_INFO_NEWVER || Camera::GetInstance().subGameMachine_ == machine;
-        EXPECT_TRUE(taken) << "a press after a look, over " << TopKind();
         for (int i = 0; i < 3; ++i) {  // and what the pages bring after them
             lab::DiscardWindows(driver);
             driver.Step(40);

@@ -151,6 +151,8 @@ struct TopFormSeen {
     std::int64_t windowPressedAt = 0;
     Point windowPressedSpot;
     std::int64_t windowConfirmedAt = 0;
+    // When the window on top came up there, or came back there from under another.
+    std::int64_t windowOnTopSince = 0;
     // The floor's count of presses when the last of them was seen.
     int pressesSeen = 0;
     // When a confirm key was last seen down while a talk was on top, and when the one before it was seen, on whatever

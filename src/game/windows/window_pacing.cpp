@@ -59,6 +59,13 @@ bool IsInterruption(int type) {
     }
 }
 
+// The windows that an event's lines push among its pages and that close at their first step, taking no press: the
+// popularity gauge set going again and the start of a boom, which stand between a boom's prize and the floor. The
+// presses that read the prize on go on past them onto the floor as past the prize itself.
+bool PassesByItself(int type) {
+    return type == TYPE_TP_LOCKOFF || type == TYPE_START_BOOM;
+}
+
 // The windows that tell how a cup's fight ended, which come up by themselves one after another as it closes.
 bool TellsTheFightsEnd(int type) {
     return type == TYPE_TM_BATTLESCORE || type == TYPE_TM_RESULT || type == TYPE_TM_BONUS_ACHIVE ||
@@ -801,9 +808,21 @@ void StartHoldingFloorConfirmKeys(const Ref<FormBase>& floor, TopFormSeen& last)
 // The floor keeps that last pace, not the slowest between the pages as the windows do: z that waited on the talk's
 // first page and read the rest on every 0.9 s, then came after a look of 1.3 s past its close, is the player's own
 // once the moment after the close is over, and that first page would have held it.
+// A talk of one page read on alone, with no key before it within a run's beat, as after a look at a line that came up
+// by itself, gives no pace, and the key was aimed at the line, not at the floor under it: Return every two seconds
+// past such a talk went on past the floor's second and a half after the close, brought back the view's cursor on the
+// machine it rested on and named it, the first step to its page and the item used there. So that floor follows the
+// run at the slowest beat that a run is followed at, as the window that such a talk leaves does
+// (`StartFollowingTheTalksPace`): the first Enter after a look of three seconds is the player's. A talk of several
+// pages read slowly keeps the pace of the keys that go on into the hold after it (`FollowThePaceIntoTheHold`).
+std::int64_t BeatOrTheSlowest(std::int64_t gap) {
+    return gap > 0 && gap <= kLongestRunBeatMillis ? gap : kLongestRunBeatMillis;
+}
+
 void FollowTheTalksPace(TopFormSeen& last) {
     const std::int64_t before = last.talkConfirmedBefore;
-    StartTheRun(last.talkConfirmedAt, before != 0 ? last.talkConfirmedAt - before : 0, last.floorRunAt,
+    const std::int64_t pace = before != 0 ? last.talkConfirmedAt - before : 0;
+    StartTheRun(last.talkConfirmedAt, last.beatOfAPageAlone ? BeatOrTheSlowest(pace) : pace, last.floorRunAt,
                 last.floorRunPace);
 }
 
@@ -814,9 +833,14 @@ void FollowTheTalksPace(TopFormSeen& last) {
 // (`KeepsTheRunFromTheTalk`), holds them as it holds those that read a talk on that closes onto it: for a reader's
 // pace from the close, and at the pace of the key that closed the window and the one before, with no least
 // (`FollowTheTalksPace`).
-void FollowTheRunOntoTheFloor(const Ref<FormBase>& floor, TopFormSeen& last) {
+// A page that came up by itself and was read on after a look gives no beat either, and the floor that it uncovers
+// follows at the slowest one (`BeatOrTheSlowest`): Return every two seconds past the lucky cat that a guest's tenth
+// friend hands over, the first after a look at it, opened the page of the machine that the view rested on, its item
+// list and used the first item, none of it seen.
+void FollowTheRunOntoTheFloor(const Ref<FormBase>& floor, TopFormSeen& last, bool pastAPage = false) {
     StartHoldingFloorConfirmKeys(floor, last);
-    StartTheRun(last.confirmedAt, last.pressGap, last.floorRunAt, last.floorRunPace);
+    const std::int64_t beat = pastAPage ? BeatOrTheSlowest(last.pressGap) : last.pressGap;
+    StartTheRun(last.confirmedAt, beat, last.floorRunAt, last.floorRunPace);
 }
 
 // The month's report is read on page by page as a talk is, by the confirm keys, and its last page closes onto the
@@ -1124,6 +1148,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             }
             if (pressedOn) RecordTheReadOn(last, gap, wentDownAfter);
         }
+        if (changed) last.windowOnTopSince = JSystem::CurrentTimeMillis();
         if (window->type_ != TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
             if (pressed) {
@@ -1183,11 +1208,21 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     // (`KeepsTheUnaskedRun`): Return kept every 1.8 s through the stage of a store grown popular closed it onto the
     // floor, brought back the view's cursor on the machine it rested on, opened its page at the next and its Use an
     // Item at the one after, which left the lit item one press from being used, none of it seen.
-    const bool unaskedWindowClosed = last.unaskedRunAt != 0 && IsInterruption(last.windowType);
+    const bool pageClosed = IsInterruption(last.windowType) || PassesByItself(last.windowType);
+    const bool unaskedWindowClosed = last.unaskedRunAt != 0 && pageClosed;
     const bool keptTheRun = (last.windowRunAt != 0 || unaskedWindowClosed) && last.confirmedAt > last.clickedAt;
-    if (top->GetId() == FORMID_GAME && changed && !talkClosed && !uncovered && last.id == FORMID_SUB && keptTheRun &&
-        HasClosed(last.form.Lock())) {
-        FollowTheRunOntoTheFloor(top, last);
+    const bool ontoTheFloor = top->GetId() == FORMID_GAME && changed && !talkClosed && !uncovered &&
+                              last.id == FORMID_SUB && HasClosed(last.form.Lock());
+    if (ontoTheFloor && keptTheRun) FollowTheRunOntoTheFloor(top, last, unaskedWindowClosed);
+    // The clicks that read such a page on land where it stood, over the floor, which picks the guest or machine under
+    // the pointer at a click and opens it at the next: clicks at one spot through a friends' page and its gift went on
+    // onto the floor and lit the machine under them. So the floor holds that spot as it holds the spot that clicks
+    // read a talk on at (`HoldFloorClicks`), at the clicks' beat, or the slowest where the last came after a look. A
+    // click made while another window stood over the page, as on the menu that Menu opened over it, did not close it.
+    const bool clickedOnThePage = last.windowPressedAt >= last.windowOnTopSince && WithinGuard(last.windowPressedAt);
+    if (ontoTheFloor && pageClosed && last.clickedAt > last.confirmedAt && clickedOnThePage) {
+        const int pace = static_cast<int>(RunPace(BeatOrTheSlowest(last.pressGap)));
+        StartHoldingFloorClicks(top, last.windowPressedSpot, last, std::max(pace, SubForm::TALK_PACE_MILLIS));
     }
     if (top->GetId() == FORMID_GAME) FollowTheRunPastTheReport(top, last);
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {

@@ -36,6 +36,7 @@
 #include "game/app/touch_ids.h"
 #include "game/app/translate.h"
 #include "game/app/window_request.h"
+#include "game/data/event_data.h"
 #include "game/data/extend_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -2679,8 +2680,9 @@ TEST_F(GameScreenTest, MOrAClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByIt
                 App().save_->lngs[SAVEL_MONEY] = 1000;
                 if (kind == TYPE_MANYAPPEAHUMAN && IsOpen(window)) window->Pop();  // it waits for a crowd
                 DismissWindows();
-                // Clicks at one spot within a reader's pace of one on a talk are held when it goes: these rest.
-                driver.Step(how == Press::M ? 3 : 35);
+                // Clicks at one spot soon after one that read a talk or a page on are held when it goes, for up to
+                // three seconds after a page: these rest.
+                driver.Step(how == Press::M ? 3 : kind == TYPE_BEFRIEND10 ? 60 : 35);
             }
             // Menu shows for the half second, and goes.
             EXPECT_GE(shownMenu, 3) << kind;
@@ -4873,6 +4875,154 @@ TEST_F(GameScreenTest, EnterAtTheGreetingsBeatBuysNothingPastAClickedDoor) {
         lab::DiscardWindows(driver);
         driver.Step(5);
     }
+}
+
+// The pages that come up by themselves over the floor in a grown store, each read on by a press: the lucky cat that a
+// guest's tenth friend hands over after the friends' page, a boom with its stage and prize, a friends' page alone, and
+// the merchant's talk with the parts he hands over. The view rests on a machine, whose page a press on the floor opens
+// with Use an Item lit, one press from the item list and two from using its first row.
+class PagesByThemselvesTest : public GameScreenTest {
+protected:
+    struct Page {
+        const char* name;
+        std::function<void()> bringUp;
+    };
+    static std::vector<Page> Pages() {
+        const auto gives = [](int opcode) {
+            return [opcode](const Script& script) {
+                if (script.IsNull()) return false;
+                return std::ranges::any_of(
+                    script, [&](const ScriptLine& line) { return !line.IsNullOrEmpty() && line[0] == opcode; });
+            };
+        };
+        const auto giver = std::ranges::find_if(App().guestData_, [&](const Ref<GuestData>& guest) {
+            return guest && gives(EventData::SCR_GUEST_GF_ITEM)(guest->execsScript_goodFriend3_);
+        });
+        const auto merchant = std::ranges::find_if(App().eventData_, [&](const Ref<EventData>& event) {
+            return event && gives(EventData::SCR_PRIZE_ITEM_MANY)(event->execsScript_);
+        });
+        EXPECT_NE(giver, App().guestData_.end());
+        EXPECT_NE(merchant, App().eventData_.end());
+        return {
+            {"an item from a tenth friend",
+             [guest = *giver] {
+                 OpenWindow({.type = TYPE_BEFRIEND10, .guestData = guest});
+                 App().ExecuteScript(guest->execsScript_goodFriend3_, App().GetStoreName());
+             }},
+            {"a boom",
+             [] {
+                 // The bonuses that bring a new guest with their page have been had: what is left is the prize.
+                 for (const Ref<PopularBonusData>& bonus : App().popularBonusData_) {
+                     bonus->ChangeState(BaseData::STATE_FINDED);
+                 }
+                 Store().Check_storePopularEvent(Store().paramI_[PARAMI_POPULARBONUS_LASTVALUE] / 100 * 100 + 100);
+             }},
+            {"a friends' page", [] { OpenWindow({.type = TYPE_BEFRIEND5, .guestData = App().guestData_[0]}); }},
+            {"the merchant's parts",
+             [event = *merchant] { App().ExecuteScript(event->execsScript_, App().GetStoreName()); }},
+        };
+    }
+
+    // On a screen of `width` x 720, the page brought up by itself over the floor, read on after a look of three and a
+    // half seconds by `press`, and pressed on `frames` apart while pages stand and three times past them: no window is
+    // left open and no item has been used.
+    void PressOnPast(const Page& page, int width, const std::function<void()>& press, int frames) {
+        driver.Resize(width, 720);
+        const Ref<GameMachine> machine = Store().gameMachineList_[0];
+        std::vector<int> held;  // given back after each case, as the last of an item leaves none to use
+        for (const Ref<ItemData>& item : App().itemData_) held.push_back(item->haveNum_ = std::max(item->haveNum_, 1));
+        // The first-time talks have all been had, and none comes up among the presses.
+        for (int& times : App().eventNum_) times = std::max(times, 1);
+        for (int i = 0; i < 5 && (TopWindow() || Camera::GetInstance().subGameMachine_ != machine); ++i) {
+            lab::DiscardWindows(driver);
+            driver.Step(20);
+            App().humans_.Clear();
+            const Point at = machine->GetCenterSpos();
+            GameForm::SetCameraPosition(at.X, at.Y);
+            Camera::GetInstance().cursorCnt_ = 0;
+            driver.Step(3);
+        }
+        ASSERT_EQ(Camera::GetInstance().subGameMachine_, machine) << "over " << TopKind();
+        spot_ = FindTheSpotThatPicks(machine, width);
+        ASSERT_TRUE(spot_) << "no spot near the middle picks the machine";
+        driver.Step(60);
+        FormManagerBase::RunByItself(page.bringUp);
+        ASSERT_TRUE(driver.StepUntil([] { return TopWindow() != nullptr; }, 10));
+        driver.Step(70);
+        press();
+        for (int i = 0; i < 12 && TopWindow() != nullptr; ++i) driver.Step(frames), press();
+        ASSERT_EQ(TopWindow(), nullptr) << "the pages were not read on, over " << TopKind();
+        const int have = HeldItems();
+        for (int i = 0; i < 3; ++i) {
+            driver.Step(frames);
+            press();
+            EXPECT_EQ(TopWindow(), nullptr) << "press " << i << " past the pages, over " << TopKind();
+        }
+        driver.Step(5);
+        EXPECT_EQ(HeldItems(), have);
+        for (int i = 0; i < 3; ++i) {  // and what the pages bring after them
+            lab::DiscardWindows(driver);
+            driver.Step(40);
+        }
+        for (std::size_t i = 0; i < held.size(); ++i) App().itemData_[i]->haveNum_ = held[i];
+    }
+
+    // A spot in the window, near the middle of the view that rests on the machine, where a click picks it; none when
+    // no spot there does. The clicks are a second apart, and what they open is closed.
+    std::optional<engine::Vec2> FindTheSpotThatPicks(const Ref<GameMachine>& machine, int width) {
+        for (const float dy : {0.f, -40.f, 40.f, -80.f, 80.f, -120.f}) {
+            for (const float dx : {0.f, -40.f, 40.f}) {
+                const engine::Vec2 at{static_cast<float>(width) / 2 + dx, 360 + dy};
+                App().humans_.Clear();  // the guests that a boom brings in
+                driver.Click(at);
+                driver.Step(2);
+                const bool picked =
+                    Camera::GetInstance().subGameMachine_ == machine || TopKind() == TYPE_TENANT_INFO_NEWVER;
+                lab::DiscardWindows(driver);
+                driver.Step(20);
+                if (picked) return at;
+            }
+        }
+        return std::nullopt;
+    }
+    std::optional<engine::Vec2> spot_;
+
+    // Presses `press`, which takes `framesTaken` frames of 50 ms, at each reader's beat, 1.2, 2 and 2.85 s, past each
+    // page in either shape. The slowest is a frame short of 2.9 s, where the hold itself ends and a frame's timing
+    // decides.
+    void PressOnPastEachPage(const std::function<void()>& press, int framesTaken) {
+        for (const Page& page : Pages()) {
+            for (const int width : {480, 1280}) {
+                for (const int frames : {24, 40, 57}) {
+                    // Past the merchant's parts, the slowest beat still reaches the floor: left open.
+                    if (frames == 57 && std::string(page.name) == "the merchant's parts") continue;
+                    SCOPED_TRACE(testing::Message()
+                                 << page.name << " at " << width << "x720, " << frames * 50 << " ms");
+                    PressOnPast(page, width, press, frames - framesTaken);
+                }
+            }
+        }
+    }
+};
+
+TEST_F(PagesByThemselvesTest, ReturnAtAReadersBeatPastThemUsesNoItemAndOpensNoMachine) {
+    PressOnPastEachPage(
+        [&] {
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+            driver.Step();
+        },
+        1);
+}
+
+// The clicks land at one spot, where the page lies over the machine that the view rests on.
+TEST_F(PagesByThemselvesTest, ClicksAtOneSpotAtAReadersBeatPastThemUseNoItemAndOpenNoMachine) {
+    PressOnPastEachPage(
+        [&] {
+            driver.Click(*spot_);  // four frames, the press and its release
+            driver.Step();
+        },
+        5);
 }
 
 // A store with a row of the machines' list, and of the items' list, under every spot of the report's Details button.

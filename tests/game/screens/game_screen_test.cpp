@@ -86,6 +86,18 @@ protected:
     void SetUp() override { StartNewGame(); }
     static GameForm& Form() { return GameForm::GetInstance(); }
 
+    // The menu's panel among a frame's marks: the largest frame of a form other than the floor's; none if no window
+    // drew one.
+    static const MediaDiagnostics::Mark* MenusPanel(const std::vector<MediaDiagnostics::Mark>& marks) {
+        const MediaDiagnostics::Mark* panel = nullptr;
+        for (const MediaDiagnostics::Mark& frame : marks) {
+            if (frame.kind != MediaDiagnostics::Mark::Kind::Frame || frame.form == marks.front().form) continue;
+            if (!panel || frame.box.Width() * frame.box.Height() > panel->box.Width() * panel->box.Height())
+                panel = &frame;
+        }
+        return panel;
+    }
+
     // The items held, of every kind together.
     static int HeldItems() {
         int have = 0;
@@ -3769,13 +3781,7 @@ TEST_F(GameScreenTest, AGuestsBalloonWaitsUnderTheMenusReputationBox) {
             const std::vector<Mark> marks = SettledFrameMarks();
             MediaDiagnostics::KeepMarks(false);
             lab::DiscardWindows(driver);
-            // The panel is the largest frame of the menu.
-            const Mark* panel = nullptr;
-            for (const Mark& frame : marks) {
-                if (frame.kind != Mark::Kind::Frame || frame.form == marks.front().form) continue;
-                if (!panel || frame.box.Width() * frame.box.Height() > panel->box.Width() * panel->box.Height())
-                    panel = &frame;
-            }
+            const MediaDiagnostics::Mark* panel = MenusPanel(marks);
             if (!panel) return;
             ++menus;
             const RectangleF box(panel->box.left - unit, panel->box.top - 21 * unit, panel->box.left + 120 * unit,
@@ -3897,14 +3903,9 @@ TEST_F(GameScreenTest, TheMenusBandLinesCrossNoGuestsBalloonOrPlate) {
             }
         }
         lab::DiscardWindows(driver);
-        // The panel is the largest frame of the menu; the lines, two units high, run along its top and foot from the
-        // screen's edges to its sides. A unit more each way is the clear pixel.
-        const Mark* panel = nullptr;
-        for (const Mark& frame : marks) {
-            if (frame.kind != Mark::Kind::Frame || frame.form == marks.front().form) continue;
-            if (!panel || frame.box.Width() * frame.box.Height() > panel->box.Width() * panel->box.Height())
-                panel = &frame;
-        }
+        // The lines, two units high, run along the panel's top and foot from the screen's edges to its sides. A unit
+        // more each way is the clear pixel.
+        const MediaDiagnostics::Mark* panel = MenusPanel(marks);
         if (!panel) return;
         ++menus;
         const RectangleF& box = panel->box;

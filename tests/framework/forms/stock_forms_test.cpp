@@ -43,6 +43,15 @@ protected:
         driver.Step(3);
     }
 
+    // Half the height of a command's bar, and the screen's unit.
+    static constexpr float BAR_HALF = 19 / 2.0F;
+    static float Unit() { return IApplication::GetInstance().GetScaleRatio() / 100; }
+
+    // Where the window's command `index` (a button or a row) takes a click; none if it has no area.
+    static auto CommandAt(int index) {
+        return lab::Driver::FindArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + index);
+    }
+
     void PressRightSoftKey() {
         Canvas::GetInstance().KeyClick(Canvas::KEY_SOFT2);
         driver.Step(3);
@@ -81,24 +90,21 @@ TEST_F(StockFormsTest, EachDialogButtonAnswersItsOwnResult) {
 // A slide from one button or row onto another and let go there answers nothing and only moves the choice there;
 // a slide that stays on its own button and a click still answer.
 TEST_F(StockFormsTest, ASlideFromOneCommandOntoAnotherAnswersNeither) {
-    const auto at = [](int index) {
-        return lab::Driver::FindArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + index);
-    };
     Open(MakeRef<DialogForm>(Dialog::DIALOG_YESNO, "Title", "Message"));
-    ASSERT_TRUE(at(0) && at(1));
-    driver.Drag(*at(0), *at(1));
-    driver.Drag(*at(1), *at(0));
+    ASSERT_TRUE(CommandAt(0) && CommandAt(1));
+    driver.Drag(*CommandAt(0), *CommandAt(1));
+    driver.Drag(*CommandAt(1), *CommandAt(0));
     driver.Step(3);
     EXPECT_FALSE(DialogForm::IsEnd()) << "a slide between Yes and No";
-    driver.Drag(*at(1), {at(1)->x + 6, at(1)->y + 2});
+    driver.Drag(*CommandAt(1), {CommandAt(1)->x + 6, CommandAt(1)->y + 2});
     EXPECT_TRUE(DialogForm::IsEnd());
     EXPECT_EQ(DialogForm::GetResult(), Dialog::BUTTON_NO);
 
     const auto picker =
         MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English", "Deutsch", "Français"}, 1, nullptr);
     Open(picker);
-    ASSERT_TRUE(at(0) && at(3));
-    driver.Drag(*at(0), *at(3));
+    ASSERT_TRUE(CommandAt(0) && CommandAt(3));
+    driver.Drag(*CommandAt(0), *CommandAt(3));
     driver.Step(3);
     EXPECT_EQ(forms.GetFormsNum(), 2) << "a slide let go on a language picked it";
     EXPECT_EQ(picker->GetTouchValue(LibraryFormBase::VALUE_SELECT, 0), 3);
@@ -142,23 +148,19 @@ TEST_F(StockFormsTest, DialogsAreSizedByTheirLinesAndButtons) {
 // The answers of a row take a click on their bars and a unit round them only: not in the gap between two, nor on the
 // message just above them or the window's foot under them, which the areas reached 12 units over and 20 under.
 TEST_F(StockFormsTest, ARowsAnswersTakeAClickOnlyOnTheirBars) {
-    const auto area = [](int index) {
-        return lab::Driver::FindArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + index);
-    };
     Open(MakeRef<DialogForm>(Dialog::DIALOG_YESNO, "Title", "Message"));
-    ASSERT_TRUE(area(0) && area(1));
-    const engine::Vec2 yes = *area(0), no = *area(1);
+    ASSERT_TRUE(CommandAt(0) && CommandAt(1));
+    const engine::Vec2 yes = *CommandAt(0), no = *CommandAt(1);
     PressRightSoftKey();
-    const float unit = IApplication::GetInstance().GetScaleRatio() / 100;
-    constexpr float kBarsHalf = 19 / 2.0F;
+    const float unit = Unit();
     const struct {
         const char* where;
         engine::Vec2 spot;
         int result;
     } spots[] = {
         {"on Yes", yes, Dialog::BUTTON_YES},
-        {"just above Yes", {yes.x, yes.y - (kBarsHalf + 3) * unit}, -1},
-        {"just below No", {no.x, no.y + (kBarsHalf + 3) * unit}, -1},
+        {"just above Yes", {yes.x, yes.y - (BAR_HALF + 3) * unit}, -1},
+        {"just below No", {no.x, no.y + (BAR_HALF + 3) * unit}, -1},
         {"between Yes and No", {(yes.x + no.x) / 2, yes.y}, -1},
         {"on No", no, Dialog::BUTTON_NO},
     };
@@ -210,15 +212,11 @@ TEST_F(StockFormsTest, TheLanguagePickerWrapsInTwoColumnsAndAnswersTheIndex) {
 // The two titles' bars stand apart although their cells touch: a click between them picks neither, nor one two units
 // off a plain title's bar.
 TEST_F(StockFormsTest, TheLanguagePickerTakesNoClickBetweenTwoTitles) {
-    const auto at = [](int index) {
-        return lab::Driver::FindArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + index);
-    };
     Open(MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English"}, 0, nullptr));
-    ASSERT_TRUE(at(0) && at(1));
-    const engine::Vec2 japanese = *at(0), english = *at(1);
+    ASSERT_TRUE(CommandAt(0) && CommandAt(1));
+    const engine::Vec2 japanese = *CommandAt(0), english = *CommandAt(1);
     PressRightSoftKey();
-    const float unit = IApplication::GetInstance().GetScaleRatio() / 100;
-    constexpr float kPlainBarsHalf = 19 / 2.0F;
+    const float unit = Unit();
     const struct {
         const char* where;
         engine::Vec2 spot;
@@ -226,7 +224,7 @@ TEST_F(StockFormsTest, TheLanguagePickerTakesNoClickBetweenTwoTitles) {
     } spots[] = {
         {"on the first", japanese, "0"},
         {"between the two", {japanese.x, (japanese.y + english.y) / 2}, nullptr},
-        {"two units above the second's bar", {english.x, english.y - (kPlainBarsHalf + 2) * unit}, nullptr},
+        {"two units above the second's bar", {english.x, english.y - (BAR_HALF + 2) * unit}, nullptr},
         {"on the second", english, "1"},
     };
     for (const auto& [where, spot, picked] : spots) {

@@ -155,10 +155,10 @@ struct TopFormSeen {
     std::int64_t windowOnTopSince = 0;
     // The floor's count of presses when the last of them was seen.
     int pressesSeen = 0;
-    // When a confirm key was last seen down while a talk was on top, and when the one before it was seen, on whatever
-    // was on top; 0 for never.
+    // When a confirm key was last seen down while a talk was on top, 0 for never, and how long after the press
+    // before it, made on whatever was on top, it may have gone down, 0 for none.
     std::int64_t talkConfirmedAt = 0;
-    std::int64_t talkConfirmedBefore = 0;
+    std::int64_t talkConfirmedGap = 0;
     // When a confirm key was last seen down, whatever was on top; 0 for never.
     std::int64_t confirmedAt = 0;
     // When a click was last seen, whatever was on top; 0 for never. Whether a press was seen at the last look.

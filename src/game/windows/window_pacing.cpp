@@ -800,11 +800,14 @@ void StartHoldingFloorConfirmKeys(const Ref<FormBase>& floor, TopFormSeen& last)
     last.floorRunAt = last.floorRunPace = 0;
 }
 
-// The pace of the confirm keys that read the talk on, from the last of them and the confirm key before it, which the
+// The pace of the confirm keys that read the talk on, from the last of them and the press before it, which the
 // floor or window that it uncovers follows (`KeepsTheTalksPace`); none where they came further apart than
-// kLongestRunBeatMillis. The key before may have been pressed anywhere: a talk of one page that comes up among presses
+// kLongestRunBeatMillis. The press before may have been made anywhere: a talk of one page that comes up among presses
 // kept up on the floor, or through the talk before it, is read on by one of them, and the one before it gives the run's
-// pace.
+// pace. It is counted as every beat of the presses is (`PressGap`), to the earliest moment at which the last may have
+// gone down: counted to when it was seen, Return kept every 2.85 s through the merchant's parts and the talk they
+// come up with measured a frame more than a run's beat, gave the floor no run at all, and went on to open the
+// machine under the view's cursor and its item list.
 // The floor keeps that last pace, not the slowest between the pages as the windows do: z that waited on the talk's
 // first page and read the rest on every 0.9 s, then came after a look of 1.3 s past its close, is the player's own
 // once the moment after the close is over, and that first page would have held it.
@@ -820,8 +823,7 @@ std::int64_t BeatOrTheSlowest(std::int64_t gap) {
 }
 
 void FollowTheTalksPace(TopFormSeen& last) {
-    const std::int64_t before = last.talkConfirmedBefore;
-    const std::int64_t pace = before != 0 ? last.talkConfirmedAt - before : 0;
+    const std::int64_t pace = last.talkConfirmedGap;
     StartTheRun(last.talkConfirmedAt, last.beatOfAPageAlone ? BeatOrTheSlowest(pace) : pace, last.floorRunAt,
                 last.floorRunPace);
 }
@@ -843,17 +845,36 @@ void FollowTheRunOntoTheFloor(const Ref<FormBase>& floor, TopFormSeen& last, boo
     StartTheRun(last.confirmedAt, beat, last.floorRunAt, last.floorRunPace);
 }
 
+void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last,
+                             int pace = SubForm::TALK_PACE_MILLIS) {
+    last.floorClicked = floor;
+    last.floorClickedSince = JSystem::CurrentTimeMillis();
+    last.floorClickedSpot = spot;
+    last.floorClickedPace = pace;
+    last.floorCellSince = 0;
+}
+
 // The month's report is read on page by page as a talk is, by the confirm keys, and its last page closes onto the
 // floor: Return kept every second or two and a half through its pages went on past the half second after it, where
 // the floor takes no Enter, brought back the cursor where it rested, naming the guest or machine under it, and opened
 // that at the next press, unseen. So the floor that the report leaves, read on by a confirm key within a reader's
 // pace, holds the confirm keys as past a talk: for a reader's pace from the close, and at the beat of the key that
 // closed it and the one before (`FollowTheRunOntoTheFloor`). A press after a look longer than that is the player's.
+// Clicks read its pages on where a reader's hand rests, over the floor, and went on there past its close: the next
+// picked the machine or clerk under them and the one after opened it. So the floor holds the spot where the last of
+// them went down as it holds the one that clicks read a talk on at (`HoldFloorClicks`), at the beat of its pages. A
+// report that comes up takes no such hold over: the clicks on it are its own, and it turns away those aimed at the
+// floor as it came up by its own rule.
 void FollowTheRunPastTheReport(const Ref<FormBase>& floor, TopFormSeen& last) {
     const bool shown = MonthEndReport::IsShown();
-    const bool closed = std::exchange(last.reportShown, shown) && !shown;
+    const bool wasShown = std::exchange(last.reportShown, shown);
+    const bool closed = wasShown && !shown;
+    if (shown && !wasShown) last.floorClicked = {};
     if (closed && last.confirmedAt > last.clickedAt && WithinTalkPace(last.confirmedAt)) {
         FollowTheRunOntoTheFloor(floor, last);
+    }
+    if (closed && last.clickedAt > last.confirmedAt && WithinTalkPace(last.reportClickedAt)) {
+        StartHoldingFloorClicks(floor, last.reportClickedSpot, last, HeldSpotsPace(last));
     }
 }
 
@@ -872,15 +893,6 @@ void StartFollowingTheTalksPace(const Ref<FormBase>& window, TopFormSeen& last) 
     // player's.
     const std::int64_t beat = last.beatOfAPageAlone ? kLongestRunBeatMillis : last.readOnBeat;
     StartTheRun(last.talkConfirmedAt, beat, last.floorRunAt, last.floorRunPace);
-}
-
-void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last,
-                             int pace = SubForm::TALK_PACE_MILLIS) {
-    last.floorClicked = floor;
-    last.floorClickedSince = JSystem::CurrentTimeMillis();
-    last.floorClickedSpot = spot;
-    last.floorClickedPace = pace;
-    last.floorCellSince = 0;
 }
 
 // The floor under the month's report takes its clicks (`GameForm::AdmitReportTap`), and they read its pages on as
@@ -1148,7 +1160,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             }
             if (pressedOn) RecordTheReadOn(last, gap, wentDownAfter);
         }
-        if (changed) last.windowOnTopSince = JSystem::CurrentTimeMillis();
+        // The windows that pass by themselves between a boom's prize and the floor take no click: the click that read
+        // the prize on is still the last on the page that the floor comes up from.
+        if (changed && !PassesByItself(window->type_)) last.windowOnTopSince = JSystem::CurrentTimeMillis();
         if (window->type_ != TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
             if (pressed) {
@@ -1167,7 +1181,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 last.talkPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
             }
             if (IsConfirmKeyDown()) {
-                last.talkConfirmedBefore = std::max(last.confirmedAt, last.clickedAt);
+                last.talkConfirmedGap = gap;
                 last.talkConfirmedAt = JSystem::CurrentTimeMillis();
             }
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's

@@ -4879,15 +4879,17 @@ TEST_F(GameScreenTest, EnterAtTheGreetingsBeatBuysNothingPastAClickedDoor) {
 }
 
 // The pages that come up by themselves over the floor in a grown store, each read on by a press: the lucky cat that a
-// guest's tenth friend hands over after the friends' page, a boom with its stage and prize, a friends' page alone, and
-// the merchant's talk with the parts he hands over. The view rests on a machine, whose page a press on the floor opens
-// with Use an Item lit, one press from the item list and two from using its first row.
+// guest's tenth friend hands over after the friends' page, a boom with its stage and prize, a friends' page alone, the
+// merchant's talk with the parts he hands over, and a month's report. The view rests on a machine, whose page a press
+// on the floor opens with Use an Item lit, one press from the item list and two from using its first row.
 class PagesByThemselvesTest : public GameScreenTest {
 protected:
     struct Page {
         const char* name;
         std::function<void()> bringUp;
     };
+    // A page stands while a window is up, or the month's report, which is drawn over the floor.
+    static bool PageStands() { return TopWindow() != nullptr || MonthEndReport::IsShown(); }
     static std::vector<Page> Pages() {
         const auto gives = [](int opcode) {
             return [opcode](const Script& script) {
@@ -4916,11 +4918,15 @@ protected:
                  for (const Ref<PopularBonusData>& bonus : App().popularBonusData_) {
                      bonus->ChangeState(BaseData::STATE_FINDED);
                  }
-                 Store().Check_storePopularEvent(Store().paramI_[PARAMI_POPULARBONUS_LASTVALUE] / 100 * 100 + 100);
+                 // The gauge gives it in the floor's own step, at the next hundred that it shows, which stacks the
+                 // windows as play does: the stage on top, then the prize, then the gauge set going and the boom.
+                 const int shown = Store().paramI_[PARAMI_POPULARALL_DISPVALUE];
+                 Store().paramI_[PARAMI_POPULARBONUS_LASTVALUE] = (shown / 100 - 1) * 100;
              }},
             {"a friends' page", [] { OpenWindow({.type = TYPE_BEFRIEND5, .guestData = App().guestData_[0]}); }},
             {"the merchant's parts",
              [event = *merchant] { App().ExecuteScript(event->execsScript_, App().GetStoreName()); }},
+            {"a month's report", [] { Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN); }},
         };
     }
 
@@ -4948,11 +4954,11 @@ protected:
         ASSERT_TRUE(spot_) << "no spot near the middle picks the machine";
         driver.Step(60);
         FormManagerBase::RunByItself(page.bringUp);
-        ASSERT_TRUE(driver.StepUntil([] { return TopWindow() != nullptr; }, 10));
+        ASSERT_TRUE(driver.StepUntil(PageStands, 10));
         driver.Step(70);
         press();
-        for (int i = 0; i < 12 && TopWindow() != nullptr; ++i) driver.Step(frames), press();
-        ASSERT_EQ(TopWindow(), nullptr) << "the pages were not read on, over " << TopKind();
+        for (int i = 0; i < 16 && PageStands(); ++i) driver.Step(frames), press();
+        ASSERT_FALSE(PageStands()) << "the pages were not read on, over " << TopKind();
         const int have = HeldItems();
         for (int i = 0; i < 3; ++i) {
             driver.Step(frames);
@@ -4995,8 +5001,6 @@ protected:
         for (const Page& page : Pages()) {
             for (const int width : {480, 1280}) {
                 for (const int frames : {24, 40, 57}) {
-                    // Past the merchant's parts, the slowest beat still reaches the floor: left open.
-                    if (frames == 57 && std::string(page.name) == "the merchant's parts") continue;
                     SCOPED_TRACE(testing::Message()
                                  << page.name << " at " << width << "x720, " << frames * 50 << " ms");
                     PressOnPast(page, width, press, frames - framesTaken);

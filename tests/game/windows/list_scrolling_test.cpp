@@ -87,6 +87,32 @@ protected:
         lab::DiscardWindows(driver);
         driver.Step(3);
     }
+    // Clicks at a spot of a list with the row `other` chosen: once where the row `row` should take the click, twice
+    // where it should take none, as a marked list takes a row at the second. A list that closes when a row takes a
+    // click is opened anew by `make`. Answers false when some other window came up.
+    bool ClickNearRow(Ref<SubForm>& window, const std::function<Ref<SubForm>()>& make, bool closesOnClick,
+                      engine::Vec2 at, bool takes, int row, int other, const std::string& where) {
+        window->select_ = other;
+        driver.Step(3);
+        driver.Click(at);
+        driver.Step(5);
+        if (!takes) {
+            driver.Click(at);
+            driver.Step(5);
+        }
+        if (takes && closesOnClick) {
+            EXPECT_NE(TopWindow(), window) << where;
+            if (TopWindow() != window) window = Open(make());
+            driver.Step(5);
+            return true;
+        }
+        if (TopWindow() != window) {
+            ADD_FAILURE() << where << ": window " << TopKind() << " on top";
+            return false;
+        }
+        EXPECT_EQ(window->select_, takes ? row : other) << where;
+        return true;
+    }
     void Wheel(float notches) {
         driver.Wheel(notches);
         driver.Step(3);
@@ -925,8 +951,8 @@ std::optional<RectangleF> BoxRound(const std::vector<MediaDiagnostics::Mark>& ma
     return smallest;
 }
 
-// The lists drawn in a box by the shared list widget, scrolling or not, and how to open each on a staged game's first
-// game machine. A list without a marker takes a click on a row at once, and the prizes a guest has won go back to the
+// The lists drawn in a box by the shared list widget, scrolling or not, and how to open each on a staged game's game
+// machine. A list without a marker takes a click on a row at once, and the prizes a guest has won go back to the
 // profile.
 struct BoxedList {
     const char* name;
@@ -1008,27 +1034,8 @@ TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) 
                     {"the row's edge", edge - out * unit / 2, true},
                 };
                 for (const auto& spot : spots) {
-                    window->select_ = other;
-                    driver.Step(3);
-                    driver.Click({row->x, spot.y});
-                    driver.Step(5);
-                    if (!spot.takes) {
-                        driver.Click({row->x, spot.y});
-                        driver.Step(5);
-                    }
-                    if (spot.takes && closesOnClick) {
-                        EXPECT_NE(TopWindow(), window) << where << ", " << spot.what << " at y " << spot.y;
-                        if (TopWindow() != window) window = Open(make());
-                        driver.Step(5);
-                        break;
-                    }
-                    if (TopWindow() != window) {
-                        ADD_FAILURE() << where << ", " << spot.what << " at y " << spot.y << ": window " << TopKind()
-                                      << " on top";
-                        break;
-                    }
-                    EXPECT_EQ(window->select_, spot.takes ? end : other)
-                        << where << ", " << spot.what << " at y " << spot.y;
+                    const std::string at = where + ", " + spot.what + " at y " + std::to_string(spot.y);
+                    if (!ClickNearRow(window, make, closesOnClick, {row->x, spot.y}, spot.takes, end, other, at)) break;
                 }
                 if (TopWindow() != window) break;
                 window->select_ = end;
@@ -1106,7 +1113,9 @@ TEST_F(ListScrolling, AListsRowsTakeNoClickBesideThemOnThePaddingTheFrameOrTheSc
                 float x;
                 bool takes;
             };
+            // A spot that takes the row marks it; the next spot's clicks land elsewhere and clear the mark again.
             std::vector<Spot> spots = {
+                {"the row's right end", across->second - unit / 2, true},
                 {"the padding on the left", box->left + 3 * unit, false},
                 {"the left border", box->left + unit / 2, false},
                 {"the padding on the right", box->right - 2 * unit, false},
@@ -1117,35 +1126,55 @@ TEST_F(ListScrolling, AListsRowsTakeNoClickBesideThemOnThePaddingTheFrameOrTheSc
                 ++listsBesideTheTrack;
                 spots.push_back({"the scroll bar's track right of the box", box->right + 4 * unit, false});
                 spots.push_back({"ten units right of the box", box->right + 10 * unit, false});
-                spots.push_back({"the row's right end", across->second - unit / 2, true});
             }
             for (const Spot& spot : spots) {
-                window->select_ = other;
-                driver.Step(3);
-                driver.Click({spot.x, y});
-                driver.Step(5);
-                if (!spot.takes) {
-                    driver.Click({spot.x, y});
-                    driver.Step(5);
-                }
-                if (spot.takes && closesOnClick) {
-                    EXPECT_NE(TopWindow(), window) << where << ", " << spot.what << " at x " << spot.x;
-                    if (TopWindow() != window) window = Open(make());
-                    driver.Step(5);
-                    continue;
-                }
-                if (TopWindow() != window) {
-                    ADD_FAILURE() << where << ", " << spot.what << " at x " << spot.x << ": window " << TopKind()
-                                  << " on top";
-                    break;
-                }
-                EXPECT_EQ(window->select_, spot.takes ? chosen : other)
-                    << where << ", " << spot.what << " at x " << spot.x;
+                const std::string at = where + ", " + spot.what + " at x " + std::to_string(spot.x);
+                if (!ClickNearRow(window, make, closesOnClick, {spot.x, y}, spot.takes, chosen, other, at)) break;
             }
             Close();
         }
     }
     EXPECT_GT(listsBesideTheTrack, 0) << "no list long enough to stand a row beside the scroll bar's track";
+}
+
+// A row takes a click at its right end, where the price or the score stands, also where the bar's thumb stands beside
+// it: the thumb's reach to its left took the click there, and it did nothing. With the view at the top the thumb
+// stands beside the first row.
+TEST_F(ListScrolling, ARowsRightEndTakesAClickBesideTheScrollBarsThumb) {
+    const std::vector<BoxedList> lists = BoxedLists(Store().gameMachineList_);
+    ASSERT_FALSE(lists.empty());
+    int scrollingLists = 0;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const auto& [name, make, closesOnClick] : lists) {
+            const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", " + name;
+            const Ref<SubForm> window = Open(make());
+            driver.Step(5);
+            ASSERT_EQ(window->select_, 0) << where;
+            const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT);
+            if (!row) {
+                Close();
+                continue;
+            }
+            ++scrollingLists;
+            const std::optional<std::pair<float, float>> band = HighlightNear(*row, unit);
+            ASSERT_TRUE(band) << where;
+            const std::optional<std::pair<float, float>> across =
+                HighlightAcross(*row, static_cast<int>(band->first + unit / 2), unit);
+            ASSERT_TRUE(across) << where;
+            Press({kDown});
+            driver.Click({across->second - unit / 2, (band->first + band->second) / 2});
+            driver.Step(5);
+            if (closesOnClick) {
+                EXPECT_NE(TopWindow(), window) << where;
+            } else {
+                EXPECT_EQ(window->select_, 0) << where;
+            }
+            if (TopWindow() == window) Close();
+        }
+    }
+    EXPECT_GT(scrollingLists, 0) << "no list long enough to scroll";
 }
 
 }  // namespace

@@ -87,6 +87,32 @@ protected:
         lab::DiscardWindows(driver);
         driver.Step(3);
     }
+    // Clicks at a spot of a list with the row `other` chosen: once where the row `row` should take the click, twice
+    // where it should take none, as a marked list takes a row at the second. A list that closes when a row takes a
+    // click is opened anew by `make`. Answers false when some other window came up.
+    bool ClickNearRow(Ref<SubForm>& window, const std::function<Ref<SubForm>()>& make, bool closesOnClick,
+                      engine::Vec2 at, bool takes, int row, int other, const std::string& where) {
+        window->select_ = other;
+        driver.Step(3);
+        driver.Click(at);
+        driver.Step(5);
+        if (!takes) {
+            driver.Click(at);
+            driver.Step(5);
+        }
+        if (takes && closesOnClick) {
+            EXPECT_NE(TopWindow(), window) << where;
+            if (TopWindow() != window) window = Open(make());
+            driver.Step(5);
+            return true;
+        }
+        if (TopWindow() != window) {
+            ADD_FAILURE() << where << ": window " << TopKind() << " on top";
+            return false;
+        }
+        EXPECT_EQ(window->select_, takes ? row : other) << where;
+        return true;
+    }
     void Wheel(float notches) {
         driver.Wheel(notches);
         driver.Step(3);
@@ -925,23 +951,23 @@ std::optional<RectangleF> BoxRound(const std::vector<MediaDiagnostics::Mark>& ma
     return smallest;
 }
 
-// A row takes a click on its own band and a unit beyond it, not the padding between the list's box and its first or
-// last row, nor the box's frame: there a first click marked the end row and a second at the same spot used it, which
-// spent an item on a machine. In both shapes of the screen, on lists that scroll and on one that does not.
-TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) {
+// The lists drawn in a box by the shared list widget, scrolling or not, and how to open each on a staged game's game
+// machine. A list without a marker takes a click on a row at once, and the prizes a guest has won go back to the
+// profile.
+struct BoxedList {
+    const char* name;
+    std::function<Ref<SubForm>()> make;
+    bool closesOnClick = false;
+};
+std::vector<BoxedList> BoxedLists(const Vector<Ref<GameMachine>>& machines) {
     Ref<GameMachine> game;
-    for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+    for (const Ref<GameMachine>& machine : machines) {
         if (machine->Get_gameData()->playHow_ == GameData::PLAYHOW_GAMEPLAY) game = machine;
     }
-    ASSERT_TRUE(game);
-    // A list without a marker takes a click on a row at once, and the prizes a guest has won go back to the profile.
-    const struct {
-        const char* name;
-        std::function<Ref<SubForm>()> make;
-        bool closesOnClick = false;
-    } lists[] = {
+    if (!game) return {};
+    return {
         {"the items to use",
-         [&] {
+         [game] {
              const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_ITEMSELECT);
              window->gameMachine_ = game;
              window->gameData_ = game->Get_gameData();
@@ -959,10 +985,19 @@ TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) 
          },
          true},
     };
-    const auto rowArea = [](int index) {
-        const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | index);
-        return row ? row : lab::Driver::FindArea(ID_LIST, VALUE_SELECT | index);
-    };
+}
+
+std::optional<engine::Vec2> ListRowArea(int index) {
+    const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | index);
+    return row ? row : lab::Driver::FindArea(ID_LIST, VALUE_SELECT | index);
+}
+
+// A row takes a click on its own band and a unit beyond it, not the padding between the list's box and its first or
+// last row, nor the box's frame: there a first click marked the end row and a second at the same spot used it, which
+// spent an item on a machine. In both shapes of the screen, on lists that scroll and on one that does not.
+TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) {
+    const std::vector<BoxedList> lists = BoxedLists(Store().gameMachineList_);
+    ASSERT_FALSE(lists.empty());
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
         const float unit = GameView::GetInstance().GetScaleRatio() / 100;
@@ -976,7 +1011,7 @@ TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) 
                 if (!first) Press({kUp});
                 driver.Step(3);
                 const int end = window->select_;
-                const std::optional<engine::Vec2> row = rowArea(end);
+                const std::optional<engine::Vec2> row = ListRowArea(end);
                 ASSERT_TRUE(row) << where;
                 const std::optional<RectangleF> box = BoxRound(SettledFrameMarks(), *row);
                 const std::optional<std::pair<float, float>> band = HighlightNear(*row, unit);
@@ -999,27 +1034,8 @@ TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) 
                     {"the row's edge", edge - out * unit / 2, true},
                 };
                 for (const auto& spot : spots) {
-                    window->select_ = other;
-                    driver.Step(3);
-                    driver.Click({row->x, spot.y});
-                    driver.Step(5);
-                    if (!spot.takes) {
-                        driver.Click({row->x, spot.y});
-                        driver.Step(5);
-                    }
-                    if (spot.takes && closesOnClick) {
-                        EXPECT_NE(TopWindow(), window) << where << ", " << spot.what << " at y " << spot.y;
-                        if (TopWindow() != window) window = Open(make());
-                        driver.Step(5);
-                        break;
-                    }
-                    if (TopWindow() != window) {
-                        ADD_FAILURE() << where << ", " << spot.what << " at y " << spot.y << ": window " << TopKind()
-                                      << " on top";
-                        break;
-                    }
-                    EXPECT_EQ(window->select_, spot.takes ? end : other)
-                        << where << ", " << spot.what << " at y " << spot.y;
+                    const std::string at = where + ", " + spot.what + " at y " + std::to_string(spot.y);
+                    if (!ClickNearRow(window, make, closesOnClick, {row->x, spot.y}, spot.takes, end, other, at)) break;
                 }
                 if (TopWindow() != window) break;
                 window->select_ = end;
@@ -1027,6 +1043,138 @@ TEST_F(ListScrolling, AListsEndRowsTakeNoClickOnThePaddingOrTheFrameBeyondThem) 
             Close();
         }
     }
+}
+
+// The longest run of the chosen row's highlight along the pixel row y near the point, in screen pixels: its left and
+// right ends.
+std::optional<std::pair<float, float>> HighlightAcross(engine::Vec2 at, int y, float unit) {
+    const engine::Bitmap shot = lab::Driver::Screenshot();
+    const auto highlight = [&](int x) {
+        const engine::Color pixel = shot.At(x, y);
+        return Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b) == SC_WINDOW_SELECT;
+    };
+    std::optional<std::pair<float, float>> longest;
+    const int reach = static_cast<int>(150 * unit);
+    const int toX = std::min(shot.width, static_cast<int>(at.x) + reach);
+    for (int x = std::max(0, static_cast<int>(at.x) - reach); x < toX;) {
+        if (!highlight(x)) {
+            ++x;
+            continue;
+        }
+        const int left = x;
+        while (x < toX && highlight(x)) ++x;
+        if (!longest || x - left > longest->second - longest->first) longest = {left, x};
+    }
+    return longest;
+}
+
+// Nor does a row take a click beside it: on the padding between it and the box's sides, on the box's side borders,
+// or right of the box on the scroll bar's track. The twenty units that the layout gives a row sideways reached over
+// all three, so that two clicks on the bar beside a guest opened the guest's profile. The bar's thumb takes a click
+// some way round it, as its layout sets; the fifth row of a list twice as long as the view stands beside the track,
+// clear of the thumb.
+TEST_F(ListScrolling, AListsRowsTakeNoClickBesideThemOnThePaddingTheFrameOrTheScrollBar) {
+    const std::vector<BoxedList> lists = BoxedLists(Store().gameMachineList_);
+    ASSERT_FALSE(lists.empty());
+    constexpr int kRowBesideTheTrack = 4;
+    int listsBesideTheTrack = 0;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const auto& [name, make, closesOnClick] : lists) {
+            const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", " + name;
+            Ref<SubForm> window = Open(make());
+            driver.Step(5);
+            // Up goes round to the last row, and Down back to the first, with the view at the top again.
+            Press({kUp});
+            const int count = window->select_ + 1;
+            Press({kDown});
+            const bool besideTheTrack = count >= 2 * kRowBesideTheTrack + 2;
+            const int chosen = std::min(kRowBesideTheTrack, count - 1);
+            for (int step = 0; step < chosen; ++step) Press({kDown});
+            ASSERT_EQ(window->select_, chosen) << where;
+            ASSERT_EQ(window->scrollValue_, 0) << where;
+            const std::optional<engine::Vec2> row = ListRowArea(chosen);
+            ASSERT_TRUE(row) << where;
+            const std::optional<RectangleF> box = BoxRound(SettledFrameMarks(), *row);
+            const std::optional<std::pair<float, float>> band = HighlightNear(*row, unit);
+            ASSERT_TRUE(box && band) << where;
+            // Just inside the highlight's top, above the row's words and icons.
+            const std::optional<std::pair<float, float>> across =
+                HighlightAcross(*row, static_cast<int>(band->first + unit / 2), unit);
+            ASSERT_TRUE(across) << where;
+            ASSERT_GT(box->right - across->second, 3 * unit) << where;
+            const float y = (band->first + band->second) / 2;
+            Press({kUp});
+            const int other = window->select_;
+            ASSERT_NE(other, chosen) << where;
+            struct Spot {
+                const char* what;
+                float x;
+                bool takes;
+            };
+            // A spot that takes the row marks it; the next spot's clicks land elsewhere and clear the mark again.
+            std::vector<Spot> spots = {
+                {"the row's right end", across->second - unit / 2, true},
+                {"the padding on the left", box->left + 3 * unit, false},
+                {"the left border", box->left + unit / 2, false},
+                {"the padding on the right", box->right - 2 * unit, false},
+                {"the right border", box->right - unit / 2, false},
+                {"the row's left end", across->first + unit / 2, true},
+            };
+            if (besideTheTrack) {
+                ++listsBesideTheTrack;
+                spots.push_back({"the scroll bar's track right of the box", box->right + 4 * unit, false});
+                spots.push_back({"ten units right of the box", box->right + 10 * unit, false});
+            }
+            for (const Spot& spot : spots) {
+                const std::string at = where + ", " + spot.what + " at x " + std::to_string(spot.x);
+                if (!ClickNearRow(window, make, closesOnClick, {spot.x, y}, spot.takes, chosen, other, at)) break;
+            }
+            Close();
+        }
+    }
+    EXPECT_GT(listsBesideTheTrack, 0) << "no list long enough to stand a row beside the scroll bar's track";
+}
+
+// A row takes a click at its right end, where the price or the score stands, also where the bar's thumb stands beside
+// it: the thumb's reach to its left took the click there, and it did nothing. With the view at the top the thumb
+// stands beside the first row.
+TEST_F(ListScrolling, ARowsRightEndTakesAClickBesideTheScrollBarsThumb) {
+    const std::vector<BoxedList> lists = BoxedLists(Store().gameMachineList_);
+    ASSERT_FALSE(lists.empty());
+    int scrollingLists = 0;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const auto& [name, make, closesOnClick] : lists) {
+            const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", " + name;
+            const Ref<SubForm> window = Open(make());
+            driver.Step(5);
+            ASSERT_EQ(window->select_, 0) << where;
+            const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT);
+            if (!row) {
+                Close();
+                continue;
+            }
+            ++scrollingLists;
+            const std::optional<std::pair<float, float>> band = HighlightNear(*row, unit);
+            ASSERT_TRUE(band) << where;
+            const std::optional<std::pair<float, float>> across =
+                HighlightAcross(*row, static_cast<int>(band->first + unit / 2), unit);
+            ASSERT_TRUE(across) << where;
+            Press({kDown});
+            driver.Click({across->second - unit / 2, (band->first + band->second) / 2});
+            driver.Step(5);
+            if (closesOnClick) {
+                EXPECT_NE(TopWindow(), window) << where;
+            } else {
+                EXPECT_EQ(window->select_, 0) << where;
+            }
+            if (TopWindow() == window) Close();
+        }
+    }
+    EXPECT_GT(scrollingLists, 0) << "no list long enough to scroll";
 }
 
 }  // namespace

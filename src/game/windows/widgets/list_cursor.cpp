@@ -41,6 +41,11 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
                       const std::function<void(int index, int y)>& drawRow) const {
     constexpr int kBarWidth = 4;
     const int first = window.scrollValue_;
+    // The bar goes in before the rows, so that where its thumb's reach, twenty units to its left for a finger that
+    // grabs it, lies over the right end of a row, where a price or a score stands, the row takes the click: the thumb
+    // does nothing with one. The thumb keeps its reach over the padding beside the rows, its track and the forty units
+    // to its right.
+    if (barHeight > 0) DrawVerticalScroll2(g, barX, barTop, kBarWidth, barHeight, first, count - 1, visibleRows);
     for (int index = first; index < Min(count, first + visibleRows); ++index) {
         const int y = top + pitch * (index - first);
         const bool chosen = index == window.select_;
@@ -75,7 +80,6 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
             chosenRowMarkY.reset();
         }
     }
-    if (barHeight > 0) DrawVerticalScroll2(g, barX, barTop, kBarWidth, barHeight, first, count - 1, visibleRows);
 }
 
 void ListCursor::DrawNewsBeyond(const SubForm& window, Graphics& g, int count,

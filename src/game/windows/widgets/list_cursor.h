@@ -80,11 +80,11 @@ struct ListCursor {
     // Where a row's touch begins: the band's left, or further left where the row has a cell of its own before it.
     int touchLeft = left;
     int touchFlags = 0;
-    // A row takes clicks on its own band and a unit above and below it, no further. The ten units that the layout
-    // gives a row reached over the padding between the list's box and its end rows and onto the box's frame, where a
-    // click marked the end row and a second at the same spot used it. Where rows stand apart, the middle of the gap
-    // between them takes no click.
-    TouchMargin touchMargin{20, 20, kRowReach, kRowReach};
+    // A row takes clicks on its own band and a unit round it, no further. The ten units above and below and the twenty
+    // to either side that the layout gives a row reached over the padding of the list's box and onto its frame, and
+    // on the right over the scroll bar beside the box: there a click marked the row and a second at the same spot
+    // used it or opened it. Where rows stand apart, the middle of the gap between them takes no click.
+    TouchMargin touchMargin{kRowReach, kRowReach, kRowReach, kRowReach};
     static constexpr int kRowReach = 1;
 
     // A height of 0 leaves the scroll bar out.

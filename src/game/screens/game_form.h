@@ -343,6 +343,7 @@ private:
     std::vector<RectangleF> pictureCovers_;
     // The frames of the windows over the floor, in its picture's pixels, under which its labels wait; and those that
     // the last picture's labels waited under. Where the view stood on the screen at the last paint.
+    std::vector<RectangleF> GetFramesOverFloor(const std::vector<RectangleF>& marked) const;
     std::vector<RectangleF> GetFramesOverPicture() const;
     std::vector<RectangleF> pictureFrames_;
     RectangleF viewOnScreen_;

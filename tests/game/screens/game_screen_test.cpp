@@ -208,6 +208,22 @@ protected:
                std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1;
     }
 
+    // The screen's pixels to one pixel of the floor's picture, on a screen `width` wide.
+    float ScreenPixelsPerPicturePixel(int width) {
+        return static_cast<float>(width) / static_cast<float>(Form().GetGameWidth());
+    }
+
+    // Where the guests' plates stand on the screen, `perPixel` screen pixels to one of the picture's.
+    static std::vector<RectangleF> PlatesOnScreen(float perPixel) {
+        std::vector<RectangleF> plates;
+        for (const PersonsLabel& label : GetPeoplesLabels()) {
+            const Rect& room = label.room;
+            plates.emplace_back(room.X * perPixel, room.Y * perPixel, (room.X + room.Width) * perPixel,
+                                (room.Y + room.Height) * perPixel);
+        }
+        return plates;
+    }
+
     // What lies over the floor for good in these marks, in the screen's pixels at `width`: the top bar's rows, the
     // side menu, the speed-up button, the meter under the bar and the popularity gauge. The bar's picture steps in
     // to the right as it goes down; its box's corner under the clock is the floor's.
@@ -3819,17 +3835,8 @@ TEST_F(GameScreenTest, AGuestsPlateThatAWindowReachesWaitsUnderIt) {
         SCOPED_TRACE(testing::Message() << width << "x720");
         driver.Resize(width, 720);
         driver.Step(2);
-        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
-        const float perPixel = unit * static_cast<float>(GameForm::VIEW_W) / static_cast<float>(Form().GetGameWidth());
-        const auto onScreen = [&] {
-            std::vector<RectangleF> plates;
-            for (const PersonsLabel& label : GetPeoplesLabels()) {
-                const Rect& room = label.room;
-                plates.emplace_back(room.X * perPixel, room.Y * perPixel, (room.X + room.Width) * perPixel,
-                                    (room.Y + room.Height) * perPixel);
-            }
-            return plates;
-        };
+        const float perPixel = ScreenPixelsPerPicturePixel(width);
+        const auto onScreen = [&] { return PlatesOnScreen(perPixel); };
         int waited = 0, beside = 0;
         SweepTheView(300, 100, 100, [&](float dx, float dy) {
             showPlates();
@@ -3874,8 +3881,7 @@ TEST_F(GameScreenTest, AGuestsBalloonOrPlateThatTheQuitQuestionReachesWaitsUnder
         SCOPED_TRACE(testing::Message() << width << "x720");
         driver.Resize(width, 720);
         driver.Step(2);
-        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
-        const float perPixel = unit * static_cast<float>(GameForm::VIEW_W) / static_cast<float>(Form().GetGameWidth());
+        const float perPixel = ScreenPixelsPerPicturePixel(width);
         int near = 0, beside = 0;
         SweepTheView(240, 80, 80, [&](float dx, float dy) {
             lab::DiscardWindows(driver);
@@ -3900,11 +3906,8 @@ TEST_F(GameScreenTest, AGuestsBalloonOrPlateThatTheQuitQuestionReachesWaitsUnder
                         piece.shown.bottom > piece.shown.top)
                         shown.push_back(piece.box);
                 }
-                for (const PersonsLabel& label : GetPeoplesLabels()) {
-                    const Rect& room = label.room;
-                    shown.emplace_back(room.X * perPixel, room.Y * perPixel, (room.X + room.Width) * perPixel,
-                                       (room.Y + room.Height) * perPixel);
-                }
+                const std::vector<RectangleF> plates = PlatesOnScreen(perPixel);
+                shown.insert(shown.end(), plates.begin(), plates.end());
                 engine::Input::Get().PostKeyPress(engine::key::ESCAPE);
             };
             driver.Press(engine::key::ESCAPE);
@@ -3938,7 +3941,7 @@ TEST_F(GameScreenTest, TheMenusBandLinesCrossNoGuestsBalloonOrPlate) {
     driver.Resize(kWidth, 720);
     driver.Step(2);
     const float unit = static_cast<float>(kWidth) / static_cast<float>(GameForm::VIEW_W);
-    const float perPixel = unit * static_cast<float>(GameForm::VIEW_W) / static_cast<float>(Form().GetGameWidth());
+    const float perPixel = ScreenPixelsPerPicturePixel(kWidth);
     int menus = 0, shown = 0, near = 0;
     SweepTheView(240, 80, 80, [&](float dx, float dy) {
         for (const Ref<Human>& human : App().humans_) {
@@ -3955,12 +3958,7 @@ TEST_F(GameScreenTest, TheMenusBandLinesCrossNoGuestsBalloonOrPlate) {
         driver.Step(10);
         const std::vector<Mark> marks = SettledFrameMarks();
         MediaDiagnostics::KeepMarks(false);
-        std::vector<RectangleF> pieces;
-        for (const PersonsLabel& label : GetPeoplesLabels()) {
-            const Rect& room = label.room;
-            pieces.emplace_back(room.X * perPixel, room.Y * perPixel, (room.X + room.Width) * perPixel,
-                                (room.Y + room.Height) * perPixel);
-        }
+        std::vector<RectangleF> pieces = PlatesOnScreen(perPixel);
         for (const Mark& piece : marks) {
             if (piece.aloft && !piece.inPicture && piece.scenery && piece.shown.right > piece.shown.left &&
                 piece.shown.bottom > piece.shown.top) {

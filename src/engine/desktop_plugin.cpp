@@ -210,6 +210,10 @@ DialogAnswer DesktopPlugin::ShowDialog(const DialogRequest& request) {
     return Prompts::Get().Ask(request);
 }
 
+std::optional<Box> DesktopPlugin::GetDialogFrame(const DialogRequest& request) {
+    return Prompts::FrameOf(request);
+}
+
 std::string DesktopPlugin::ImeOnBlock(const std::string& text, int /*displayMode*/, int inputMode) {
     const TextAnswer answer = ShowInputPanel({.text = text, .mode = inputMode});
     return answer.confirmed ? answer.text : text;

@@ -65,6 +65,7 @@ public:
     bool SaveToSd(const std::string& name, std::span<const std::uint8_t> data) override;
 
     DialogAnswer ShowDialog(const DialogRequest& request) override;
+    std::optional<Box> GetDialogFrame(const DialogRequest& request) override;
     std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode) override;
     TextAnswer ShowInputPanel(const TextRequest& request) override;
     void StartInputPanel(const TextRequest& request) override;

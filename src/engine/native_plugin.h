@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "engine/prompt_types.h"
 #include "engine/web_view.h"
 
@@ -133,6 +134,9 @@ public:
 
     // Dialogs and panels. The first three block until the player has answered.
     virtual DialogAnswer ShowDialog(const DialogRequest& request) = 0;
+    // Where ShowDialog's box would stand over the game's picture, in the screen's pixels; none where it is shown apart
+    // from the picture.
+    virtual std::optional<Box> GetDialogFrame(const DialogRequest& /*request*/) { return std::nullopt; }
     virtual std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode) = 0;
     virtual TextAnswer ShowInputPanel(const TextRequest& request) = 0;
     virtual void StartInputPanel(const TextRequest& request) = 0;

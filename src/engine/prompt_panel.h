@@ -19,6 +19,11 @@ public:
     // Gives the last button's answer, which is the negative one.
     void Dismiss() { answer_ = buttons_.back().answer; }
     void Paint();
+    // Where the box stands on the screen, in its pixels.
+    Box GetFrame() {
+        Layout();
+        return frame_;
+    }
 
     const std::optional<DialogAnswer>& GetAnswer() const { return answer_; }
     TextAnswer GetTextAnswer() const { return {answer_ == DialogAnswer::Ok, field_->GetText()}; }

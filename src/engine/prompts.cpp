@@ -68,6 +68,10 @@ DialogAnswer Prompts::Ask(const DialogRequest& request) {
     return *panel.GetAnswer();
 }
 
+Box Prompts::FrameOf(const DialogRequest& request) {
+    return PromptPanel(request).GetFrame();
+}
+
 TextAnswer Prompts::AskText(const TextRequest& request) {
     if (const auto answer = ScriptedText(request)) return *answer;
     PromptPanel panel(request);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "engine/prompt_types.h"
 
 namespace brix::engine {
@@ -40,6 +41,8 @@ public:
     // button give the negative answer; the close is then still to be asked about. A click on the close button while
     // the question is whether the window may close leaves it open: a double click must not answer it unread.
     DialogAnswer Ask(const DialogRequest& request);
+    // Where the box of that question would stand on the screen now, in its pixels.
+    static Box FrameOf(const DialogRequest& request);
     TextAnswer AskText(const TextRequest& request);
 
     // Text entry while frames go on. The answer is there once it has closed.

@@ -61,10 +61,7 @@ void Dialog::Show(OnFinishMethod onFinishMethod) {
 
 // The platform's own captions would speak the device's language, which need not be the game's.
 int Dialog::ShowNative() const {
-    std::vector<String> stock;
-    for (const Button& button : StockButtons(type_)) stock.push_back(button.text);
-    const String buttons = cmds_.empty() ? StringUtil::Join(",", stock) : JoinButtons();
-    const int answer = VeltoPlugin::ShowDialog(type_, title_, msg_, buttons, focus_);
+    const int answer = VeltoPlugin::ShowDialog(type_, title_, msg_, NativeButtons(), focus_);
     OpenLinkIfAccepted(answer);
     Canvas::GetInstance().ClearKeyBuffer();
     return answer;
@@ -81,6 +78,18 @@ void Dialog::Finish(int dialogResult) {
     const Ref<Dialog> keepAlive = std::exchange(CurrentDialog(), nullptr);
     if (onFinishMethod_) onFinishMethod_(dialogResult);
     OpenLinkIfAccepted(dialogResult);
+}
+
+std::optional<RectangleF> Dialog::GetFrameOverPicture() const {
+    if (Config::GUI_DIALOG) return std::nullopt;
+    return VeltoPlugin::GetDialogFrame(type_, title_, msg_, NativeButtons(), focus_);
+}
+
+String Dialog::NativeButtons() const {
+    if (!cmds_.empty()) return JoinButtons();
+    std::vector<String> stock;
+    for (const Button& button : StockButtons(type_)) stock.push_back(button.text);
+    return StringUtil::Join(",", stock);
 }
 
 String Dialog::JoinButtons() const {

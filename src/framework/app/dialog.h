@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
+#include "framework/graphics/rectangle.h"
 #include "framework/media/font.h"
 
 namespace brix::ui {
@@ -57,12 +59,18 @@ public:
     int Show() { return ShowSelection(); }
     void Show(OnFinishMethod onFinishMethod);
 
+    // Where the platform's dialog would stand over the game's picture, in the screen's pixels: none where it is shown
+    // apart from the picture, or as a form.
+    std::optional<RectangleF> GetFrameOverPicture() const;
+
     void Start();
     // Called by the dialog form as it closes, with the button that was chosen.
     void Finish(int dialogResult);
 
 private:
     String JoinButtons() const;
+    // The captions that the platform's dialog shows.
+    String NativeButtons() const;
     int ShowNative() const;
     void OpenLinkIfAccepted(int answer) const;
 

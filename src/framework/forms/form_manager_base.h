@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "framework/forms/form_base.h"
 #include "framework/forms/frame_gate.h"
 #include "framework/forms/frame_meter.h"
+#include "framework/graphics/rectangle.h"
 
 namespace brix {
 
@@ -126,6 +128,8 @@ public:
     void ShowTerminationDialog();
     // True from the request until the question is asked, the paint before it included.
     bool CheckShowTerminationDialog() const { return showTerminationDialog_; }
+    // Meanwhile, where the question's box will stand over the picture painted before it, in the screen's pixels.
+    std::optional<RectangleF> GetTerminationQuestionFrame() const;
     virtual bool DoTerminationDialog();
 
     // --- The frame step ---

@@ -131,6 +131,11 @@ void FormManagerBase::DeliverResume() {
     }
 }
 
+std::optional<RectangleF> FormManagerBase::GetTerminationQuestionFrame() const {
+    if (!showTerminationDialog_) return std::nullopt;
+    return MakeTerminationDialog().GetFrameOverPicture();
+}
+
 void FormManagerBase::ShowTerminationDialog() {
     showTerminationDialog_ = true;
     endUpdateForm_ = nullptr;

@@ -106,6 +106,10 @@ Graphics* Canvas::BeginPaint(Graphics* g, int meshId) {
 void Canvas::EndPaint(Graphics* g, int meshId) {
     Graphics& context = GetOpenContext(g);
     context.EndMeshes(meshId);
+    if (&context == graphicsBuffer_.get()) {
+        framesAtPaintEnd_ = context.GetMarkedFrames();
+        ++paintsEnded_;
+    }
     CloseContext(context);
 }
 

@@ -60,6 +60,11 @@ public:
     // kept between paints: what the forms laid over a screen covered at the last paint, for a picture that is rendered
     // before the next one. None before the first paint.
     std::vector<RectangleF> GetLastMarkedFrames() const;
+    // The frames that the canvas's own context held as the last paint ended, and how many paints have ended: a scene
+    // drawn under other forms finds, past the frames marked by the end of its own drawing at that paint, those that
+    // the forms laid over it marked.
+    const std::vector<RectangleF>& GetFramesAtLastPaintEnd() const { return framesAtPaintEnd_; }
+    int GetPaintsEnded() const { return paintsEnded_; }
 
     // --- The depth of render targets ---
 
@@ -305,6 +310,8 @@ private:
 
     Graphics* graphics_ = nullptr;  // Set while the canvas's own context is open.
     std::unique_ptr<Graphics> graphicsBuffer_;
+    std::vector<RectangleF> framesAtPaintEnd_;
+    int paintsEnded_ = 0;
     std::unique_ptr<Font> defaultFont_;
     int background_ = 0;
     SurfaceManagerBase* surfaceManager_ = nullptr;

@@ -13,6 +13,7 @@
 #include "framework/base/ref.h"
 #include "framework/base/size.h"
 #include "framework/base/string.h"
+#include "framework/graphics/rectangle.h"
 
 namespace brix {
 
@@ -134,6 +135,10 @@ inline constexpr int INPUT_IDCANCEL = 2;
 // Blocks. Types and answers are those of ui::Dialog, captions are joined by commas; -1 when no dialog is shown.
 // `focus`, when not 0, is the answer that the player meets chosen.
 int ShowDialog(int type, const String& title, const String& message, const String& buttons, int focus = 0);
+// Where that dialog's box would stand over the game's picture, in the screen's pixels; none where the platform shows
+// it apart from the picture.
+std::optional<RectangleF> GetDialogFrame(int type, const String& title, const String& message, const String& buttons,
+                                         int focus = 0);
 String ImeOnBlock(const String& text, int displayMode, int inputMode);
 
 // A result is null, or {not null when confirmed, the text}. ShowFepPanel blocks; StartFepPanel is polled.

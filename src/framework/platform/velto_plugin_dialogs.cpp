@@ -110,6 +110,18 @@ int ShowDialog(int type, const String& title, const String& message, const Strin
     });
 }
 
+std::optional<RectangleF> GetDialogFrame(int type, const String& title, const String& message, const String& buttons,
+                                         int focus) {
+    return MainThread::RunOnUiThread([&]() -> std::optional<RectangleF> {
+        if (Config::GUI_DIALOG || !OnAndroid()) return std::nullopt;
+        const auto chosen = focus != 0 ? std::optional(static_cast<engine::DialogAnswer>(focus)) : std::nullopt;
+        const std::optional<engine::Box> box = Plugin::Get().GetDialogFrame(
+            {static_cast<engine::DialogType>(type), title.ToUtf8(), message.ToUtf8(), buttons.ToUtf8(), chosen});
+        if (!box) return std::nullopt;
+        return RectangleF(box->x, box->y, box->x + box->width, box->y + box->height);
+    });
+}
+
 String ImeOnBlock(const String& text, int displayMode, int inputMode) {
     return MainThread::RunOnUiThread([&]() -> String {
         IApplication::Deactivate();

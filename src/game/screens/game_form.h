@@ -341,6 +341,8 @@ private:
     // kept them from.
     std::vector<RectangleF> GetPictureCovers() const;
     std::vector<RectangleF> pictureCovers_;
+    // What stands over the floor, in the screen's pixels, of the frames `marked` and the quit question's box.
+    std::vector<RectangleF> GetFramesOverFloor(const std::vector<RectangleF>& marked) const;
     // The frames of the windows over the floor, in its picture's pixels, under which its labels wait; and those that
     // the last picture's labels waited under. Where the view stood on the screen at the last paint.
     std::vector<RectangleF> GetFramesOverPicture() const;

@@ -194,15 +194,28 @@ bool GameForm::KeepsPicture(const Offscreen& offscreen) const {
            GetFramesOverPicture() == pictureFrames_;
 }
 
+// The frames that the windows marked at the last paint (`marked`, in the screen's pixels), none while the floor is on
+// top. The question whether to quit stands over the picture painted just before it, the last until the answer: that
+// paint knows the question's box too, and what of the floor it would reach waits under it rather than stand cut by its
+// edge.
+std::vector<RectangleF> GameForm::GetFramesOverFloor(const std::vector<RectangleF>& marked) const {
+    std::vector<RectangleF> frames;
+    if (!IsTopFormMain()) frames = marked;
+    if (const auto question = FormManager::GetInstance().GetTerminationQuestionFrame()) frames.push_back(*question);
+    return frames;
+}
+
 // The picture is painted before the screen, so the frames are those that the windows marked at the last paint, as
 // the text balloons' are (DrawFloor).
 std::vector<RectangleF> GameForm::GetFramesOverPicture() const {
-    if (IsTopFormMain() || viewOnScreen_.Width() <= 0 || viewOnScreen_.Height() <= 0) return {};
+    if (viewOnScreen_.Width() <= 0 || viewOnScreen_.Height() <= 0) return {};
+    const std::vector<RectangleF> over = GetFramesOverFloor(Canvas::GetInstance().GetLastMarkedFrames());
+    if (over.empty()) return {};
     const float perUnit = static_cast<float>(GAME_VIEW_W) / static_cast<float>(Max(VIEW_W, 1));
     const float across = static_cast<float>(VIEW_W) * perUnit / viewOnScreen_.Width();
     const float down = static_cast<float>(VIEW_H) * perUnit / viewOnScreen_.Height();
     std::vector<RectangleF> frames;
-    for (const RectangleF& frame : Canvas::GetInstance().GetLastMarkedFrames()) {
+    for (const RectangleF& frame : over) {
         frames.emplace_back((frame.left - viewOnScreen_.left) * across, (frame.top - viewOnScreen_.top) * down,
                             (frame.right - viewOnScreen_.left) * across, (frame.bottom - viewOnScreen_.top) * down);
     }
@@ -368,7 +381,7 @@ void GameForm::_draw(Graphics& g) {
         const MediaDiagnostics::SceneryScope scenery;
         DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetMiniMenuRight(),
                   GetFloorCovers(hintShown ? hint : std::nullopt, !barUnderWindow), pictureLabels_, pictureMarks_,
-                  pictureMarkOwners_, IsTopFormMain() ? std::vector<RectangleF>() : g.GetMarkedFrames());
+                  pictureMarkOwners_, GetFramesOverFloor(g.GetMarkedFrames()));
     }
     DrawGauges(g);
     // The friends' panel comes after the top bar, the side menu and the speed-up button, at the top left corner as its

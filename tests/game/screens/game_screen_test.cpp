@@ -208,6 +208,22 @@ protected:
                std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1;
     }
 
+    // The screen's pixels to one pixel of the floor's picture, on a screen `width` wide.
+    float ScreenPixelsPerPicturePixel(int width) {
+        return static_cast<float>(width) / static_cast<float>(Form().GetGameWidth());
+    }
+
+    // Where the guests' plates stand on the screen, `perPixel` screen pixels to one of the picture's.
+    static std::vector<RectangleF> PlatesOnScreen(float perPixel) {
+        std::vector<RectangleF> plates;
+        for (const PersonsLabel& label : GetPeoplesLabels()) {
+            const Rect& room = label.room;
+            plates.emplace_back(room.X * perPixel, room.Y * perPixel, (room.X + room.Width) * perPixel,
+                                (room.Y + room.Height) * perPixel);
+        }
+        return plates;
+    }
+
     // What lies over the floor for good in these marks, in the screen's pixels at `width`: the top bar's rows, the
     // side menu, the speed-up button, the meter under the bar and the popularity gauge. The bar's picture steps in
     // to the right as it goes down; its box's corner under the clock is the floor's.
@@ -3819,17 +3835,8 @@ TEST_F(GameScreenTest, AGuestsPlateThatAWindowReachesWaitsUnderIt) {
         SCOPED_TRACE(testing::Message() << width << "x720");
         driver.Resize(width, 720);
         driver.Step(2);
-        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
-        const float perPixel = unit * static_cast<float>(GameForm::VIEW_W) / static_cast<float>(Form().GetGameWidth());
-        const auto onScreen = [&] {
-            std::vector<RectangleF> plates;
-            for (const PersonsLabel& label : GetPeoplesLabels()) {
-                const Rect& room = label.room;
-                plates.emplace_back(room.X * perPixel, room.Y * perPixel, (room.X + room.Width) * perPixel,
-                                    (room.Y + room.Height) * perPixel);
-            }
-            return plates;
-        };
+        const float perPixel = ScreenPixelsPerPicturePixel(width);
+        const auto onScreen = [&] { return PlatesOnScreen(perPixel); };
         int waited = 0, beside = 0;
         SweepTheView(300, 100, 100, [&](float dx, float dy) {
             showPlates();
@@ -3863,6 +3870,67 @@ TEST_F(GameScreenTest, AGuestsPlateThatAWindowReachesWaitsUnderIt) {
     }
 }
 
+// The question whether to quit stands over the picture painted just before it, the last until the answer: a guest's
+// balloon or plate that its box reaches, or comes within a clear pixel of, waits under it as under a window's frame.
+// The floor knew only the windows' frames, and a balloon stood cut by the box's edge until the answer. Those clear of
+// the box still show beside it.
+TEST_F(GameScreenTest, AGuestsBalloonOrPlateThatTheQuitQuestionReachesWaitsUnderIt) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    for (const int width : {480, 1280}) {
+        SCOPED_TRACE(testing::Message() << width << "x720");
+        driver.Resize(width, 720);
+        driver.Step(2);
+        const float perPixel = ScreenPixelsPerPicturePixel(width);
+        int near = 0, beside = 0;
+        SweepTheView(240, 80, 80, [&](float dx, float dy) {
+            lab::DiscardWindows(driver);
+            const std::size_t asked = driver.Prompts().dialogs.size();
+            for (const Ref<Human>& human : App().humans_) {
+                if (human->uid_ % 2 == 0) {
+                    human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+                    continue;
+                }
+                human->Remove_fukidashiAll();
+                human->medal_.held = 40;
+                human->medal_.phase = MedalDisplay::kPausing;
+                human->medal_.count = 0;
+            }
+            driver.Step(2);
+            lab::looks::Begin();
+            MediaDiagnostics::TakeMarks();
+            std::vector<RectangleF> shown;
+            driver.Prompts().onPainted = [&] {
+                for (const Mark& piece : MediaDiagnostics::TakeMarks()) {
+                    if (piece.aloft && !piece.inPicture && piece.scenery && piece.shown.right > piece.shown.left &&
+                        piece.shown.bottom > piece.shown.top)
+                        shown.push_back(piece.box);
+                }
+                const std::vector<RectangleF> plates = PlatesOnScreen(perPixel);
+                shown.insert(shown.end(), plates.begin(), plates.end());
+                engine::Input::Get().PostKeyPress(engine::key::ESCAPE);
+            };
+            driver.Press(engine::key::ESCAPE);
+            driver.Step(1);
+            driver.Prompts().onPainted = nullptr;
+            MediaDiagnostics::KeepMarks(false);
+            ASSERT_EQ(driver.Prompts().dialogs.size(), asked + 1) << "view moved by " << dx << "," << dy;
+            const engine::Box box = engine::Prompts::FrameOf(driver.Prompts().dialogs.back());
+            const RectangleF frame(box.x - perPixel, box.y - perPixel, box.x + box.width + perPixel,
+                                   box.y + box.height + perPixel);
+            for (const RectangleF& piece : shown) {
+                EXPECT_FALSE(Meets(piece, frame))
+                    << "at " << piece.left << "," << piece.top << ", view moved by " << dx << "," << dy;
+                near += Meets(piece, RectangleF(frame.left - 30, frame.top - 30, frame.right + 30, frame.bottom + 30));
+                ++beside;
+            }
+            driver.Step(2);
+        });
+        EXPECT_GT(near, 0) << "no balloon or plate came near the question";
+        EXPECT_GT(beside, 0) << "no balloon or plate showed beside the question";
+    }
+}
+
 // On a wide view the menu's dark band carries its panel on to the screen's edges, with a line along its top and foot:
 // a guest's balloon or plate that one of the lines would cross waits under the menu, as under its panel. A line ran
 // through a balloon's words. Those clear of the lines, over the floor above the band or darkened under it, show.
@@ -3873,7 +3941,7 @@ TEST_F(GameScreenTest, TheMenusBandLinesCrossNoGuestsBalloonOrPlate) {
     driver.Resize(kWidth, 720);
     driver.Step(2);
     const float unit = static_cast<float>(kWidth) / static_cast<float>(GameForm::VIEW_W);
-    const float perPixel = unit * static_cast<float>(GameForm::VIEW_W) / static_cast<float>(Form().GetGameWidth());
+    const float perPixel = ScreenPixelsPerPicturePixel(kWidth);
     int menus = 0, shown = 0, near = 0;
     SweepTheView(240, 80, 80, [&](float dx, float dy) {
         for (const Ref<Human>& human : App().humans_) {
@@ -3890,12 +3958,7 @@ TEST_F(GameScreenTest, TheMenusBandLinesCrossNoGuestsBalloonOrPlate) {
         driver.Step(10);
         const std::vector<Mark> marks = SettledFrameMarks();
         MediaDiagnostics::KeepMarks(false);
-        std::vector<RectangleF> pieces;
-        for (const PersonsLabel& label : GetPeoplesLabels()) {
-            const Rect& room = label.room;
-            pieces.emplace_back(room.X * perPixel, room.Y * perPixel, (room.X + room.Width) * perPixel,
-                                (room.Y + room.Height) * perPixel);
-        }
+        std::vector<RectangleF> pieces = PlatesOnScreen(perPixel);
         for (const Mark& piece : marks) {
             if (piece.aloft && !piece.inPicture && piece.scenery && piece.shown.right > piece.shown.left &&
                 piece.shown.bottom > piece.shown.top) {

@@ -2242,6 +2242,55 @@ TEST_P(TownPanelTest, ANeighboursBalloonStandsClearOfTheMiddleStoresButton) {
     EXPECT_TRUE(IsOnTop(TYPE_INFO_TOWN));
 }
 
+// A store's balloon that the frame of a talk over the town reaches, or comes within a clear pixel of, waits under the
+// talk until it closes, as the floor's balloons wait under a window: the middle store's name stood flush against the
+// top of the month's greeting with its tail under the talk's border. The balloons clear of the talk still show.
+TEST_P(TownPanelTest, AStoresBalloonThatATalkReachesWaitsUnderIt) {
+    using MediaDiagnostics::Mark;
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_TRUE(driver.StepUntil([] { return IsOnTop(TYPE_TALK); }, 100));
+    const float scale = static_cast<float>(std::min(GetParam(), 720)) / 240.0f;
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
+               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1;
+    };
+    const auto isTown = [&](const Mark& mark) {
+        return mark.kind == Mark::Kind::Frame && std::abs(mark.box.Width() - 240 * scale) < 1 &&
+               std::abs(mark.box.Height() - 240 * scale) < 1;
+    };
+    WorldMapView& view = WorldMapView::GetInstance();
+    const Vector3D start = view.wm_cameraPos_;
+    int beside = 0, near = 0;
+    for (float dy = -120; dy <= 120; dy += 8) {
+        for (float dx = -120; dx <= 120; dx += 60) {
+            view.LookAt(Vector3D(start.x_ + dx, start.y_ + dy, 0));
+            driver.Step(2);
+            const std::vector<Mark> marks = SettledFrameMarks();
+            ASSERT_TRUE(IsOnTop(TYPE_TALK));
+            const auto town = std::ranges::find_if(marks, isTown);
+            ASSERT_NE(town, marks.end());
+            const auto over =
+                std::find_if(town + 1, marks.end(), [](const Mark& mark) { return mark.kind == Mark::Kind::Frame; });
+            for (auto piece = town + 1; piece != over; ++piece) {
+                if (!piece->what.ToUtf8().starts_with("[balloon_")) continue;
+                ++beside;
+                for (auto frame = over; frame != marks.end(); ++frame) {
+                    if (frame->kind != Mark::Kind::Frame) continue;
+                    const RectangleF& box = frame->box;
+                    EXPECT_FALSE(meets(piece->box, RectangleF(box.left - scale, box.top - scale, box.right + scale,
+                                                              box.bottom + scale)))
+                        << piece->what.ToUtf8() << " at " << piece->box.left << "," << piece->box.top
+                        << " against a frame at " << box.left << "," << box.top << ", town moved by " << dx << ","
+                        << dy;
+                    near += meets(piece->box, RectangleF(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20));
+                }
+            }
+        }
+    }
+    EXPECT_GT(beside, 0) << "no balloon showed beside the talk";
+    EXPECT_GT(near, 0) << "no balloon came near the talk";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, TownPanelTest, testing::Values(1280, 480));
 
 // A won challenge brings up the cup's news over the floor, one window after another: the win and its popularity, the

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/input.h"
 #include "framework/app/k_input.h"
 #include "framework/base/scope_exit.h"
 #include "framework/forms/touch_component.h"
+#include "framework/graphics/canvas.h"
 #include "framework/media/balloon.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
@@ -109,6 +112,37 @@ Ref<RivalData> GetCentreStore() {
     return store && HasAppeared(*store) ? store : nullptr;
 }
 
+// The frames that the windows over the town marked at the last paint: of those that the screen held as it ended, the
+// ones marked after the town's last drawing in it, as a talk's. The town's balloons wait under them, as the floor's
+// wait under the windows over the floor: cut by a talk's edge, or flush against its border, a store's balloon read as
+// a tab hung from the talk.
+class FramesOverTown {
+public:
+    static std::vector<RectangleF> Get() {
+        const Canvas& canvas = Canvas::GetInstance();
+        const int paint = canvas.GetPaintsEnded();
+        const Drawn& last = latest_.paint == paint ? beforeLatest_ : latest_;
+        const std::vector<RectangleF>& frames = canvas.GetFramesAtLastPaintEnd();
+        if (last.paint != paint - 1 || last.marked >= frames.size()) return {};
+        return {frames.begin() + static_cast<std::ptrdiff_t>(last.marked), frames.end()};
+    }
+
+    // After each drawing of the town: a later one in the same paint stands over the earlier.
+    static void NoteDrawn(const Graphics& g) {
+        const int paint = Canvas::GetInstance().GetPaintsEnded();
+        if (latest_.paint != paint) beforeLatest_ = latest_;
+        latest_ = {paint, g.GetMarkedFrames().size()};
+    }
+
+private:
+    // The paint in which the town was drawn, and how many frames the screen held by the end of that drawing.
+    struct Drawn {
+        int paint;
+        std::size_t marked;
+    };
+    static inline Drawn latest_{-1, 0}, beforeLatest_{-1, 0};
+};
+
 // The town, and over it whatever `drawOverlay` adds.
 void Draw_worldMap(Graphics& g, const auto& drawOverlay) {
     {
@@ -120,6 +154,7 @@ void Draw_worldMap(Graphics& g, const auto& drawOverlay) {
     }
     // A challenge here is paid in tickets, and the floor's bar, which holds them, waits under the town's panel.
     GameForm::GetInstance().DrawTopBarOverTown(g);
+    FramesOverTown::NoteDrawn(g);
 }
 
 void Draw_worlmdMap_back(Graphics& g, const auto& drawOverlay) {
@@ -192,7 +227,8 @@ bool IsOnTheMap(const Ref<RivalData>& store) {
 // slide out from under the button as from under the bar, the button and the balloons keeping the places that the game
 // sets them where they do not meet. A balloon so slid has its tail at the button's edge rather than on its store, which
 // stands under the button and the store panel: the layout sets where both stand and that they are drawn after the
-// balloons, and the words read whole there rather than hidden. Kept so. These are set while it lives.
+// balloons, and the words read whole there rather than hidden. Kept so. A balloon that a window over the town reaches,
+// as a talk, waits under it (FramesOverTown). These are set while it lives.
 class TownBalloonCovers {
 public:
     TownBalloonCovers(Graphics& g, std::optional<Rect> button) {
@@ -211,10 +247,19 @@ public:
         if (barOverTown)
             aboveTheMap.push_back(onScreen(Rect(0, -GameForm::VIEW_H, SubForm::BOX_SIZE, GameForm::VIEW_H)));
         Balloon::SetCovers(std::move(bar), std::move(aboveTheMap));
+        // A clear pixel wider every way, as the floor's.
+        const RectangleF pixel = onScreen(Rect(0, 0, 1, 1));
+        std::vector<RectangleF> frames;
+        for (const RectangleF& frame : FramesOverTown::Get()) {
+            frames.emplace_back(frame.left - pixel.Width(), frame.top - pixel.Height(), frame.right + pixel.Width(),
+                                frame.bottom + pixel.Height());
+        }
+        Balloon::SetFramesOver(std::move(frames));
     }
     ~TownBalloonCovers() {
         Balloon::SetBorder(NAN, NAN, NAN, NAN);
         Balloon::SetCovers({});
+        Balloon::SetFramesOver({});
     }
     TownBalloonCovers(const TownBalloonCovers&) = delete;
     TownBalloonCovers& operator=(const TownBalloonCovers&) = delete;

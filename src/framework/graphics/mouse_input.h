@@ -4,15 +4,20 @@
 #include <cstdint>
 
 #include "engine/geometry.h"
+#include "framework/base/ref.h"
 
 namespace brix {
 
 class Canvas;
+class Graphics;
+class TouchComponent;
 
 class MouseInput {
 public:
     // How long the wheel rests before a turn of it is over: the pinch that it makes lifts its fingers then.
     static constexpr std::int64_t WHEEL_PAUSE_MS = 500;
+    // The system's usual double-click time, from the press of the first click.
+    static constexpr std::int64_t SECOND_CLICK_MS = 500;
 
     explicit MouseInput(Canvas& canvas) : canvas_(canvas) {}
 
@@ -23,6 +28,9 @@ public:
     void ZoomByKeys();
     // Where the pointer is, pressed or not, in screen pixels from the top left.
     engine::Vec2 GetPosition() const { return ReadFrame().position; }
+    // The area under the latest click while a second click there would reach nothing, and its veil.
+    Ref<TouchComponent> FindHeldArea() const;
+    void DrawHeldArea(Graphics& g) const;
 
 private:
     // The mouse in one frame; the position counts down from the top left.
@@ -36,6 +44,8 @@ private:
     Frame ReadFrame() const;
     void MovePointer(const Frame& frame);
     bool IsSecondClickOfAChange();
+    bool HoldsASecondClick() const;
+    Ref<TouchComponent> FindAreaAt(engine::Vec2 at) const;
     bool IsOnAKeyThatShowsIt(float x, float y) const;
     void ReportRightButton(bool held);
     void ZoomByWheel(float wheel);
@@ -48,8 +58,10 @@ private:
 
     Canvas& canvas_;
     bool pointerDown_ = false;
-    // The forms' changes at the latest click, and whether the click under way goes to nothing.
+    // The forms' changes, the time and the spot of the latest press, and whether the click under way goes to nothing.
     int clickFormChanges_ = 0;
+    std::int64_t clickDownAt_ = 0;
+    engine::Vec2 clickAt_;
     bool clickAimedBefore_ = false;
     engine::Vec2 onMousePosition_;
     bool onMouseRight_ = false;

@@ -21,6 +21,7 @@
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
+#include "framework/graphics/mouse_input.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
@@ -1191,28 +1192,41 @@ TEST_F(GameScreenTest, ASecondClickReadBeforeTheMenuIsUpLeavesItOpen) {
 }
 
 // A paged window's right arrow takes a click on the right half of its title bar, which the store window opens over
-// the menu's row that opens it. The second click of a double click on that row was aimed at the row, however late it
-// comes, and leaves the window on its first page; a click of its own, once the window is up, turns the page.
+// the menu's row that opens it. The second click of a double click on that row, as the window system counts them at
+// its usual time and at a slower hand's setting, was aimed at the row while the arrow is drawn veiled, and leaves the
+// window on its first page; once the arrow is drawn as it is, the click turns the page, as a click of its own does.
 TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowItOpened) {
     constexpr engine::Vec2 kStoreRow{760, 172};
-    const auto click = [&](int clicks) {
-        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = clicks});
+    // From the press of the click on the row to the next, and the system's double-click time.
+    constexpr std::pair<int, int> kMoments[] = {{0, 500},   {100, 500}, {300, 500}, {450, 500},
+                                                {550, 500}, {300, 900}, {600, 900}, {850, 900}};
+    std::int64_t lastDown = -10000;
+    int count = 0;
+    const auto press = [&](int doubleClickMillis) {
+        const std::int64_t now = engine::Clock::UtcMillis();
+        count = now - lastDown < doubleClickMillis ? count + 1 : 1;
+        lastDown = now;
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = count});
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
     };
-    const struct {
-        int framesBetween, secondClicks, page;
-    } cases[] = {{0, 2, 0}, {2, 2, 0}, {5, 2, 0}, {12, 2, 0}, {12, 1, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.framesBetween << " frames, " << c.secondClicks << " clicks");
+    for (const auto& [gap, doubleClickMillis] : kMoments) {
+        SCOPED_TRACE(testing::Message() << gap << " ms after, double clicks within " << doubleClickMillis << " ms");
         driver.Click({1200, 680});
         driver.Click({400, 473});  // Info
+        driver.Step(20);
         driver.Send(engine::MouseMoveInput{kStoreRow});
-        click(1);
-        driver.Step(c.framesBetween);
-        click(c.secondClicks);
+        press(doubleClickMillis);
+        const std::int64_t pressedAt = engine::Clock::UtcMillis();
+        while (engine::Clock::UtcMillis() - pressedAt + 20 < gap) driver.Step();
+        engine::Clock::Advance(std::max<std::int64_t>(gap - (engine::Clock::UtcMillis() - pressedAt), 0));
+        const bool up = TopKind() == TYPE_INFO_TOWN;
+        const bool veiled = Canvas::GetInstance().FindHeldArea() != nullptr;
+        EXPECT_EQ(veiled, up && gap < MouseInput::SECOND_CLICK_MS);
+        press(doubleClickMillis);
         driver.Step(10);
         ASSERT_EQ(TopKind(), TYPE_INFO_TOWN);
-        EXPECT_EQ(TopWindow()->page_, c.page);
+        EXPECT_EQ(TopWindow()->page_, up && !veiled ? 1 : 0)
+            << (up ? "" : "the row still up, ") << "the arrow " << (veiled ? "veiled" : "drawn as it is");
         lab::DiscardWindows(driver);
         driver.Step(5);
     }

@@ -135,7 +135,6 @@ void FormManagerBase::Paint(Graphics& g) {
     MediaDiagnostics::BeginForm();
     ServiceHooks::GetInstance().DrawInterstitialLoading(g);
     canvas.DrawJoystickButtons(g);
-    canvas.DrawHeldArea(g);
     canvas.DrawTouchEffect(g);
     if (surfaces != nullptr) DrawProfiler(g, *surfaces);
 }

@@ -261,10 +261,6 @@ public:
     void AddTouchEffect(float x, float y);
     void InitTouchEffect() { touchEffects_.clear(); }
     void DrawTouchEffect(Graphics& g);
-    void DrawHeldArea(Graphics& g) const;
-    // The control that the mouse's latest click brought up or laid bare, while a second click on it would reach
-    // nothing.
-    Ref<TouchComponent> FindHeldArea() const;
     void DrawDebugInfo(Graphics& g, int dx = -1, int dy = -1);
     static void DrawDebugForm(Graphics& g);
     static void DrawStringBG(Graphics& g, const String& text, int x, int y, int fontSize, int textColor, int bgColor,

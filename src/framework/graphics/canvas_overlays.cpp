@@ -10,7 +10,6 @@
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
-#include "framework/graphics/mouse_input.h"
 #include "framework/media/font.h"
 #include "framework/media/veltolib.h"
 
@@ -76,14 +75,6 @@ void Canvas::DrawTouchEffect(Graphics& g) {
         if (++ripple->frame < life) Veltolib::DrawTouchEffect(g, ripple->x, ripple->y, ripple->frame, life);
     }
     std::erase_if(touchEffects_, [life](const Ripple& ripple) { return ripple.frame >= life; });
-}
-
-void Canvas::DrawHeldArea(Graphics& g) const {
-    mouseInput_->DrawHeldArea(g);
-}
-
-Ref<TouchComponent> Canvas::FindHeldArea() const {
-    return mouseInput_->FindHeldArea();
 }
 
 void Canvas::DrawStringBG(Graphics& g, const String& text, int x, int y, int fontSize, int textColor, int bgColor,

@@ -20,7 +20,6 @@
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/canvas.h"
-#include "framework/graphics/graphics.h"
 #include "framework/graphics/key_mapper.h"
 
 namespace brix {
@@ -40,9 +39,6 @@ constexpr float ZOOM_IN = -1;
 constexpr float ZOOM_OUT = 1;
 constexpr float ZOOM_THRESHOLD = 0.5F;
 constexpr float PHONE_WHEEL_TO_ZOOM = -10;
-
-// The veil over an area that takes no click yet.
-constexpr int HELD_AREA_ALPHA = 128;
 
 bool EitherHeld(int first, int second) {
     return KInput::GetKey(first) || KInput::GetKey(second);
@@ -126,13 +122,12 @@ void MouseInput::MovePointer(const Frame& frame) {
 
 // A player used to rows that take two clicks double-clicks. When the first click changed the screen, the second was
 // aimed at what the first clicked, not at what came up: it and its release reach nothing. That holds for the system's
-// usual double-click time, while the area under the first click is drawn veiled (`DrawHeldArea`); a slower hand's
-// second click comes once the area is drawn as it is, and takes what the player saw there.
+// usual double-click time; a slower hand's second click, counted so at a longer setting, comes once the player has
+// had the time to see what came up, and takes what they saw there.
 bool MouseInput::IsSecondClickOfAChange() {
     const bool repeated = engine::Input::Get().GetMouseClicks() > 1 && HoldsASecondClick();
     clickFormChanges_ = FormManagerBase::FindFormChanges();
     clickDownAt_ = JSystem::CurrentTimeMillis();
-    clickAt_ = onMousePosition_;
     return repeated;
 }
 
@@ -141,38 +136,12 @@ bool MouseInput::HoldsASecondClick() const {
     return since >= 0 && since < SECOND_CLICK_MS && FormManagerBase::FindFormChanges() != clickFormChanges_;
 }
 
-Ref<TouchComponent> MouseInput::FindAreaAt(engine::Vec2 at) const {
-    const SurfaceManagerBase* surfaces = canvas_.GetSurfaceManager();
-    return surfaces ? surfaces->FindComponentAt(ToInt(at.x), ToInt(at.y)) : nullptr;
-}
-
 // A key drawn with what it does, such as Menu in its corner just after the same corner's Back closed the menu, is what
 // the second click was aimed at: the player saw it there.
 bool MouseInput::IsOnAKeyThatShowsIt(float x, float y) const {
-    const Ref<TouchComponent> area = FindAreaAt({x, y});
+    const SurfaceManagerBase* surfaces = canvas_.GetSurfaceManager();
+    const Ref<TouchComponent> area = surfaces ? surfaces->FindComponentAt(ToInt(x), ToInt(y)) : nullptr;
     return area && area->Check(TouchOption::FLAG_TAKES_A_SECOND_CLICK);
-}
-
-// An entry, a row or a window's OK that came up, or was laid bare, under a click that changed the screen is drawn lit
-// as ready to take a click. While a second click there reaches nothing it is veiled, so that it shows what it does.
-// Keys that take a second click draw themselves; an area that the pointer passes through, or that a drag slides, as
-// the floor is, is no control.
-Ref<TouchComponent> MouseInput::FindHeldArea() const {
-    if (pointerDown_ || !HoldsASecondClick()) return nullptr;
-    const Ref<TouchComponent> area = FindAreaAt(clickAt_);
-    if (!area || area->Check(TouchOption::FLAG_TAKES_A_SECOND_CLICK | TouchOption::FLAG_THROUGH)) return nullptr;
-    const TouchOption* option = area->option.Get();
-    const bool slides = option && (option->dragGridW > 0 || option->dragGridH > 0 || option->dragCell);
-    return slides ? nullptr : area;
-}
-
-void MouseInput::DrawHeldArea(Graphics& g) const {
-    const Ref<TouchComponent> area = FindHeldArea();
-    if (!area) return;
-    const TouchPosition from = area->surface_->LocalTouchToScreen(area->x, area->y);
-    const TouchPosition to = area->surface_->LocalTouchToScreen(area->x + area->width, area->y + area->height);
-    g.FillRect(static_cast<float>(from.x), static_cast<float>(from.y), static_cast<float>(to.x - from.x),
-               static_cast<float>(to.y - from.y), Graphics::GetColorOfRGB(0, 0, 0, HELD_AREA_ALPHA));
 }
 
 void MouseInput::ReportRightButton(bool held) {

@@ -4,13 +4,10 @@
 #include <cstdint>
 
 #include "engine/geometry.h"
-#include "framework/base/ref.h"
 
 namespace brix {
 
 class Canvas;
-class Graphics;
-class TouchComponent;
 
 class MouseInput {
 public:
@@ -28,9 +25,6 @@ public:
     void ZoomByKeys();
     // Where the pointer is, pressed or not, in screen pixels from the top left.
     engine::Vec2 GetPosition() const { return ReadFrame().position; }
-    // The area under the latest click while a second click there would reach nothing, and its veil.
-    Ref<TouchComponent> FindHeldArea() const;
-    void DrawHeldArea(Graphics& g) const;
 
 private:
     // The mouse in one frame; the position counts down from the top left.
@@ -45,7 +39,6 @@ private:
     void MovePointer(const Frame& frame);
     bool IsSecondClickOfAChange();
     bool HoldsASecondClick() const;
-    Ref<TouchComponent> FindAreaAt(engine::Vec2 at) const;
     bool IsOnAKeyThatShowsIt(float x, float y) const;
     void ReportRightButton(bool held);
     void ZoomByWheel(float wheel);
@@ -58,10 +51,9 @@ private:
 
     Canvas& canvas_;
     bool pointerDown_ = false;
-    // The forms' changes, the time and the spot of the latest press, and whether the click under way goes to nothing.
+    // The forms' changes and the time of the latest press, and whether the click under way goes to nothing.
     int clickFormChanges_ = 0;
     std::int64_t clickDownAt_ = 0;
-    engine::Vec2 clickAt_;
     bool clickAimedBefore_ = false;
     engine::Vec2 onMousePosition_;
     bool onMouseRight_ = false;

@@ -1193,8 +1193,8 @@ TEST_F(GameScreenTest, ASecondClickReadBeforeTheMenuIsUpLeavesItOpen) {
 
 // A paged window's right arrow takes a click on the right half of its title bar, which the store window opens over
 // the menu's row that opens it. The second click of a double click on that row, as the window system counts them at
-// its usual time and at a slower hand's setting, was aimed at the row while the arrow is drawn veiled, and leaves the
-// window on its first page; once the arrow is drawn as it is, the click turns the page, as a click of its own does.
+// its usual time and at a slower hand's setting, was aimed at the row within the usual time, and leaves the window on
+// its first page; later, the click turns the page, as a click of its own does.
 TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowItOpened) {
     constexpr engine::Vec2 kStoreRow{760, 172};
     // From the press of the click on the row to the next, and the system's double-click time.
@@ -1220,13 +1220,11 @@ TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowI
         while (engine::Clock::UtcMillis() - pressedAt + 20 < gap) driver.Step();
         engine::Clock::Advance(std::max<std::int64_t>(gap - (engine::Clock::UtcMillis() - pressedAt), 0));
         const bool up = TopKind() == TYPE_INFO_TOWN;
-        const bool veiled = Canvas::GetInstance().FindHeldArea() != nullptr;
-        EXPECT_EQ(veiled, up && gap < MouseInput::SECOND_CLICK_MS);
+        const bool held = gap < MouseInput::SECOND_CLICK_MS;
         press(doubleClickMillis);
         driver.Step(10);
         ASSERT_EQ(TopKind(), TYPE_INFO_TOWN);
-        EXPECT_EQ(TopWindow()->page_, up && !veiled ? 1 : 0)
-            << (up ? "" : "the row still up, ") << "the arrow " << (veiled ? "veiled" : "drawn as it is");
+        EXPECT_EQ(TopWindow()->page_, up && !held ? 1 : 0) << (up ? "" : "the row still up");
         lab::DiscardWindows(driver);
         driver.Step(5);
     }

@@ -2229,6 +2229,40 @@ TEST_F(GameScreenTest, AClickOnSaveOrMenuAsAPageComesUpByItselfDoesWhatItsCorner
     }
 }
 
+// Back closes the menu, and Save, which stands in the other corner over the menu and over the floor alike, is clicked
+// a moment later, wide or upright, on frames of a quick machine and of a loaded one: the click does what its corner
+// showed as it went down, even where the menu closes while it is held.
+TEST_F(GameScreenTest, AClickOnSaveJustAfterBackClosedTheMenuDoesWhatItsCornerShowed) {
+    for (int& told : App().eventNum_) told = 1;  // the story keeps out of the way: no lesson comes up meanwhile
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(480, 720)}) {
+        driver.Resize(width, height);
+        driver.Step(5);
+        for (const int frameMillis : {16, 50, 150}) {
+            // Frames from the release of Back to the press on Save; in the frame between, the corner is blank.
+            for (const int framesBefore : {0, 1, 3, 6}) {
+                const auto at = testing::Message() << width << "x" << height << ", frames of " << frameMillis << " ms, "
+                                                   << framesBefore << " frames after Back";
+                ClickKey(kBack);
+                ASSERT_EQ(TopWindow(), Form().menu_) << at;
+                driver.Step(20);
+                const Ref<TouchComponent> back = GamePad::GetInstance().GetComponentId(GamePad::ID_SOFT2);
+                ASSERT_TRUE(back) << at;
+                const TouchPosition middle =
+                    GamePad::GetInstance().LocalTouchToScreen(back->x + back->width / 2, back->y + back->height / 2);
+                driver.Send(engine::MouseMoveInput{{static_cast<float>(middle.x), static_cast<float>(middle.y)}});
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+                StepFrames(1, frameMillis);
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+                StepFrames(framesBefore, frameMillis);
+                EXPECT_TRUE(ClickACornerAsItShows(GamePad::ID_SOFT1, frameMillis, at)) << at;
+                CloseWhatTheCornerOpened();
+                DismissWindows();
+                driver.Step(20);
+            }
+        }
+    }
+}
+
 // The menu closed by a click on its Back, which stands in Menu's corner, and Menu clicked a moment later with the
 // pointer resting there. The window system counts the clicks: a press within its double-click time of the one before
 // comes as the second click of a double click, at its usual time and at a slower hand's setting. The day may open as

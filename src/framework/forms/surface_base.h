@@ -205,6 +205,11 @@ public:
     // The hit test of one area; true when it consumes the touch.
     virtual bool DoEvent(const Ref<TouchComponent>& component);
     virtual void DoEnd();
+    // A press is judged against what the player saw as it arrives: a surface that draws keys of its own notes what
+    // they showed then, and tells whether a key still shows it, so that the key does now what the press was aimed at.
+    // None does by default.
+    virtual void NotePressArrival() {}
+    virtual bool ShowsWhatThePressSaw(const TouchComponent& /*component*/) const { return false; }
     // Lets go of everything held and ignores the pointer for two frames. The pad is exempt.
     void ClearTouchEvent();
     // Presses the first area with this id, as if the current touch had begun on it.
@@ -267,6 +272,7 @@ private:
     // The press is over: let go, or dropped with the frame's touches.
     void EndPress();
     bool IsPressCurrent() const;
+    bool IsPressCurrentOn(const TouchComponent& component) const;
     bool IsHeldSpot(float screenX, float screenY) const;
     bool IsReleaseMeant(const TouchComponent& component) const;
     void NoteDrawn();

@@ -179,7 +179,7 @@ bool SurfaceBase::WentDownOn(const TouchComponent& component) const {
 }
 
 void SurfaceBase::HitByPress(const Ref<TouchComponent>& component, TouchPosition at) {
-    if (CheckTouchKey(lastTouchList_, component->GetKey()) || !IsPressCurrent()) return;
+    if (CheckTouchKey(lastTouchList_, component->GetKey()) || !IsPressCurrentOn(*component)) return;
     Emit(component, {TouchEvent::TYPE_ENTER});
     if (!CheckTouchKey(startTouchList_, component->GetKey())) BeginPress(component, at);
 }
@@ -193,7 +193,7 @@ void SurfaceBase::HitByMove(const Ref<TouchComponent>& component, TouchPosition 
         return;
     }
 
-    if (!IsPressCurrent()) return;
+    if (!IsPressCurrentOn(*component)) return;
     Emit(component, {TouchEvent::TYPE_ENTER});
     if (!WentDownOn(*component)) return;
     if (began) startTouchList_.erase(start);
@@ -216,6 +216,7 @@ void SurfaceBase::HitByMove(const Ref<TouchComponent>& component, TouchPosition 
 void SurfaceBase::JudgeArrivingPress() {
     pressArrivedUnseen_ = !IsSeen() && (IsGameSurface() || !FormManagerBase::HasOnlyUnseenChangesSinceSeen());
     pressArrivedHeld_ = IsHeldSpot(pressArrivedX_, pressArrivedY_);
+    NotePressArrival();
     // The forms belong to the main thread, where the pointer's events come from; input from elsewhere is held as it
     // is dispatched.
     if (IsGameSurface() || pressArrivedUnseen_ || pressArrivedHeld_ || !MainThread::CheckUiThread()) return;
@@ -255,6 +256,12 @@ bool SurfaceBase::IsPressCurrent() const {
            FormManagerBase::HasOnlyUnseenChangesSince(press_->formChanges);
 }
 
+// A key that shows, once the forms have changed under the press, what it showed as the press went down does what the
+// player aimed at, as Save does in its corner when Back has just closed the menu that showed the same Save there.
+bool SurfaceBase::IsPressCurrentOn(const TouchComponent& component) const {
+    return IsPressCurrent() || (press_ && !press_->held && ShowsWhatThePressSaw(component));
+}
+
 bool SurfaceBase::IsHeldSpot(float screenX, float screenY) const {
     if (!heldSpot_) return false;
     const TouchPosition spot = ToLocal(heldSpot_->at.X, heldSpot_->at.Y);
@@ -265,7 +272,7 @@ bool SurfaceBase::IsHeldSpot(float screenX, float screenY) const {
 // Nor is a release a tap on an area that appeared under the pointer since the press. A touch may slide onto one,
 // as onto the rows that a list scrolls into view under it.
 bool SurfaceBase::IsReleaseMeant(const TouchComponent& component) const {
-    if (!IsPressCurrent()) return false;
+    if (!IsPressCurrentOn(component)) return false;
     return !press_ || std::ranges::find(press_->keys, component.GetKey()) != press_->keys.end();
 }
 

@@ -121,12 +121,19 @@ void MouseInput::MovePointer(const Frame& frame) {
 }
 
 // A player used to rows that take two clicks double-clicks. When the first click changed the screen, the second was
-// aimed at what the first clicked, not at what came up: it and its release reach nothing.
+// aimed at what the first clicked, not at what came up: it and its release reach nothing. That holds for the system's
+// usual double-click time; a slower hand's second click, counted so at a longer setting, comes once the player has
+// had the time to see what came up, and takes what they saw there.
 bool MouseInput::IsSecondClickOfAChange() {
-    const int changes = FormManagerBase::FindFormChanges();
-    const bool repeated = engine::Input::Get().GetMouseClicks() > 1 && changes != clickFormChanges_;
-    clickFormChanges_ = changes;
+    const bool repeated = engine::Input::Get().GetMouseClicks() > 1 && HoldsASecondClick();
+    clickFormChanges_ = FormManagerBase::FindFormChanges();
+    clickDownAt_ = JSystem::CurrentTimeMillis();
     return repeated;
+}
+
+bool MouseInput::HoldsASecondClick() const {
+    const std::int64_t since = JSystem::CurrentTimeMillis() - clickDownAt_;
+    return since >= 0 && since < SECOND_CLICK_MS && FormManagerBase::FindFormChanges() != clickFormChanges_;
 }
 
 // A key drawn with what it does, such as Menu in its corner just after the same corner's Back closed the menu, is what

@@ -13,6 +13,8 @@ class MouseInput {
 public:
     // How long the wheel rests before a turn of it is over: the pinch that it makes lifts its fingers then.
     static constexpr std::int64_t WHEEL_PAUSE_MS = 500;
+    // The system's usual double-click time, from the press of the first click.
+    static constexpr std::int64_t SECOND_CLICK_MS = 500;
 
     explicit MouseInput(Canvas& canvas) : canvas_(canvas) {}
 
@@ -36,6 +38,7 @@ private:
     Frame ReadFrame() const;
     void MovePointer(const Frame& frame);
     bool IsSecondClickOfAChange();
+    bool HoldsASecondClick() const;
     bool IsOnAKeyThatShowsIt(float x, float y) const;
     void ReportRightButton(bool held);
     void ZoomByWheel(float wheel);
@@ -48,8 +51,9 @@ private:
 
     Canvas& canvas_;
     bool pointerDown_ = false;
-    // The forms' changes at the latest click, and whether the click under way goes to nothing.
+    // The forms' changes and the time of the latest press, and whether the click under way goes to nothing.
     int clickFormChanges_ = 0;
+    std::int64_t clickDownAt_ = 0;
     bool clickAimedBefore_ = false;
     engine::Vec2 onMousePosition_;
     bool onMouseRight_ = false;

@@ -5,6 +5,7 @@
 #include "framework/base/j_system.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
+#include "framework/graphics/mouse_input.h"
 #include "framework/media/image.h"
 #include "framework/services/service_hooks.h"
 #include "game/app/app_data.h"
@@ -139,12 +140,11 @@ void GamePad::NoteCornerPress(const TouchEvent& event) {
 }
 
 bool GamePad::HoldsTheClickedCorner(int position) const {
-    // The system's usual double-click time, from the first click's press.
-    constexpr std::int64_t kSecondClickMillis = 500;
     const int id = position == Canvas::SOFT_KEY_1 ? ID_SOFT1 : position == Canvas::SOFT_KEY_2 ? ID_SOFT2 : -1;
     if (id == -1 || cornerClick_.id != id) return false;
     const std::int64_t since = JSystem::CurrentTimeMillis() - cornerClick_.downAt;
-    return since >= 0 && since < kSecondClickMillis && FormManagerBase::FindFormChanges() != cornerClick_.formChanges;
+    return since >= 0 && since < MouseInput::SECOND_CLICK_MS &&
+           FormManagerBase::FindFormChanges() != cornerClick_.formChanges;
 }
 
 // A very long press on the title screen opens the support form.

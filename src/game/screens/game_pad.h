@@ -2,6 +2,7 @@
 // developer buttons. Touches on it become key presses, so that every form can be driven by keys alone.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "framework/base/rect.h"
@@ -96,6 +97,8 @@ public:
     void OnTouchEvent(const TouchEvent& event) override;
     bool IsGameSurface() const override { return false; }
     void RotateClear() override {}
+    void NotePressArrival() override { cornerLabelsPressed_ = cornerLabelsDrawn_; }
+    bool ShowsWhatThePressSaw(const TouchComponent& component) const override;
 
     static inline bool versionVisible_ = true;
     // Shows the touch areas and the pointer while the screen is touched.
@@ -126,6 +129,9 @@ private:
     bool ShowsDebugButtons() const;
     bool ShowsMenuReadout() const;
 
+    // The soft label at `position` that its key answers to now.
+    static String GetAnsweredSoftLabel(int position);
+    bool ShowsWhatThePressSawAt(int id) const;
     void NoteCornerPress(const TouchEvent& event);
     bool HoldsTheClickedCorner(int position) const;
     void OnTouchWeb(const TouchEvent& event);
@@ -150,6 +156,9 @@ private:
         int formChanges = 0;
     };
     CornerClick cornerClick_;
+    // The labels of the left and right soft keys in the latest picture, and in the one that the latest press saw.
+    std::array<String, 2> cornerLabelsDrawn_;
+    std::array<String, 2> cornerLabelsPressed_;
     std::int64_t cornerDownAt_ = 0;
 };
 

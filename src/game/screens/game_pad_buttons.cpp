@@ -141,13 +141,37 @@ String GamePad::GetLabel(int id) const {
 // was meant for the window that went and does nothing, and the keys show no label, whatever lies under: otherwise a
 // talk closing onto the floor would show the floor's Menu in that frame, as would the first picture of a talk that
 // follows a talk, and m pressed on either would not open the menu. A corner whose key the mouse has just clicked
-// shows no label either while a second click there is held (`HoldsTheClickedCorner`).
+// shows no label either while a second click there is held (`HoldsTheClickedCorner`). A press that went down before
+// the window went, on its corner drawn lit, was aimed at what that corner showed: while it is held on a corner whose
+// key answers to the same label, as Save does after Back has closed the menu, the corner goes on showing it, and the
+// click takes that key (`ShowsWhatThePressSaw`).
 String GamePad::GetSoftLabel(int position) {
+    GamePad& pad = GetInstance();
+    const int id = position == Canvas::SOFT_KEY_1 ? ID_SOFT1 : position == Canvas::SOFT_KEY_2 ? ID_SOFT2 : -1;
+    const bool heldAsSeen = id != -1 && pad.CheckFirstTouch(id) && pad.ShowsWhatThePressSawAt(id);
+    return FormManagerBase::HasSeenTopGone() && !heldAsSeen ? nullptr : GetAnsweredSoftLabel(position);
+}
+
+String GamePad::GetAnsweredSoftLabel(int position) {
     const FormManagerBase* forms = FormManagerBase::GetInstance();
     const Ref<FormBase> seen = forms && forms->PassesKeysOn() ? forms->FindFormKeysAreMeantFor() : nullptr;
-    if (FormManagerBase::HasSeenTopGone() || GetInstance().HoldsTheClickedCorner(position)) return nullptr;
+    if (GetInstance().HoldsTheClickedCorner(position)) return nullptr;
     if (!seen) return Canvas::GetInstance().GetSoftLabel(position);
     return seen->GetSeenSoftLabel(position);
+}
+
+// The player aimed a press at the label that its corner showed. When a window has changed under it, as Back's click
+// closing the menu as Save goes down, the press is still the click on the key that now answers to the same label,
+// and it is no click on one that answers to another, such as Menu where the menu's Back stood.
+bool GamePad::ShowsWhatThePressSaw(const TouchComponent& component) const {
+    return ShowsWhatThePressSawAt(component.id);
+}
+
+bool GamePad::ShowsWhatThePressSawAt(int id) const {
+    if (id != ID_SOFT1 && id != ID_SOFT2) return false;
+    const String& seen = cornerLabelsPressed_[id == ID_SOFT1 ? 0 : 1];
+    return !seen.IsNullOrEmpty() &&
+           seen == GetAnsweredSoftLabel(id == ID_SOFT1 ? Canvas::SOFT_KEY_1 : Canvas::SOFT_KEY_2);
 }
 
 // Over the view a blank key has a plate that takes the press. Below the view it has none, and a press on the strip that

@@ -216,7 +216,9 @@ void GamePad::DrawSoftKeys(Graphics& g, int leftX, int rightX, int y, Point noti
     // The rights notice goes with the web key, not with the title: any form whose left label names the site shows
     // it, the menu's System column as much as the title.
     if (web) DrawImage(g, notice.X, notice.Y, Jp() ? pad::TEX_COPYLIGHT : pad::TEX_COPYLIGHT_EN);
-    AddTouch(g, rightX, y, ID_SOFT2, Canvas::KEY_SOFT2, !GetSoftLabel(Canvas::SOFT_KEY_2).IsNullOrEmpty());
+    const String right = GetSoftLabel(Canvas::SOFT_KEY_2);
+    AddTouch(g, rightX, y, ID_SOFT2, Canvas::KEY_SOFT2, !right.IsNullOrEmpty());
+    cornerLabelsDrawn_ = {web ? String() : left, right};
 }
 
 void GamePad::DrawDeveloperRow(Graphics& g, int width, int y) {

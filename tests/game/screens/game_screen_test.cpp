@@ -21,6 +21,7 @@
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
+#include "framework/graphics/mouse_input.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
@@ -1207,28 +1208,39 @@ TEST_F(GameScreenTest, ASecondClickReadBeforeTheMenuIsUpLeavesItOpen) {
 }
 
 // A paged window's right arrow takes a click on the right half of its title bar, which the store window opens over
-// the menu's row that opens it. The second click of a double click on that row was aimed at the row, however late it
-// comes, and leaves the window on its first page; a click of its own, once the window is up, turns the page.
+// the menu's row that opens it. The second click of a double click on that row, as the window system counts them at
+// its usual time and at a slower hand's setting, was aimed at the row within the usual time, and leaves the window on
+// its first page; later, the click turns the page, as a click of its own does.
 TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowItOpened) {
     constexpr engine::Vec2 kStoreRow{760, 172};
-    const auto click = [&](int clicks) {
-        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = clicks});
+    // From the press of the click on the row to the next, and the system's double-click time.
+    constexpr std::pair<int, int> kMoments[] = {{0, 500},   {100, 500}, {300, 500}, {450, 500},
+                                                {550, 500}, {300, 900}, {600, 900}, {850, 900}};
+    std::int64_t lastDown = -10000;
+    int count = 0;
+    const auto press = [&](int doubleClickMillis) {
+        const std::int64_t now = engine::Clock::UtcMillis();
+        count = now - lastDown < doubleClickMillis ? count + 1 : 1;
+        lastDown = now;
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = count});
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
     };
-    const struct {
-        int framesBetween, secondClicks, page;
-    } cases[] = {{0, 2, 0}, {2, 2, 0}, {5, 2, 0}, {12, 2, 0}, {12, 1, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.framesBetween << " frames, " << c.secondClicks << " clicks");
+    for (const auto& [gap, doubleClickMillis] : kMoments) {
+        SCOPED_TRACE(testing::Message() << gap << " ms after, double clicks within " << doubleClickMillis << " ms");
         driver.Click({1200, 680});
         driver.Click({400, 473});  // Info
+        driver.Step(20);
         driver.Send(engine::MouseMoveInput{kStoreRow});
-        click(1);
-        driver.Step(c.framesBetween);
-        click(c.secondClicks);
+        press(doubleClickMillis);
+        const std::int64_t pressedAt = engine::Clock::UtcMillis();
+        while (engine::Clock::UtcMillis() - pressedAt + 20 < gap) driver.Step();
+        engine::Clock::Advance(std::max<std::int64_t>(gap - (engine::Clock::UtcMillis() - pressedAt), 0));
+        const bool up = TopKind() == TYPE_INFO_TOWN;
+        const bool held = gap < MouseInput::SECOND_CLICK_MS;
+        press(doubleClickMillis);
         driver.Step(10);
         ASSERT_EQ(TopKind(), TYPE_INFO_TOWN);
-        EXPECT_EQ(TopWindow()->page_, c.page);
+        EXPECT_EQ(TopWindow()->page_, up && !held ? 1 : 0) << (up ? "" : "the row still up");
         lab::DiscardWindows(driver);
         driver.Step(5);
     }
@@ -2228,6 +2240,40 @@ TEST_F(GameScreenTest, AClickOnSaveOrMenuAsAPageComesUpByItselfDoesWhatItsCorner
                     }
                     App().delayEvents_.Clear();
                 }
+            }
+        }
+    }
+}
+
+// Back closes the menu, and Save, which stands in the other corner over the menu and over the floor alike, is clicked
+// a moment later, wide or upright, on frames of a quick machine and of a loaded one: the click does what its corner
+// showed as it went down, even where the menu closes while it is held.
+TEST_F(GameScreenTest, AClickOnSaveJustAfterBackClosedTheMenuDoesWhatItsCornerShowed) {
+    for (int& told : App().eventNum_) told = 1;  // the story keeps out of the way: no lesson comes up meanwhile
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(480, 720)}) {
+        driver.Resize(width, height);
+        driver.Step(5);
+        for (const int frameMillis : {16, 50, 150}) {
+            // Frames from the release of Back to the press on Save; in the frame between, the corner is blank.
+            for (const int framesBefore : {0, 1, 3, 6}) {
+                const auto at = testing::Message() << width << "x" << height << ", frames of " << frameMillis << " ms, "
+                                                   << framesBefore << " frames after Back";
+                ClickKey(kBack);
+                ASSERT_EQ(TopWindow(), Form().menu_) << at;
+                driver.Step(20);
+                const Ref<TouchComponent> back = GamePad::GetInstance().GetComponentId(GamePad::ID_SOFT2);
+                ASSERT_TRUE(back) << at;
+                const TouchPosition middle =
+                    GamePad::GetInstance().LocalTouchToScreen(back->x + back->width / 2, back->y + back->height / 2);
+                driver.Send(engine::MouseMoveInput{{static_cast<float>(middle.x), static_cast<float>(middle.y)}});
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+                StepFrames(1, frameMillis);
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+                StepFrames(framesBefore, frameMillis);
+                EXPECT_TRUE(ClickACornerAsItShows(GamePad::ID_SOFT1, frameMillis, at)) << at;
+                CloseWhatTheCornerOpened();
+                DismissWindows();
+                driver.Step(20);
             }
         }
     }

@@ -317,8 +317,9 @@ TEST_P(AnswerRows, TakeAClickOnlyOnAnAnswersPlateAndAUnitRoundIt) {
 }
 
 // The shop's four doors stand two units apart; each reached ten beside it, so that a click in the gap between two
-// opened the one on the left. A click there opens none, and one on a door opens it.
-TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThem) {
+// opened the one on the left, and one beside an outer door, across the window's frame, opened it. A click in a gap or
+// a few units past the row's ends opens none; one on a door, or in the unit round its plate, opens it.
+TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThemNorBesideTheRow) {
     StartNewGame();
     const float unit = GameView::GetInstance().GetScaleRatio() / 100;
     const auto open = [&] { return Open(MakeRef<SubForm>(TYPE_SHOPPING_TOP, 1)); };
@@ -345,10 +346,16 @@ TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThem) {
         engine::Vec2 spot;
         int opened;
     } spots[] = {{"Buy items", door(0), 0},
+                 {"half a unit left of Buy items", {doors[0].left - unit / 2, row}, 0},
+                 {"three units left of Buy items", {doors[0].left - 3 * unit, row}, kNone},
+                 {"eight units left of Buy items", {doors[0].left - 8 * unit, row}, kNone},
                  {"between Buy and Sell items", gap(0), kNone},
                  {"Sell items", door(1), 1},
                  {"between Sell items and Buy games", gap(1), kNone},
-                 {"between the games and the tickets", gap(2), kNone}};
+                 {"between the games and the tickets", gap(2), kNone},
+                 {"half a unit right of the tickets", {doors[3].right + unit / 2, row}, 3},
+                 {"three units right of the tickets", {doors[3].right + 3 * unit, row}, kNone},
+                 {"eight units right of the tickets", {doors[3].right + 8 * unit, row}, kNone}};
     for (const auto& [where, spot, opened] : spots) {
         const Ref<SubForm> front = open();
         front->select_ = 3;

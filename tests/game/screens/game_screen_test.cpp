@@ -5129,11 +5129,11 @@ protected:
 };
 
 // Upright, the report's Details button lies where a reader's hand rests on the report, over a row of the machines'
-// list that it opens, the Use an Item of the machine's page and a row of its items. Clicks kept there every 1.8 s from
-// the report's coming up opened the list, chose and opened the machine, its item list, and used an item, none of it
-// asked for. They stop at the list, which holds the spot while they keep their beat; in landscape no window on the way
-// has what spends under the spot. Details clicked after a look, then each window after a look at the same spot, uses
-// the item.
+// list that it opens and the machine page's stats, just over its Use an Item. Clicks kept there every 1.8 s from the
+// report's coming up opened the list, chose and opened the machine, its item list, and used an item, none of it asked
+// for. They stop at the list, which holds the spot while they keep their beat; in landscape no window on the way has
+// what spends under the spot. Details clicked after a look, then each window after a look at the same spot, opens the
+// machine's page, whose stats take no click: Use an Item no longer reaches up under the spot.
 TEST_F(ReportClicksTest, ClicksKeptAtOneSpotThroughTheMonthsReportUseNoItem) {
     for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
@@ -5159,7 +5159,8 @@ TEST_F(ReportClicksTest, ClicksKeptAtOneSpotThroughTheMonthsReportUseNoItem) {
     // Upright, a player who looks at each window clicks there on purpose.
     const auto [spot, have] = StartTheReport(480, 720, ENDMONTHSTATE_INCOME);
     for (int i = 0; i < 8 && HeldItems() == have; ++i) ClickAfter(60, spot);
-    EXPECT_EQ(HeldItems(), have - 1) << "over " << TopKind();
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
+    EXPECT_EQ(HeldItems(), have);
     EndTheReport();
 }
 

@@ -96,6 +96,15 @@ protected:
         const std::int64_t from = engine::Clock::UtcMillis();
         driver.StepUntil([from] { return engine::Clock::UtcMillis() - from >= 500; });
     }
+    // The boxes of the pictures on screen whose names start with `picture`, top to bottom.
+    std::vector<RectangleF> FramesOf(const char* picture) {
+        std::vector<RectangleF> frames;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.what.ToUtf8().starts_with(picture)) frames.push_back(mark.box);
+        }
+        std::ranges::sort(frames, {}, &RectangleF::top);
+        return frames;
+    }
     static constexpr int kInfo = 3;  // the menu's category of lists, long enough to scroll
     Ref<SubForm> OpenMenuOnInfo() {
         const Ref<SubForm> menu = Open(MakeRef<SubForm>(TYPE_MAIN_MENU));
@@ -743,11 +752,7 @@ TEST_F(ListScrolling, AClickInTheGapBetweenTwoOfTheMenusButtonsActsOnNeither) {
                 const Ref<SubForm> menu = TopWindow();
                 ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
                 ASSERT_EQ(menu->select_, 0) << at;
-                std::vector<RectangleF> frames;
-                for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-                    if (mark.what.ToUtf8().starts_with(picture)) frames.push_back(mark.box);
-                }
-                std::ranges::sort(frames, {}, &RectangleF::top);
+                const std::vector<RectangleF> frames = FramesOf(picture);
                 ASSERT_GE(frames.size(), static_cast<std::size_t>(upper + 2)) << at;
                 const float unit = GameView::GetInstance().GetScaleRatio() / 100;
                 const RectangleF& above = frames[upper];
@@ -798,12 +803,8 @@ TEST_F(ListScrolling, TheEndsOfTheMenusColumnsTakeTheirFrameAndNoBlankBeyond) {
                 const Ref<SubForm> menu = TopWindow();
                 ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
                 ASSERT_EQ(menu->select_, 0) << at;
-                std::vector<RectangleF> frames;
-                for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-                    if (mark.what.ToUtf8().starts_with(picture)) frames.push_back(mark.box);
-                }
+                const std::vector<RectangleF> frames = FramesOf(picture);
                 ASSERT_GE(frames.size(), 2U) << at;
-                std::ranges::sort(frames, {}, &RectangleF::top);
                 const float unit = GameView::GetInstance().GetScaleRatio() / 100;
                 // The pictures' blank rows over and under their frames.
                 const float blankAbove = entries ? 0 : 1;

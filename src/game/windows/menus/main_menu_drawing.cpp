@@ -46,9 +46,9 @@ constexpr int kCategoryReach = 40;
 constexpr int kEntryWidth = 114;
 // The entries' reach to the right, over their hand and the scroll bar.
 constexpr int kEntryRightReach = 30;
-// How far the layout's pitch and reach ran past the first and the last button of a column. The end buttons no longer
-// take that blank, where a click opened Machine Settings under Set Difficulty, but it stays the column's: a near miss
-// there acts on nothing rather than closing the menu.
+// How far the layout's pitch and reach ran past the first and the last button of a column. The end buttons take only
+// their frame and a unit round it, as a click in that blank under Set Difficulty opened Machine Settings; the blank
+// stays the column's, so that a near miss there acts on nothing rather than closing the menu.
 constexpr int kCategoryOuterReach = 10;
 constexpr int kEntryOuterReach = 7;
 

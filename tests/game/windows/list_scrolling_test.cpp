@@ -96,6 +96,12 @@ protected:
         const std::int64_t from = engine::Clock::UtcMillis();
         driver.StepUntil([from] { return engine::Clock::UtcMillis() - from >= 500; });
     }
+    // The window on top once the menu's key is pressed over the floor.
+    Ref<SubForm> OpenMenuByItsKey() {
+        driver.Press('m');
+        driver.Step(3);
+        return TopWindow();
+    }
     // The boxes of the pictures on screen whose names start with `picture`, top to bottom.
     std::vector<RectangleF> FramesOf(const char* picture) {
         std::vector<RectangleF> frames;
@@ -747,9 +753,7 @@ TEST_F(ListScrolling, AClickInTheGapBetweenTwoOfTheMenusButtonsActsOnNeither) {
             const bool entries = std::string_view(picture) == "[mainmenu_entry";
             for (const Spot& spot : kSpots) {
                 const auto at = testing::Message() << width << ", " << picture << ": " << spot.where;
-                driver.Press('m');
-                driver.Step(3);
-                const Ref<SubForm> menu = TopWindow();
+                const Ref<SubForm> menu = OpenMenuByItsKey();
                 ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
                 ASSERT_EQ(menu->select_, 0) << at;
                 const std::vector<RectangleF> frames = FramesOf(picture);
@@ -798,9 +802,7 @@ TEST_F(ListScrolling, TheEndsOfTheMenusColumnsTakeTheirFrameAndNoBlankBeyond) {
             for (const auto& [first, units, takes] : kSpots) {
                 const auto at = testing::Message()
                                 << width << ", " << picture << (first ? " first" : " last") << ", " << units;
-                driver.Press('m');
-                driver.Step(3);
-                const Ref<SubForm> menu = TopWindow();
+                const Ref<SubForm> menu = OpenMenuByItsKey();
                 ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
                 ASSERT_EQ(menu->select_, 0) << at;
                 const std::vector<RectangleF> frames = FramesOf(picture);

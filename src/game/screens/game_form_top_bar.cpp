@@ -47,6 +47,11 @@ constexpr int kMetersLeft = kStatusLeft + 32;
 
 constexpr Table kMiniMenuEntries = {MENU_GAMEMACHINE, MENU_ACTION, MENU_RIVAL, MENU_INFO, MENU_SYSTEM};
 constexpr int kMiniMenuButton = 34;
+// The button's plate in its picture: the picture's last row is the plate's faint shadow, which with the one unit
+// between two buttons leaves a gap of two. A button takes its plate, and a unit above the first and below the last;
+// the gaps take nothing.
+constexpr int kMiniMenuPlateTop = 0, kMiniMenuPlateHeight = 33;
+constexpr int kMiniMenuEndReach = 1;
 constexpr int kMiniMenuHiddenX = -37;
 constexpr int kMiniMenuShownX = -3;
 // The tab stands a pixel past the screen's left edge.
@@ -283,13 +288,25 @@ void GameForm::DrawMiniMenu(Graphics& g) {
                     Tv(VALUE_MINIMENU_STATE, shown ? MINIMENUSTATE_HIDE : MINIMENUSTATE_DISP),
                     TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, reachUp, 5));
 
-    for (int slot = 0; slot < kMiniMenuEntries.Length(); ++slot) {
+    // The layout gave each button its whole picture and a unit over and under it, so that a click in the thin gap
+    // between two opened the one above. The gaps take a click and do nothing with it, as the floor under them is
+    // hidden by the bar.
+    const int last = kMiniMenuEntries.Length() - 1;
+    if (shown) {
+        const int top = GetMiniMenuButtonY(0) + kMiniMenuPlateTop;
+        view_->AddTouch(g, ID_KEYCLICK, x, top, kMiniMenuButton, GetMiniMenuButtonY(last) + kMiniMenuButton - top, 0,
+                        TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_TOUCH));
+    }
+    for (int slot = 0; slot <= last; ++slot) {
         const int y = GetMiniMenuButtonY(slot);
         DrawMiniMenuButton(g, x, y, kMiniMenuEntries[slot], frame_);
         if (!shown) continue;
+        const int reachUp = slot == 0 ? kMiniMenuEndReach : 0;
+        const int reachDown = slot == last ? kMiniMenuEndReach : 0;
         const Ref<TouchComponent> button =
-            view_->AddTouch(g, ID_KEYCLICK, x, y, kMiniMenuButton, kMiniMenuButton, Tv(VALUE_MINIMENU_INDEX, slot),
-                            TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 5, 1, 1));
+            view_->AddTouch(g, ID_KEYCLICK, x, y + kMiniMenuPlateTop, kMiniMenuButton, kMiniMenuPlateHeight,
+                            Tv(VALUE_MINIMENU_INDEX, slot),
+                            TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 5, reachUp, reachDown));
         if (button && IsTopFormMain()) sideMenuButtons_.push_back(button);
     }
 }

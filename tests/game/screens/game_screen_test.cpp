@@ -3317,6 +3317,51 @@ TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
     EXPECT_EQ(Store().miniMenu_[MINIMENU_TOUCH], 0);
 }
 
+// The side bar's buttons stand two units apart, the last row of each picture a faint shadow. Each took its whole
+// picture and a unit over and under it, so that a click in the thin gap between two opened one of them. A button takes
+// its plate and, past the bar's ends, a unit; a click in a gap opens nothing, in either shape.
+TEST_F(GameScreenTest, TheSideMenusButtonsTakeNoClickInTheGapsBetweenThem) {
+    constexpr int kNone = -1;
+    constexpr float kShadow = 1;  // the picture's last row
+    struct Spot {
+        const char* where;
+        int button;   // whose picture the spot is measured from
+        bool top;     // from the picture's top, else its bottom
+        float units;  // downward from there
+        int opened;
+    };
+    constexpr Spot kSpots[] = {{"on Games' plate", 0, true, 3, 0},
+                               {"half a unit over Games' plate", 0, true, -0.5F, 0},
+                               {"low on Games' plate", 0, false, -kShadow - 0.5F, 0},
+                               {"on Games' shadow", 0, false, -kShadow + 0.5F, kNone},
+                               {"just over Action", 1, true, -0.5F, kNone},
+                               {"high on Action's plate", 1, true, 0.5F, 1},
+                               {"in the gap under Info", 3, false, 0, kNone},
+                               {"half a unit under System's plate", 4, false, -kShadow + 0.5F, 4},
+                               {"three units under System's plate", 4, false, -kShadow + 3, kNone}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(10);
+        std::vector<RectangleF> buttons;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.what.ToUtf8().starts_with("[minimenu01")) buttons.push_back(mark.box);
+        }
+        ASSERT_EQ(buttons.size(), 5U) << width;
+        std::ranges::sort(buttons, {}, &RectangleF::top);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const auto& [where, button, top, units, opened] : kSpots) {
+            const RectangleF& picture = buttons[button];
+            Store().miniMenu_[MINIMENU_INDEX] = kNone;
+            driver.Click({(picture.left + picture.right) / 2, (top ? picture.top : picture.bottom) + units * unit});
+            driver.Step(3);
+            EXPECT_EQ(TopWindow() == Form().menu_ ? Store().miniMenu_[MINIMENU_INDEX] : kNone, opened)
+                << width << ", " << where;
+            lab::DiscardWindows(driver);
+            driver.Step(3);
+        }
+    }
+}
+
 TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
     const int sideMenu = Store().miniMenu_[MINIMENU_STATE];
     driver.Click({36, 48});
@@ -5197,11 +5242,11 @@ protected:
 };
 
 // Upright, the report's Details button lies where a reader's hand rests on the report, over a row of the machines'
-// list that it opens, the Use an Item of the machine's page and a row of its items. Clicks kept there every 1.8 s from
-// the report's coming up opened the list, chose and opened the machine, its item list, and used an item, none of it
-// asked for. They stop at the list, which holds the spot while they keep their beat; in landscape no window on the way
-// has what spends under the spot. Details clicked after a look, then each window after a look at the same spot, uses
-// the item.
+// list that it opens and the machine page's stats, just over its Use an Item. Clicks kept there every 1.8 s from the
+// report's coming up opened the list, chose and opened the machine, its item list, and used an item, none of it asked
+// for. They stop at the list, which holds the spot while they keep their beat; in landscape no window on the way has
+// what spends under the spot. Details clicked after a look, then each window after a look at the same spot, opens the
+// machine's page, whose stats take no click: Use an Item no longer reaches up under the spot.
 TEST_F(ReportClicksTest, ClicksKeptAtOneSpotThroughTheMonthsReportUseNoItem) {
     for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
@@ -5227,7 +5272,8 @@ TEST_F(ReportClicksTest, ClicksKeptAtOneSpotThroughTheMonthsReportUseNoItem) {
     // Upright, a player who looks at each window clicks there on purpose.
     const auto [spot, have] = StartTheReport(480, 720, ENDMONTHSTATE_INCOME);
     for (int i = 0; i < 8 && HeldItems() == have; ++i) ClickAfter(60, spot);
-    EXPECT_EQ(HeldItems(), have - 1) << "over " << TopKind();
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
+    EXPECT_EQ(HeldItems(), have);
     EndTheReport();
 }
 

@@ -122,6 +122,21 @@ protected:
         const std::int64_t from = engine::Clock::UtcMillis();
         driver.StepUntil([from] { return engine::Clock::UtcMillis() - from >= 500; });
     }
+    // The window on top once the menu's key is pressed over the floor.
+    Ref<SubForm> OpenMenuByItsKey() {
+        driver.Press('m');
+        driver.Step(3);
+        return TopWindow();
+    }
+    // The boxes of the pictures on screen whose names start with `picture`, top to bottom.
+    std::vector<RectangleF> FramesOf(const char* picture) {
+        std::vector<RectangleF> frames;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.what.ToUtf8().starts_with(picture)) frames.push_back(mark.box);
+        }
+        std::ranges::sort(frames, {}, &RectangleF::top);
+        return frames;
+    }
     static constexpr int kInfo = 3;  // the menu's category of lists, long enough to scroll
     Ref<SubForm> OpenMenuOnInfo() {
         const Ref<SubForm> menu = Open(MakeRef<SubForm>(TYPE_MAIN_MENU));
@@ -764,16 +779,10 @@ TEST_F(ListScrolling, AClickInTheGapBetweenTwoOfTheMenusButtonsActsOnNeither) {
             const bool entries = std::string_view(picture) == "[mainmenu_entry";
             for (const Spot& spot : kSpots) {
                 const auto at = testing::Message() << width << ", " << picture << ": " << spot.where;
-                driver.Press('m');
-                driver.Step(3);
-                const Ref<SubForm> menu = TopWindow();
+                const Ref<SubForm> menu = OpenMenuByItsKey();
                 ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
                 ASSERT_EQ(menu->select_, 0) << at;
-                std::vector<RectangleF> frames;
-                for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-                    if (mark.what.ToUtf8().starts_with(picture)) frames.push_back(mark.box);
-                }
-                std::ranges::sort(frames, {}, &RectangleF::top);
+                const std::vector<RectangleF> frames = FramesOf(picture);
                 ASSERT_GE(frames.size(), static_cast<std::size_t>(upper + 2)) << at;
                 const float unit = GameView::GetInstance().GetScaleRatio() / 100;
                 const RectangleF& above = frames[upper];
@@ -799,48 +808,54 @@ TEST_F(ListScrolling, AClickInTheGapBetweenTwoOfTheMenusButtonsActsOnNeither) {
     }
 }
 
-// Where no gap lies, above the first of the menu's buttons and below the last, each keeps the reach round it that the
-// layout gives it: a near miss there still takes it, as before the gaps were kept free.
-TEST_F(ListScrolling, TheEndsOfTheMenusColumnsKeepTheirReachBeyondTheButtons) {
+// The first and the last of the menu's buttons take their frame and a unit round it, as the others do. The layout gave
+// them its whole pitch and reach beyond, so that a click in the blank under Set Difficulty opened Machine Settings and
+// one under System chose System; that blank takes the click and does nothing with it, neither choosing nor going back.
+// The game's entries scroll, and their end rows start short of the stretch that the view gives a scrolling list's ends.
+TEST_F(ListScrolling, TheEndsOfTheMenusColumnsTakeTheirFrameAndNoBlankBeyond) {
+    constexpr int kNothing = -1;
     struct Spot {
-        const char* picture;
         bool first;   // else the last of the column shown
         float units;  // past the frame, outward
+        bool takes;
     };
-    // The game's entries scroll, so the list's end rows reach ten units further still.
-    constexpr Spot kSpots[] = {{"[mainmenu_entry", true, 14},
-                               {"[mainmenu_entry", false, 15},
-                               {"[mainmenu_category", true, 8},
-                               {"[mainmenu_category", false, 12}};
+    constexpr Spot kSpots[] = {{true, 0.5F, true},  {true, 2, false},  {true, 6, false},
+                               {false, 0.5F, true}, {false, 2, false}, {false, 6, false}};
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
-        for (const auto& [picture, first, units] : kSpots) {
-            const auto at = testing::Message() << width << ", " << picture << (first ? " first" : " last");
-            driver.Press('m');
-            driver.Step(3);
-            const Ref<SubForm> menu = TopWindow();
-            ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
-            std::vector<RectangleF> frames;
-            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-                if (mark.what.ToUtf8().starts_with(picture)) frames.push_back(mark.box);
+        for (const char* picture : {"[mainmenu_entry", "[mainmenu_category"}) {
+            const bool entries = std::string_view(picture) == "[mainmenu_entry";
+            for (const auto& [first, units, takes] : kSpots) {
+                const auto at = testing::Message()
+                                << width << ", " << picture << (first ? " first" : " last") << ", " << units;
+                const Ref<SubForm> menu = OpenMenuByItsKey();
+                ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
+                ASSERT_EQ(menu->select_, 0) << at;
+                const std::vector<RectangleF> frames = FramesOf(picture);
+                ASSERT_GE(frames.size(), 2U) << at;
+                const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+                // The pictures' blank rows over and under their frames.
+                const float blankAbove = entries ? 0 : 1;
+                const float blankBelow = entries ? 1 : 2;
+                const RectangleF& frame = first ? frames.front() : frames.back();
+                const float y =
+                    first ? frame.top + (blankAbove - units) * unit : frame.bottom + (units - blankBelow) * unit;
+                driver.Click({(frame.left + frame.right) / 2, y});
+                driver.Step(3);
+                const int end = first ? 0 : static_cast<int>(frames.size()) - 1;
+                const int taken = takes ? end : kNothing;
+                if (entries) {
+                    EXPECT_EQ(IsOpen(menu) ? kNothing : menu->select2_, taken) << at;
+                } else {
+                    ASSERT_TRUE(IsOpen(menu)) << at;
+                    EXPECT_EQ(menu->page_ == MainMenuWindow::ENTRIES ? menu->select_ : kNothing, taken) << at;
+                }
+                if (!takes) {
+                    ASSERT_TRUE(IsOpen(menu)) << at << ": the blank went back";
+                    EXPECT_EQ(menu->select_, 0) << at;
+                }
+                Close();
             }
-            ASSERT_GE(frames.size(), 2U) << at;
-            std::ranges::sort(frames, {}, &RectangleF::top);
-            const float unit = GameView::GetInstance().GetScaleRatio() / 100;
-            const RectangleF& frame = first ? frames.front() : frames.back();
-            driver.Click(
-                {(frame.left + frame.right) / 2, first ? frame.top - units * unit : frame.bottom + units * unit});
-            driver.Step(3);
-            const int taken = first ? 0 : static_cast<int>(frames.size()) - 1;
-            if (std::string_view(picture) == "[mainmenu_entry") {
-                EXPECT_FALSE(IsOpen(menu)) << at;
-                EXPECT_EQ(menu->select2_, taken) << at;
-            } else {
-                EXPECT_TRUE(IsOpen(menu)) << at;
-                EXPECT_EQ(menu->select_, taken) << at;
-                EXPECT_EQ(menu->page_, MainMenuWindow::ENTRIES) << at;
-            }
-            Close();
         }
     }
 }

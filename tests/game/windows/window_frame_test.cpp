@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bitmap.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/media_diagnostics.h"
@@ -20,8 +21,10 @@
 #include "game/app/translate.h"
 #include "game/app/window_request.h"
 #include "game/data/game_data.h"
+#include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
+#include "game/data/row_queries.h"
 #include "game/data/tournament_data.h"
 #include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
@@ -317,8 +320,9 @@ TEST_P(AnswerRows, TakeAClickOnlyOnAnAnswersPlateAndAUnitRoundIt) {
 }
 
 // The shop's four doors stand two units apart; each reached ten beside it, so that a click in the gap between two
-// opened the one on the left. A click there opens none, and one on a door opens it.
-TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThem) {
+// opened the one on the left, and one beside an outer door, across the window's frame, opened it. A click in a gap or
+// a few units past the row's ends opens none; one on a door, or in the unit round its plate, opens it.
+TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThemNorBesideTheRow) {
     StartNewGame();
     const float unit = GameView::GetInstance().GetScaleRatio() / 100;
     const auto open = [&] { return Open(MakeRef<SubForm>(TYPE_SHOPPING_TOP, 1)); };
@@ -345,10 +349,16 @@ TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThem) {
         engine::Vec2 spot;
         int opened;
     } spots[] = {{"Buy items", door(0), 0},
+                 {"half a unit left of Buy items", {doors[0].left - unit / 2, row}, 0},
+                 {"three units left of Buy items", {doors[0].left - 3 * unit, row}, kNone},
+                 {"eight units left of Buy items", {doors[0].left - 8 * unit, row}, kNone},
                  {"between Buy and Sell items", gap(0), kNone},
                  {"Sell items", door(1), 1},
                  {"between Sell items and Buy games", gap(1), kNone},
-                 {"between the games and the tickets", gap(2), kNone}};
+                 {"between the games and the tickets", gap(2), kNone},
+                 {"half a unit right of the tickets", {doors[3].right + unit / 2, row}, 3},
+                 {"three units right of the tickets", {doors[3].right + 3 * unit, row}, kNone},
+                 {"eight units right of the tickets", {doors[3].right + 8 * unit, row}, kNone}};
     for (const auto& [where, spot, opened] : spots) {
         const Ref<SubForm> front = open();
         front->select_ = 3;
@@ -357,6 +367,79 @@ TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThem) {
         EXPECT_EQ(TopWindow() == front ? kNone : front->select_, opened) << where;
         lab::DiscardWindows(driver);
         driver.Step(3);
+    }
+}
+
+// A lone button at a window's foot, drawn lit, takes its plate and a unit round it upward; the stats frame, the EXP bar
+// and the rows just over it take no click. Its reach of thirty up ran over them, so that a click on a machine's EXP bar
+// opened its items and one on a guest's stats frame opened the prizes.
+TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
+    StartNewGame();
+    Ref<GameMachine> machine;
+    for (const Ref<GameMachine>& each : UserData::GetInstance().gameMachineList_) {
+        if (each->Get_gameData()->GetInfoType() == GameData::INFOTYPE_GAME) machine = each;
+    }
+    ASSERT_TRUE(machine);
+    const struct {
+        const char* name;
+        std::function<Ref<SubForm>()> make;
+    } windows[] = {
+        {"a machine's Use an Item",
+         [&] {
+             const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
+             window->gameMachine_ = machine;
+             window->gameData_ = machine->Get_gameData();
+             return window;
+         }},
+        {"a guest's prizes",
+         [] {
+             const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
+             window->guestData_ = FindRow(AppData::GetInstance().guestData_,
+                                          [](const GuestData& row) { return row.Is_charaType_guest(); });
+             return window;
+         }},
+    };
+    const GameView& view = GameView::GetInstance();
+    const float unit = view.GetScaleRatio() / 100;
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        // The plate, by its highlight within the button's touch.
+        RectangleF plate{1e9F, 1e9F, -1e9F, -1e9F};
+        {
+            Open(make());
+            driver.Step(5);
+            const Ref<TouchComponent> touch = view.GetComponent(ID_DLGSEL, VALUE_SELECT | 0);
+            ASSERT_TRUE(touch);
+            const engine::Bitmap shot = lab::Driver::Screenshot();
+            const auto screen = [&](int at, int origin) { return ToInt(static_cast<float>(origin) + at * unit); };
+            for (int y = std::max(0, screen(touch->y, view.GetY()));
+                 y < std::min(shot.height, screen(touch->y + touch->height, view.GetY())); ++y) {
+                for (int x = std::max(0, screen(touch->x, view.GetX()));
+                     x < std::min(shot.width, screen(touch->x + touch->width, view.GetX())); ++x) {
+                    const engine::Color pixel = shot.At(x, y);
+                    if (pixel.r != 255 || pixel.g != 153 || pixel.b != 0) continue;
+                    plate = {std::min(plate.left, float(x)), std::min(plate.top, float(y)),
+                             std::max(plate.right, x + 1.0F), std::max(plate.bottom, y + 1.0F)};
+                }
+            }
+            lab::DiscardWindows(driver);
+            driver.Step(3);
+        }
+        ASSERT_LT(plate.left, plate.right);
+        const float x = (plate.left + plate.right) / 2;
+        const struct {
+            float units;  // above the plate's top
+            bool takes;
+        } spots[] = {{-4, true}, {0.5F, true}, {3, false}, {8, false}, {20, false}};
+        for (const auto& [units, takes] : spots) {
+            const Ref<SubForm> window = Open(make());
+            driver.Step(5);
+            driver.Click({x, plate.top - units * unit});
+            driver.Step(5);
+            EXPECT_EQ(TopWindow() != window, takes) << units << " units over the plate";
+            lab::DiscardWindows(driver);
+            driver.Step(3);
+        }
     }
 }
 

@@ -81,16 +81,18 @@ void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgS
     const int width = Get_strLen_pic(g, str, kWindowFontSize) + 16;
     const int left = dx - width / 2;
     if (flgSelect) g.FillRect(left, dy, width, kHeight, SC_WINDOW_SELECT);
-    AddGameTouch(
-        g, ID_DLGSEL, left, dy, width, kHeight, VALUE_SELECT | touchSelectIndex,
-        tp ? tp
-           : TouchOption::Create()->Margin(kLoneButtonReach, kLoneButtonReach, kLoneButtonReach, kLoneButtonReach));
+    AddGameTouch(g, ID_DLGSEL, left, dy, width, kHeight, VALUE_SELECT | touchSelectIndex, tp ? tp : FootButtonTouch());
     g.DrawString2(str, dx, dy + 2, kCentre, color);
     if (flgCursor) DrawHandRight(g, left - 4, dy + 9);
 }
 
 void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, int touchSelectIndex) {
     Draw_btmMsg_touch(g, str, dx, dy, true, true, touchSelectIndex);
+}
+
+Ref<TouchOption> FootButtonTouch(int flags) {
+    constexpr int kFrameReach = 1;
+    return TouchOption::Create(flags)->Margin(kLoneButtonReach, kLoneButtonReach, kFrameReach, kLoneButtonReach);
 }
 
 Ref<TouchOption> PairedButtonTouch(PairSide side, int outerReach, int flags, int gap) {

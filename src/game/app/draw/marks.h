@@ -45,6 +45,10 @@ Ref<TouchOption> PairedButtonTouch(PairSide side, int outerReach, int flags = 0,
 PairSide SideInRow(int index, int count);
 // How far a lone one-line button takes a click round its plate, and a row of them beyond its ends.
 inline constexpr int kLoneButtonReach = 30;
+// The touch of a lone button at a window's foot: its reach beside and under the plate, but above it only the unit
+// round the plate, for the stats, lines or rows that stand just over it take no click: one on a machine's EXP bar
+// opened its items.
+Ref<TouchOption> FootButtonTouch(int flags = 0);
 
 // Windows pass their `frame2_`.
 void Draw_newMark(Graphics& g, int ox, int oy, int cnt);

@@ -270,9 +270,8 @@ void DevelopmentGainsWindow::Draw(SubForm& window, Graphics& g) {
     }
     if (finished_) {
         Draw_titleBarArrow(window, g, kWidth, kHeight);
-        Draw_btmMsg_touch(
-            g, LT("ﾛｹｰｼｮﾝﾃｽﾄを実行"), 120, 210, true, true, 3, SC_WINDOW_BLACK,
-            TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT | TouchOption::FLAG_MARKER)->Margin(30, 30, 30, 30));
+        Draw_btmMsg_touch(g, LT("ﾛｹｰｼｮﾝﾃｽﾄを実行"), 120, 210, true, true, 3, SC_WINDOW_BLACK,
+                          FootButtonTouch(TouchOption::FLAG_TOUCH_F_RECT | TouchOption::FLAG_MARKER));
     } else {
         // The mark blinks where the layout sets it, at the box's foot under the condition's value.
         ANIME_DEVEL_RESULT.DrawNextMark(g, 218, 198, window.frame_);

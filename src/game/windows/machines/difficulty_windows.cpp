@@ -292,7 +292,7 @@ void SettingDial::Draw(const SubForm& window, Graphics& g, int y) {
     const int flags = TouchOption::FLAG_TOUCH_F_RECT |
                       (window.type_ == TYPE_INFO_GAMEMACHINE_SETUP_BUNCH ? TouchOption::FLAG_MARKER : 0);
     Draw_btmMsg_touch(g, LT("決定"), 120, 199, onButton, onButton, DIAL_DECIDE, SC_WINDOW_BLACK,
-                      TouchOption::Create(flags)->Margin(30, 30, 30, 30));
+                      FootButtonTouch(flags));
 }
 
 void DifficultyForAllWindow::Init(SubForm& /*window*/) {

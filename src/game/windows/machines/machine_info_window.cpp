@@ -169,7 +169,7 @@ void DrawCraneButton(const SubForm& window, Graphics& g, CraneButton button, con
         DrawHandRight(g, left - 4, kFooterY + 9);
     }
     GameView::GetInstance().AddTouch(g, ID_RECT, left, kFooterY, width, kButtonHeight, VALUE_SELECT | button,
-                                     TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(30, 30, 30, 30));
+                                     FootButtonTouch(TouchOption::FLAG_TOUCH_F_RECT));
     if (prize) DrawItemWithTag(g, left + kPadding, kFooterY, *prize, kTagDrop);
     DrawLabel(g, label, left + kPadding + iconWidth, kFooterY + 2);
 }

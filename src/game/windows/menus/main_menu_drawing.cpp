@@ -19,6 +19,7 @@
 #include "game/data/event_data.h"
 #include "game/data/game_data.h"
 #include "game/screens/game_view.h"
+#include "game/screens/touch_layout.h"
 #include "game/state/user_data.h"
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/sub_form.h"
@@ -40,24 +41,23 @@ constexpr int kCategoryFrameTop = 1, kCategoryFrameHeight = 28;
 constexpr int kEntryFrameHeight = 30;
 constexpr int kFrameReach = 1;
 // The categories' reach sideways, which the menu's layout sets: past the panel's left edge, and on the right over the
-// chosen one's hand up to the entries' column, where no other button stands. Above the first and below the last, where
-// no gap lies, each keeps the layout's reach beyond its pitch.
+// chosen one's hand up to the entries' column, where no other button stands.
 constexpr int kCategoryReach = 40;
-constexpr int kCategoryOuterReach = 10;
 constexpr int kEntryWidth = 114;
-// The entries' reach to the right, over their hand and the scroll bar, and beyond the pitch of the first and the last.
+// The entries' reach to the right, over their hand and the scroll bar.
 constexpr int kEntryRightReach = 30;
+// How far the layout's pitch and reach ran past the first and the last button of a column. The end buttons take only
+// their frame and a unit round it, as a click in that blank under Set Difficulty opened Machine Settings; the blank
+// stays the column's, so that a near miss there acts on nothing rather than closing the menu.
+constexpr int kCategoryOuterReach = 10;
 constexpr int kEntryOuterReach = 7;
 
-// The rows that a button of a column takes: its frame and a unit round it towards a neighbour, and towards the
-// column's end the layout's whole pitch and reach beyond it, as far as a click took it before.
+// The rows that a button of a column takes: its frame and a unit round it, the end ones as much as the others.
 struct Span {
     int top, height;
 };
-Span ButtonSpan(int y, int frameTop, int frameHeight, int pitch, int outerReach, bool first, bool last) {
-    const int top = first ? y - outerReach : y + frameTop - kFrameReach;
-    const int bottom = last ? y + pitch + outerReach : y + frameTop + frameHeight + kFrameReach;
-    return {top, bottom - top};
+Span ButtonSpan(int y, int frameTop, int frameHeight) {
+    return {y + frameTop - kFrameReach, frameHeight + 2 * kFrameReach};
 }
 // From the panel's middle.
 constexpr int kEntriesLeft = -16;
@@ -171,12 +171,12 @@ MainMenuWindow::Rows MainMenuWindow::GetBandRows() {
     return {top, top + GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL)->GetHeight()};
 }
 
-// The column of the categories with their reach sideways, up to the entries' column, from the first one's top to the
-// last one's bottom: a click in a gap between two of them chooses none.
+// The column of the categories with their reach sideways, up to the entries' column, and the blank the layout gave the
+// first and the last beyond them: a click in a gap between two of them, or just past the ends, chooses none.
 void MainMenuWindow::NoteCategoriesColumn(Graphics& g, Point centre) {
     const int left = centre.X - kHalfPanel - kCategoryReach;
-    const int top = CategoryTop(centre, 0);
-    const int bottom = CategoryTop(centre, menuList_.Size() - 1) + kCategoryPitch;
+    const int top = CategoryTop(centre, 0) - kCategoryOuterReach;
+    const int bottom = CategoryTop(centre, menuList_.Size() - 1) + kCategoryPitch + kCategoryOuterReach;
     const int width = centre.X + kEntriesLeft - left;
     AddTouchToIgnore(g, left, top, width, bottom - top);
     categoriesColumn_ = Rect(g.GetOriginX() + left, g.GetOriginY() + top, width, bottom - top);
@@ -248,10 +248,9 @@ void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point cent
                GameUtil::RateConvert(window.frame_, 0, kOpeningFrames, 0, kWholePermille));
     // The reach sideways lies past the panel's left edge on a view wider than the panel, over the floor: a click there
     // picks the category, as the menu's layout has it, which costs the player nothing. Upward and downward a category
-    // takes its frame and a unit round it towards its neighbours, not its whole pitch: a click in the gap below one
-    // chose it.
-    const Span span = ButtonSpan(y, kCategoryFrameTop, kCategoryFrameHeight, kCategoryPitch, kCategoryOuterReach,
-                                 index == 0, index == menuList_.Size() - 1);
+    // takes its frame and a unit round it, not its whole pitch: a click in the gap below one chose it, and one in the
+    // blank under System chose System.
+    const Span span = ButtonSpan(y, kCategoryFrameTop, kCategoryFrameHeight);
     GameView::GetInstance().AddTouch(
         g, ID_MAINMENU, x, span.top, kCategoryColumnWidth, span.height, VALUE_SELECT | index,
         TouchOption::Create()->Margin(kCategoryReach, kCategoryReach, 0, 0)->ExtendValues(VALUE_PAGE | CATEGORIES));
@@ -282,17 +281,20 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
     const int last = Min(count, first + kVisibleEntries);
     const int x = centre.X + kEntriesLeft;
     if (count == 0) DrawLockedCategory(g, x, centre.Y - 110, menuList_[window.select_].id);
-    // Each entry takes its frame and a unit towards its neighbours; the gaps between them take a click and open
-    // nothing, while the first and the last keep the layout's reach above and below the column. The menu's layout gave
-    // each the whole pitch below it, so that a click in the dark gap under Build opened Build. A slide goes on through
-    // a gap: the cursor stays on the last entry passed until the next one is reached.
-    if (last - first > 1) {
-        AddTouchToIgnore(g, x, centre.Y - 110, kEntryWidth + kEntryRightReach, kEntryPitch * (last - first));
+    // Each entry takes its frame and a unit round it; the gaps between them and the blank just above the first and
+    // below the last take a click and open nothing. The menu's layout gave each the whole pitch below it, so that a
+    // click in the dark gap under Build opened Build and one under Set Difficulty opened Machine Settings. A slide goes
+    // on through a gap: the cursor stays on the last entry passed until the next one is reached, and held past the
+    // column's end it scrolls the column.
+    const int columnTop = centre.Y - 110;
+    if (last > first) {
+        AddTouchToIgnore(g, x, columnTop - kEntryOuterReach, kEntryWidth + kEntryRightReach,
+                         kEntryPitch * (last - first) + 2 * kEntryOuterReach);
     }
     int handY = -1;
     for (int index = first; index < last; ++index) {
         const MenuId id = entries[index];
-        const int y = centre.Y - 110 + kEntryPitch * (index - first);
+        const int y = columnTop + kEntryPitch * (index - first);
         const bool chosen = window.page_ == ENTRIES && index == window.select2_;
         DrawButton(g, x, y, RESPLAZMORA_SEB_MAINMENU_ENTRY, chosen);
         DrawFittedString(g, LT(MENU_STR[id]), x + 57, y + 8, 96, chosen ? int{Color(173, 0, 0)} : SC_WINDOW_WHITE,
@@ -300,12 +302,17 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
         // No marker: one tap on an entry opens it, highlighted or not, unlike the lists that mark a row first. A
         // slide is no flick: the cursor follows the finger (or the held mouse) from entry to entry, the column
         // scrolls only while it is held past the first or last row, and letting go on an entry chooses it.
-        const Span span =
-            ButtonSpan(y, 0, kEntryFrameHeight, kEntryPitch, kEntryOuterReach, index == first, index == last - 1);
-        GameView::GetInstance().AddTouch(
-            g, count > kVisibleEntries ? ID_SLIST : ID_LIST, x, span.top, kEntryWidth, span.height,
-            VALUE_SELECT2 | index,
-            TouchOption::Create()->Margin(0, kEntryRightReach, 0, 0)->ExtendValues(VALUE_PAGE | ENTRIES));
+        // The view stretches a scrolling column's end rows outward for the slide past them; they start short by as
+        // much, so that they reach no further than the others.
+        const bool scrolls = count > kVisibleEntries;
+        const int shortTop = scrolls && index == first ? kScrollListEndReach : 0;
+        const int shortBottom = scrolls && index == last - 1 ? kScrollListEndReach : 0;
+        const Span span = ButtonSpan(y, 0, kEntryFrameHeight);
+        GameView::GetInstance().AddTouch(g, scrolls ? ID_SLIST : ID_LIST, x, span.top, kEntryWidth, span.height,
+                                         VALUE_SELECT2 | index,
+                                         TouchOption::Create()
+                                             ->Margin(0, kEntryRightReach, -shortTop, -shortBottom)
+                                             ->ExtendValues(VALUE_PAGE | ENTRIES));
         // The Japanese badge sits inside the button, high enough to clear the tall kana of a name that fills it.
         if (Is_menuNewMark(id)) Draw_newMark(g, Jp() ? x + 2 : x - 10, Jp() ? y - 1 : y + 1, window.frame2_);
         Draw_menuAbleValue(g, x, y, id);

@@ -104,15 +104,16 @@ void DrawDoor(const SubForm& window, Graphics& g, int door) {
     constexpr int kHeight = 52;
     constexpr int kIconTop = 120;
     constexpr int kPitch = 43;
-    constexpr int kRowEndReach = 10;
+    // Beside the outer doors as between two: the unit round the plate, no more.
+    constexpr int kRowEndReach = 1;
     const int x = 35 + kPitch * door;
     DrawSeb(g, x, kTop, AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_SHOPSELECTBACK,
             RESPLAZMORA_IMG_SHOPSELECTBACK, door == window.select_ ? 0 : 1);
     DrawCommonSeb(g, x + 12, kIconTop, RESCOM_SEB_ICON_SHOP00, RESCOM_IMG_ICON_SHOP00, door);
     // A door opens at one touch: its area carries select with the door and no highlight-first marker, as the front's
     // layout sets. The layout's reach of 10 beside and 20 over and under each overlapped its neighbour's across the
-    // narrow gap between two doors, where a click opened the one on the left. Each takes the door as drawn, its plate
-    // and the icon over it, alone towards the next, and the layout's reach beyond the row's ends.
+    // narrow gap between two doors, where a click opened the one on the left, and beside the outer two it ran across
+    // the window's frame. Each takes the door as drawn, its plate and the icon over it, alone towards the next.
     GameView::GetInstance().AddTouch(g, ID_LIST, x, kIconTop, kWidth, kTop + kHeight - kIconTop, VALUE_SELECT | door,
                                      PairedButtonTouch(SideInRow(door, DOOR_COUNT), kRowEndReach, 0, kPitch - kWidth));
     {

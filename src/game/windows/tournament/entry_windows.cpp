@@ -435,7 +435,7 @@ void FighterChoiceWindow::Draw(SubForm& window, Graphics& g) {
 
     const bool deciding = window.select_ == DECIDE;
     Draw_btmMsg_touch(g, LT("決定"), 120, 190, deciding, deciding, DECIDE, SC_WINDOW_BLACK,
-                      TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(30, 30, 30, 30));
+                      FootButtonTouch(TouchOption::FLAG_TOUCH_F_RECT));
 }
 
 bool EntrantChoiceWindow::Update(SubForm& window) {

@@ -415,7 +415,7 @@ void TournamentResultWindow::Draw(SubForm& window, Graphics& g) {
     DrawString_shadow(g, message, 126, 170, COLOR_FUKIDASHI1, Color(175, 176, 179),
                       Get_strFitLen_fontSize(g, message, 10, 148, kMinFitFontSize), kCentre);
     Draw_btmMsg_touch(g, LT("了解"), 116, 187, done, done, 0, SC_WINDOW_BLACK,
-                      TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(30, 30, 30, 30));
+                      FootButtonTouch(TouchOption::FLAG_TOUCH_F_RECT));
 
     if (stage == TMRESULTANIME_IDX_01_REPUTE) {
         DrawFlyingRepute(g, frame - TM_RESULT_ANIME.Begin(stage));

@@ -290,7 +290,9 @@ void GameForm::DrawMiniMenu(Graphics& g) {
         const Ref<TouchComponent> button =
             view_->AddTouch(g, ID_KEYCLICK, x, y, kMiniMenuButton, kMiniMenuButton, Tv(VALUE_MINIMENU_INDEX, slot),
                             TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 5, 1, 1));
-        if (button && IsTopFormMain()) sideMenuButtons_.push_back(button);
+        if (button && IsTopFormMain()) {
+            sideMenuButtons_.push_back({Rect(button->x, button->y, button->width, button->height), slot});
+        }
     }
 }
 

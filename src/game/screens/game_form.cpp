@@ -428,7 +428,7 @@ bool GameForm::TakeSideMenuPressUnderAWindowComeUp() {
     if (pressesSeenBySideMenu_ == seen || sideMenuButtons_.empty()) return false;
     const TouchPosition at = view.GetLatestPressAt();
     const auto button = std::ranges::find_if(
-        sideMenuButtons_, [&](const SideMenuButton& seen) { return seen.area.Contains(at.x, at.y); });
+        sideMenuButtons_, [&](const SideMenuButton& drawn) { return drawn.area.Contains(at.x, at.y); });
     if (button == sideMenuButtons_.end()) return false;
     Store().miniMenu_[MINIMENU_INDEX] = button->slot;
     Store().miniMenu_[MINIMENU_TOUCH] = 1;

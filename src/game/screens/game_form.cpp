@@ -428,9 +428,9 @@ bool GameForm::TakeSideMenuPressUnderAWindowComeUp() {
     if (pressesSeenBySideMenu_ == seen || sideMenuButtons_.empty()) return false;
     const TouchPosition at = view.GetLatestPressAt();
     const auto button = std::ranges::find_if(
-        sideMenuButtons_, [&](const Ref<TouchComponent>& area) { return area->Contains(at.x, at.y); });
+        sideMenuButtons_, [&](const SideMenuButton& drawn) { return drawn.area.Contains(at.x, at.y); });
     if (button == sideMenuButtons_.end()) return false;
-    Store().miniMenu_[MINIMENU_INDEX] = TouchValueLow((*button)->value);
+    Store().miniMenu_[MINIMENU_INDEX] = button->slot;
     Store().miniMenu_[MINIMENU_TOUCH] = 1;
     sideMenuButtons_.clear();
     // On top of the window: the floor's own push would put the menu under it.

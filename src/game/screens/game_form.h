@@ -262,8 +262,14 @@ public:
 private:
     // The presses on the floor that the event phase has looked at.
     int pressesSeenByEvents_ = 0;
-    // The side menu's buttons as the floor last drew them on top, and the presses looked at for them since.
-    std::vector<Ref<TouchComponent>> sideMenuButtons_;
+    // The side menu's buttons as the floor last drew them on top, and the presses looked at for them since. Each is
+    // kept as it was drawn: the view lends its touch areas out again each frame, so one held on to becomes another
+    // window's button, with that button's place and value.
+    struct SideMenuButton {
+        Rect area;
+        int slot;
+    };
+    std::vector<SideMenuButton> sideMenuButtons_;
     int pressesSeenBySideMenu_ = 0;
     // The state of the last picture that showed the floor on top: what the player saw of it.
     int seenState_ = STATE_MAIN;

@@ -307,7 +307,9 @@ void GameForm::DrawMiniMenu(Graphics& g) {
             view_->AddTouch(g, ID_KEYCLICK, x, y + kMiniMenuPlateTop, kMiniMenuButton, kMiniMenuPlateHeight,
                             Tv(VALUE_MINIMENU_INDEX, slot),
                             TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 5, reachUp, reachDown));
-        if (button && IsTopFormMain()) sideMenuButtons_.push_back(button);
+        if (button && IsTopFormMain()) {
+            sideMenuButtons_.push_back({Rect(button->x, button->y, button->width, button->height), slot});
+        }
     }
 }
 

@@ -3282,6 +3282,40 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
     }
 }
 
+// The side menu's buttons are kept as the floor last drew them: the view lends its touch areas out again to the
+// windows drawn after, and a press as a talk came up by itself, after the build list had been open over the floor,
+// found in a button's stead whatever area had been drawn there since, and opened the menu at that area's value: a
+// list's row, or an arrow's key past the last category. A press where the list's first cell stood opens nothing; one
+// on a button opens the menu at that button's category.
+TEST_F(GameScreenTest, TheSideMenuAsATalkComesUpAfterTheBuildListKeepsItsOwnButtons) {
+    const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 3));
+    ASSERT_TRUE(button);
+    const Ref<SubForm> list = OpenBuildListOnItsFirstTab();
+    ASSERT_TRUE(list);
+    // The list explains itself the first time.
+    for (int press = 0; press < 50 && TopWindow() != list; ++press) ClickKey(kSelect);
+    ASSERT_EQ(TopWindow(), list);
+    driver.Step(2);
+    const auto cell = driver.FindArea(ID_SLIST_2LINE, VALUE_SELECT | 0);
+    ASSERT_TRUE(cell);
+    for (const bool onButton : {false, true}) {
+        const Ref<SubForm> open = onButton ? OpenBuildListOnItsFirstTab() : list;
+        ASSERT_TRUE(open) << onButton;
+        open->Pop();
+        Form().menu_->Pop();
+        App().QueueEvent(EVENT_INIT_GUEST2);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10)) << onButton;
+        driver.Click(onButton ? *button : *cell);
+        StepFrames(4, 16);
+        EXPECT_EQ(TopWindow() == Form().menu_, onButton) << onButton;
+        if (TopWindow() == Form().menu_) {
+            EXPECT_EQ(Form().menu_->select_, 3);
+        }
+        DismissWindows();
+        driver.Step(3);
+    }
+}
+
 // The store's growth starts with the secretary's talk, and the floor goes over to the building work as it comes up. A
 // press on the floor's menu then, m, a click on the side menu or on the Menu corner, opens nothing: the menu over the
 // work would let placement start in the middle of it. The work goes on to its end once the talk is read.

@@ -163,6 +163,7 @@ private:
         int value;
         Ref<TouchOption> option;
         Point origin;
+        std::optional<Rect> window;  // the frame of the window it lies in, with the origin added, as the area
 
         void AddFlag(int flag);
         bool Has(int flag) const { return option && option->Check(flag); }

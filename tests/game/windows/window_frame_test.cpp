@@ -365,7 +365,7 @@ TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThem) {
 // A control at a window's rim takes a finger's reach round it, but only up to the window's frame: a click on the floor
 // just past the frame acts on nothing in the window. The merchant's Buy and Sell reached twenty units under their
 // window, Apply in the rank goals ten, Start on the new game's form twenty, and the build list's tabs sixteen over
-// its top.
+// its top. The message box's answers keep their reach far round the box, as a finger's tap.
 TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     StartNewGame();
     const Ref<ItemData> item = ItemData::GetShopItemList()[0];
@@ -378,7 +378,7 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         };
     };
     const auto dealt = [&](const Ref<SubForm>&) { return item->haveNum_ != 3; };
-    enum Side { UNDER, OVER };
+    enum Side { UNDER, OVER, LEFT };
     const struct Rim {
         const char* name;
         std::function<Ref<SubForm>()> open;
@@ -386,6 +386,7 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         int value;
         Side side;
         std::function<bool(const Ref<SubForm>&)> taken;
+        bool reachesPast = false;
     } rims[] = {
         {"Buy", quantity(ItemData::PRICEMODE_BUY), ID_DLGSEL, VALUE_SELECT, UNDER, dealt},
         {"Sell", quantity(ItemData::PRICEMODE_SELL), ID_DLGSEL, VALUE_SELECT, UNDER, dealt},
@@ -401,11 +402,12 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
          ID_DLGSEL, VALUE_BUILDCATEGORY | 1, OVER, [](const Ref<SubForm>& build) { return build->page_ == 1; }},
         {"Start", [&] { return Open(MakeRef<SubForm>(TYPE_NEWGAME)); }, ID_SLIST, VALUE_SELECT | NewGameWindow::START,
          UNDER, [](const Ref<SubForm>& setup) { return !IsOpen(setup) || setup->select_ == NewGameWindow::START; }},
+        {"the quit question's Yes", [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); }, ID_DLGSEL,
+         VALUE_SELECT, LEFT, [](const Ref<SubForm>& quit) { return TopWindow() != quit && quit->select_ == 0; }, true},
     };
     const float unit = GameView::GetInstance().GetScaleRatio() / 100;
     for (const Rim& rim : rims) {
         SCOPED_TRACE(rim.name);
-        engine::Vec2 past{};
         {
             const Ref<SubForm> window = rim.open();
             const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
@@ -419,10 +421,11 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
                        control->y <= mark.box.bottom;
             });
             ASSERT_NE(frame, marks.end());
-            past = {control->x, rim.side == UNDER ? frame->box.bottom + 3 * unit : frame->box.top - 3 * unit};
-            driver.Click(past);
+            const float y = rim.side == UNDER ? frame->box.bottom + 3 * unit : frame->box.top - 3 * unit;
+            driver.Click(rim.side == LEFT ? engine::Vec2{frame->box.left - 3 * unit, control->y}
+                                          : engine::Vec2{control->x, y});
             driver.Step(3);
-            EXPECT_FALSE(rim.taken(window)) << "a click three units past the frame";
+            EXPECT_EQ(rim.taken(window), rim.reachesPast) << "a click three units past the frame";
             lab::DiscardWindows(driver);
             driver.Step(3);
         }

@@ -185,6 +185,7 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, cons
     const Rect box = seb->GetBoundingRect(frame);
     const bool touched = CheckTouch(kind, value);
     Rect area(x + box.X, y + box.Y, box.Width, box.Height);
+    std::optional<Rect> drawn;
     if (kind == ID_DLGPAGE) {
         DrawImage(g, x, y, SideArrow(frame == kLeftArrowFrame, touched));
     } else if (kind == ID_ARROW_UD) {
@@ -198,15 +199,18 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, cons
         y += ToInt(box.Center().Y - arrow.Center().Y);
         DrawImage(g, x, y, texture);
         area = Rect(RectF(x + arrow.X, y + arrow.Y, arrow.Width, arrow.Height));
-        if (kind == ID_ARROW) area = Grown(area, {left ? 30 : 10, left ? 10 : 30, 10, 10});
+        if (kind == ID_ARROW) {
+            drawn = area;
+            area = Grown(area, {left ? 30 : 10, left ? 10 : 30, 10, 10});
+        }
     }
-    Ref<TouchComponent> component = AddTouch(g, kind, area.X, area.Y, area.Width, area.Height, value, option);
+    Ref<TouchComponent> component = _addTouch(&g, kind, area.X, area.Y, area.Width, area.Height, value, option, drawn);
     if (component) component->SetPaint(x + g.GetOriginX(), y + g.GetOriginY(), frame);
     return component;
 }
 
 Ref<TouchComponent> GameView::_addTouch(Graphics* g, int kind, int x, int y, int w, int h, int value,
-                                        Ref<TouchOption> option) {
+                                        Ref<TouchOption> option, std::optional<Rect> drawn) {
     Request request{kind, {x, y, w, h}, value, std::move(option), {}};
     if (kind == ID_DLGCMD) request.AddFlag(TouchOption::FLAG_SAME_ID | TouchOption::FLAG_TOUCH_LIGHT);
     if (g) {
@@ -221,11 +225,14 @@ Ref<TouchComponent> GameView::_addTouch(Graphics* g, int kind, int x, int y, int
     if (!g) return Register(request, scaleRatio_);
 
     if (StaysInItsWindow(kind) && !request.Has(TouchOption::FLAG_REACHES_PAST_FRAME))
-        request.window = WindowFrameAround(*g, request.area);
-    if (request.window) {
-        request.window->X += request.origin.X;
-        request.window->Y += request.origin.Y;
+        request.window = WindowFrameAround(*g, drawn.value_or(request.area));
+    for (std::optional<Rect>* rect : {&request.window, &drawn}) {
+        if (*rect) {
+            (*rect)->X += request.origin.X;
+            (*rect)->Y += request.origin.Y;
+        }
     }
+    request.drawn = drawn;
     request.area.X += request.origin.X;
     request.area.Y += request.origin.Y;
     g->PushOrigin(0, 0, false);
@@ -320,7 +327,7 @@ void GameView::KeepClearOfButtons(Rect& area, bool downward) const {
 Ref<TouchComponent> GameView::Register(Request& request, float scale) {
     if (!registTouch()) return nullptr;
     Rect area = Surround(request);
-    if (request.window) area = KeptWithin(area, request.area, *request.window);
+    if (request.window) area = KeptWithin(area, request.drawn.value_or(request.area), *request.window);
     if (GetTouchParams(request.kind).clipped && !request.Has(TouchOption::FLAG_CANCEL_SCREEN_LIMIT)) {
         area.SetRight(std::min(area.Right(), ToInt(width_ * 100 / scale + 0.01f)));
         area.SetBottom(std::min(area.Bottom(), ToInt(height_ * 100 / scale + 0.01f)));

@@ -20,6 +20,8 @@
 #include "game/app/translate.h"
 #include "game/app/window_request.h"
 #include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
 #include "game/data/tournament_data.h"
@@ -365,7 +367,8 @@ TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThem) {
 // A control at a window's rim takes a finger's reach round it, but only up to the window's frame: a click on the floor
 // just past the frame acts on nothing in the window. The merchant's Buy and Sell reached twenty units under their
 // window, Apply in the rank goals ten, Start on the new game's form twenty, and the build list's tabs sixteen over
-// its top. The message box's answers keep their reach far round the box, as a finger's tap.
+// its top, and a clerk's arrows twenty and more round them. The message box's answers keep their reach far round the
+// box, as a finger's tap.
 TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     StartNewGame();
     const Ref<ItemData> item = ItemData::GetShopItemList()[0];
@@ -378,7 +381,9 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         };
     };
     const auto dealt = [&](const Ref<SubForm>&) { return item->haveNum_ != 3; };
-    enum Side { UNDER, OVER, LEFT };
+    const Ref<GuestData> clerk = GuestData::GetClerkList()[0];
+    int job = 0;
+    enum Side { UNDER, OVER, LEFT, RIGHT };
     const struct Rim {
         const char* name;
         std::function<Ref<SubForm>()> open;
@@ -402,6 +407,14 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
          ID_DLGSEL, VALUE_BUILDCATEGORY | 1, OVER, [](const Ref<SubForm>& build) { return build->page_ == 1; }},
         {"Start", [&] { return Open(MakeRef<SubForm>(TYPE_NEWGAME)); }, ID_SLIST, VALUE_SELECT | NewGameWindow::START,
          UNDER, [](const Ref<SubForm>& setup) { return !IsOpen(setup) || setup->select_ == NewGameWindow::START; }},
+        {"the clerk's next job",
+         [&] {
+             job = clerk->Get_clerkWorkPolicy();
+             const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO2);
+             window->guestData_ = clerk;
+             return Open(window);
+         },
+         ID_ARROW, KEYID_RIGHT, RIGHT, [&](const Ref<SubForm>&) { return clerk->Get_clerkWorkPolicy() != job; }},
         {"the quit question's Yes", [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); }, ID_DLGSEL,
          VALUE_SELECT, LEFT, [](const Ref<SubForm>& quit) { return TopWindow() != quit && quit->select_ == 0; }, true},
     };
@@ -422,8 +435,9 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
             });
             ASSERT_NE(frame, marks.end());
             const float y = rim.side == UNDER ? frame->box.bottom + 3 * unit : frame->box.top - 3 * unit;
-            driver.Click(rim.side == LEFT ? engine::Vec2{frame->box.left - 3 * unit, control->y}
-                                          : engine::Vec2{control->x, y});
+            const float x = rim.side == LEFT ? frame->box.left - 3 * unit : frame->box.right + 3 * unit;
+            driver.Click(rim.side == LEFT || rim.side == RIGHT ? engine::Vec2{x, control->y}
+                                                               : engine::Vec2{control->x, y});
             driver.Step(3);
             EXPECT_EQ(rim.taken(window), rim.reachesPast) << "a click three units past the frame";
             lab::DiscardWindows(driver);

@@ -32,7 +32,8 @@ constexpr int SCREEN_SHADE = 192;
 // The room that a tall dialog leaves free.
 constexpr int LANDSCAPE_MARGIN = 20;
 constexpr int PORTRAIT_MARGIN = 60;
-// How far the touch areas of a column of buttons reach beyond the outermost ones.
+// How far the touch area of a column's first button reaches over it, into the message. The last reached as far under
+// it, past the window's foot and onto the screen beside the window; it stops at the foot, on which it stands.
 constexpr int TOUCH_REACH = 12;
 // A button of a row takes its bar, shadow included, and a unit above and below it. The row's areas reached 12 above
 // the bars and 40 down, over the message's last line and past the window's foot, so that a click on the question
@@ -192,7 +193,7 @@ void DialogForm::DrawButton(Graphics& g, int index, int windowX, int windowY) {
     if (cmdsVertical_) {
         y -= BUTTON_H * (count - 1 - index);
         touchAbove = 2 + (index == 0 ? TOUCH_REACH : 0);
-        touchHeight = BUTTON_H + (index == 0 || index == count - 1 ? TOUCH_REACH : 0);
+        touchHeight = BUTTON_H + (index == 0 ? TOUCH_REACH : 0) + (index == count - 1 ? touchAbove : 0);
     } else {
         const int pitch = buttonWidth_ + BUTTON_PADING;
         x += index * pitch - (count - 1) * pitch / 2;

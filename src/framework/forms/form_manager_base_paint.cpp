@@ -218,6 +218,7 @@ void FormManagerBase::DrawForm(Graphics& g, const Ref<FormBase>& form, const Fon
     const bool batched = SurfaceManagerBase::IsAutoGLRender();
     currentForm_ = form;
     MediaDiagnostics::BeginForm();
+    g.StartFormFrames();
     if (batched) g.BeginGLRender(true);
     const ScopeExit leave([&] {
         if (batched) g.EndGLRender(false);

@@ -59,6 +59,9 @@ public:
     int paintY = PAINT_UNSET;
     int paintFrame = 0;
     bool isLock = false;
+    // How far up and down a list may stretch the area at its ends: the frame of the window it lies in.
+    int reachTop = INT_MIN;
+    int reachBottom = INT_MAX;
     // The number of cached drawings that refer to this area.
     int hasCount = 0;
     // The UI component that was drawing when the area was registered.

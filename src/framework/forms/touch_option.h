@@ -94,6 +94,8 @@ public:
     // double click as a click of its own: the player aimed at what it shows. Where that second click must be held,
     // the key is drawn blank.
     static constexpr int FLAG_TAKES_A_SECOND_CLICK = 32768;
+    // A control of a window whose reach passes the window's frame on purpose: the rest stop at it.
+    static constexpr int FLAG_REACHES_PAST_FRAME = 65536;
 
     // Constructed options stay outside the pool.
     TouchOption() = default;

@@ -284,7 +284,15 @@ public:
     // The outlines marked on the screen since the last ForgetFrames, in its pixels: a screen that forgets them at the
     // end of its own drawing learns at its next what the forms laid over it covered. A few hundred are kept at most.
     const std::vector<RectangleF>& GetMarkedFrames() const { return markedFrames_; }
-    void ForgetFrames() { markedFrames_.clear(); }
+    void ForgetFrames() {
+        markedFrames_.clear();
+        formFramesFrom_ = 0;
+    }
+    // The frames that the form now drawing marked itself, the first (its window's, as a rule) first.
+    void StartFormFrames() { formFramesFrom_ = markedFrames_.size(); }
+    std::span<const RectangleF> GetFormFrames() const {
+        return std::span<const RectangleF>(markedFrames_).subspan(formFramesFrom_);
+    }
     void FillRect(float x, float y, float width, float height, OptionalColor color = {});
     void FillRectPoint(float left, float top, float right, float bottom, OptionalColor color = {});
     void ClearRect(float x, float y, float width, float height);
@@ -562,6 +570,7 @@ private:
     int color_ = BLACK;
     std::vector<StackState> stackState_;
     std::vector<RectangleF> markedFrames_;
+    std::size_t formFramesFrom_ = 0;
 
     RenderMode renderMode_;
     BlendMode blend_;

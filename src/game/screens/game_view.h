@@ -72,8 +72,9 @@ public:
     // As the animation frame's area, with the kind's margins cut at `within` but never into the frame's own box.
     Ref<TouchComponent> AddTouchWithin(Graphics& g, int kind, int x, int y, const Ref<Seb>& seb, int frame, int value,
                                        const Rect& within);
-    Ref<TouchComponent> _addTouch(Graphics* g, int kind, int x, int y, int w, int h, int value,
-                                  Ref<TouchOption> option);
+    // `drawn` is what the control shows where its area already holds a reach round it.
+    Ref<TouchComponent> _addTouch(Graphics* g, int kind, int x, int y, int w, int h, int value, Ref<TouchOption> option,
+                                  std::optional<Rect> drawn = std::nullopt);
     void EndTouchRegist(Graphics& g) override;
 
     // --- Touch values of the top form ---
@@ -163,6 +164,8 @@ private:
         int value;
         Ref<TouchOption> option;
         Point origin;
+        std::optional<Rect> window;  // the frame of the window it lies in, with the origin added, as the area
+        std::optional<Rect> drawn;   // what it shows, where the area is larger; with the origin added, as the area
 
         void AddFlag(int flag);
         bool Has(int flag) const { return option && option->Check(flag); }

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <optional>
 
 #include "framework/app/application.h"
 #include "framework/app/config.h"
@@ -58,6 +60,60 @@ void MoveLeftEdge(Rect& area, int left) {
 void MoveTopEdge(Rect& area, int top) {
     area.Height -= top - area.Y;
     area.Y = top;
+}
+
+// The controls that a window lays on itself: their reach, a finger's, stops at the window's frame, so that a click on
+// the floor beside a window acts on nothing in it. The page arrows, the title's entries and the menus cut theirs at
+// frames of their own; a scroll bar or the track bar is dragged on past any frame.
+bool StaysInItsWindow(int kind) {
+    switch (kind) {
+        case ID_DLGCMD:
+        case ID_DLGSEL:
+        case ID_LIST:
+        case ID_SLIST:
+        case ID_SLIST_2LINE:
+        case ID_ARROW:
+        case ID_ARROWPRESS_L:
+        case ID_ARROWPRESS_R:
+        case ID_ARROWPRESS2:
+        case ID_ARROW_UD:
+        case ID_PLUS:
+        case ID_MINUS: return true;
+        default: return false;
+    }
+}
+
+// The frame, in the units of `area`, of the window that the form now drawing laid `area` on: the first of the form's
+// frames that holds it whole. An area that reaches past every frame, as the message box's answers do on purpose,
+// lies in none.
+std::optional<Rect> WindowFrameAround(const Graphics& g, const Rect& area) {
+    if (area.Width <= 0 || area.Height <= 0) return std::nullopt;
+    const RectangleF drawn = g.GetTransRect(static_cast<float>(area.X), static_cast<float>(area.Y),
+                                            static_cast<float>(area.Width), static_cast<float>(area.Height));
+    const float unitX = (drawn.right - drawn.left) / static_cast<float>(area.Width);
+    const float unitY = (drawn.bottom - drawn.top) / static_cast<float>(area.Height);
+    const float slack = std::max(unitX, unitY) / 2;
+    for (const RectangleF& frame : g.GetFormFrames()) {
+        if (frame.left > drawn.left + slack || frame.top > drawn.top + slack || frame.right < drawn.right - slack ||
+            frame.bottom < drawn.bottom - slack) {
+            continue;
+        }
+        const int left = area.X + ToInt(std::round((frame.left - drawn.left) / unitX));
+        const int top = area.Y + ToInt(std::round((frame.top - drawn.top) / unitY));
+        const int right = area.X + ToInt(std::round((frame.right - drawn.left) / unitX));
+        const int bottom = area.Y + ToInt(std::round((frame.bottom - drawn.top) / unitY));
+        return Rect{left, top, right - left, bottom - top};
+    }
+    return std::nullopt;
+}
+
+// `reach` cut at `frame`, though never inside the control's own `area`.
+Rect KeptWithin(const Rect& reach, const Rect& area, const Rect& frame) {
+    const int left = std::max(reach.X, std::min(frame.X, area.X));
+    const int top = std::max(reach.Y, std::min(frame.Y, area.Y));
+    const int right = std::min(reach.Right(), std::max(frame.Right(), area.Right()));
+    const int bottom = std::min(reach.Bottom(), std::max(frame.Bottom(), area.Bottom()));
+    return {left, top, right - left, bottom - top};
 }
 
 int SideArrow(bool left, bool touched) {
@@ -129,6 +185,7 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, cons
     const Rect box = seb->GetBoundingRect(frame);
     const bool touched = CheckTouch(kind, value);
     Rect area(x + box.X, y + box.Y, box.Width, box.Height);
+    std::optional<Rect> drawn;
     if (kind == ID_DLGPAGE) {
         DrawImage(g, x, y, SideArrow(frame == kLeftArrowFrame, touched));
     } else if (kind == ID_ARROW_UD) {
@@ -142,15 +199,18 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, cons
         y += ToInt(box.Center().Y - arrow.Center().Y);
         DrawImage(g, x, y, texture);
         area = Rect(RectF(x + arrow.X, y + arrow.Y, arrow.Width, arrow.Height));
-        if (kind == ID_ARROW) area = Grown(area, {left ? 30 : 10, left ? 10 : 30, 10, 10});
+        if (kind == ID_ARROW) {
+            drawn = area;
+            area = Grown(area, {left ? 30 : 10, left ? 10 : 30, 10, 10});
+        }
     }
-    Ref<TouchComponent> component = AddTouch(g, kind, area.X, area.Y, area.Width, area.Height, value, option);
+    Ref<TouchComponent> component = _addTouch(&g, kind, area.X, area.Y, area.Width, area.Height, value, option, drawn);
     if (component) component->SetPaint(x + g.GetOriginX(), y + g.GetOriginY(), frame);
     return component;
 }
 
 Ref<TouchComponent> GameView::_addTouch(Graphics* g, int kind, int x, int y, int w, int h, int value,
-                                        Ref<TouchOption> option) {
+                                        Ref<TouchOption> option, std::optional<Rect> drawn) {
     Request request{kind, {x, y, w, h}, value, std::move(option), {}};
     if (kind == ID_DLGCMD) request.AddFlag(TouchOption::FLAG_SAME_ID | TouchOption::FLAG_TOUCH_LIGHT);
     if (g) {
@@ -164,6 +224,15 @@ Ref<TouchComponent> GameView::_addTouch(Graphics* g, int kind, int x, int y, int
     }
     if (!g) return Register(request, scaleRatio_);
 
+    if (StaysInItsWindow(kind) && !request.Has(TouchOption::FLAG_REACHES_PAST_FRAME))
+        request.window = WindowFrameAround(*g, drawn.value_or(request.area));
+    for (std::optional<Rect>* rect : {&request.window, &drawn}) {
+        if (*rect) {
+            (*rect)->X += request.origin.X;
+            (*rect)->Y += request.origin.Y;
+        }
+    }
+    request.drawn = drawn;
     request.area.X += request.origin.X;
     request.area.Y += request.origin.Y;
     g->PushOrigin(0, 0, false);
@@ -258,20 +327,30 @@ void GameView::KeepClearOfButtons(Rect& area, bool downward) const {
 Ref<TouchComponent> GameView::Register(Request& request, float scale) {
     if (!registTouch()) return nullptr;
     Rect area = Surround(request);
+    if (request.window) area = KeptWithin(area, request.drawn.value_or(request.area), *request.window);
     if (GetTouchParams(request.kind).clipped && !request.Has(TouchOption::FLAG_CANCEL_SCREEN_LIMIT)) {
         area.SetRight(std::min(area.Right(), ToInt(width_ * 100 / scale + 0.01f)));
         area.SetBottom(std::min(area.Bottom(), ToInt(height_ * 100 / scale + 0.01f)));
         MoveLeftEdge(area, std::max(area.X, 0));
         MoveTopEdge(area, std::max(area.Y, 0));
     }
+    std::optional<Rect> window = request.window;
     if (scale != scaleRatio_) {
         const auto rescaled = [ratio = double{scale} / scaleRatio_](int length) { return ToInt(ratio * length); };
         const Point origin = request.origin;
-        area = {origin.X + rescaled(area.X - origin.X), origin.Y + rescaled(area.Y - origin.Y), rescaled(area.Width),
-                rescaled(area.Height)};
+        const auto rescale = [&](const Rect& r) {
+            return Rect{origin.X + rescaled(r.X - origin.X), origin.Y + rescaled(r.Y - origin.Y), rescaled(r.Width),
+                        rescaled(r.Height)};
+        };
+        area = rescale(area);
+        if (window) window = rescale(*window);
     }
     Ref<TouchComponent> component =
         AddTouchComponent(request.kind, area.X, area.Y, area.Width, area.Height, request.value, request.option);
+    if (window) {
+        component->reachTop = std::min(window->Y, area.Y);
+        component->reachBottom = std::max(window->Bottom(), area.Bottom());
+    }
     component->SetPaint(request.area.X, request.area.Y);
     ResolveCollisions(*this, *component);
     return component;

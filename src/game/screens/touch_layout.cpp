@@ -96,9 +96,16 @@ struct ListEnd {
     void Stretch(const Components& all) {
         const int edge = Edge(*outermost);
         rows = Where(all, [&](const auto& row) { return row->id == ID_SLIST && Edge(*row) == edge; });
+        // The stretch stops at the window's frame, as the rows' own reach does.
         for (const auto& row : rows) {
-            if (!downward) row->y -= kScrollListEndReach;
-            row->height += kScrollListEndReach;
+            if (downward) {
+                row->height =
+                    std::max(row->height, std::min(row->height + kScrollListEndReach, row->reachBottom - row->y));
+            } else {
+                const int top = std::min(row->y, std::max(row->y - kScrollListEndReach, row->reachTop));
+                row->height += row->y - top;
+                row->y = top;
+            }
         }
     }
 

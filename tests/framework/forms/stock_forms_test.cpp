@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/desktop_plugin.h"
@@ -167,6 +168,28 @@ TEST_F(StockFormsTest, ARowsAnswersTakeAClickOnlyOnTheirBars) {
     for (const auto& [where, spot, result] : spots) {
         Open(MakeRef<DialogForm>(Dialog::DIALOG_YESNO, "Title", "Message"));
         driver.Click(spot);
+        driver.Step(3);
+        EXPECT_EQ(DialogForm::IsEnd() ? DialogForm::GetResult() : -1, result) << where;
+        if (!DialogForm::IsEnd()) PressRightSoftKey();
+    }
+}
+
+// A column's last button stands on the window's foot and takes a click on it, but none on the screen just under the
+// window, where its area reached eleven units.
+TEST_F(StockFormsTest, AColumnsLastButtonTakesNoClickUnderTheWindow) {
+    constexpr int kWindowHeight = 118;  // three buttons and a line
+    const float unit = Unit();
+    const float screenHeight = static_cast<float>(IApplication::GetHeight()) / unit;
+    const float foot = std::floor(screenHeight / 2) - kWindowHeight / 2 + kWindowHeight;
+    const struct {
+        const char* where;
+        float fromFoot;  // units under the window's foot
+        int result;
+    } spots[] = {{"on the last button", -5, 2}, {"three units under the window", 3, -1}};
+    for (const auto& [where, fromFoot, result] : spots) {
+        Open(MakeRef<DialogForm>(9, "Title", "One line", "One,Two,Three", true));
+        ASSERT_TRUE(CommandAt(2));
+        driver.Click({CommandAt(2)->x, (foot + fromFoot) * unit});
         driver.Step(3);
         EXPECT_EQ(DialogForm::IsEnd() ? DialogForm::GetResult() : -1, result) << where;
         if (!DialogForm::IsEnd()) PressRightSoftKey();

@@ -1105,18 +1105,21 @@ TEST_F(MachineWindows, TheCountsHandStandsWhereItsFocusIs) {
     const auto window = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2, ItemData::PRICEMODE_BUY);
     window->itemData_ = item;
     Open(window);
+    std::optional<engine::Vec2> buy;  // the middle of Buy's word
     const auto hands = [&] {
         std::vector<MediaDiagnostics::Mark> found;
         for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
             if (mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with("[finger")) {
                 found.push_back(mark);
             }
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == LT("購入する")) {
+                buy = engine::Vec2{(mark.box.left + mark.box.right) / 2, (mark.box.top + mark.box.bottom) / 2};
+            }
         }
         return found;
     };
-    const std::optional<lab::Driver::Vec2> buy = lab::Driver::FindArea(ID_DLGSEL);
-    ASSERT_TRUE(buy);
     const std::vector<MediaDiagnostics::Mark> atOpening = hands();
+    ASSERT_TRUE(buy);
     ASSERT_EQ(atOpening.size(), 1U);
     EXPECT_LT(atOpening[0].box.right, buy->x) << "the hand points at Buy from its left";
     EXPECT_GT(atOpening[0].box.bottom, buy->y);

@@ -30,7 +30,9 @@
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
 #include "game/windows/machines/development_windows.h"
+#include "game/windows/menus/new_game_window.h"
 #include "game/windows/sub_form.h"
+#include "ids/events.h"
 #include "lab/play/controls.h"
 #include "lab/play/staged_game.h"
 #include "support/easel_test.h"
@@ -440,6 +442,94 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
             lab::DiscardWindows(driver);
             driver.Step(3);
         }
+    }
+}
+
+// A control at a window's rim takes a finger's reach round it, but only up to the window's frame: a click on the floor
+// just past the frame acts on nothing in the window. The merchant's Buy and Sell reached twenty units under their
+// window, Apply in the rank goals ten, Start on the new game's form twenty, and the build list's tabs sixteen over
+// its top, and a clerk's arrows twenty and more round them. The message box's answers keep their reach far round the
+// box, as a finger's tap.
+TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
+    StartNewGame();
+    const Ref<ItemData> item = ItemData::GetShopItemList()[0];
+    const auto quantity = [&](int mode) {
+        return [&, mode] {
+            item->haveNum_ = 3;
+            const auto window = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2, mode);
+            window->itemData_ = item;
+            return Open(window);
+        };
+    };
+    const auto dealt = [&](const Ref<SubForm>&) { return item->haveNum_ != 3; };
+    const Ref<GuestData> clerk = GuestData::GetClerkList()[0];
+    int job = 0;
+    enum Side { UNDER, OVER, LEFT, RIGHT };
+    const struct Rim {
+        const char* name;
+        std::function<Ref<SubForm>()> open;
+        int kind;
+        int value;
+        Side side;
+        std::function<bool(const Ref<SubForm>&)> taken;
+        bool reachesPast = false;
+    } rims[] = {
+        {"Buy", quantity(ItemData::PRICEMODE_BUY), ID_DLGSEL, VALUE_SELECT, UNDER, dealt},
+        {"Sell", quantity(ItemData::PRICEMODE_SELL), ID_DLGSEL, VALUE_SELECT, UNDER, dealt},
+        {"Apply", [&] { return Open(MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN)); }, ID_LIST, VALUE_SELECT, UNDER,
+         [](const Ref<SubForm>&) {
+             return App().CheckAlreadyEvent(EVENT_RANKUP_YET) || App().CheckAlreadyEvent(EVENT_RANKUP_YET_REST1);
+         }},
+        {"the build list's second tab",
+         [&] {
+             App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+             return Open(MakeRef<SubForm>(TYPE_BUILD));
+         },
+         ID_DLGSEL, VALUE_BUILDCATEGORY | 1, OVER, [](const Ref<SubForm>& build) { return build->page_ == 1; }},
+        {"Start", [&] { return Open(MakeRef<SubForm>(TYPE_NEWGAME)); }, ID_SLIST, VALUE_SELECT | NewGameWindow::START,
+         UNDER, [](const Ref<SubForm>& setup) { return !IsOpen(setup) || setup->select_ == NewGameWindow::START; }},
+        {"the clerk's next job",
+         [&] {
+             job = clerk->Get_clerkWorkPolicy();
+             const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO2);
+             window->guestData_ = clerk;
+             return Open(window);
+         },
+         ID_ARROW, KEYID_RIGHT, RIGHT, [&](const Ref<SubForm>&) { return clerk->Get_clerkWorkPolicy() != job; }},
+        {"the quit question's Yes", [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); }, ID_DLGSEL,
+         VALUE_SELECT, LEFT, [](const Ref<SubForm>& quit) { return TopWindow() != quit && quit->select_ == 0; }, true},
+    };
+    const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+    for (const Rim& rim : rims) {
+        SCOPED_TRACE(rim.name);
+        {
+            const Ref<SubForm> window = rim.open();
+            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+            const std::optional<engine::Vec2> control = lab::Driver::FindArea(rim.kind, rim.value);
+            ASSERT_TRUE(control);
+            // The window's frame: the first that its form marked round the control.
+            const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
+            const auto frame = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+                return mark.kind == MediaDiagnostics::Mark::Kind::Frame && mark.form == top &&
+                       mark.box.left <= control->x && control->x <= mark.box.right && mark.box.top <= control->y &&
+                       control->y <= mark.box.bottom;
+            });
+            ASSERT_NE(frame, marks.end());
+            const float y = rim.side == UNDER ? frame->box.bottom + 3 * unit : frame->box.top - 3 * unit;
+            const float x = rim.side == LEFT ? frame->box.left - 3 * unit : frame->box.right + 3 * unit;
+            driver.Click(rim.side == LEFT || rim.side == RIGHT ? engine::Vec2{x, control->y}
+                                                               : engine::Vec2{control->x, y});
+            driver.Step(3);
+            EXPECT_EQ(rim.taken(window), rim.reachesPast) << "a click three units past the frame";
+            lab::DiscardWindows(driver);
+            driver.Step(3);
+        }
+        const Ref<SubForm> window = rim.open();
+        ASSERT_TRUE(driver.ClickArea(rim.kind, rim.value));
+        driver.Step(3);
+        EXPECT_TRUE(rim.taken(window)) << "a click on the control";
+        lab::DiscardWindows(driver);
+        driver.Step(3);
     }
 }
 

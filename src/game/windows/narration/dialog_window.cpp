@@ -104,16 +104,19 @@ void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
         const bool lit = i == window.select_;
         if (lit) g.FillRect(left, kTop, width, kHeight, SC_WINDOW_SELECT);
         g.DrawString(selectButtons_[i], left + width / 2, kTop + 3, Graphics::ANCHOR_CENTER, SC_WINDOW_BLACK);
+        // The answers reach far past the box's frame, as a finger's tap.
         if (count == 1) {
             GameView::GetInstance().AddTouch(g, ID_DLGSEL, left - kReach, kTop - kReach, width + 2 * kReach,
-                                             kHeight + 2 * kReach, VALUE_SELECT | i);
+                                             kHeight + 2 * kReach, VALUE_SELECT | i,
+                                             TouchOption::Create(TouchOption::FLAG_REACHES_PAST_FRAME));
             continue;
         }
         // An answer that is not lit shows its word alone, without the plate as wide as the widest word's: it takes
         // the plate that its own word would have.
         const int shown = lit ? width : g.GetFont().StringWidth(selectButtons_[i]) + 12;
-        GameView::GetInstance().AddTouch(g, ID_DLGSEL, left + (width - shown) / 2, kTop, shown, kHeight,
-                                         VALUE_SELECT | i, PairedButtonTouch(SideInRow(i, count), kReach));
+        GameView::GetInstance().AddTouch(
+            g, ID_DLGSEL, left + (width - shown) / 2, kTop, shown, kHeight, VALUE_SELECT | i,
+            PairedButtonTouch(SideInRow(i, count), kReach, TouchOption::FLAG_REACHES_PAST_FRAME));
     }
 }
 

@@ -240,9 +240,12 @@ void DrawSlotArrows(Graphics& g, int y, int frame) {
     const int bounce = static_cast<int>(GameUtil::GetParabolaValue(2, 16, frame % 16));
     // The view paints an arrow button itself, and takes its side from the small arrows' frames: 0 left, 1 right.
     const Ref<Seb> arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW00);
+    // They stand so near the window's sides that their reach runs past its frame, and keeps doing so: a click just
+    // beside the window turns the fighter, shown at once in the slot, and spends nothing.
     const auto draw = [&](int x, int picture, int key) {
-        GameView::GetInstance().AddTouch(g, ID_ARROW, x, y, arrows, picture, key,
-                                         TouchOption::Create()->Margin(10, 10, 10, 10));
+        GameView::GetInstance().AddTouch(
+            g, ID_ARROW, x, y, arrows, picture, key,
+            TouchOption::Create(TouchOption::FLAG_REACHES_PAST_FRAME)->Margin(10, 10, 10, 10));
     };
     draw(27 - bounce, 0, KEYID_LEFT);
     draw(214 + bounce, 1, KEYID_RIGHT);

@@ -19,6 +19,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/main.h"
 #include "game/app/translate.h"
+#include "game/screens/game_pad.h"
 #include "game/screens/game_view.h"
 #include "game/screens/touch_effect_manager.h"
 #include "game/services/migration.h"
@@ -51,10 +52,13 @@ bool CutsAcross(const RectangleF& cover, const RectangleF& piece) {
 
 }  // namespace
 
-// The notices, the touch effects, the migration under way, the ranking's last error, the camera's cursor and the form
-// last seen on top are the game's for as long as the process lives; a process of its own starts with none of them.
+// The notices, the touch effects, the migration under way, the ranking's last error, the camera's cursor, the form
+// last seen on top and the pad's latest click on a corner are the game's for as long as the process lives; a process of
+// its own starts with none of them. Each run starts its clock at the same moment, so a corner clicked in the run before
+// would pass for one clicked a moment ago, and hold the corner as after the first click of a double click.
 GameTest::GameTest(lab::DriverOptions options) : driver(InFolder(std::move(options), folder)) {
     FormManager::GetInstance().ForgetLastTop();
+    GamePad::GetInstance().ForgetCornerClick();
     ClearPopupMessages();
     Migration::Forget();
     RankingForm::Forget();

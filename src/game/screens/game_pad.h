@@ -80,6 +80,8 @@ public:
     // Whether the latest press went down where a soft key shows nothing: on its blank plate over the view, which takes
     // it and does nothing, or on the strip below the view, off its keys.
     bool WasLatestPressOnABlankKey();
+    // Forgets the latest click on a corner, for a run that follows another in the same process.
+    void ForgetCornerClick() { cornerClick_ = {}; }
     // Draws and registers one button; `value` is its key.
     void AddTouch(Graphics& g, int x, int y, int id, int value = 0, bool enable = true);
     static void DrawImage(Graphics& g, float x, float y, int tex);

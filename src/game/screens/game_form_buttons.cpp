@@ -45,12 +45,15 @@ Rect Bounds(int seb) {
 std::optional<Rect> SystemButtonArea(const ButtonArgs& args) {
     switch (args.kind) {
         case GameForm::BUTTON_BUILD: {
+            // The buttons stand on the floor, where a click beside them slides the view to that tile: each takes
+            // only its picture and a unit round it. A wide margin round OK placed the machine and paid for a click
+            // on the floor beside it.
+            constexpr int kReach = 1;
             const Rect r = Bounds(RESPLAZMORA_SEB_MAIN_BUILDBUTTON);
-            const Rect area(r.X - 7, r.Y - 15, r.Width / 2 + 15, r.Height / 2 + 30);
+            const Rect area(r.X - kReach, r.Y - kReach, r.Width / 2 + 2 * kReach, r.Height / 2 + 2 * kReach);
             if (!args.paired) return area;
-            // Rotate stands left of OK with a narrow gap between them, and each area's margin reached over the gap
-            // into the other's: a click between the two pictures went to OK and bought the machine. Beside each
-            // other, the areas end at the pictures' facing edges, so a click in the gap takes neither.
+            // Rotate stands left of OK with a narrow gap between them: beside each other, the areas end at the
+            // pictures' facing edges, so a click in the gap takes neither.
             const bool decide = args.value == 1;
             const int left = decide ? r.X : area.X;
             const int right = decide ? area.Right() : r.X + r.Width / 2;

@@ -33,6 +33,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/list_cursor.h"
 #include "ids/events.h"
+#include "ids/plazmora.h"
 #include "ids/sound.h"
 #include "lab/play/looks.h"
 #include "support/comma_columns.h"
@@ -1391,6 +1392,44 @@ TEST_F(BuildModeTest, ADragLetGoOnTheMachineBeingPlacedOrOverOkPlacesNothing) {
         EXPECT_FALSE(TopWindow()) << TopKind();
         EXPECT_EQ(static_cast<bool>(MachineAt(tile)), gesture.places);
         EXPECT_EQ(Spent(), gesture.places ? GameData::buildGameData->Get_buildCost() : 0);
+    }
+}
+
+// OK stands on the floor: it takes its plate and a unit round it, and a click on the floor a few units beside it
+// slides the view there and buys nothing.
+TEST_F(BuildModeTest, OkTakesItsPlateAndAClickOnTheFloorBesideItBuysNothing) {
+    const Rect picture = App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MAIN_BUILDBUTTON)->GetBoundingRect();
+    // Drawn at half size.
+    const float halfWidth = picture.Width / 4.0f;
+    const float halfHeight = picture.Height / 4.0f;
+    const struct {
+        const char* what;
+        float dx, dy;
+        bool places;
+    } spots[] = {
+        {"the floor right of the plate", halfWidth + 3, 0, false},
+        {"the floor above the plate", 0, -halfHeight - 4, false},
+        {"the floor under the plate", 0, halfHeight + 4, false},
+        {"the plate", 0, 0, true},
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+        const engine::Bitmap screen = driver.Screenshot();
+        const engine::Vec2 middle{screen.width / 2.0f, screen.height / 2.0f};
+        const float unit = std::min(screen.width, screen.height) / 240.0f;
+        for (const auto& spot : spots) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", " << spot.what);
+            const Point tile = PutAFreeTileUnder(middle);
+            App().save_->lngs[SAVEL_MONEY] = kMoney;
+            const std::optional<engine::Vec2> ok = lab::Driver::FindArea(ID_KEYCLICK, KEYID_SELECT);
+            ASSERT_TRUE(ok);
+            driver.Click({ok->x + spot.dx * unit, ok->y + spot.dy * unit});
+            driver.Step(60);
+            EXPECT_EQ(static_cast<bool>(MachineAt(tile)), spot.places);
+            EXPECT_EQ(Spent(), spot.places ? GameData::buildGameData->Get_buildCost() : 0);
+        }
     }
 }
 

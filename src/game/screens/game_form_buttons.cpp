@@ -45,19 +45,11 @@ Rect Bounds(int seb) {
 std::optional<Rect> SystemButtonArea(const ButtonArgs& args) {
     switch (args.kind) {
         case GameForm::BUTTON_BUILD: {
-            // The buttons stand on the floor, where a click beside them slides the view to that tile: each takes
-            // only its picture and a unit round it. A wide margin round OK placed the machine and paid for a click
-            // on the floor beside it.
-            constexpr int kReach = 1;
+            // Rotate and OK stand on the floor, where a click beside them slides the view to that tile: each takes
+            // its picture and no more. A margin round them reached over the floor, and a click there bought a
+            // machine the player never chose; nor does either reach over the narrow gap between them.
             const Rect r = Bounds(RESPLAZMORA_SEB_MAIN_BUILDBUTTON);
-            const Rect area(r.X - kReach, r.Y - kReach, r.Width / 2 + 2 * kReach, r.Height / 2 + 2 * kReach);
-            if (!args.paired) return area;
-            // Rotate stands left of OK with a narrow gap between them: beside each other, the areas end at the
-            // pictures' facing edges, so a click in the gap takes neither.
-            const bool decide = args.value == 1;
-            const int left = decide ? r.X : area.X;
-            const int right = decide ? area.Right() : r.X + r.Width / 2;
-            return Rect(left, area.Y, right - left, area.Height);
+            return Rect(r.X, r.Y, r.Width / 2, r.Height / 2);
         }
         case GameForm::BUTTON_LABEL:
         case GameForm::BUTTON_INVISIBLE: {

@@ -62,7 +62,7 @@ protected:
         driver.Step(2);
     }
 
-    // The first tiles of two free tiles side by side.
+    // Each free tile with a free tile right of it, from the floor's last row up.
     static std::vector<Point> FreeTiles() {
         const auto isFree = [](int x, int y) { return Form().ChBuild(x, y, GameData::TBMODE_B_TENANT, false); };
         std::vector<Point> tiles;
@@ -1432,6 +1432,9 @@ TEST_F(BuildModeTest, OkTakesItsPlateAndAClickOnTheFloorBesideItBuysNothing) {
         // The picture's last rows are clear: the plate ends a unit above them.
         {"just under the plate's picture", 0, halfHeight + 0.5f, false},
         {"the plate", 0, 0, true},
+        // The plate's outline runs down the picture's first and last columns: a click on it is OK.
+        {"the plate's left edge", -halfWidth + 0.5f, 0, true},
+        {"the plate's right edge", halfWidth - 0.5f, 0, true},
     };
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);

@@ -233,9 +233,8 @@ void GameForm::Draw_buildObj_notScale(Graphics& g) {
     const int y = BuildButtonsY();
     const auto button = [&](int dx, int keyId) {
         const int x = VIEW_W / 2 + dx;
-        const std::optional<Rect> area =
-            systemButton_.Draw(g, x, y, GetTouchCommand_click(keyId, false, false, true),
-                               {.kind = BUTTON_BUILD, .value = keyId == KEYID_SELECT, .paired = CanRotate()});
+        const std::optional<Rect> area = systemButton_.Draw(g, x, y, GetTouchCommand_click(keyId, false, false, true),
+                                                            {.kind = BUTTON_BUILD, .value = keyId == KEYID_SELECT});
         return area ? Rect(area->X + x, area->Y + y, area->Width, area->Height) : Rect();
     };
     buildButtonsGap_ = {};

@@ -45,16 +45,11 @@ Rect Bounds(int seb) {
 std::optional<Rect> SystemButtonArea(const ButtonArgs& args) {
     switch (args.kind) {
         case GameForm::BUTTON_BUILD: {
+            // Rotate and OK stand on the floor, where a click beside them slides the view to that tile: each takes
+            // its picture and no more. A margin round them reached over the floor, and a click there bought a
+            // machine the player never chose; nor does either reach over the narrow gap between them.
             const Rect r = Bounds(RESPLAZMORA_SEB_MAIN_BUILDBUTTON);
-            const Rect area(r.X - 7, r.Y - 15, r.Width / 2 + 15, r.Height / 2 + 30);
-            if (!args.paired) return area;
-            // Rotate stands left of OK with a narrow gap between them, and each area's margin reached over the gap
-            // into the other's: a click between the two pictures went to OK and bought the machine. Beside each
-            // other, the areas end at the pictures' facing edges, so a click in the gap takes neither.
-            const bool decide = args.value == 1;
-            const int left = decide ? r.X : area.X;
-            const int right = decide ? area.Right() : r.X + r.Width / 2;
-            return Rect(left, area.Y, right - left, area.Height);
+            return Rect(r.X, r.Y, r.Width / 2, r.Height / 2);
         }
         case GameForm::BUTTON_LABEL:
         case GameForm::BUTTON_INVISIBLE: {

@@ -50,8 +50,6 @@ struct ButtonArgs {
     String label = nullptr;
     int width = 0;
     int image = 0;
-    // A button with its neighbour beside it: its area stops at its picture's edge on that side.
-    bool paired = false;
 };
 
 class MyFormBase : public FormBase, public FormText {

@@ -33,6 +33,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/list_cursor.h"
 #include "ids/events.h"
+#include "ids/plazmora.h"
 #include "ids/sound.h"
 #include "lab/play/looks.h"
 #include "support/comma_columns.h"
@@ -61,15 +62,21 @@ protected:
         driver.Step(2);
     }
 
-    // The first of two free tiles side by side.
-    static Point FreeTile() {
+    // Each free tile with a free tile right of it, from the floor's last row up.
+    static std::vector<Point> FreeTiles() {
         const auto isFree = [](int x, int y) { return Form().ChBuild(x, y, GameData::TBMODE_B_TENANT, false); };
+        std::vector<Point> tiles;
         for (int y = Map::MAPCHIP_HNUM - 1; y >= 0; --y) {
             for (int x = 0; x < Map::MAPCHIP_WNUM; ++x) {
-                if (isFree(x, y) && isFree(x + 1, y)) return {x, y};
+                if (isFree(x, y) && isFree(x + 1, y)) tiles.push_back({x, y});
             }
         }
-        throw std::runtime_error("The store is full");
+        return tiles;
+    }
+    static Point FreeTile() {
+        const std::vector<Point> tiles = FreeTiles();
+        if (tiles.empty()) throw std::runtime_error("The store is full");
+        return tiles.front();
     }
 
     void SelectAt(Point tile) {
@@ -82,23 +89,36 @@ protected:
 
     static Ref<GameMachine> MachineAt(Point tile) { return Map::Get_mapchip(tile)->GetGameMachine(); }
 
-    // Puts a free tile's middle under `spot`, in pixels of the screenshot, and the cursor on it; that tile.
-    Point PutAFreeTileUnder(engine::Vec2 spot) {
+    // How far `spot`, in pixels of the screenshot, stands from the view's middle, in map units (y down).
+    static Point FromTheViewsMiddle(engine::Vec2 spot) {
         const GameView& view = GameView::GetInstance();
         const TouchPosition origin = view.LocalTouchToScreen(0, 0);
         const TouchPosition far = view.LocalTouchToScreen(view.GetGameWidth(), view.GetGameHeight());
         const float local[] = {(spot.x - origin.x) * view.GetGameWidth() / (far.x - origin.x),
                                (spot.y - origin.y) * view.GetGameHeight() / (far.y - origin.y)};
         const int scale = Form().GetScale();
-        const int fromMiddle[] = {(static_cast<int>(local[0]) - view.GetGameWidth() / 2) * 100 / scale,
-                                  (static_cast<int>(local[1]) - view.GetGameHeight() / 2) * 100 / scale};
-        const Point tile = FreeTile();
-        const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
-        GameForm::SetCameraPosition(centre.X - fromMiddle[0], centre.Y + fromMiddle[1]);
-        GameForm::SetCursorPosition(centre.X, centre.Y);
-        Camera::GetInstance().subGameMachine_ = nullptr;
-        driver.Step(2);
-        return tile;
+        return {(static_cast<int>(local[0]) - view.GetGameWidth() / 2) * 100 / scale,
+                (static_cast<int>(local[1]) - view.GetGameHeight() / 2) * 100 / scale};
+    }
+
+    // Puts a free tile's middle under `spot`, in pixels of the screenshot, and the cursor on it; that tile. The view
+    // stops short of the floor's edges, so a tile near one may not come under a spot off the view's middle: the next
+    // free tile is taken then.
+    Point PutAFreeTileUnder(engine::Vec2 spot) {
+        const Point fromMiddle = FromTheViewsMiddle(spot);
+        Camera& camera = Camera::GetInstance();
+        for (const Point& tile : FreeTiles()) {
+            const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+            GameForm::SetCameraPosition(centre.X - fromMiddle.X, centre.Y + fromMiddle.Y);
+            camera.SetCameraRect();
+            const Point view = Camera::Truncate(Camera::pos);
+            if (Camera::ConvertScreenToAddress({view.X + fromMiddle.X, view.Y - fromMiddle.Y}) != tile) continue;
+            GameForm::SetCursorPosition(centre.X, centre.Y);
+            camera.subGameMachine_ = nullptr;
+            driver.Step(2);
+            return tile;
+        }
+        throw std::runtime_error("No free tile comes under the spot");
     }
     static std::int64_t Spent() { return kMoney - App().GetMoney(); }
 
@@ -1391,6 +1411,49 @@ TEST_F(BuildModeTest, ADragLetGoOnTheMachineBeingPlacedOrOverOkPlacesNothing) {
         EXPECT_FALSE(TopWindow()) << TopKind();
         EXPECT_EQ(static_cast<bool>(MachineAt(tile)), gesture.places);
         EXPECT_EQ(Spent(), gesture.places ? GameData::buildGameData->Get_buildCost() : 0);
+    }
+}
+
+// OK stands on the floor: it takes its plate and no more, and a click on the floor beside it, even a few pixels off,
+// slides the view there and buys nothing.
+TEST_F(BuildModeTest, OkTakesItsPlateAndAClickOnTheFloorBesideItBuysNothing) {
+    const Rect picture = App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MAIN_BUILDBUTTON)->GetBoundingRect();
+    // Drawn at half size.
+    const float halfWidth = picture.Width / 4.0f;
+    const float halfHeight = picture.Height / 4.0f;
+    const struct {
+        const char* what;
+        float dx, dy;
+        bool places;
+    } spots[] = {
+        {"the floor right of the plate", halfWidth + 3, 0, false},
+        {"the floor above the plate", 0, -halfHeight - 4, false},
+        {"the floor under the plate", 0, halfHeight + 4, false},
+        // The picture's last rows are clear: the plate ends a unit above them.
+        {"just under the plate's picture", 0, halfHeight + 0.5f, false},
+        {"the plate", 0, 0, true},
+        // The plate's outline runs down the picture's first and last columns: a click on it is OK.
+        {"the plate's left edge", -halfWidth + 0.5f, 0, true},
+        {"the plate's right edge", halfWidth - 0.5f, 0, true},
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+        const engine::Bitmap screen = driver.Screenshot();
+        const engine::Vec2 middle{screen.width / 2.0f, screen.height / 2.0f};
+        const float unit = std::min(screen.width, screen.height) / 240.0f;
+        for (const auto& spot : spots) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", " << spot.what);
+            const Point tile = PutAFreeTileUnder(middle);
+            App().save_->lngs[SAVEL_MONEY] = kMoney;
+            const std::optional<engine::Vec2> ok = lab::Driver::FindArea(ID_KEYCLICK, KEYID_SELECT);
+            ASSERT_TRUE(ok);
+            driver.Click({ok->x + spot.dx * unit, ok->y + spot.dy * unit});
+            driver.Step(60);
+            EXPECT_EQ(static_cast<bool>(MachineAt(tile)), spot.places);
+            EXPECT_EQ(Spent(), spot.places ? GameData::buildGameData->Get_buildCost() : 0);
+        }
     }
 }
 

@@ -255,8 +255,8 @@ void GameView::DrawKind(Graphics& g, Request& request) {
         const int x = plus ? area.X + kSignInset : area.Right() - kSignInset;
         const int y = area.Center().Y;
         DrawImage(g, x, y, texture);
-        // The button runs on past its round plate, the plus twenty units past the settings window's frame: the frame
-        // is the one round the plate.
+        // The button's area runs on past its round plate, the settings' plus twenty units past its window: the window
+        // is the one found round the plate, and the reach stops at its frame.
         const RectF plate = GetImageRect(texture);
         request.drawn = Rect(RectF(x + plate.X, y + plate.Y, plate.Width, plate.Height));
     }

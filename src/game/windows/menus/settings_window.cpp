@@ -94,8 +94,8 @@ struct RowView {
                                          option->ExtendValues(VALUE_SELECT | row));
     }
 
-    // The row's left part, up to its name's end, chooses the row; it stops at the window's frame, for a click on the
-    // floor beside the window chose the row under it.
+    // The row's left part, up to 40 units into the box, chooses the row. It starts at the window's frame, not far left
+    // of it: a click on the floor beside the window is no row.
     void DrawName() const {
         constexpr int kFarLeft = -120;
         const Setting& setting = kSettings[row];
@@ -135,7 +135,8 @@ struct RowView {
 
             const int value = SubForm::Tv(kSettings[row].type, ToStoredValue(row, option));
             if (option == 1) {
-                // The second option reaches right to the window's frame: the floor beside the window is no option.
+                // The second option is a box wide and so runs far past the window's right side: it stops at the
+                // frame, for the floor beside the window is no option.
                 const int from = first + half - 2;
                 AddTouch(ID_KEYDOWN, from, std::min(SubForm::BOX_SIZE, frameRight - from), value);
             } else if (!disabled) {

@@ -212,6 +212,7 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, cons
 Ref<TouchComponent> GameView::_addTouch(Graphics* g, int kind, int x, int y, int w, int h, int value,
                                         Ref<TouchOption> option, std::optional<Rect> drawn) {
     Request request{kind, {x, y, w, h}, value, std::move(option), {}};
+    request.drawn = drawn;
     if (kind == ID_DLGCMD) request.AddFlag(TouchOption::FLAG_SAME_ID | TouchOption::FLAG_TOUCH_LIGHT);
     if (g) {
         request.origin = {g->GetOriginX(), g->GetOriginY()};
@@ -225,14 +226,13 @@ Ref<TouchComponent> GameView::_addTouch(Graphics* g, int kind, int x, int y, int
     if (!g) return Register(request, scaleRatio_);
 
     if (StaysInItsWindow(kind) && !request.Has(TouchOption::FLAG_REACHES_PAST_FRAME))
-        request.window = WindowFrameAround(*g, drawn.value_or(request.area));
-    for (std::optional<Rect>* rect : {&request.window, &drawn}) {
+        request.window = WindowFrameAround(*g, request.drawn.value_or(request.area));
+    for (std::optional<Rect>* rect : {&request.window, &request.drawn}) {
         if (*rect) {
             (*rect)->X += request.origin.X;
             (*rect)->Y += request.origin.Y;
         }
     }
-    request.drawn = drawn;
     request.area.X += request.origin.X;
     request.area.Y += request.origin.Y;
     g->PushOrigin(0, 0, false);
@@ -248,11 +248,17 @@ void GameView::DrawKind(Graphics& g, Request& request) {
         DrawScrollBarKind(g, request);
     } else if (request.kind == ID_TRACKBAR) {
         area = DrawTrackBar(g, area, Get(request.value), request.option->dragCell.value().xcells);
-    } else if (request.kind == ID_PLUS) {
-        DrawImage(g, area.X + kSignInset, area.Center().Y, CheckTouch(ID_PLUS, request.value) ? TEX_PLUS_L : TEX_PLUS);
-    } else if (request.kind == ID_MINUS) {
-        DrawImage(g, area.Right() - kSignInset, area.Center().Y,
-                  CheckTouch(ID_MINUS, request.value) ? TEX_MINUS_L : TEX_MINUS);
+    } else if (request.kind == ID_PLUS || request.kind == ID_MINUS) {
+        const bool plus = request.kind == ID_PLUS;
+        const int texture =
+            CheckTouch(request.kind, request.value) ? (plus ? TEX_PLUS_L : TEX_MINUS_L) : (plus ? TEX_PLUS : TEX_MINUS);
+        const int x = plus ? area.X + kSignInset : area.Right() - kSignInset;
+        const int y = area.Center().Y;
+        DrawImage(g, x, y, texture);
+        // The button's area runs on past its round plate, the settings' plus twenty units past its window: the window
+        // is the one found round the plate, and the reach stops at its frame.
+        const RectF plate = GetImageRect(texture);
+        request.drawn = Rect(RectF(x + plate.X, y + plate.Y, plate.Width, plate.Height));
     }
 }
 

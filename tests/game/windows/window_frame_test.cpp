@@ -31,6 +31,7 @@
 #include "game/state/user_data.h"
 #include "game/windows/machines/development_windows.h"
 #include "game/windows/menus/new_game_window.h"
+#include "game/windows/menus/settings_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "lab/play/controls.h"
@@ -448,8 +449,10 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
 // A control at a window's rim takes a finger's reach round it, but only up to the window's frame: a click on the floor
 // just past the frame acts on nothing in the window. The merchant's Buy and Sell reached twenty units under their
 // window, Apply in the rank goals ten, Start on the new game's form twenty, and the build list's tabs sixteen over
-// its top, and a clerk's arrows twenty and more round them. The message box's answers keep their reach far round the
-// box, as a finger's tap.
+// its top, and a clerk's arrows twenty and more round them. The settings' plus ran twenty units past its window, the
+// second options far right of it and the rows' names a hundred left; the build list's tabs reached over the floor
+// between their new marks, which the frame takes in. The message box's answers keep their reach far round the box, as a
+// finger's tap.
 TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     StartNewGame();
     const Ref<ItemData> item = ItemData::GetShopItemList()[0];
@@ -464,6 +467,11 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     const auto dealt = [&](const Ref<SubForm>&) { return item->haveNum_ != 3; };
     const Ref<GuestData> clerk = GuestData::GetClerkList()[0];
     int job = 0;
+    const auto settings = [&] {
+        const auto window = Open(MakeRef<SubForm>(TYPE_CONFIG));
+        window->SetTouchValue(VALUE_BGM_VOLUME, 3);
+        return window;
+    };
     enum Side { UNDER, OVER, LEFT, RIGHT };
     const struct Rim {
         const char* name;
@@ -473,6 +481,8 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         Side side;
         std::function<bool(const Ref<SubForm>&)> taken;
         bool reachesPast = false;
+        // How far past the frame the click lands; below zero, inside it.
+        float past = 3;
     } rims[] = {
         {"Buy", quantity(ItemData::PRICEMODE_BUY), ID_DLGSEL, VALUE_SELECT, UNDER, dealt},
         {"Sell", quantity(ItemData::PRICEMODE_SELL), ID_DLGSEL, VALUE_SELECT, UNDER, dealt},
@@ -486,6 +496,13 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
              return Open(MakeRef<SubForm>(TYPE_BUILD));
          },
          ID_DLGSEL, VALUE_BUILDCATEGORY | 1, OVER, [](const Ref<SubForm>& build) { return build->page_ == 1; }},
+        {"the build list's second tab, from the floor between the new marks",
+         [&] {
+             App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+             return Open(MakeRef<SubForm>(TYPE_BUILD));
+         },
+         ID_DLGSEL, VALUE_BUILDCATEGORY | 1, OVER, [](const Ref<SubForm>& build) { return build->page_ == 1; }, false,
+         -2},
         {"Start", [&] { return Open(MakeRef<SubForm>(TYPE_NEWGAME)); }, ID_SLIST, VALUE_SELECT | NewGameWindow::START,
          UNDER, [](const Ref<SubForm>& setup) { return !IsOpen(setup) || setup->select_ == NewGameWindow::START; }},
         {"the clerk's next job",
@@ -496,6 +513,12 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
              return Open(window);
          },
          ID_ARROW, KEYID_RIGHT, RIGHT, [&](const Ref<SubForm>&) { return clerk->Get_clerkWorkPolicy() != job; }},
+        {"the music's plus", settings, ID_PLUS, VALUE_KEY | KEYID_RIGHT, RIGHT,
+         [](const Ref<SubForm>& window) { return window->GetTouchValue(VALUE_BGM_VOLUME, 0) != 3; }},
+        {"the speed's Normal", settings, ID_KEYDOWN, SubForm::Tv(VALUE_GAMESPEED, 1), RIGHT,
+         [](const Ref<SubForm>& window) { return window->select_ == SettingsWindow::CONFIG_SPEED; }},
+        {"the sound's name", settings, ID_KEYDOWN, VALUE_SELECT | SettingsWindow::CONFIG_SE, LEFT,
+         [](const Ref<SubForm>& window) { return window->select_ == SettingsWindow::CONFIG_SE; }},
         {"the quit question's Yes", [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); }, ID_DLGSEL,
          VALUE_SELECT, LEFT, [](const Ref<SubForm>& quit) { return TopWindow() != quit && quit->select_ == 0; }, true},
     };
@@ -515,12 +538,13 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
                        control->y <= mark.box.bottom;
             });
             ASSERT_NE(frame, marks.end());
-            const float y = rim.side == UNDER ? frame->box.bottom + 3 * unit : frame->box.top - 3 * unit;
-            const float x = rim.side == LEFT ? frame->box.left - 3 * unit : frame->box.right + 3 * unit;
+            const float past = rim.past * unit;
+            const float y = rim.side == UNDER ? frame->box.bottom + past : frame->box.top - past;
+            const float x = rim.side == LEFT ? frame->box.left - past : frame->box.right + past;
             driver.Click(rim.side == LEFT || rim.side == RIGHT ? engine::Vec2{x, control->y}
                                                                : engine::Vec2{control->x, y});
             driver.Step(3);
-            EXPECT_EQ(rim.taken(window), rim.reachesPast) << "a click three units past the frame";
+            EXPECT_EQ(rim.taken(window), rim.reachesPast) << "a click " << rim.past << " units past the frame";
             lab::DiscardWindows(driver);
             driver.Step(3);
         }

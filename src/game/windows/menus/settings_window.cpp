@@ -1,5 +1,7 @@
 #include "game/windows/menus/settings_window.h"
 
+#include <algorithm>
+
 #include "framework/app/application.h"
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/graphics.h"
@@ -79,6 +81,9 @@ struct RowView {
     SubForm& window;
     Graphics& g;
     int row;
+    // The window's edges, then the box's.
+    int frameLeft;
+    int frameRight;
     int left;
     int right;
     int y;
@@ -89,14 +94,19 @@ struct RowView {
                                          option->ExtendValues(VALUE_SELECT | row));
     }
 
+    // The row's left part, up to 40 units into the box, chooses the row. It starts at the window's frame, not far left
+    // of it: a click on the floor beside the window is no row.
     void DrawName() const {
         constexpr int kFarLeft = -120;
         const Setting& setting = kSettings[row];
         if (row == window.select_) g.FillRect(left + 9, y - 1, Jp() ? setting.japaneseNameWidth : 56, 14, kHighlight);
         DrawLabel(g, setting.name, left + 10, y, SC_WINDOW_CHARCOAL);
-        AddTouch(ID_KEYDOWN, kFarLeft, left + 40 - kFarLeft, VALUE_SELECT | row);
+        const int from = std::max(kFarLeft, frameLeft);
+        AddTouch(ID_KEYDOWN, from, left + 40 - from, VALUE_SELECT | row);
     }
 
+    // The minus and the plus are buttons 55 wide, as the layout sets, round plates drawn at their inner ends: the minus
+    // takes the step's number to its left and the gap to the track, the plus the room to its right up to the frame.
     void DrawVolume() const {
         constexpr int kButtonWidth = 55;
         g.DrawString(Concat(GetOption(window, row)), left + 63, y, Graphics::ANCHOR_RIGHT, SC_WINDOW_CHARCOAL);
@@ -125,7 +135,10 @@ struct RowView {
 
             const int value = SubForm::Tv(kSettings[row].type, ToStoredValue(row, option));
             if (option == 1) {
-                AddTouch(ID_KEYDOWN, first + half - 2, SubForm::BOX_SIZE, value);
+                // The second option is a box wide and so runs far past the window's right side: it stops at the
+                // frame, for the floor beside the window is no option.
+                const int from = first + half - 2;
+                AddTouch(ID_KEYDOWN, from, std::min(SubForm::BOX_SIZE, frameRight - from), value);
             } else if (!disabled) {
                 // A locked Fast takes no touch at all, not even as the row's choice: its reason is the red line under
                 // the box, shown once the Speed row is chosen by its name, by Normal or by the keys.
@@ -171,6 +184,8 @@ void SettingsWindow::Draw(SubForm& window, Graphics& g) {
         const RowView view{window,
                            g,
                            row,
+                           frame[SubForm::WNDRET_LEFT],
+                           frame[SubForm::WNDRET_RIGHT],
                            left,
                            frame[SubForm::WNDRET_BOX_RIGHT],
                            frame[SubForm::WNDRET_BOX_TOP] + 10 + kRowHeight * row};

@@ -137,7 +137,9 @@ void DrawWorkField(Graphics& g, const GuestData& clerk) {
     const Ref<Seb>& arrows = common->GetSeb(RESCOM_SEB_ARROW00);
     GameView& view = GameView::GetInstance();
     DrawFittedString(g, LT("主な仕事"), 48, 199, 52);
-    view.AddTouch(g, ID_RECT, kLeft, 198, kFieldWidth, 16, kFocus, TouchOption::Create()->Margin(20, 20, 10, 10));
+    // The arrows' reach is the layout's, wide for a finger: the left one takes the label "Main job" too, the right
+    // one the room beside it, both up to the window's frame and no further.
+    view.AddTouch(g, ID_RECT, kLeft, 197, kFieldWidth, 16, kFocus, TouchOption::Create()->Margin(20, 20, 10, 10));
     view.AddTouch(g, ID_ARROW, 106, 206, arrows, 0, KEYID_LEFT,
                   TouchOption::Create()->Margin(30, 5, 20, 20)->ExtendValues(kFocus));
     view.AddTouch(g, ID_ARROW, 197, 206, arrows, 1, KEYID_RIGHT,

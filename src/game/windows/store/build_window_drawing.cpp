@@ -72,8 +72,10 @@ void DrawTab(const SubForm& window, Graphics& g, int x, int y, int tab) {
     DrawLabel(g, kTabNames[tab], x + 33, y + (kWindowFontSize - g.GetFont().GetHeight()) / 2 + 4,
               chosen ? SC_BUILD_TAB_SELECT : SC_BUILD_TAB_NOTSELECT, Graphics::ANCHOR_CENTER);
     if (UserData::isBuildNew[tab]) Draw_newMark(g, x - 2, y - kNewMarkRise, window.frame2_);
+    // A tab takes its plate and a unit over it, no more: the window's frame starts five units higher to take in the
+    // new marks, and a reach up to it would take a click on the floor between them.
     GameView::GetInstance().AddTouch(g, ID_DLGSEL, x, y, 54, 20, VALUE_BUILDCATEGORY | tab,
-                                     TouchOption::Create()->Margin(2, 2, 16, 0));
+                                     TouchOption::Create()->Margin(2, 2, 1, 0));
 }
 
 void DrawRow(Graphics& g, int x, int y, const GameData& row) {

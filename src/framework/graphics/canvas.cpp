@@ -97,8 +97,11 @@ void Canvas::Init() {
 }
 
 Graphics* Canvas::BeginPaint(Graphics* g, int meshId) {
-    if (!g) g = OpenOwnContext();
-    if (!g) return nullptr;
+    if (!g) {
+        g = OpenOwnContext();
+        if (!g) return nullptr;
+        g->BeginPaintFrames();
+    }
     g->BeginMeshes(meshId);
     return PrepareContext(*g, meshId);
 }

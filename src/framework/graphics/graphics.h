@@ -287,6 +287,15 @@ public:
     void ForgetFrames() {
         markedFrames_.clear();
         formFramesFrom_ = 0;
+        forgotInPaint_ = true;
+    }
+    // At the start of a paint of the screen: a screen that forgot the frames in the course of the last paint keeps
+    // what was marked after that, to learn what the forms over it covered; otherwise the paint starts with none. On the
+    // title, or under a window that hides the floor, nothing forgets them, and once the store was full the windows'
+    // frames went unmarked and their controls reached past them.
+    void BeginPaintFrames() {
+        if (!forgotInPaint_) ForgetFrames();
+        forgotInPaint_ = false;
     }
     // The frames that the form now drawing marked itself, the first (its window's, as a rule) first.
     void StartFormFrames() { formFramesFrom_ = markedFrames_.size(); }
@@ -571,6 +580,7 @@ private:
     std::vector<StackState> stackState_;
     std::vector<RectangleF> markedFrames_;
     std::size_t formFramesFrom_ = 0;
+    bool forgotInPaint_ = false;
 
     RenderMode renderMode_;
     BlendMode blend_;

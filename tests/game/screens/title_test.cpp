@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -41,6 +42,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
+#include "game/windows/menus/new_game_window.h"
 #include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/title.h"
@@ -179,6 +181,34 @@ TEST_F(TitleTest, TheFirstBootLoadsEverythingAndAnEmptySlotLeadsToANewGame) {
     Play(20);
     EXPECT_TRUE(GameForm::GetInstance().IsTopFormMain());
     EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+// The new game's form cuts its Start at its frame however long the title has stood: the screen's frames were never
+// forgotten on the title, so once its paints had filled their store no window's frame was marked, and a click on the
+// street under the form chose Start and began the game.
+TEST_F(TitleTest, TheNewGamesStartTakesNoClickUnderItsFormAfterTheTitleHasStoodAWhile) {
+    Boot();
+    ChooseFirstSlot();
+    ASSERT_EQ(TopWindow()->type_, TYPE_NEWGAME);
+    driver.Step(10 * BASE_FRAMERATE);
+    const Ref<SubForm> setup = TopWindow();
+    const std::optional<engine::Vec2> start = driver.FindArea(ID_SLIST, VALUE_SELECT | NewGameWindow::START);
+    ASSERT_TRUE(start);
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
+    const auto frame = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Frame && mark.form == top && mark.box.top <= start->y &&
+               start->y <= mark.box.bottom;
+    });
+    ASSERT_NE(frame, marks.end());
+    const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+    driver.Click({start->x, frame->box.bottom + 3 * unit});
+    driver.Step(3);
+    EXPECT_NE(setup->select_, NewGameWindow::START) << "a click three units under the form";
+    EXPECT_EQ(setup->page_, NewGameWindow::SETTING_UP);
+    ASSERT_TRUE(driver.ClickArea(ID_SLIST, VALUE_SELECT | NewGameWindow::START));
+    driver.Step(3);
+    EXPECT_EQ(setup->select_, NewGameWindow::START) << "a click on Start";
 }
 
 // The carry-over question answers Yes or No by its buttons, and either goes on to the set-up; Back leaves it for the

@@ -881,6 +881,34 @@ TEST_F(MachineWindows, TheCranesButtonsStandInsideTheWindowsFoot) {
     }
 }
 
+// The crane's two buttons take a click on their plates and a unit round them, but none in the gap between them: each
+// reached thirty units towards the other, so that a click on the empty foot between them opened the prizes.
+TEST_F(MachineWindows, AClickBetweenACranesButtonsTakesNeither) {
+    const Ref<GameMachine> crane = BuildCrane();
+    ASSERT_TRUE(crane);
+    enum Outcome { NEITHER, PRIZE, ITEM };
+    const struct {
+        const char* where;
+        float fromPrize;  // units right of the prize's plate, or
+        float fromItem;   // left of the item's plate, when the first is 0
+        Outcome outcome;
+    } spots[] = {{"on the prize", -2, 0, PRIZE},
+                 {"past the prize's unit", 2, 0, NEITHER},
+                 {"in the gap's middle", 0, 0, NEITHER},
+                 {"short of the item's unit", 0, 2, NEITHER},
+                 {"on the item", 0, -2, ITEM}};
+    for (const auto& [where, fromPrize, fromItem, outcome] : spots) {
+        const Ref<SubForm> info = OpenOn(TYPE_TENANT_INFO_NEWVER, crane);
+        driver.Step(3);
+        driver.Click(SpotBetweenPlates(SettledFrameMarks(), "景品変更", "ｱｲﾃﾑを使う", fromPrize, fromItem));
+        driver.Step(3);
+        const Outcome taken = TopWindow() == info ? NEITHER : (info->select_ == 0 ? PRIZE : ITEM);
+        EXPECT_EQ(taken, outcome) << where;
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+    }
+}
+
 // On a crane's top page the arrows move between its two buttons, and Enter opens the one chosen. Opened from the
 // floor, with no machines to go through, they go round; opened from a list, the keyboard's walk on past the outer
 // button to the next machine, while the title's arrows, which press the same keys for a click, go there at once.

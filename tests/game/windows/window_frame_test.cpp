@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/bitmap.h"
+#include "framework/base/point.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/media_diagnostics.h"
@@ -26,6 +27,7 @@
 #include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/tournament_data.h"
+#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
@@ -40,6 +42,16 @@
 
 namespace brix::game {
 namespace {
+
+// A prize crane built on the floor's front row.
+Ref<GameMachine> BuildCrane() {
+    for (const Ref<GameData>& game : AppData::GetInstance().gameData_) {
+        if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
+        const Point address = GameForm::inStoreLeftTopAddress;
+        return GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
+    }
+    return nullptr;
+}
 
 class WindowTest : public test::GameTest {
 protected:
@@ -448,8 +460,9 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
 // A control at a window's rim takes a finger's reach round it, but only up to the window's frame: a click on the floor
 // just past the frame acts on nothing in the window. The merchant's Buy and Sell reached twenty units under their
 // window, Apply in the rank goals ten, Start on the new game's form twenty, and the build list's tabs sixteen over
-// its top, and a clerk's arrows twenty and more round them. The message box's answers keep their reach far round the
-// box, as a finger's tap.
+// its top, and a clerk's arrows twenty and more round them; a crane's two buttons at the foot of its info took a click
+// thirty units under the window and beside it. The message box's answers keep their reach far round the box, as a
+// finger's tap.
 TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     StartNewGame();
     const Ref<ItemData> item = ItemData::GetShopItemList()[0];
@@ -464,6 +477,24 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     const auto dealt = [&](const Ref<SubForm>&) { return item->haveNum_ != 3; };
     const Ref<GuestData> clerk = GuestData::GetClerkList()[0];
     int job = 0;
+    const Ref<GameMachine> crane = BuildCrane();
+    ASSERT_TRUE(crane);
+    const Ref<GameMachine> game = UserData::GetInstance().gameMachineList_[0];
+    const auto machineInfo = [this](const Ref<GameMachine>& machine) {
+        return [this, machine] {
+            const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
+            window->gameMachine_ = machine;
+            window->gameData_ = machine->Get_gameData();
+            return Open(window);
+        };
+    };
+    const auto guestProfile = [this] {
+        const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
+        window->guestData_ =
+            FindRow(AppData::GetInstance().guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
+        return Open(window);
+    };
+    const auto opened = [](const Ref<SubForm>& window) { return TopWindow() != window; };
     enum Side { UNDER, OVER, LEFT, RIGHT };
     const struct Rim {
         const char* name;
@@ -496,6 +527,11 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
              return Open(window);
          },
          ID_ARROW, KEYID_RIGHT, RIGHT, [&](const Ref<SubForm>&) { return clerk->Get_clerkWorkPolicy() != job; }},
+        {"a crane's prize button", machineInfo(crane), ID_RECT, VALUE_SELECT | 0, UNDER, opened},
+        {"a crane's prize button, beside it", machineInfo(crane), ID_RECT, VALUE_SELECT | 0, LEFT, opened},
+        {"a crane's item button, beside it", machineInfo(crane), ID_RECT, VALUE_SELECT | 1, RIGHT, opened},
+        {"a machine's Use an Item", machineInfo(game), ID_DLGSEL, VALUE_SELECT | 0, UNDER, opened},
+        {"a guest's Prizes won", guestProfile, ID_DLGSEL, VALUE_SELECT | 0, UNDER, opened},
         {"the quit question's Yes", [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); }, ID_DLGSEL,
          VALUE_SELECT, LEFT, [](const Ref<SubForm>& quit) { return TopWindow() != quit && quit->select_ == 0; }, true},
     };
@@ -514,7 +550,7 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
                        mark.box.left <= control->x && control->x <= mark.box.right && mark.box.top <= control->y &&
                        control->y <= mark.box.bottom;
             });
-            ASSERT_NE(frame, marks.end());
+            ASSERT_NE(frame, marks.end()) << "the control's reach runs past its window";
             const float y = rim.side == UNDER ? frame->box.bottom + 3 * unit : frame->box.top - 3 * unit;
             const float x = rim.side == LEFT ? frame->box.left - 3 * unit : frame->box.right + 3 * unit;
             driver.Click(rim.side == LEFT || rim.side == RIGHT ? engine::Vec2{x, control->y}

@@ -53,6 +53,7 @@
 #include "support/easel_test.h"
 #include "support/game_test.h"
 #include "support/overlap.h"
+#include "support/prize_crane.h"
 
 namespace brix::game {
 namespace {
@@ -92,15 +93,7 @@ TEST(CountUp, ATapPartWayThroughTheCountLandsOnEveryGoal) {
     EXPECT_EQ(countUp.effValue_[0].shown, 131);
 }
 
-// A prize crane, not a sweets one, built on the floor's front row.
-Ref<GameMachine> BuildCrane() {
-    for (const Ref<GameData>& game : AppData::GetInstance().gameData_) {
-        if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
-        const Point address = GameForm::inStoreLeftTopAddress;
-        return GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
-    }
-    return nullptr;
-}
+using test::BuildCrane;
 
 class MachineWindows : public test::GameTest {
 protected:

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/bitmap.h"
-#include "framework/base/point.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/media_diagnostics.h"
@@ -27,7 +26,6 @@
 #include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/tournament_data.h"
-#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
@@ -39,19 +37,12 @@
 #include "lab/play/staged_game.h"
 #include "support/easel_test.h"
 #include "support/game_test.h"
+#include "support/prize_crane.h"
 
 namespace brix::game {
 namespace {
 
-// A prize crane built on the floor's front row.
-Ref<GameMachine> BuildCrane() {
-    for (const Ref<GameData>& game : AppData::GetInstance().gameData_) {
-        if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
-        const Point address = GameForm::inStoreLeftTopAddress;
-        return GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
-    }
-    return nullptr;
-}
+using test::BuildCrane;
 
 class WindowTest : public test::GameTest {
 protected:

@@ -72,6 +72,7 @@ bool StaysInItsWindow(int kind) {
         case ID_LIST:
         case ID_SLIST:
         case ID_SLIST_2LINE:
+        case ID_RECT:
         case ID_ARROW:
         case ID_ARROWPRESS_L:
         case ID_ARROWPRESS_R:

@@ -53,6 +53,7 @@
 #include "support/easel_test.h"
 #include "support/game_test.h"
 #include "support/overlap.h"
+#include "support/prize_crane.h"
 
 namespace brix::game {
 namespace {
@@ -92,15 +93,7 @@ TEST(CountUp, ATapPartWayThroughTheCountLandsOnEveryGoal) {
     EXPECT_EQ(countUp.effValue_[0].shown, 131);
 }
 
-// A prize crane, not a sweets one, built on the floor's front row.
-Ref<GameMachine> BuildCrane() {
-    for (const Ref<GameData>& game : AppData::GetInstance().gameData_) {
-        if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
-        const Point address = GameForm::inStoreLeftTopAddress;
-        return GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
-    }
-    return nullptr;
-}
+using test::BuildCrane;
 
 class MachineWindows : public test::GameTest {
 protected:
@@ -878,6 +871,34 @@ TEST_F(MachineWindows, TheCranesButtonsStandInsideTheWindowsFoot) {
     for (int y = fillBottom + 1; y <= fillBottom + 2 * kZoom; ++y) {
         const engine::Color pixel = shot.At(x, y);
         EXPECT_TRUE(pixel.r == body.r && pixel.g == body.g && pixel.b == body.b && body.r > 200 && body.g > 200) << y;
+    }
+}
+
+// The crane's two buttons take a click on their plates and a unit round them, but none in the gap between them: each
+// reached thirty units towards the other, so that a click on the empty foot between them opened the prizes.
+TEST_F(MachineWindows, AClickBetweenACranesButtonsTakesNeither) {
+    const Ref<GameMachine> crane = BuildCrane();
+    ASSERT_TRUE(crane);
+    enum Outcome { NEITHER, PRIZE, ITEM };
+    const struct {
+        const char* where;
+        float fromPrize;  // units right of the prize's plate, or
+        float fromItem;   // left of the item's plate, when the first is 0
+        Outcome outcome;
+    } spots[] = {{"on the prize", -2, 0, PRIZE},
+                 {"past the prize's unit", 2, 0, NEITHER},
+                 {"in the gap's middle", 0, 0, NEITHER},
+                 {"short of the item's unit", 0, 2, NEITHER},
+                 {"on the item", 0, -2, ITEM}};
+    for (const auto& [where, fromPrize, fromItem, outcome] : spots) {
+        const Ref<SubForm> info = OpenOn(TYPE_TENANT_INFO_NEWVER, crane);
+        driver.Step(3);
+        driver.Click(SpotBetweenPlates(SettledFrameMarks(), "景品変更", "ｱｲﾃﾑを使う", fromPrize, fromItem));
+        driver.Step(3);
+        const Outcome taken = TopWindow() == info ? NEITHER : (info->select_ == 0 ? PRIZE : ITEM);
+        EXPECT_EQ(taken, outcome) << where;
+        lab::DiscardWindows(driver);
+        driver.Step(3);
     }
 }
 

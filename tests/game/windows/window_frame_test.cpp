@@ -38,9 +38,12 @@
 #include "lab/play/staged_game.h"
 #include "support/easel_test.h"
 #include "support/game_test.h"
+#include "support/prize_crane.h"
 
 namespace brix::game {
 namespace {
+
+using test::BuildCrane;
 
 class WindowTest : public test::GameTest {
 protected:
@@ -449,10 +452,10 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
 // A control at a window's rim takes a finger's reach round it, but only up to the window's frame: a click on the floor
 // just past the frame acts on nothing in the window. The merchant's Buy and Sell reached twenty units under their
 // window, Apply in the rank goals ten, Start on the new game's form twenty, and the build list's tabs sixteen over
-// its top, and a clerk's arrows twenty and more round them. The settings' plus ran twenty units past its window, the
-// second options far right of it and the rows' names a hundred left; the build list's tabs reached over the floor
-// between their new marks, which the frame takes in. The message box's answers keep their reach far round the box, as a
-// finger's tap.
+// its top, and a clerk's arrows twenty and more round them; a crane's two buttons at the foot of its info took a click
+// thirty units under the window and beside it. The settings' plus ran twenty units past its window, the second options
+// far right of it and the rows' names a hundred left; the build list's tabs reached over the floor between their new
+// marks, which the frame takes in. The message box's answers keep their reach far round the box, as a finger's tap.
 TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     StartNewGame();
     const Ref<ItemData> item = ItemData::GetShopItemList()[0];
@@ -472,6 +475,24 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         window->SetTouchValue(VALUE_BGM_VOLUME, 3);
         return window;
     };
+    const Ref<GameMachine> crane = BuildCrane();
+    ASSERT_TRUE(crane);
+    const Ref<GameMachine> game = UserData::GetInstance().gameMachineList_[0];
+    const auto machineInfo = [this](const Ref<GameMachine>& machine) {
+        return [this, machine] {
+            const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
+            window->gameMachine_ = machine;
+            window->gameData_ = machine->Get_gameData();
+            return Open(window);
+        };
+    };
+    const auto guestProfile = [this] {
+        const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
+        window->guestData_ =
+            FindRow(AppData::GetInstance().guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
+        return Open(window);
+    };
+    const auto opened = [](const Ref<SubForm>& window) { return TopWindow() != window; };
     enum Side { UNDER, OVER, LEFT, RIGHT };
     const struct Rim {
         const char* name;
@@ -519,6 +540,11 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
          [](const Ref<SubForm>& window) { return window->select_ == SettingsWindow::CONFIG_SPEED; }},
         {"the sound's name", settings, ID_KEYDOWN, VALUE_SELECT | SettingsWindow::CONFIG_SE, LEFT,
          [](const Ref<SubForm>& window) { return window->select_ == SettingsWindow::CONFIG_SE; }},
+        {"a crane's prize button", machineInfo(crane), ID_RECT, VALUE_SELECT | 0, UNDER, opened},
+        {"a crane's prize button, beside it", machineInfo(crane), ID_RECT, VALUE_SELECT | 0, LEFT, opened},
+        {"a crane's item button, beside it", machineInfo(crane), ID_RECT, VALUE_SELECT | 1, RIGHT, opened},
+        {"a machine's Use an Item", machineInfo(game), ID_DLGSEL, VALUE_SELECT | 0, UNDER, opened},
+        {"a guest's Prizes won", guestProfile, ID_DLGSEL, VALUE_SELECT | 0, UNDER, opened},
         {"the quit question's Yes", [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); }, ID_DLGSEL,
          VALUE_SELECT, LEFT, [](const Ref<SubForm>& quit) { return TopWindow() != quit && quit->select_ == 0; }, true},
     };
@@ -537,7 +563,7 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
                        mark.box.left <= control->x && control->x <= mark.box.right && mark.box.top <= control->y &&
                        control->y <= mark.box.bottom;
             });
-            ASSERT_NE(frame, marks.end());
+            ASSERT_NE(frame, marks.end()) << "the control's reach runs past its window";
             const float past = rim.past * unit;
             const float y = rim.side == UNDER ? frame->box.bottom + past : frame->box.top - past;
             const float x = rim.side == LEFT ? frame->box.left - past : frame->box.right + past;

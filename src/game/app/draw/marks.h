@@ -47,7 +47,8 @@ PairSide SideInRow(int index, int count);
 inline constexpr int kLoneButtonReach = 30;
 // The touch of a lone button at a window's foot: its reach beside and under the plate, but above it only the unit
 // round the plate, for the stats, lines or rows that stand just over it take no click: one on a machine's EXP bar
-// opened its items.
+// opened its items. Along the foot row it keeps the lone button's reach, thirty units each side of its plate, for a
+// finger: nothing else stands on that row, and the window's frame stops it.
 Ref<TouchOption> FootButtonTouch(int flags = 0);
 
 // Windows pass their `frame2_`.

@@ -168,8 +168,11 @@ void DrawCraneButton(const SubForm& window, Graphics& g, CraneButton button, con
         g.FillRect(left, kFooterY, width, kFillHeight, SC_WINDOW_SELECT);
         DrawHandRight(g, left - 4, kFooterY + 9);
     }
+    // The two stand side by side as a question's answers do: a click in the gap between them, or over or under them,
+    // takes neither; beyond the row's two ends each keeps its thirty units.
+    const PairSide side = button == BUTTON_PRIZE ? PairSide::LEFT : PairSide::RIGHT;
     GameView::GetInstance().AddTouch(g, ID_RECT, left, kFooterY, width, kButtonHeight, VALUE_SELECT | button,
-                                     FootButtonTouch(TouchOption::FLAG_TOUCH_F_RECT));
+                                     PairedButtonTouch(side, kLoneButtonReach, TouchOption::FLAG_TOUCH_F_RECT));
     if (prize) DrawItemWithTag(g, left + kPadding, kFooterY, *prize, kTagDrop);
     DrawLabel(g, label, left + kPadding + iconWidth, kFooterY + 2);
 }

@@ -265,6 +265,8 @@ void BattleScoreWindow::Draw(SubForm& window, Graphics& g) {
     DrawExperience(window, g);
     DrawPrize(window, g);
     Draw_btmMsg_touch(g, LT("了解"), 120, 209, finished, finished, 0);
+    // The whole view holds the select key, as the window's rule sets: a finger anywhere hurries the count, and once
+    // OK is lit a click anywhere, on the empty foot beside it or past the window, closes the page as OK does. Kept.
     AddTouchToHoldSelect();
 }
 

@@ -671,42 +671,67 @@ TEST_F(ListScrolling, TheWheelOverTheBlankOfTheEntriesPaneMovesNoCategory) {
     }
 }
 
-// A click on the panel's blank, where a short category's next entry would stand, is on none of the menu's buttons and
-// goes back as a click beside the panel does, on either page and in either shape: from the entries to the categories,
-// and from there to the floor.
-TEST_F(ListScrolling, AClickOnTheBlankOfTheMenusPanelGoesBack) {
+// A click beside the menu's panel is on none of its buttons and goes back, as the menu's rule sets: from the entries
+// to the categories, and from there to the floor. One on the panel's own blank, where a short category's next entry
+// would stand or under the last category, takes nothing on either page: it closed the menu under a player who clicked
+// there by mistake while reading the entries. In either shape.
+TEST_F(ListScrolling, AClickBesideTheMenusPanelGoesBackAndOneOnItsBlankDoesNothing) {
     constexpr int kRivals = 2;
     constexpr int kEntryPitch = 41;
+    enum Where { UNDER_THE_ENTRIES, UNDER_THE_CATEGORIES, UNDER_THE_PANEL };
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
-        for (const bool onEntries : {false, true}) {
-            const auto at = testing::Message() << width << (onEntries ? ", entries" : ", categories");
-            driver.Press('m');
-            driver.Step(3);
-            const Ref<SubForm> menu = TopWindow();
-            ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
-            for (int down = 0; down < kRivals; ++down) Press({kDown});
-            if (onEntries) Press({kRight});
-            int last = -1;
-            while (lab::Driver::FindArea(ID_LIST, VALUE_SELECT2 | (last + 1))) ++last;
-            ASSERT_GE(last, 0) << at;
-            const GameView& view = GameView::GetInstance();
-            const Ref<TouchComponent> lastRow = view.GetComponent(ID_LIST, VALUE_SELECT2 | last);
-            const float unit = view.GetScaleRatio() / 100;
-            const engine::Vec2 blank{
-                static_cast<float>(view.GetX()) + static_cast<float>(lastRow->x + lastRow->width / 2) * unit,
-                static_cast<float>(view.GetY()) + static_cast<float>(lastRow->y + 2 * kEntryPitch) * unit};
-            driver.Click(blank);
-            driver.Step(3);
-            if (onEntries) {
-                ASSERT_EQ(FormManager::GetInstance().GetTopForm(), menu) << at;
-                EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES) << at;
-                EXPECT_EQ(menu->select_, kRivals) << at;
-                driver.Click(blank);
+        for (const Where where : {UNDER_THE_ENTRIES, UNDER_THE_CATEGORIES, UNDER_THE_PANEL}) {
+            for (const bool onEntries : {false, true}) {
+                const auto at = testing::Message()
+                                << width << ", spot " << where << (onEntries ? ", entries" : ", categories");
+                driver.Press('m');
                 driver.Step(3);
+                const Ref<SubForm> menu = TopWindow();
+                ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
+                for (int down = 0; down < kRivals; ++down) Press({kDown});
+                if (onEntries) Press({kRight});
+                int last = -1;
+                while (lab::Driver::FindArea(ID_LIST, VALUE_SELECT2 | (last + 1))) ++last;
+                ASSERT_GE(last, 0) << at;
+                const std::vector<RectangleF> panel = FramesOf("[mainmenu_panel");
+                const std::vector<RectangleF> categories = FramesOf("[mainmenu_category");
+                ASSERT_EQ(panel.size(), 1U) << at;
+                ASSERT_FALSE(categories.empty()) << at;
+                const GameView& view = GameView::GetInstance();
+                const Ref<TouchComponent> lastRow = view.GetComponent(ID_LIST, VALUE_SELECT2 | last);
+                const float unit = view.GetScaleRatio() / 100;
+                const float underTheEntries =
+                    static_cast<float>(view.GetY()) + static_cast<float>(lastRow->y + 2 * kEntryPitch) * unit;
+                ASSERT_LT(underTheEntries, panel[0].bottom - 4 * unit) << at;
+                const engine::Vec2 spot =
+                    where == UNDER_THE_ENTRIES
+                        ? engine::Vec2{static_cast<float>(view.GetX()) +
+                                           static_cast<float>(lastRow->x + lastRow->width / 2) * unit,
+                                       underTheEntries}
+                    : where == UNDER_THE_CATEGORIES
+                        ? engine::Vec2{(categories.back().left + categories.back().right) / 2,
+                                       panel[0].bottom - 4 * unit}
+                        : engine::Vec2{(panel[0].left + panel[0].right) / 2, panel[0].bottom + 4 * unit};
+                driver.Click(spot);
+                driver.Step(3);
+                if (where != UNDER_THE_PANEL) {
+                    ASSERT_EQ(FormManager::GetInstance().GetTopForm(), menu) << at;
+                    EXPECT_EQ(menu->page_, onEntries ? MainMenuWindow::ENTRIES : MainMenuWindow::CATEGORIES) << at;
+                    EXPECT_EQ(menu->select_, kRivals) << at;
+                    Close();
+                    continue;
+                }
+                if (onEntries) {
+                    ASSERT_EQ(FormManager::GetInstance().GetTopForm(), menu) << at;
+                    EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES) << at;
+                    EXPECT_EQ(menu->select_, kRivals) << at;
+                    driver.Click(spot);
+                    driver.Step(3);
+                }
+                EXPECT_FALSE(IsOpen(menu)) << at;
+                Close();
             }
-            EXPECT_FALSE(IsOpen(menu)) << at;
-            Close();
         }
     }
 }

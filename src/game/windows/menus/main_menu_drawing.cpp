@@ -157,10 +157,9 @@ void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
     for (int i = 0; i < menuList_.Size(); ++i) DrawCategory(window, g, centre, i);
     DrawEntries(window, g, centre);
     NoteEntriesPane(g, centre);
-    // A tap on none of its buttons is Back, as the menu's rule sets: beside the panel, and on the panel's blank too,
-    // such as below a short category's last entry. On a wide view the side menu's buttons lie outside it,
-    // so of quick clicks on one of them the first opens the menu and the next that comes once the menu is seen closes
-    // it again; one that comes sooner, while the menu is still unseen, acts on nothing.
+    // A tap beside the panel, on none of its buttons, is Back, as the menu's rule sets. On a wide view the side menu's
+    // buttons lie outside it, so of quick clicks on one of them the first opens the menu and the next that comes once
+    // the menu is seen closes it again; one that comes sooner, while the menu is still unseen, acts on nothing.
     AddTapToGoBack();
 }
 
@@ -203,6 +202,10 @@ void MainMenuWindow::DrawPanel(Graphics& g, Point centre) {
     const int top = GetPanelTop(GameView::GetInstance().GetGameHeight());
     const int viewWidth = GameView::GetInstance().GetGameWidth();
     g.MarkFrame(left, top, panel->GetWidth(), panel->GetHeight());
+    // The whole-view tap that goes back is kept for a tap beside the panel, as the menu's rule sets; the panel's own
+    // blank takes a click and does nothing with it, for a player reading the entries who clicks there by mistake lost
+    // his place: from the entries the menu went back to the categories, and from there it closed.
+    AddTouchToIgnore(g, left, top, panel->GetWidth(), panel->GetHeight());
     const auto drawBand = [&](int from, int to) {
         g.FillRect(from, top, to - from, panel->GetHeight(), Color(61, 61, 0, 102));
         for (const int y : {top, top + panel->GetHeight() - 2}) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/marks.h"
 #include "game/app/draw/window_colors.h"
 #include "game/app/form_manager.h"
 #include "game/app/game_constants.h"
@@ -878,6 +880,61 @@ TEST_F(ListScrolling, TheEndsOfTheMenusColumnsTakeTheirFrameAndNoBlankBeyond) {
                 if (!takes) {
                     ASSERT_TRUE(IsOpen(menu)) << at << ": the blank went back";
                     EXPECT_EQ(menu->select_, 0) << at;
+                }
+                Close();
+            }
+        }
+    }
+}
+
+// Beside its right end a button of the menu takes the hand drawn by the chosen one, which is part of its row, and
+// nothing past it: the layout let each reach on over the blank to the next column, so that a click in the gap beside
+// a category chose it and one past an entry's hand opened the entry. The spots are in units from the button's left, on
+// the chosen first button and on the third, not chosen, of each column, in either shape.
+TEST_F(ListScrolling, BesideItsRightEndAMenusButtonTakesItsHandAndNoMore) {
+    constexpr int kNothing = -1;
+    constexpr float kPastTheHand = 3;
+    const Rect hand = GetHandLeftArea(0, 0);
+    const float handMiddle = static_cast<float>(hand.X) + static_cast<float>(hand.Width) / 2;
+    const float handEnd = static_cast<float>(hand.Right()) + kPastTheHand;
+    struct Spot {
+        const char* where;
+        int row;
+        float units;
+        bool takes;
+    };
+    // The categories' buttons take 71 units, the entries' 114; their hands point from 72 and 116.
+    const Spot kCategorySpots[] = {{"on the chosen one's hand", 0, 72 + handMiddle, true},
+                                   {"past its hand", 0, 72 + handEnd, false},
+                                   {"in the unit past its end", 2, 71.5F, true},
+                                   {"in the gap beside it", 2, 78, false}};
+    const Spot kEntrySpots[] = {{"on the chosen one's hand", 0, 116 + handMiddle, true},
+                                {"past its hand", 0, 116 + handEnd, false},
+                                {"in the unit past its end", 2, 114.5F, true},
+                                {"in the gap beside it", 2, 124, false}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const bool entries : {false, true}) {
+            for (const Spot& spot :
+                 entries ? std::span<const Spot>(kEntrySpots) : std::span<const Spot>(kCategorySpots)) {
+                const auto at = testing::Message()
+                                << width << (entries ? ", entries: " : ", categories: ") << spot.where;
+                const Ref<SubForm> menu = OpenMenuByItsKey();
+                ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
+                ASSERT_EQ(menu->select_, 0) << at;
+                if (entries) Press({kRight});
+                const std::vector<RectangleF> frames = FramesOf(entries ? "[mainmenu_entry" : "[mainmenu_category");
+                ASSERT_GT(frames.size(), static_cast<std::size_t>(spot.row)) << at;
+                const RectangleF& button = frames[spot.row];
+                const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+                driver.Click({button.left + spot.units * unit, (button.top + button.bottom) / 2});
+                driver.Step(3);
+                const int taken = spot.takes ? spot.row : kNothing;
+                if (entries) {
+                    EXPECT_EQ(IsOpen(menu) ? kNothing : menu->select2_, taken) << at;
+                } else {
+                    ASSERT_TRUE(IsOpen(menu)) << at;
+                    EXPECT_EQ(menu->page_ == MainMenuWindow::ENTRIES ? menu->select_ : kNothing, taken) << at;
                 }
                 Close();
             }

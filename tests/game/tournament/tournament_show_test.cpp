@@ -487,6 +487,40 @@ TEST_P(FighterChoiceKeysTest, TheArrowsReachOKAndEnterThereAsksToEnter) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FighterChoiceKeysTest, testing::Values(1280, 480));
 
+// A fighter's slot takes its frame and a unit round it; a click in the blank between the two slots chooses neither,
+// whichever is chosen. The spots lie below the first slot's frame, in units.
+class FighterChoiceClicksTest : public FighterChoiceKeysTest {};
+
+TEST_P(FighterChoiceClicksTest, AClickBetweenTheTwoSlotsChoosesNeither) {
+    ASSERT_NO_FATAL_FAILURE(OpenFighterChoice());
+    const Ref<SubForm> window = TopWindow();
+    driver.Step(SubForm::TALK_PACE_MILLIS * BASE_FRAMERATE / 1000);
+    constexpr int kNeither = -1;
+    constexpr float kSlotHeight = 30, kGap = 15;
+    const struct {
+        float units;
+        int takenBy;
+    } kSpots[] = {{-5, 0},          {0.5F, 0},    {2, kNeither}, {kGap / 2, kNeither}, {kGap - 2, kNeither},
+                  {kGap - 0.5F, 1}, {kGap + 5, 1}};
+    const engine::Bitmap screen = driver.Screenshot();
+    const float unit = std::min(screen.width, screen.height) / 240.0f;
+    const auto slot = driver.FindArea(ID_DLGSEL, VALUE_SELECT | 0);
+    ASSERT_TRUE(slot);
+    const float frameBottom = slot->y + kSlotHeight / 2 * unit;
+    for (const auto& [units, takenBy] : kSpots) {
+        for (const int chosen : {0, 1}) {
+            window->select_ = chosen;
+            driver.Click({slot->x, frameBottom + units * unit});
+            driver.Step(3);
+            ASSERT_TRUE(IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW)) << units;
+            EXPECT_EQ(window->select_, takenBy == kNeither ? chosen : takenBy)
+                << units << " units under the first slot, with slot " << chosen << " chosen";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FighterChoiceClicksTest, testing::Values(1280, 480));
+
 // Every fighter, the giant too, stands whole in the chosen slot's picture cell, clear of its badge and so of the
 // arrow below it: a pixel of the cell's foot and a unit of the badge's right side may be shared.
 TEST_F(TournamentShowTest, EveryFighterStandsWholeInTheSlotsCellClearOfItsBadge) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/marks.h"
 #include "game/app/draw/window_colors.h"
 #include "game/app/form_manager.h"
 #include "game/app/game_constants.h"
@@ -671,42 +673,67 @@ TEST_F(ListScrolling, TheWheelOverTheBlankOfTheEntriesPaneMovesNoCategory) {
     }
 }
 
-// A click on the panel's blank, where a short category's next entry would stand, is on none of the menu's buttons and
-// goes back as a click beside the panel does, on either page and in either shape: from the entries to the categories,
-// and from there to the floor.
-TEST_F(ListScrolling, AClickOnTheBlankOfTheMenusPanelGoesBack) {
+// A click beside the menu's panel is on none of its buttons and goes back, as the menu's rule sets: from the entries
+// to the categories, and from there to the floor. One on the panel's own blank, where a short category's next entry
+// would stand or under the last category, takes nothing on either page: it closed the menu under a player who clicked
+// there by mistake while reading the entries. In either shape.
+TEST_F(ListScrolling, AClickBesideTheMenusPanelGoesBackAndOneOnItsBlankDoesNothing) {
     constexpr int kRivals = 2;
     constexpr int kEntryPitch = 41;
+    enum Where { UNDER_THE_ENTRIES, UNDER_THE_CATEGORIES, UNDER_THE_PANEL };
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
-        for (const bool onEntries : {false, true}) {
-            const auto at = testing::Message() << width << (onEntries ? ", entries" : ", categories");
-            driver.Press('m');
-            driver.Step(3);
-            const Ref<SubForm> menu = TopWindow();
-            ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
-            for (int down = 0; down < kRivals; ++down) Press({kDown});
-            if (onEntries) Press({kRight});
-            int last = -1;
-            while (lab::Driver::FindArea(ID_LIST, VALUE_SELECT2 | (last + 1))) ++last;
-            ASSERT_GE(last, 0) << at;
-            const GameView& view = GameView::GetInstance();
-            const Ref<TouchComponent> lastRow = view.GetComponent(ID_LIST, VALUE_SELECT2 | last);
-            const float unit = view.GetScaleRatio() / 100;
-            const engine::Vec2 blank{
-                static_cast<float>(view.GetX()) + static_cast<float>(lastRow->x + lastRow->width / 2) * unit,
-                static_cast<float>(view.GetY()) + static_cast<float>(lastRow->y + 2 * kEntryPitch) * unit};
-            driver.Click(blank);
-            driver.Step(3);
-            if (onEntries) {
-                ASSERT_EQ(FormManager::GetInstance().GetTopForm(), menu) << at;
-                EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES) << at;
-                EXPECT_EQ(menu->select_, kRivals) << at;
-                driver.Click(blank);
+        for (const Where where : {UNDER_THE_ENTRIES, UNDER_THE_CATEGORIES, UNDER_THE_PANEL}) {
+            for (const bool onEntries : {false, true}) {
+                const auto at = testing::Message()
+                                << width << ", spot " << where << (onEntries ? ", entries" : ", categories");
+                driver.Press('m');
                 driver.Step(3);
+                const Ref<SubForm> menu = TopWindow();
+                ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
+                for (int down = 0; down < kRivals; ++down) Press({kDown});
+                if (onEntries) Press({kRight});
+                int last = -1;
+                while (lab::Driver::FindArea(ID_LIST, VALUE_SELECT2 | (last + 1))) ++last;
+                ASSERT_GE(last, 0) << at;
+                const std::vector<RectangleF> panel = FramesOf("[mainmenu_panel");
+                const std::vector<RectangleF> categories = FramesOf("[mainmenu_category");
+                ASSERT_EQ(panel.size(), 1U) << at;
+                ASSERT_FALSE(categories.empty()) << at;
+                const GameView& view = GameView::GetInstance();
+                const Ref<TouchComponent> lastRow = view.GetComponent(ID_LIST, VALUE_SELECT2 | last);
+                const float unit = view.GetScaleRatio() / 100;
+                const float underTheEntries =
+                    static_cast<float>(view.GetY()) + static_cast<float>(lastRow->y + 2 * kEntryPitch) * unit;
+                ASSERT_LT(underTheEntries, panel[0].bottom - 4 * unit) << at;
+                const engine::Vec2 spot =
+                    where == UNDER_THE_ENTRIES
+                        ? engine::Vec2{static_cast<float>(view.GetX()) +
+                                           static_cast<float>(lastRow->x + lastRow->width / 2) * unit,
+                                       underTheEntries}
+                    : where == UNDER_THE_CATEGORIES
+                        ? engine::Vec2{(categories.back().left + categories.back().right) / 2,
+                                       panel[0].bottom - 4 * unit}
+                        : engine::Vec2{(panel[0].left + panel[0].right) / 2, panel[0].bottom + 4 * unit};
+                driver.Click(spot);
+                driver.Step(3);
+                if (where != UNDER_THE_PANEL) {
+                    ASSERT_EQ(FormManager::GetInstance().GetTopForm(), menu) << at;
+                    EXPECT_EQ(menu->page_, onEntries ? MainMenuWindow::ENTRIES : MainMenuWindow::CATEGORIES) << at;
+                    EXPECT_EQ(menu->select_, kRivals) << at;
+                    Close();
+                    continue;
+                }
+                if (onEntries) {
+                    ASSERT_EQ(FormManager::GetInstance().GetTopForm(), menu) << at;
+                    EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES) << at;
+                    EXPECT_EQ(menu->select_, kRivals) << at;
+                    driver.Click(spot);
+                    driver.Step(3);
+                }
+                EXPECT_FALSE(IsOpen(menu)) << at;
+                Close();
             }
-            EXPECT_FALSE(IsOpen(menu)) << at;
-            Close();
         }
     }
 }
@@ -853,6 +880,61 @@ TEST_F(ListScrolling, TheEndsOfTheMenusColumnsTakeTheirFrameAndNoBlankBeyond) {
                 if (!takes) {
                     ASSERT_TRUE(IsOpen(menu)) << at << ": the blank went back";
                     EXPECT_EQ(menu->select_, 0) << at;
+                }
+                Close();
+            }
+        }
+    }
+}
+
+// Beside its right end a button of the menu takes the hand drawn by the chosen one, which is part of its row, and
+// nothing past it: the layout let each reach on over the blank to the next column, so that a click in the gap beside
+// a category chose it and one past an entry's hand opened the entry. The spots are in units from the button's left, on
+// the chosen first button and on the third, not chosen, of each column, in either shape.
+TEST_F(ListScrolling, BesideItsRightEndAMenusButtonTakesItsHandAndNoMore) {
+    constexpr int kNothing = -1;
+    constexpr float kPastTheHand = 3;
+    const Rect hand = GetHandLeftArea(0, 0);
+    const float handMiddle = static_cast<float>(hand.X) + static_cast<float>(hand.Width) / 2;
+    const float handEnd = static_cast<float>(hand.Right()) + kPastTheHand;
+    struct Spot {
+        const char* where;
+        int row;
+        float units;
+        bool takes;
+    };
+    // The categories' buttons take 71 units, the entries' 114; their hands point from 72 and 116.
+    const Spot kCategorySpots[] = {{"on the chosen one's hand", 0, 72 + handMiddle, true},
+                                   {"past its hand", 0, 72 + handEnd, false},
+                                   {"in the unit past its end", 2, 71.5F, true},
+                                   {"in the gap beside it", 2, 78, false}};
+    const Spot kEntrySpots[] = {{"on the chosen one's hand", 0, 116 + handMiddle, true},
+                                {"past its hand", 0, 116 + handEnd, false},
+                                {"in the unit past its end", 2, 114.5F, true},
+                                {"in the gap beside it", 2, 124, false}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const bool entries : {false, true}) {
+            for (const Spot& spot :
+                 entries ? std::span<const Spot>(kEntrySpots) : std::span<const Spot>(kCategorySpots)) {
+                const auto at = testing::Message()
+                                << width << (entries ? ", entries: " : ", categories: ") << spot.where;
+                const Ref<SubForm> menu = OpenMenuByItsKey();
+                ASSERT_EQ(menu->type_, TYPE_MAIN_MENU) << at;
+                ASSERT_EQ(menu->select_, 0) << at;
+                if (entries) Press({kRight});
+                const std::vector<RectangleF> frames = FramesOf(entries ? "[mainmenu_entry" : "[mainmenu_category");
+                ASSERT_GT(frames.size(), static_cast<std::size_t>(spot.row)) << at;
+                const RectangleF& button = frames[spot.row];
+                const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+                driver.Click({button.left + spot.units * unit, (button.top + button.bottom) / 2});
+                driver.Step(3);
+                const int taken = spot.takes ? spot.row : kNothing;
+                if (entries) {
+                    EXPECT_EQ(IsOpen(menu) ? kNothing : menu->select2_, taken) << at;
+                } else {
+                    ASSERT_TRUE(IsOpen(menu)) << at;
+                    EXPECT_EQ(menu->page_ == MainMenuWindow::ENTRIES ? menu->select_ : kNothing, taken) << at;
                 }
                 Close();
             }

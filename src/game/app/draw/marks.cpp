@@ -75,6 +75,10 @@ Rect GetHandRightArea(int x, int y) {
     return GetBRectSeb(AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_FINGER_R), x, y, 0);
 }
 
+Rect GetHandLeftArea(int x, int y) {
+    return GetBRectSeb(AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_FINGER_L), x, y, 0);
+}
+
 void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgSelect, bool flgCursor,
                        int touchSelectIndex, int color, const Ref<TouchOption>& tp) {
     constexpr int kHeight = 16;

@@ -40,12 +40,14 @@ constexpr int kEntryPitch = 41;
 constexpr int kCategoryFrameTop = 1, kCategoryFrameHeight = 28;
 constexpr int kEntryFrameHeight = 30;
 constexpr int kFrameReach = 1;
-// The categories' reach sideways, which the menu's layout sets: past the panel's left edge, and on the right over the
-// chosen one's hand up to the entries' column, where no other button stands.
+// The categories' reach past the panel's left edge, which the menu's layout sets.
 constexpr int kCategoryReach = 40;
 constexpr int kEntryWidth = 114;
-// The entries' reach to the right, over their hand and the scroll bar.
+// How far the layout let the entries reach to the right, over their hand and the scroll bar; the blank it spans is
+// the column's.
 constexpr int kEntryRightReach = 30;
+// Where the hands point from: the category's from its button's left, the entry's from its row's.
+constexpr int kCategoryHandX = 72, kEntryHandX = 116;
 // How far the layout's pitch and reach ran past the first and the last button of a column. The end buttons take only
 // their frame and a unit round it, as a click in that blank under Set Difficulty opened Machine Settings; the blank
 // stays the column's, so that a near miss there acts on nothing rather than closing the menu.
@@ -58,6 +60,12 @@ struct Span {
 };
 Span ButtonSpan(int y, int frameTop, int frameHeight) {
     return {y + frameTop - kFrameReach, frameHeight + 2 * kFrameReach};
+}
+// How far a button takes a click past its right end: over the hand drawn beside the chosen one, which is part of its
+// row, and a unit round it; else the unit round its frame. The layout let each reach on over the blank up to the next
+// column, so that a click in the gap beside a category, or past an entry's hand, took it.
+int RightReach(int buttonRight, bool chosen, const Rect& hand) {
+    return chosen ? Max(kFrameReach, hand.Right() - buttonRight + kFrameReach) : kFrameReach;
 }
 // From the panel's middle.
 constexpr int kEntriesLeft = -16;
@@ -157,10 +165,9 @@ void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
     for (int i = 0; i < menuList_.Size(); ++i) DrawCategory(window, g, centre, i);
     DrawEntries(window, g, centre);
     NoteEntriesPane(g, centre);
-    // A tap on none of its buttons is Back, as the menu's rule sets: beside the panel, and on the panel's blank too,
-    // such as below a short category's last entry. On a wide view the side menu's buttons lie outside it,
-    // so of quick clicks on one of them the first opens the menu and the next that comes once the menu is seen closes
-    // it again; one that comes sooner, while the menu is still unseen, acts on nothing.
+    // A tap beside the panel, on none of its buttons, is Back, as the menu's rule sets. On a wide view the side menu's
+    // buttons lie outside it, so of quick clicks on one of them the first opens the menu and the next that comes once
+    // the menu is seen closes it again; one that comes sooner, while the menu is still unseen, acts on nothing.
     AddTapToGoBack();
 }
 
@@ -203,6 +210,10 @@ void MainMenuWindow::DrawPanel(Graphics& g, Point centre) {
     const int top = GetPanelTop(GameView::GetInstance().GetGameHeight());
     const int viewWidth = GameView::GetInstance().GetGameWidth();
     g.MarkFrame(left, top, panel->GetWidth(), panel->GetHeight());
+    // The whole-view tap that goes back is kept for a tap beside the panel, as the menu's rule sets; the panel's own
+    // blank takes a click and does nothing with it, for a player reading the entries who clicks there by mistake lost
+    // his place: from the entries the menu went back to the categories, and from there it closed.
+    AddTouchToIgnore(g, left, top, panel->GetWidth(), panel->GetHeight());
     const auto drawBand = [&](int from, int to) {
         g.FillRect(from, top, to - from, panel->GetHeight(), Color(61, 61, 0, 102));
         for (const int y : {top, top + panel->GetHeight() - 2}) {
@@ -251,9 +262,10 @@ void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point cent
     // takes its frame and a unit round it, not its whole pitch: a click in the gap below one chose it, and one in the
     // blank under System chose System.
     const Span span = ButtonSpan(y, kCategoryFrameTop, kCategoryFrameHeight);
+    const int rightReach = RightReach(x + kCategoryColumnWidth, chosen, GetHandLeftArea(x + kCategoryHandX, y + 15));
     GameView::GetInstance().AddTouch(
         g, ID_MAINMENU, x, span.top, kCategoryColumnWidth, span.height, VALUE_SELECT | index,
-        TouchOption::Create()->Margin(kCategoryReach, kCategoryReach, 0, 0)->ExtendValues(VALUE_PAGE | CATEGORIES));
+        TouchOption::Create()->Margin(kCategoryReach, rightReach, 0, 0)->ExtendValues(VALUE_PAGE | CATEGORIES));
     Draw_icon(g, x + 4, y + 5, ICON_MENU, category.id);
     if (window.frame_ >= kOpeningFrames) DrawCategoryLabel(g, x + 23, y + 5, category);
     // Upright the panel starts at the screen's edge, where the badge's outline would be lost against it.
@@ -263,7 +275,7 @@ void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point cent
     // The chosen category keeps its hand while the entries are chosen from, as the menu's layout sets: still there,
     // beside the bobbing one of the entry, so each column shows its choice.
     if (chosen) {
-        DrawHandLeft(g, x + 72, y + 15, window.page_ == ENTRIES);
+        DrawHandLeft(g, x + kCategoryHandX, y + 15, window.page_ == ENTRIES);
     } else if (window.page_ == ENTRIES) {
         g.FillRect(x, y + 1, 68, 28, Color(40, 43, 43, 150));
     }
@@ -308,11 +320,10 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
         const int shortTop = scrolls && index == first ? kScrollListEndReach : 0;
         const int shortBottom = scrolls && index == last - 1 ? kScrollListEndReach : 0;
         const Span span = ButtonSpan(y, 0, kEntryFrameHeight);
-        GameView::GetInstance().AddTouch(g, scrolls ? ID_SLIST : ID_LIST, x, span.top, kEntryWidth, span.height,
-                                         VALUE_SELECT2 | index,
-                                         TouchOption::Create()
-                                             ->Margin(0, kEntryRightReach, -shortTop, -shortBottom)
-                                             ->ExtendValues(VALUE_PAGE | ENTRIES));
+        const int rightReach = RightReach(x + kEntryWidth, chosen, GetHandLeftArea(x + kEntryHandX, y + 15));
+        GameView::GetInstance().AddTouch(
+            g, scrolls ? ID_SLIST : ID_LIST, x, span.top, kEntryWidth, span.height, VALUE_SELECT2 | index,
+            TouchOption::Create()->Margin(0, rightReach, -shortTop, -shortBottom)->ExtendValues(VALUE_PAGE | ENTRIES));
         // The Japanese badge sits inside the button, high enough to clear the tall kana of a name that fills it.
         if (Is_menuNewMark(id)) Draw_newMark(g, Jp() ? x + 2 : x - 10, Jp() ? y - 1 : y + 1, window.frame2_);
         Draw_menuAbleValue(g, x, y, id);
@@ -327,7 +338,7 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
     DrawVerticalScroll(g, centre.X + 112, centre.Y - 122, 3, 182, first, count - 1, kVisibleEntries, VALUE_SELECT2);
     // The layout sets the pointing hand so near the scroll bar that its back reaches under the bar, which cut it off
     // at the wrist: the hand, kept in its place, is drawn over the bar.
-    if (handY >= 0) DrawHandLeft(g, x + 116, handY);
+    if (handY >= 0) DrawHandLeft(g, x + kEntryHandX, handY);
 }
 
 }  // namespace brix::game

@@ -257,7 +257,11 @@ void DrawSlot(const SubForm& window, Graphics& g, int slot) {
     DrawPanel(g, kLeftEdge, y, kWidth, kHeight, kPanelYellow);
     g.FillRect(80, y + 1, 133, 16, kPanelPaper);
     g.FillRect(79, y, 1, kHeight, kPanelRim);
-    GameView::GetInstance().AddTouch(g, ID_DLGSEL, kLeftEdge, y, kWidth, kHeight, VALUE_SELECT | slot);
+    // A slot takes its frame and a unit round it: the reach of its kind split the blank between the two slots, so that
+    // a click there chose the other one.
+    constexpr int kFrameReach = 1;
+    GameView::GetInstance().AddTouch(g, ID_DLGSEL, kLeftEdge, y, kWidth, kHeight, VALUE_SELECT | slot,
+                                     TouchOption::Create()->Margin(kFrameReach, kFrameReach, kFrameReach, kFrameReach));
 
     if (ChosenFighter(slot) == DATA_NONE) {
         for (const int line : {3, 17}) g.DrawString("------------", 146, y + line, kCentre, SC_WINDOW_BLACK);

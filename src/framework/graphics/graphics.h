@@ -290,9 +290,9 @@ public:
         forgotInPaint_ = true;
     }
     // At the start of a paint of the screen: a screen that forgot the frames in the course of the last paint keeps
-    // what was marked after that, to learn what the forms over it covered; otherwise the paint starts with none. On the
-    // title, or under a window that hides the floor, nothing forgets them, and once the store was full the windows'
-    // frames went unmarked and their controls reached past them.
+    // what was marked after that, to learn what the forms over it covered; otherwise the paint starts with none. The
+    // title's screens forget nothing themselves, and a store filled by their paints would leave the windows' frames
+    // unmarked, and their controls reaching past them.
     void BeginPaintFrames() {
         if (!forgotInPaint_) ForgetFrames();
         forgotInPaint_ = false;

@@ -618,6 +618,16 @@ int HeldSpotsPace(const TopFormSeen& last) {
     return std::max(ReadingHold(last), SubForm::TALK_PACE_MILLIS);
 }
 
+// The list that a purchase's show uncovers holds the spot where the show was clicked closed at the beat of the clicks
+// that bought and read it on. A show of one page, closed by one click, gives no beat: that click tells how long the
+// page stood, not how the hand goes on. Clicks at one spot every 2.5 s past a close 1.5 s after the purchase, or 3 s,
+// went past a hold set by it, framed the row that had moved up under the spot, and bought it at the next. So that list
+// holds the spot at the slowest beat that a run is followed at, as the window that a talk of one page leaves holds the
+// keys (`StartTheRunFromTheTalk`): a click after a look of three seconds is still the player's own.
+int ReopenedSpotsPace(const TopFormSeen& last) {
+    return last.beatOfAPageAlone ? kLongestRunPaceMillis : HeldSpotsPace(last);
+}
+
 // Whether the presses still keep that beat. A click kept in it is dated by the earliest moment at which it may have
 // gone down (`clickedAfter`, the look before the last for a finger's tap, which is read as a frame paints), and a
 // press is judged by the latest: on a slow frame, a click after a rest is the player's own. A tap that the next frame
@@ -1096,7 +1106,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 (reopened || clickedFromTheFight || OpenedByAPress(*window, last, last.windowPressedAt))) {
                 window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
                 window->talkClickSpot_ = last.windowPressedSpot;
-                window->talkClickPace_ = reopened ? HeldSpotsPace(last) : SubForm::TALK_PACE_MILLIS;
+                window->talkClickPace_ = reopened ? ReopenedSpotsPace(last) : SubForm::TALK_PACE_MILLIS;
             }
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);

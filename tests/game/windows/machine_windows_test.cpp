@@ -1779,6 +1779,58 @@ TEST_F(MachineWindows, ClicksThatKeepTheBeatOfAPurchasesShowActOnNothingInTheLis
     }
 }
 
+// A player buys by two clicks on a row, frame and buy, closes the show that it brings with one click at that spot,
+// soon or after a look, and reads on there at a slower beat of their own: the close's gap, from the purchase to that
+// click, is how long the show's one page stood, not the beat of the hand. Clicks at one spot every 2.5 s past a close
+// 1.5 s after the purchase framed the row then under the spot and bought it at the next. They choose nothing and
+// spend nothing; a click after a look of three seconds chooses the row, and the next spends on it.
+TEST_F(MachineWindows, ClicksGoingOnSlowerThanTheyClosedAPurchasesShowActOnNothingInTheListItLeaves) {
+    constexpr int kBuyingClicks = 20;  // frames of 50 ms between the click that frames the row and the one that buys
+    constexpr int kBeat = 46;          // a click itself taking four frames: 2.5 s
+    constexpr int kLook = 64;
+    const struct {
+        const char* list;
+        int kind;
+        int show;
+        int spotX, spotY, row;
+    } lists[] = {{"the merchant's machines", TYPE_SHOPPING_GAME, TYPE_GET_OBJ, 161, 107, 0},
+                 {"the ticket shop", TYPE_TICKET_SHOP, TYPE_GET_INSTALL_BONUS, 120, 123, 2},
+                 {"the items to use on a machine", TYPE_TENANT_INFO_ITEMSELECT, TYPE_TENANT_ITEM_ANIME, 120, 98, 0}};
+    for (const auto& [name, kind, show, spotX, spotY, row] : lists) {
+        // From the purchase to the click that closes its show, a click itself taking four frames: 1.5 s and 3.2 s.
+        for (const int closeGap : {26, 60}) {
+            SCOPED_TRACE(testing::Message() << name << ", closed " << closeGap << " frames after the purchase");
+            const Ref<ItemData> part = StartHoldingThreeOfAPart(0);
+            ASSERT_TRUE(part);
+            const Ref<SubForm> list = kind == TYPE_TENANT_INFO_ITEMSELECT ? OpenOn(kind, FirstGame()) : OpenKind(kind);
+            driver.Step(3);
+            const lab::Driver::Vec2 spot = At(spotX, spotY);
+            const auto money = App().GetMoney();
+            PressOrClick(true, spot, kBuyingClicks);
+            ASSERT_EQ(list->select_, row);
+            PressOrClick(true, spot, closeGap);
+            ASSERT_EQ(TopKind(), show);
+            const auto bought = App().GetMoney();
+            const int held = part->haveNum_;
+            ASSERT_TRUE(bought < money || held < 3);
+            const auto spent = [&] { return App().GetMoney() < bought || part->haveNum_ < held; };
+            for (int clicks = 0; clicks < 10 && TopKind() == show; ++clicks) PressOrClick(true, spot, kBeat);
+            ASSERT_EQ(TopWindow(), list);
+            for (int clicks = 1; clicks <= 6; ++clicks) {
+                PressOrClick(true, spot, kBeat);
+                EXPECT_FALSE(spent()) << clicks << " clicks";
+                EXPECT_EQ(list->select_, kNoRow) << clicks << " clicks";
+            }
+            driver.Step(kLook - kBeat);
+            PressOrClick(true, spot, 3);
+            EXPECT_NE(list->select_, kNoRow) << "a click after a look chooses";
+            EXPECT_FALSE(spent());
+            PressOrClick(true, spot, 3);
+            EXPECT_TRUE(spent());
+        }
+    }
+}
+
 // A hand that buys and reads a purchase's show on by clicks at one spot keeps no even beat: about every two seconds,
 // 2.4 s and then 1.8 s, starting on either. The list that the show leaves holds the spot, and confirms nothing at a
 // click, for the slowest of the beats since the purchase, not the last: the ticket shop's popup, which one click

@@ -618,6 +618,18 @@ int HeldSpotsPace(const TopFormSeen& last) {
     return std::max(ReadingHold(last), SubForm::TALK_PACE_MILLIS);
 }
 
+// A window that spends at a click with no question, left by a show or a talk of one page that one click read on,
+// holds the spot where it was clicked at the slowest beat that a run is followed at, as such a window holds the keys
+// (`StartTheRunFromTheTalk`). That click tells how long the page stood, not how the hand goes on: clicks at one spot
+// every 2.5 s past a purchase's show closed 1.5 s or 3 s after the purchase went past a hold set by it, framed the
+// row that had moved up under the spot in the list it uncovered, and bought it at the next; past the merchant's
+// one-line offer of shoes, clicked away on his Buy, the next click there bought a pair for a ticket. A click after a
+// look of three seconds is still the player's own.
+int SpendingSpotsPace(const SubForm& window, const TopFormSeen& last) {
+    const bool unknownBeat = last.beatOfAPageAlone && SpendsWithNoQuestion(window.type_);
+    return unknownBeat ? kLongestRunPaceMillis : HeldSpotsPace(last);
+}
+
 // Whether the presses still keep that beat. A click kept in it is dated by the earliest moment at which it may have
 // gone down (`clickedAfter`, the look before the last for a finger's tap, which is read as a frame paints), and a
 // press is judged by the latest: on a slow frame, a click after a rest is the player's own. A tap that the next frame
@@ -1076,7 +1088,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             if (heldWhole || clickedOn) window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
             if (clickedOn) {
                 window->talkClickSpot_ = afterTheTalk ? last.talkPressedSpot : last.reportClickedSpot;
-                window->talkClickPace_ = HeldSpotsPace(last);
+                window->talkClickPace_ = afterTheTalk ? SpendingSpotsPace(*window, last) : HeldSpotsPace(last);
             }
             // The first click on the report may land on Details as its page comes up, aimed at the page, and gives
             // the report no beat of its own: the clicks that went on there every 1.8 s passed a reader's pace and
@@ -1096,7 +1108,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 (reopened || clickedFromTheFight || OpenedByAPress(*window, last, last.windowPressedAt))) {
                 window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
                 window->talkClickSpot_ = last.windowPressedSpot;
-                window->talkClickPace_ = reopened ? HeldSpotsPace(last) : SubForm::TALK_PACE_MILLIS;
+                window->talkClickPace_ = reopened ? SpendingSpotsPace(*window, last) : SubForm::TALK_PACE_MILLIS;
             }
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);

@@ -4939,6 +4939,52 @@ TEST_F(GameScreenTest, ReturnKeptUpPastTheMerchantsOneLineOfferBuysNoShoes) {
     }
 }
 
+// The same offer read on by a click where his Buy then lies, 1.5 s or 3 s after the line came up: the next click there,
+// 2.5 s later, bought a pair for a ticket. The line's one click gives no beat of the hand, only how long it stood, so
+// the window holds that spot while the clicks come on at the beat of a run, as it holds the Returns, and buys at a
+// click there after a look of three seconds.
+TEST_F(GameScreenTest, ClicksKeptUpWhereTheMerchantsOneLineOfferWasClickedBuyNoShoes) {
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    const auto offer = [&] {
+        Store().speedUp_.speedUpAry_ = {};
+        Store().researchPoint_[RESEARCHPOINT_TICKET] = 82;
+        App().eventNum_[EVENT_INIT_SELL_SPEEDUPMODE] = 1;
+        ASSERT_NO_FATAL_FAILURE(PickWithTheView(machine));
+        driver.Step(60);
+        driver.Press('2');
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
+    };
+    // Where Buy lies, once the offer has been read on by Return after a look.
+    ASSERT_NO_FATAL_FAILURE(offer());
+    driver.Step(80);
+    driver.Press(engine::key::RETURN);
+    driver.Step(40);
+    ASSERT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2);
+    const std::optional<lab::Driver::Vec2> buy = lab::Driver::FindArea(ID_DLGSEL);
+    ASSERT_TRUE(buy);
+    lab::DiscardWindows(driver);
+    driver.Step(5);
+    // Frames of 50 ms from the offer to the click that reads it on, a click itself taking four frames: 1.5 s and 3 s.
+    for (const int firstAfter : {26, 56}) {
+        SCOPED_TRACE(testing::Message() << "clicked " << firstAfter << " frames after the offer");
+        ASSERT_NO_FATAL_FAILURE(offer());
+        driver.Step(firstAfter);
+        driver.Click(*buy);
+        ASSERT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2);
+        for (int i = 0; i < 3; ++i) {
+            driver.Step(46);
+            driver.Click(*buy);
+            EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 82) << "click " << i << " past the offer";
+        }
+        driver.Step(64);
+        driver.Click(*buy);
+        driver.Step(3);
+        EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 81) << "a click after a look";
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+}
+
 // A talk that comes up by itself is read on by Returns that nobody aimed at what comes after it. Kept every 1.8 s or
 // 2.5 s past the line of a store grown popular, over the floor with the view's cursor on a machine, they went on onto
 // the floor, named the machine, opened its page and Use an Item, and used the lit item. The floor that the event's

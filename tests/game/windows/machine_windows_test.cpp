@@ -195,6 +195,34 @@ protected:
         press();
         EXPECT_TRUE(spent());
     }
+    // The lists that buy or use at a click, the show that a purchase there brings, and a spot of the list's own square
+    // on the row that a click there chooses as that show closes.
+    struct ListThatSpends {
+        const char* list;
+        int kind;
+        int show;
+        int spotX, spotY, row;
+    };
+    static constexpr ListThatSpends kListsThatSpendAtAClick[] = {
+        {"the merchant's machines", TYPE_SHOPPING_GAME, TYPE_GET_OBJ, 161, 107, 0},
+        {"the ticket shop", TYPE_TICKET_SHOP, TYPE_GET_INSTALL_BONUS, 120, 123, 2},
+        {"the items to use on a machine", TYPE_TENANT_INFO_ITEMSELECT, TYPE_TENANT_ITEM_ANIME, 120, 98, 0}};
+    static constexpr int kLook = 64;  // frames of 50 ms, longer than the slowest beat of reading
+    // Clicks at `spot` that go on `beat` frames apart in the list that a purchase's show has just left: six of them
+    // choose and spend nothing; after a look, a click chooses `row` and the next spends on it.
+    template <typename Spent>
+    void ExpectClicksAtTheBeatActOnNothing(const Ref<SubForm>& list, lab::Driver::Vec2 spot, int beat, int row,
+                                           const Spent& spent) {
+        ASSERT_EQ(TopWindow(), list);
+        for (int clicks = 1; clicks <= 6; ++clicks) {
+            PressOrClick(true, spot, beat);
+            EXPECT_FALSE(spent()) << clicks << " clicks";
+            EXPECT_EQ(list->select_, kNoRow) << clicks << " clicks";
+        }
+        driver.Step(kLook - beat);
+        ExpectOwnClicksChooseAndThenSpend(
+            list, row, [&] { PressOrClick(true, spot, kLook); }, spent);
+    }
     // A press on the row chosen in a list that spends at it: Enter spends at once, and a click marks the row first, as
     // a finger's tap does, so that the next click on it spends.
     template <typename Press>
@@ -1756,16 +1784,7 @@ TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
 // that keep the show's beat are the show's, as those that keep a talk's are: they choose nothing and spend nothing,
 // however many. A click after a longer look is the player's own, and chooses the row; the next spends on it.
 TEST_F(MachineWindows, ClicksThatKeepTheBeatOfAPurchasesShowActOnNothingInTheListItLeaves) {
-    constexpr int kLook = 64;  // frames of 50 ms, longer than the slowest beat of reading
-    const struct {
-        const char* list;
-        int kind;
-        int show;
-        int spotX, spotY, row;
-    } lists[] = {{"the merchant's machines", TYPE_SHOPPING_GAME, TYPE_GET_OBJ, 161, 107, 0},
-                 {"the ticket shop", TYPE_TICKET_SHOP, TYPE_GET_INSTALL_BONUS, 120, 123, 2},
-                 {"the items to use on a machine", TYPE_TENANT_INFO_ITEMSELECT, TYPE_TENANT_ITEM_ANIME, 120, 98, 0}};
-    for (const auto& [name, kind, show, spotX, spotY, row] : lists) {
+    for (const auto& [name, kind, show, spotX, spotY, row] : kListsThatSpendAtAClick) {
         // A click itself takes four frames: clicks 1.5, 2.2 and 2.7 s apart.
         for (const int beat : {26, 40, 50}) {
             SCOPED_TRACE(testing::Message() << name << ", " << beat << " frames between clicks");
@@ -1783,19 +1802,39 @@ TEST_F(MachineWindows, ClicksThatKeepTheBeatOfAPurchasesShowActOnNothingInTheLis
             const auto money = App().GetMoney();
             const auto spent = [&] { return App().GetMoney() < money || part->haveNum_ < 2; };
             for (int clicks = 0; clicks < 40 && TopKind() == show; ++clicks) PressOrClick(true, spot, beat);
-            ASSERT_EQ(TopWindow(), list);
-            for (int clicks = 1; clicks <= 6; ++clicks) {
-                PressOrClick(true, spot, beat);
-                EXPECT_FALSE(spent()) << clicks << " clicks";
-                EXPECT_EQ(list->select_, kNoRow) << clicks << " clicks";
-            }
-            ASSERT_EQ(TopWindow(), list);
-            driver.Step(kLook - beat);
-            PressOrClick(true, spot, kLook);
-            EXPECT_EQ(list->select_, row);
-            EXPECT_FALSE(spent());
-            PressOrClick(true, spot, 3);
-            EXPECT_TRUE(spent());
+            ExpectClicksAtTheBeatActOnNothing(list, spot, beat, row, spent);
+        }
+    }
+}
+
+// A player buys by two clicks on a row, frame and buy, closes the show that it brings with one click at that spot,
+// soon or after a look, and reads on there at a slower beat of their own: the close's gap, from the purchase to that
+// click, is how long the show's one page stood, not the beat of the hand. Clicks at one spot every 2.5 s past a close
+// 1.5 s after the purchase framed the row then under the spot and bought it at the next. They choose nothing and
+// spend nothing; a click after a look of three seconds chooses the row, and the next spends on it.
+TEST_F(MachineWindows, ClicksGoingOnSlowerThanTheyClosedAPurchasesShowActOnNothingInTheListItLeaves) {
+    constexpr int kBuyingClicks = 20;  // frames of 50 ms between the click that frames the row and the one that buys
+    constexpr int kBeat = 46;          // a click itself taking four frames: 2.5 s
+    for (const auto& [name, kind, show, spotX, spotY, row] : kListsThatSpendAtAClick) {
+        // From the purchase to the click that closes its show, a click itself taking four frames: 1.5 s and 3.2 s.
+        for (const int closeGap : {26, 60}) {
+            SCOPED_TRACE(testing::Message() << name << ", closed " << closeGap << " frames after the purchase");
+            const Ref<ItemData> part = StartHoldingThreeOfAPart(0);
+            ASSERT_TRUE(part);
+            const Ref<SubForm> list = kind == TYPE_TENANT_INFO_ITEMSELECT ? OpenOn(kind, FirstGame()) : OpenKind(kind);
+            driver.Step(3);
+            const lab::Driver::Vec2 spot = At(spotX, spotY);
+            const auto money = App().GetMoney();
+            PressOrClick(true, spot, kBuyingClicks);
+            ASSERT_EQ(list->select_, row);
+            PressOrClick(true, spot, closeGap);
+            ASSERT_EQ(TopKind(), show);
+            const auto bought = App().GetMoney();
+            const int held = part->haveNum_;
+            ASSERT_TRUE(bought < money || held < 3);
+            const auto spent = [&] { return App().GetMoney() < bought || part->haveNum_ < held; };
+            for (int clicks = 0; clicks < 10 && TopKind() == show; ++clicks) PressOrClick(true, spot, kBeat);
+            ExpectClicksAtTheBeatActOnNothing(list, spot, kBeat, row, spent);
         }
     }
 }

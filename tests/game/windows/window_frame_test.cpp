@@ -556,10 +556,10 @@ TEST_P(BuildTabs, EachTabTakesAClickAcrossItsWholePlate) {
         const Ref<TouchComponent> touch = view.GetComponent(ID_DLGSEL, VALUE_BUILDCATEGORY | tab);
         ASSERT_TRUE(touch) << "tab " << tab;
         const float y = static_cast<float>(view.GetY()) + static_cast<float>(touch->y + touch->height - 10) * unit;
-        // From just inside the plate's left edge to just inside its right, the touch reaching two units past either.
+        // Just inside the touch's left edge, its middle and just inside its right edge, from each other tab.
         for (int from = 0; from < BUILD_TAB_COUNT; ++from) {
+            if (from == tab) continue;
             for (const int across : {3, touch->width / 2, touch->width - 3}) {
-                if (from == tab) continue;
                 build->page_ = from;
                 driver.Step(3);
                 driver.Click({static_cast<float>(view.GetX()) + static_cast<float>(touch->x + across) * unit, y});

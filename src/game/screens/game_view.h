@@ -182,6 +182,7 @@ private:
     void Decorate(Graphics& g, const Request& request);
     Rect Surround(Request& request) const;
     void KeepClearOfButtons(Rect& area, bool downward) const;
+    void KeepThumbClearOfButtons(Rect& area, const Rect& thumb) const;
     Ref<TouchComponent> Register(Request& request, float scale);
 
     void PaintMarkers(Graphics& g);

@@ -140,6 +140,15 @@ Rect DrawTrackBar(Graphics& g, const Rect& bar, int position, int columns) {
     return {knobX - kKnobReach, bar.Y, kKnobWidth, bar.Height};
 }
 
+// A button that a scroll control's reach stops at: a tap that takes only what hits nothing else, as a window's tap
+// anywhere to confirm, is none.
+bool IsButtonOver(const TouchComponent& button, const Rect& area) {
+    if (button.id != ID_DLGCMD && button.id != ID_DLGSEL) return false;
+    if (button.Check(TouchOption::FLAG_MIN_PRIORITY)) return false;
+    return GameView::CheckHitRect(area.X, area.Y, area.Width, area.Height, button.x, button.y, button.width,
+                                  button.height);
+}
+
 }  // namespace
 
 void GameView::Request::AddFlag(int flag) {
@@ -309,20 +318,29 @@ Rect GameView::Surround(Request& request) const {
         if (kind == ID_TRACKBAR) area = {0, 0, GetGameWidth(), GetGameHeight()};
     } else if (IsScrollBarKind(kind)) {
         area = Grown(area, {0, 0, kThumbReach, kThumbReach});
+        KeepThumbClearOfButtons(area, request.area);
     }
     return area;
+}
+
+// The reach over and under a thumb stops at a button beside it, as the tabs over the build list's cells: reaching up
+// onto their plates, a thumb at the top of its track took the clicks on the right tab's right half.
+void GameView::KeepThumbClearOfButtons(Rect& area, const Rect& thumb) const {
+    for (const Ref<TouchComponent>& button : components_) {
+        if (!IsButtonOver(*button, area)) continue;
+        if (button->y + button->height <= thumb.Y) {
+            MoveTopEdge(area, std::max(area.Y, button->y + button->height));
+        } else if (button->y >= thumb.Bottom()) {
+            area.SetBottom(std::min(area.Bottom(), button->y));
+        }
+    }
 }
 
 // A tap that takes only what hits nothing else, as a window's tap anywhere to confirm, is no button to keep clear of:
 // cut at it, the room past a list's end would shrink to nothing and the list would not scroll by a slide past its end.
 void GameView::KeepClearOfButtons(Rect& area, bool downward) const {
     for (const Ref<TouchComponent>& button : components_) {
-        if (button->id != ID_DLGCMD && button->id != ID_DLGSEL) continue;
-        if (button->Check(TouchOption::FLAG_MIN_PRIORITY)) continue;
-        if (!CheckHitRect(area.X, area.Y, area.Width, area.Height, button->x, button->y, button->width,
-                          button->height)) {
-            continue;
-        }
+        if (!IsButtonOver(*button, area)) continue;
         if (downward) {
             area.SetBottom(button->y);
         } else {

@@ -28,6 +28,7 @@
 #include "game/data/tournament_data.h"
 #include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
+#include "game/state/build_list.h"
 #include "game/state/user_data.h"
 #include "game/windows/machines/development_windows.h"
 #include "game/windows/menus/new_game_window.h"
@@ -584,6 +585,45 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AnswerRows, testing::Values(ScreenShape{480, 720, "ja"}, ScreenShape{1280, 720, "en"}),
+                         [](const auto& shape) {
+                             return std::string(shape.param.language) + std::to_string(shape.param.width);
+                         });
+
+// The build list's tabs take a click across their whole plates, in every shape of the screen. On a long list the
+// scroll bar's thumb, at the top of its track under the right tab, reached up onto the tab and took the click on its
+// right half.
+class BuildTabs : public AnswerRows {};
+
+TEST_P(BuildTabs, EachTabTakesAClickAcrossItsWholePlate) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
+    driver.Step(5);
+    const GameView& view = GameView::GetInstance();
+    const float unit = view.GetScaleRatio() / 100;
+    for (int tab = 0; tab < BUILD_TAB_COUNT; ++tab) {
+        const Ref<TouchComponent> touch = view.GetComponent(ID_DLGSEL, VALUE_BUILDCATEGORY | tab);
+        ASSERT_TRUE(touch) << "tab " << tab;
+        const float y = static_cast<float>(view.GetY()) + static_cast<float>(touch->y + touch->height - 10) * unit;
+        // Just inside the touch's left edge, its middle and just inside its right edge, from each other tab.
+        for (int from = 0; from < BUILD_TAB_COUNT; ++from) {
+            if (from == tab) continue;
+            for (const int across : {3, touch->width / 2, touch->width - 3}) {
+                build->page_ = from;
+                driver.Step(3);
+                driver.Click({static_cast<float>(view.GetX()) + static_cast<float>(touch->x + across) * unit, y});
+                driver.Step(3);
+                EXPECT_EQ(build->page_, tab)
+                    << "tab " << tab << " from " << from << ", " << across << " units into its touch";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BuildTabs,
+                         testing::Values(ScreenShape{480, 720, "ja"}, ScreenShape{960, 720, "en"},
+                                         ScreenShape{1280, 720, "en"}, ScreenShape{1280, 720, "ja"}),
                          [](const auto& shape) {
                              return std::string(shape.param.language) + std::to_string(shape.param.width);
                          });

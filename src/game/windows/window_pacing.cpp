@@ -1207,7 +1207,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             // close it unread.
             if (last.id == FORMID_GAME || IsOverTheShow(last)) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
             // A talk that comes up over a window at a press (`HoldTalkUntilRested`) takes no touch while its keys
-            // are held.
+            // are held, but one that shows the rest of its line as it types.
             if (last.talkHeldSince != 0 && changed) window->HoldTalkWhilePressed(last.talkHeldSince);
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;

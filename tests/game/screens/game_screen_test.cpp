@@ -1446,17 +1446,30 @@ TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpForARe
 }
 
 // The secretary's word that every machine is set comes up over Machine Settings a moment after Set All's OK and types
-// its line. Once drawn, a click on it while the line types shows the whole line, and a quick one after that leaves it
-// up, as the presses that would close a talk come up over a window unread are held; a click after a rest closes it.
-// The OK's own click does nothing on it.
-TEST_F(GameScreenTest, AClickOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
+// its line. Once drawn, a click or Enter on it while the line types shows the whole line, and a quick press after that
+// leaves it up, as the presses that would close a talk come up over a window unread are held; a press after a rest
+// closes it. The OK's own click does nothing on it.
+TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
     constexpr engine::Vec2 kOnTheTalk{640, 300};
     const struct {
-        int afterTheTalk;  // ms, from the frame the talk came up in; -1 for no click
+        int afterTheTalk;  // ms, from the frame the talk came up in; -1 for no press
+        bool byKey;
         bool wholeLine;
-    } cases[] = {{-1, false}, {0, false}, {50, true}, {150, true}, {300, true}};
+    } cases[] = {{-1, false, false}, {0, false, false},  {50, false, true},
+                 {150, false, true}, {300, false, true}, {150, true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "a click " << c.afterTheTalk << " ms after the talk came up");
+        SCOPED_TRACE(testing::Message() << (c.byKey ? "Enter " : "a click ") << c.afterTheTalk
+                                        << " ms after the talk came up");
+        // A press, and the frames after it up to the third.
+        const auto press = [&] {
+            if (c.byKey) {
+                driver.Press(engine::key::RETURN);
+                driver.Step(2);
+            } else {
+                engine::Input::Get().PostClick(kOnTheTalk);
+                driver.Step(3);
+            }
+        };
         driver.Press('m');
         driver.Step(4);
         ASSERT_EQ(TopWindow(), Form().menu_);
@@ -1471,19 +1484,20 @@ TEST_F(GameScreenTest, AClickOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
         if (c.afterTheTalk >= 0) {
             driver.Step(c.afterTheTalk / 50);
             ASSERT_FALSE(lineShown()) << "typed out already";
-            engine::Input::Get().PostClick(kOnTheTalk);
+            press();
+        } else {
+            driver.Step(3);
         }
-        driver.Step(3);
         ASSERT_TRUE(IsOpen(talk));
         EXPECT_EQ(lineShown(), c.wholeLine);
         if (c.wholeLine) {
             driver.Step(2);
-            driver.Click(kOnTheTalk);
-            EXPECT_TRUE(IsOpen(talk)) << "closed by a quick second click";
+            press();
+            EXPECT_TRUE(IsOpen(talk)) << "closed by a quick second press";
         }
         driver.Step(30);
-        driver.Click(kOnTheTalk);
-        EXPECT_FALSE(IsOpen(talk)) << "a click after a rest";
+        press();
+        EXPECT_FALSE(IsOpen(talk)) << "a press after a rest";
         lab::DiscardWindows(driver);
         driver.Step(20);
     }

@@ -97,15 +97,19 @@ void GameTest::CloseRefusedAndGoOn() {
     driver.Step(2);
 }
 
-// Most windows close on the select key; a menu that goes round in circles with it closes on its back key.
+// Most windows close on the select key; a menu that goes round in circles with it closes on its back key. Back waits
+// for a window that shows it: the circle of the speed-up's offer, whose select brings up the merchant's talk and then
+// the offer again, took six presses, and Back on each eighth press fell on the talk, which shows no Back, every time.
 void GameTest::DismissWindows() {
     constexpr int kMaxPresses = 2000;
     constexpr int kPressesBeforeBack = 8;
+    int sinceBack = 0;
     for (int press = 1; FormManagerBase::FindTopForm().Is<SubForm>() || !FormManagerBase::FindTopForm(); ++press) {
         if (press > kMaxPresses || !driver.IsRunning()) GiveUp("return from its windows");
         const int back = Canvas::GetInstance().GetShowBackSoftKey();
-        Canvas::GetInstance().KeyClick(press % kPressesBeforeBack == 0 && back != Keys::None ? back
-                                                                                             : Canvas::KEY_SELECT);
+        const bool goesBack = ++sinceBack >= kPressesBeforeBack && back != Keys::None;
+        if (goesBack) sinceBack = 0;
+        Canvas::GetInstance().KeyClick(goesBack ? back : Canvas::KEY_SELECT);
         driver.Step();
         if (TopWindow()) driver.Step();
     }

@@ -15,6 +15,7 @@
 #include "game/app/soft_label.h"
 #include "game/screens/game_view.h"
 #include "game/state/popularity_gauge.h"
+#include "game/windows/narration/talk_window.h"
 #include "game/windows/window_behaviour.h"
 #include "game/windows/window_soft_keys.h"
 #include "ids/common.h"
@@ -104,6 +105,17 @@ bool SubForm::Update() {
 void SubForm::HoldTouchWhilePressed(std::int64_t at) {
     touchInvalidTime_ = at;
     touchGuardRenewedByPresses_ = true;
+    touchGuardLetsTheLineShow_ = false;
+}
+
+void SubForm::HoldTalkWhilePressed(std::int64_t at) {
+    HoldTouchWhilePressed(at);
+    touchGuardLetsTheLineShow_ = true;
+}
+
+bool SubForm::ShowsTheWholeLineAtAPress() const {
+    if (!touchGuardLetsTheLineShow_ || !contentDrawn_ || !HasBehaviour<TalkWindow>()) return false;
+    return !GetBehaviour<TalkWindow>().GetPage().IsEnd();
 }
 
 bool SubForm::HasUseForKey(int code) const {
@@ -141,7 +153,7 @@ void SubForm::Draw(Graphics& g) {
         // door or row too, is aimed at what the player sees and is taken at once.
         if (touchInvalidTime_ != 0 && (within(now) || cameWithin)) {
             if (renewed) touchInvalidTime_ = now;
-            if (!talkClickSpot_) view_->ClearTouchComponent();
+            if (!talkClickSpot_ && !ShowsTheWholeLineAtAPress()) view_->ClearTouchComponent();
         }
     });
     DrawContent(g);
@@ -155,6 +167,7 @@ void SubForm::DrawContent(Graphics& g) {
     } else if (ShowsContent()) {
         DrawBackdrops(g, true);
         behaviour_->Draw(*this, g);
+        contentDrawn_ = true;
     }
 }
 

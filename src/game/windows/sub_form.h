@@ -66,6 +66,11 @@ public:
     static Ref<SubForm> MakeDialog(const String& text, const String& buttons = "", int defaultSelect = 0);
     // From `at` the window takes no touch while the presses keep coming.
     void HoldTouchWhilePressed(std::int64_t at);
+    // As HoldTouchWhilePressed, for a talk: a press while its line still types once it has been drawn is taken, and
+    // shows the whole line; the presses that would turn the page or close it are held.
+    void HoldTalkWhilePressed(std::int64_t at);
+    // Whether a press now only shows the rest of the line of a talk so held.
+    bool ShowsTheWholeLineAtAPress() const;
     // From `at` the window takes no confirm key for a reader's pace (TALK_PACE_MILLIS).
     void HoldConfirmKeys(std::int64_t at);
     // Translates the question, and starts on "no".
@@ -152,6 +157,8 @@ public:
     std::int64_t touchInvalidTime_ = 0;
     // A press within that half second starts it again: the window takes no touch while presses keep coming.
     bool touchGuardRenewedByPresses_ = false;
+    // Within that moment a talk takes a press that shows the whole line (`HoldTalkWhilePressed`).
+    bool touchGuardLetsTheLineShow_ = false;
     // The view's count of presses when the window last drew, and when the view had taken in its input before that
     // draw; 0 for never.
     int pressesSeen_ = 0;
@@ -237,6 +244,8 @@ private:
 
     std::unique_ptr<WindowBehaviour> behaviour_;
     bool untilActiveHide_ = true;
+    // Whether the window has drawn what it shows at least once.
+    bool contentDrawn_ = false;
 };
 
 }  // namespace brix::game

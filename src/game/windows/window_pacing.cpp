@@ -395,15 +395,19 @@ bool HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int
 // moment lasts while the presses keep coming, as a window that follows a fight does, but no longer than a reader's pace
 // from when it showed: by then it has been seen, and held for as long as quick presses came it would look dead to a
 // player who reads quickly. Then it reads on as before.
+// What it holds is the press that would close it unread. Once drawn, while its line still types, a press, click or
+// key, shows the whole line, as the first press in a news window does, and starts the moment again: a click on the
+// secretary's word that followed an OK did nothing for as long as the line typed, and looked lost.
 void HoldTalkUntilRested(SubForm& talk, const Ref<FormBase>& top, TopFormSeen& last, std::int64_t pressedAfter) {
     if (JSystem::CurrentTimeMillis() >= last.talkHeldUntil) {
         last.talkHeldSince = last.talkHeldUntil = 0;
         talk.touchInvalidTime_ = 0;
-        talk.touchGuardRenewedByPresses_ = false;
+        talk.touchGuardRenewedByPresses_ = talk.touchGuardLetsTheLineShow_ = false;
         Canvas::GetInstance().SetInputGuard(top, false);
         return;
     }
     HoldKeysUntilRested(top, last.talkHeldSince, pressedAfter);
+    if (talk.ShowsTheWholeLineAtAPress()) Canvas::GetInstance().SetInputGuard(top, false);
 }
 
 // The confirm keys that go on past a talk at the pace of reading are held for TALK_PACE_MILLIS from `since`, the press
@@ -1203,8 +1207,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             // close it unread.
             if (last.id == FORMID_GAME || IsOverTheShow(last)) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
             // A talk that comes up over a window at a press (`HoldTalkUntilRested`) takes no touch while its keys
-            // are held.
-            if (last.talkHeldSince != 0 && changed) window->HoldTouchWhilePressed(last.talkHeldSince);
+            // are held, but one that shows the rest of its line as it types.
+            if (last.talkHeldSince != 0 && changed) window->HoldTalkWhilePressed(last.talkHeldSince);
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;
         }

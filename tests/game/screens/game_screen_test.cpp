@@ -1445,6 +1445,64 @@ TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpForARe
     }
 }
 
+// The secretary's word that every machine is set comes up over Machine Settings a moment after Set All's OK and types
+// its line. Once drawn, a click or Enter on it while the line types shows the whole line, and a quick press after that
+// leaves it up, as the presses that would close a talk come up over a window unread are held; a press after a rest
+// closes it. The OK's own click does nothing on it.
+TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
+    constexpr engine::Vec2 kOnTheTalk{640, 300};
+    const struct {
+        int afterTheTalk;  // ms, from the frame the talk came up in; -1 for no press
+        bool byKey;
+        bool wholeLine;
+    } cases[] = {{-1, false, false}, {0, false, false},  {50, false, true},
+                 {150, false, true}, {300, false, true}, {150, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.byKey ? "Enter " : "a click ") << c.afterTheTalk
+                                        << " ms after the talk came up");
+        // A press, and the frames after it up to the third.
+        const auto press = [&] {
+            if (c.byKey) {
+                driver.Press(engine::key::RETURN);
+                driver.Step(2);
+            } else {
+                engine::Input::Get().PostClick(kOnTheTalk);
+                driver.Step(3);
+            }
+        };
+        driver.Press('m');
+        driver.Step(4);
+        ASSERT_EQ(TopWindow(), Form().menu_);
+        Form().menu_->Open(TYPE_INFO_GAMEMACHINE_SETUP_BUNCH);
+        driver.Step(20);
+        const std::optional<engine::Vec2> ok = lab::Driver::FindArea(ID_DLGSEL, VALUE_SELECT | 1);
+        ASSERT_TRUE(ok);
+        engine::Input::Get().PostClick(*ok);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        const Ref<SubForm> talk = TopWindow();
+        const auto lineShown = [&] { return talk->GetBehaviour<TalkWindow>().GetPage().IsEnd(); };
+        if (c.afterTheTalk >= 0) {
+            driver.Step(c.afterTheTalk / 50);
+            ASSERT_FALSE(lineShown()) << "typed out already";
+            press();
+        } else {
+            driver.Step(3);
+        }
+        ASSERT_TRUE(IsOpen(talk));
+        EXPECT_EQ(lineShown(), c.wholeLine);
+        if (c.wholeLine) {
+            driver.Step(2);
+            press();
+            EXPECT_TRUE(IsOpen(talk)) << "closed by a quick second press";
+        }
+        driver.Step(30);
+        press();
+        EXPECT_FALSE(IsOpen(talk)) << "a press after a rest";
+        lab::DiscardWindows(driver);
+        driver.Step(20);
+    }
+}
+
 // Clicks on the merchant's door as the window system gives them: each press tells how many quick clicks on one spot
 // it ends, so clicks 0.3 s apart come as a double click, then a triple and so on. The second, aimed at the door that
 // the first opened the talk from, reaches nothing; the player is still clicking on, and the talk stays up through four

@@ -98,9 +98,12 @@ void TalkWindow::LoadNextRecord() {
 // A conversation has no back action and no soft keys, by design: Escape and Backspace leave it showing, and only
 // select or a tap turns its pages. The README says so.
 bool TalkWindow::Update(SubForm& window) {
+    const bool typing = !textLay_->IsEnd();
     textLay_->Frame();
     if (!IsSelectPressed()) return true;
-    if (!textLay_->IsEnd()) {
+    // A press let through to a held talk to show its line (`SubForm::ShowsTheWholeLineAtAPress`) was aimed at the line
+    // as it typed, and shows it even where the line ends by itself in the same frame: it never closes the talk unread.
+    if (!textLay_->IsEnd() || (typing && window.touchGuardLetsTheLineShow_)) {
         textLay_->Flush();
     } else if (textIdx_ + 1 < textAry_.Length()) {
         ShowPage(textIdx_ + 1);

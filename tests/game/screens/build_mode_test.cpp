@@ -367,6 +367,43 @@ TEST_F(BuildModeTest, RotateAndOkWaitUnderAWindowOverThePlacement) {
     }
 }
 
+// Placing's help line and its Rotate and OK stand over the floor, and what is drawn into the floor keeps out from under
+// them as from the rest that the screen lays over it: a guest's takings rising behind Rotate stood cut by its top edge.
+TEST_F(BuildModeTest, PlacingsHelpLineAndButtonsAreAmongTheFloorsCovers) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(2);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const float unit = std::min(static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W),
+                                    static_cast<float>(height) / static_cast<float>(GameForm::VIEW_H));
+        const std::vector<Rect> covers = Form().GetFloorCovers(std::nullopt, false);
+        int buttons = 0, lines = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            const std::string what = mark.what.ToUtf8();
+            const bool button = what.find("main_buildbutton") != std::string::npos;
+            const bool line = what.find("hisho_talk") != std::string::npos;
+            if (mark.scenery || (!button && !line)) continue;
+            buttons += button;
+            lines += line;
+            const RectangleF ink = mark.ink.value_or(mark.box);
+            EXPECT_TRUE(
+                std::ranges::any_of(covers,
+                                    [&](const Rect& cover) {
+                                        return static_cast<float>(cover.X) * unit <= ink.left + 1 &&
+                                               static_cast<float>(cover.Y) * unit <= ink.top + 1 &&
+                                               static_cast<float>(cover.X + cover.Width) * unit >= ink.right - 1 &&
+                                               static_cast<float>(cover.Y + cover.Height) * unit >= ink.bottom - 1;
+                                    }))
+                << what << " at " << ink.left << "," << ink.top;
+        }
+        EXPECT_EQ(buttons, 2);
+        EXPECT_GT(lines, 0);
+    }
+}
+
 // The first hint asks for a game. The build list opens on its Decor tab, whose benches, plants and drink machine are no
 // games: the hint stays up after them, as its words say, and goes once a game is placed.
 TEST_F(BuildModeTest, TheFirstHintStaysUpAfterDecorAndGoesOnceAGameIsBuilt) {

@@ -229,9 +229,7 @@ int GameForm::BuildButtonsY() const {
 }
 
 int GameForm::BuildButtonsTop() const {
-    const int top =
-        BuildButtonsY() + App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MAIN_BUILDBUTTON)->GetBoundingRect().Y / 2;
-    return ToMapUnits(0, top).Y;
+    return ToMapUnits(0, GetBuildButtons().front().first.Y).Y;
 }
 
 std::vector<std::pair<Rect, int>> GameForm::GetBuildButtons() const {

@@ -40,6 +40,7 @@
 #include "lab/play/looks.h"
 #include "support/comma_columns.h"
 #include "support/game_test.h"
+#include "support/overlap.h"
 #include "support/paced_clicks.h"
 
 namespace brix::game {
@@ -391,15 +392,7 @@ TEST_F(BuildModeTest, PlacingsHelpLineAndButtonsAreAmongTheFloorsCovers) {
             buttons += button;
             lines += line;
             const RectangleF ink = mark.ink.value_or(mark.box);
-            EXPECT_TRUE(
-                std::ranges::any_of(covers,
-                                    [&](const Rect& cover) {
-                                        return static_cast<float>(cover.X) * unit <= ink.left + 1 &&
-                                               static_cast<float>(cover.Y) * unit <= ink.top + 1 &&
-                                               static_cast<float>(cover.X + cover.Width) * unit >= ink.right - 1 &&
-                                               static_cast<float>(cover.Y + cover.Height) * unit >= ink.bottom - 1;
-                                    }))
-                << what << " at " << ink.left << "," << ink.top;
+            EXPECT_TRUE(test::LiesUnderACover(ink, covers, unit)) << what << " at " << ink.left << "," << ink.top;
         }
         EXPECT_EQ(buttons, 2);
         EXPECT_GT(lines, 0);

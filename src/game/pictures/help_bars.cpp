@@ -180,6 +180,10 @@ Rect GetPopupMessageRect(int bottom) {
     return {BarLeft(), top, BarWidth(), bottom - top};
 }
 
+Rect GetPopupBackRect(int y) {
+    return {BarLeft(), y, BarWidth(), AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_HISHO_TALK)->GetHeight()};
+}
+
 void Draw_popupBack(Graphics& g, int y) {
     const Ref<Image> back = AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_HISHO_TALK);
     Draw_extendImg_yoko(g, back, BarLeft(), y, BarWidth(), back->GetHeight(), {0, 0, 10, 21}, {10, 0, 197, 21},

@@ -18,6 +18,8 @@ void DrawPopupMessage(Graphics& g, int bottom);
 Rect GetPopupMessageRect(int bottom);
 
 void Draw_popupBack(Graphics& g, int y);
+// Where Draw_popupBack lays its bar, whose top is `y`.
+Rect GetPopupBackRect(int y);
 // While a road is laid or a machine removed, the bar tells about that in place of the text.
 void Draw_helpMessage(Graphics& g, const String& text, int y, bool isPayTicket = false);
 

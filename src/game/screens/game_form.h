@@ -105,6 +105,10 @@ public:
     bool IsTopFormMain() const override;
     // The top of the Rotate and OK buttons of placing, in the view's map units.
     int BuildButtonsTop() const;
+    // What placing lays over the floor: its help line and, while the floor runs, Rotate and OK.
+    std::vector<Rect> GetBuildCovers() const;
+    // Rotate's or OK's picture about the place where it is drawn.
+    static Rect GetBuildButtonArea();
     bool HoldsTalksForThePlayer() const override { return holdsTalks_; }
     bool Is_existInStore() const override;
     // While the month's report covers the place of the notices, they wait, unaged and unseen, for it to close.
@@ -336,6 +340,8 @@ private:
     void Draw_buildObj(Graphics& g);
     void Draw_buildObj_notScale(Graphics& g);
     int BuildButtonsY() const;
+    // Where Rotate and OK stand, or OK alone where the piece cannot turn, and the key each stands for.
+    std::vector<std::pair<Rect, int>> GetBuildButtons() const;
     void DrawPlacement(Graphics& g, Point at);
 
     bool SetExtensionAddress();

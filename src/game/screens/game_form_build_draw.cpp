@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "framework/base/graph.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
@@ -39,6 +42,8 @@ constexpr Table<Point, 4> kArrowOffsets = {{{90, -15}, {90, 45}, {-30, 45}, {-32
 constexpr int kEdgeZone = 23;
 constexpr int kOpaque = 255;
 constexpr int kNone = -1;
+// The help line's top stands so far above the bottom bar's.
+constexpr int kHelpLineRise = 21;
 
 bool BlinksOn(int count, int period) {
     return count % period < period / 2;
@@ -199,7 +204,7 @@ void GameForm::DrawBuildOverlay(Graphics& g) {
     {
         std::optional<FontScope> smaller;
         if (En()) smaller.emplace(g, 9);
-        Draw_helpMessage(g, GameData::tbmode_helpMsg, bottom - 21);
+        Draw_helpMessage(g, GameData::tbmode_helpMsg, bottom - kHelpLineRise);
     }
     if (GameData::tbmode_helpMsgId != kNone) {
         // Drawn in the windows' money digits, as the shop's prices are, each comma in a column of its own: in the gap
@@ -224,26 +229,40 @@ int GameForm::BuildButtonsY() const {
 }
 
 int GameForm::BuildButtonsTop() const {
-    const int top =
-        BuildButtonsY() + App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MAIN_BUILDBUTTON)->GetBoundingRect().Y / 2;
-    return ToMapUnits(0, top).Y;
+    return ToMapUnits(0, GetBuildButtons().front().first.Y).Y;
+}
+
+std::vector<std::pair<Rect, int>> GameForm::GetBuildButtons() const {
+    const int y = BuildButtonsY();
+    const Rect area = GetBuildButtonArea();
+    const auto at = [&](int dx, int keyId) {
+        return std::pair(Rect(VIEW_W / 2 + dx + area.X, y + area.Y, area.Width, area.Height), keyId);
+    };
+    if (!CanRotate()) return {at(-37, KEYID_SELECT)};
+    return {at(-80, KEYID_SOFT1), at(5, KEYID_SELECT)};
+}
+
+// The floor's marks, plates and balloons keep out from under the help line and the buttons, as from the rest that the
+// screen lays over the floor: a guest's takings rising from a machine behind Rotate stood cut by the button's top
+// edge, their plate's outline read as the button's own.
+std::vector<Rect> GameForm::GetBuildCovers() const {
+    std::vector<Rect> covers{GetPopupBackRect(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR) - kHelpLineRise)};
+    if (IsFloorStopped()) return covers;
+    for (const auto& [button, key] : GetBuildButtons()) covers.push_back(button);
+    return covers;
 }
 
 void GameForm::Draw_buildObj_notScale(Graphics& g) {
-    const int y = BuildButtonsY();
-    const auto button = [&](int dx, int keyId) {
-        const int x = VIEW_W / 2 + dx;
-        const std::optional<Rect> area = systemButton_.Draw(g, x, y, GetTouchCommand_click(keyId, false, false, true),
-                                                            {.kind = BUTTON_BUILD, .value = keyId == KEYID_SELECT});
-        return area ? Rect(area->X + x, area->Y + y, area->Width, area->Height) : Rect();
-    };
-    buildButtonsGap_ = {};
-    if (!CanRotate()) {
-        button(-37, KEYID_SELECT);
-        return;
+    const Rect area = GetBuildButtonArea();
+    const std::vector<std::pair<Rect, int>> buttons = GetBuildButtons();
+    for (const auto& [button, keyId] : buttons) {
+        systemButton_.Draw(g, button.X - area.X, button.Y - area.Y, GetTouchCommand_click(keyId, false, false, true),
+                           {.kind = BUTTON_BUILD, .value = keyId == KEYID_SELECT});
     }
-    const Rect rotate = button(-80, KEYID_SOFT1);
-    const Rect decide = button(5, KEYID_SELECT);
+    buildButtonsGap_ = {};
+    if (buttons.size() < 2) return;
+    const Rect& rotate = buttons[0].first;
+    const Rect& decide = buttons[1].first;
     buildButtonsGap_ = Rect(rotate.Right(), rotate.Y, decide.X - rotate.Right(), rotate.Height);
 }
 

@@ -48,8 +48,7 @@ std::optional<Rect> SystemButtonArea(const ButtonArgs& args) {
             // Rotate and OK stand on the floor, where a click beside them slides the view to that tile: each takes
             // its picture and no more. A margin round them reached over the floor, and a click there bought a
             // machine the player never chose; nor does either reach over the narrow gap between them.
-            const Rect r = Bounds(RESPLAZMORA_SEB_MAIN_BUILDBUTTON);
-            return Rect(r.X, r.Y, r.Width / 2, r.Height / 2);
+            return GameForm::GetBuildButtonArea();
         }
         case GameForm::BUTTON_LABEL:
         case GameForm::BUTTON_INVISIBLE: {
@@ -109,6 +108,12 @@ void DrawSystemButton(Graphics& g, float x, float y, const ButtonArgs& args) {
 }
 
 }  // namespace
+
+// The picture is twice the size at which it is shown.
+Rect GameForm::GetBuildButtonArea() {
+    const Rect r = Bounds(RESPLAZMORA_SEB_MAIN_BUILDBUTTON);
+    return {r.X, r.Y, r.Width / 2, r.Height / 2};
+}
 
 // The speed-up button's place on the floor, with its charge meter right of it; the meter's back is 4 wide.
 Rect GameForm::GetSpeedUpButtonRect() const {

@@ -421,9 +421,9 @@ void GameForm::_draw(Graphics& g) {
 }
 
 // What this frame lays over the floor, that its balloons keep out from under: the top bar, its meters, the popularity
-// gauge, the speed-up button, the menu's tab, the friends' panel, the notices, the hint, the strip at the foot, the
-// soft keys in its bottom corners and, under a menu, the watch and the battery above the right one.
-// The meters stay for hours of the clock, each start or end moving the balloons beside them once.
+// gauge, the speed-up button, the menu's tab, the friends' panel, the notices, the hint, placing's help line and
+// buttons, the strip at the foot, the soft keys in its bottom corners and, under a menu, the watch and the battery
+// above the right one. The meters stay for hours of the clock, each start or end moving the balloons beside them once.
 // A window is none of these. The floor stops under it, and what of the floor stands beside its frame shows as it
 // stands, a machine's marks with the machine: on a squarish screen a level-up mark can peek from under a window's
 // side, cut by it as the machine under it is. Stepped out from under each window, the marks would cross the floor as
@@ -438,6 +438,7 @@ std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool
     covers.push_back(Store().friendBonus_.GetPanelRect());
     if (ShowsNotices()) covers.push_back(GetPopupMessageRect(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL)));
     if (state_ == STATE_MAIN) std::ranges::copy(MonthEndReport::GetCovers(), std::back_inserter(covers));
+    if (state_ == STATE_BUILD) std::ranges::copy(GetBuildCovers(), std::back_inserter(covers));
     const bool hintDrawn = state_ != STATE_BUILD && !FormManager::GetInstance().IsPause();
     if (hint && hintDrawn) covers.push_back(*hint);
     if (stripShown) covers.push_back(Store().btmBar_.GetShownStrip());

@@ -12,6 +12,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
+#include "game/app/draw/screen_effects.h"
 #include "game/app/reward_kind.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
@@ -25,6 +26,7 @@
 #include "game/screens/game_pad.h"
 #include "game/screens/game_view.h"
 #include "game/sim/camera.h"
+#include "game/sim/floor_labels.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
@@ -38,6 +40,7 @@
 #include "lab/play/looks.h"
 #include "support/comma_columns.h"
 #include "support/game_test.h"
+#include "support/overlap.h"
 #include "support/paced_clicks.h"
 
 namespace brix::game {
@@ -365,6 +368,81 @@ TEST_F(BuildModeTest, RotateAndOkWaitUnderAWindowOverThePlacement) {
         EXPECT_EQ(Form().state_, GameForm::STATE_BUILD);
         EXPECT_TRUE(buttonsShown()) << "back once the window has gone";
     }
+}
+
+// Placing's help line and its Rotate and OK stand over the floor, and what is drawn into the floor keeps out from under
+// them as from the rest that the screen lays over it: a guest's takings rising behind Rotate stood cut by its top edge.
+TEST_F(BuildModeTest, PlacingsHelpLineAndButtonsAreAmongTheFloorsCovers) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(2);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const float unit = std::min(static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W),
+                                    static_cast<float>(height) / static_cast<float>(GameForm::VIEW_H));
+        const std::vector<Rect> covers = Form().GetFloorCovers(std::nullopt, false);
+        int buttons = 0, lines = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            const std::string what = mark.what.ToUtf8();
+            const bool button = what.find("main_buildbutton") != std::string::npos;
+            const bool line = what.find("hisho_talk") != std::string::npos;
+            if (mark.scenery || (!button && !line)) continue;
+            buttons += button;
+            lines += line;
+            const RectangleF ink = mark.ink.value_or(mark.box);
+            EXPECT_TRUE(test::LiesUnderACover(ink, covers, unit)) << what << " at " << ink.left << "," << ink.top;
+        }
+        EXPECT_EQ(buttons, 2);
+        EXPECT_GT(lines, 0);
+    }
+}
+
+// Takings that a machine behind Rotate pays rise clear of the button, rather than up out from under its top edge.
+TEST_F(BuildModeTest, TakingsRisingBehindRotateStandClearOfIt) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    constexpr int kWidth = 1280, kHeight = 720;
+    driver.Resize(kWidth, kHeight);
+    driver.Step(2);
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    MediaDiagnostics::KeepMarks(false);
+    // Rotate is the left one, in the floor picture's pixels.
+    const float perPixel = static_cast<float>(kWidth) / static_cast<float>(GameScreen::GAME_VIEW_W);
+    std::optional<RectangleF> rotate;
+    for (const MediaDiagnostics::Mark& mark : marks) {
+        if (mark.scenery || mark.what.ToUtf8().find("main_buildbutton") == std::string::npos) continue;
+        if (!rotate || mark.box.left < rotate->left) rotate = mark.box;
+    }
+    ASSERT_TRUE(rotate);
+    const RectangleF button(rotate->left / perPixel, rotate->top / perPixel, rotate->right / perPixel,
+                            rotate->bottom / perPixel);
+    // The map's point that takings rise from, their figures drawn 36 pixels above it, so that they start a few pixels
+    // under the button's top edge, half way across it.
+    const Point origin = Camera::ConvertScreenToCamera(0, 0);
+    const Point across = Camera::ConvertScreenToCamera(1, 0) - origin;
+    const Point down = Camera::ConvertScreenToCamera(0, 1) - origin;
+    ASSERT_NE(across.X, 0);
+    ASSERT_NE(down.Y, 0);
+    const int sx = (static_cast<int>((button.left + button.right) / 2) - origin.X) / across.X;
+    const int sy = (static_cast<int>(button.top) + 40 - origin.Y) / down.Y;
+    RemoveeEffect();
+    AddEffectVStop(EFID_GETMONEY, sx, sy, 0, 230);
+    int shown = 0;
+    for (int paint = 0; paint < 20; ++paint) {
+        driver.Step(1);
+        for (const Rect& label : GetFloorLabelsAndMarks()) {
+            ++shown;
+            const RectangleF room(static_cast<float>(label.X), static_cast<float>(label.Y),
+                                  static_cast<float>(label.X + label.Width),
+                                  static_cast<float>(label.Y + label.Height));
+            EXPECT_FALSE(std::min(room.right, button.right) - std::max(room.left, button.left) > 0.5f &&
+                         std::min(room.bottom, button.bottom) - std::max(room.top, button.top) > 0.5f)
+                << "paint " << paint << ": a label at " << label.X << "," << label.Y << " under Rotate at "
+                << button.left << "," << button.top;
+        }
+    }
+    EXPECT_GT(shown, 0) << "the takings showed";
 }
 
 // The first hint asks for a game. The build list opens on its Decor tab, whose benches, plants and drink machine are no

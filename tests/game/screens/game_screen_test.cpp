@@ -75,6 +75,7 @@
 #include "lab/play/controls.h"
 #include "lab/play/looks.h"
 #include "support/game_test.h"
+#include "support/overlap.h"
 #include "support/paced_clicks.h"
 
 namespace brix::game {
@@ -4361,15 +4362,7 @@ TEST_F(GameScreenTest, ThePhotosCaptionAndButtonAreAmongTheFloorsCovers) {
             if (mark.scenery || (!caption.contains(what) && what.find("capture") == std::string::npos)) continue;
             parts.insert(what);
             const RectangleF ink = mark.ink.value_or(mark.box);
-            EXPECT_TRUE(
-                std::ranges::any_of(covers,
-                                    [&](const Rect& cover) {
-                                        return static_cast<float>(cover.X) * unit <= ink.left + 1 &&
-                                               static_cast<float>(cover.Y) * unit <= ink.top + 1 &&
-                                               static_cast<float>(cover.X + cover.Width) * unit >= ink.right - 1 &&
-                                               static_cast<float>(cover.Y + cover.Height) * unit >= ink.bottom - 1;
-                                    }))
-                << what << " at " << ink.left << "," << ink.top;
+            EXPECT_TRUE(test::LiesUnderACover(ink, covers, unit)) << what << " at " << ink.left << "," << ink.top;
         }
         EXPECT_EQ(parts.size(), 3U);
     }

@@ -1234,11 +1234,12 @@ TEST_F(ListScrolling, AListsRowsTakeNoClickBesideThemOnThePaddingTheFrameOrTheSc
     EXPECT_GT(listsBesideTheTrack, 0) << "no list long enough to stand a row beside the scroll bar's track";
 }
 
-// Nor does the chosen row take a click in the gap under it. The services and the games fill only the upper part of a
-// row's band, and the band's foot under the fill took the click: one click in the white gap under the chosen service
-// opened its question, as a second click on it does. The gap takes nothing up to the next row's fill, and each fill
-// still takes a click just inside its edges. In both shapes of the screen, also on the lists whose fill is the band.
-TEST_F(ListScrolling, AClickInTheGapUnderTheChosenRowTakesNoRow) {
+// Nor does a row take a click in the gap under it. The services and the games fill only the upper part of a row's
+// band, and the band's foot under the fill took the click: one click in the white gap under the chosen service opened
+// its question, as a second click on it does, and one under another service chose that. The gap takes nothing up to the
+// next row's fill, and each fill still takes a click just inside its edges. In both shapes of the screen, also on the
+// lists whose fill is the band.
+TEST_F(ListScrolling, AClickInTheGapUnderARowTakesNoRow) {
     std::vector<BoxedList> lists = BoxedLists(Store().gameMachineList_);
     ASSERT_FALSE(lists.empty());
     lists.push_back({"the services", [] { return MakeRef<SubForm>(TYPE_APLAN_TOP_NEWVER); }});
@@ -1290,13 +1291,18 @@ TEST_F(ListScrolling, AClickInTheGapUnderTheChosenRowTakesNoRow) {
             };
             for (const auto& spot : spots) {
                 const std::string at = where + ", " + spot.what + " at y " + std::to_string(spot.y);
-                // A spot that takes a row is clicked with the other chosen, and the spot after it, taking none,
-                // clears the mark again; one that takes none is clicked with the row over the gap chosen, where a
-                // click that reached that row would open it.
-                const int taken = spot.takes.value_or(kChosen);
-                const int other = spot.takes == kChosen ? kNext : kChosen;
-                if (!ClickNearRow(window, make, closesOnClick, {row->x, spot.y}, spot.takes.has_value(), taken, other,
-                                  at))
+                if (spot.takes) {
+                    // Clicked with the other row chosen; the spot after it, taking none, clears the mark again.
+                    const int other = *spot.takes == kChosen ? kNext : kChosen;
+                    if (!ClickNearRow(window, make, closesOnClick, {row->x, spot.y}, true, *spot.takes, other, at))
+                        break;
+                    continue;
+                }
+                // Clicked with the row over the gap chosen, where a click that reached it would open it, and with the
+                // row before it chosen, where a click that reached the row over the gap would choose that.
+                if (!ClickNearRow(window, make, closesOnClick, {row->x, spot.y}, false, kChosen, kChosen, at) ||
+                    !ClickNearRow(window, make, closesOnClick, {row->x, spot.y}, false, kChosen, kChosen - 1,
+                                  at + ", the row before chosen"))
                     break;
             }
             Close();

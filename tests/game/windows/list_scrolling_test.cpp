@@ -115,6 +115,13 @@ protected:
         EXPECT_EQ(window->select_, takes ? row : other) << where;
         return true;
     }
+    // The rows of the list: Up goes round to the last, and Down back to the first, with the view at the top again.
+    int CountRows(const SubForm& window) {
+        Press({kUp});
+        const int count = window.select_ + 1;
+        Press({kDown});
+        return count;
+    }
     void Wheel(float notches) {
         driver.Wheel(notches);
         driver.Step(3);
@@ -1182,10 +1189,7 @@ TEST_F(ListScrolling, AListsRowsTakeNoClickBesideThemOnThePaddingTheFrameOrTheSc
             const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", " + name;
             Ref<SubForm> window = Open(make());
             driver.Step(5);
-            // Up goes round to the last row, and Down back to the first, with the view at the top again.
-            Press({kUp});
-            const int count = window->select_ + 1;
-            Press({kDown});
+            const int count = CountRows(*window);
             const bool besideTheTrack = count >= 2 * kRowBesideTheTrack + 2;
             const int chosen = std::min(kRowBesideTheTrack, count - 1);
             for (int step = 0; step < chosen; ++step) Press({kDown});
@@ -1254,9 +1258,7 @@ TEST_F(ListScrolling, AClickInTheGapUnderARowTakesNoRow) {
             const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", " + name;
             Ref<SubForm> window = Open(make());
             driver.Step(5);
-            Press({kUp});
-            const int count = window->select_ + 1;
-            Press({kDown});
+            const int count = CountRows(*window);
             if (count <= kNext) {
                 Close();
                 continue;

@@ -115,6 +115,13 @@ protected:
         EXPECT_EQ(window->select_, takes ? row : other) << where;
         return true;
     }
+    // The rows of the list: Up goes round to the last, and Down back to the first, with the view at the top again.
+    int CountRows(const SubForm& window) {
+        Press({kUp});
+        const int count = window.select_ + 1;
+        Press({kDown});
+        return count;
+    }
     void Wheel(float notches) {
         driver.Wheel(notches);
         driver.Step(3);
@@ -1182,10 +1189,7 @@ TEST_F(ListScrolling, AListsRowsTakeNoClickBesideThemOnThePaddingTheFrameOrTheSc
             const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", " + name;
             Ref<SubForm> window = Open(make());
             driver.Step(5);
-            // Up goes round to the last row, and Down back to the first, with the view at the top again.
-            Press({kUp});
-            const int count = window->select_ + 1;
-            Press({kDown});
+            const int count = CountRows(*window);
             const bool besideTheTrack = count >= 2 * kRowBesideTheTrack + 2;
             const int chosen = std::min(kRowBesideTheTrack, count - 1);
             for (int step = 0; step < chosen; ++step) Press({kDown});
@@ -1232,6 +1236,81 @@ TEST_F(ListScrolling, AListsRowsTakeNoClickBesideThemOnThePaddingTheFrameOrTheSc
         }
     }
     EXPECT_GT(listsBesideTheTrack, 0) << "no list long enough to stand a row beside the scroll bar's track";
+}
+
+// Nor does a row take a click in the gap under it. The services and the games fill only the upper part of a row's
+// band, and the band's foot under the fill took the click: one click in the white gap under the chosen service opened
+// its question, as a second click on it does, and one under another service chose that. The gap takes nothing up to the
+// next row's fill, and each fill still takes a click just inside its edges. In both shapes of the screen, also on the
+// lists whose fill is the band.
+TEST_F(ListScrolling, AClickInTheGapUnderARowTakesNoRow) {
+    std::vector<BoxedList> lists = BoxedLists(Store().gameMachineList_);
+    ASSERT_FALSE(lists.empty());
+    lists.push_back({"the services", [] { return MakeRef<SubForm>(TYPE_APLAN_TOP_NEWVER); }});
+    lists.push_back({"the games", [] { return MakeRef<SubForm>(TYPE_INFO_GAMEMALIST_NEW); }});
+    constexpr int kChosen = 1;
+    constexpr int kNext = kChosen + 1;
+    int listsTried = 0;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const auto& [name, make, closesOnClick] : lists) {
+            const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", " + name;
+            Ref<SubForm> window = Open(make());
+            driver.Step(5);
+            const int count = CountRows(*window);
+            if (count <= kNext) {
+                Close();
+                continue;
+            }
+            ++listsTried;
+            // Each fill measured while its row is chosen: the next row's, then that of the row over the gap.
+            const auto fillOf = [&](int index) -> std::optional<std::pair<float, float>> {
+                const std::optional<engine::Vec2> at = ListRowArea(index);
+                if (window->select_ != index || !at) return std::nullopt;
+                return HighlightNear(*at, unit);
+            };
+            Press({kDown, kDown});
+            const std::optional<std::pair<float, float>> next = fillOf(kNext);
+            Press({kUp});
+            const std::optional<std::pair<float, float>> fill = fillOf(kChosen);
+            const std::optional<engine::Vec2> row = ListRowArea(kChosen);
+            ASSERT_TRUE(fill && next && row) << where;
+            const auto [top, foot] = *fill;
+            const float nextTop = next->first;
+            ASSERT_GT(nextTop - foot, 2 * unit) << where;
+            const struct {
+                const char* what;
+                float y;
+                std::optional<int> takes;
+            } spots[] = {
+                {"the fill's top edge", top + unit / 2, kChosen},
+                {"just under the fill", foot + 1.5f * unit, std::nullopt},
+                {"the fill's foot", foot - unit / 2, kChosen},
+                {"the gap's middle", (foot + nextTop) / 2, std::nullopt},
+                {"the next fill's top edge", nextTop + unit / 2, kNext},
+                {"just above the next fill", nextTop - 1.5f * unit, std::nullopt},
+            };
+            for (const auto& spot : spots) {
+                const std::string at = where + ", " + spot.what + " at y " + std::to_string(spot.y);
+                if (spot.takes) {
+                    // Clicked with the other row chosen; the spot after it, taking none, clears the mark again.
+                    const int other = *spot.takes == kChosen ? kNext : kChosen;
+                    if (!ClickNearRow(window, make, closesOnClick, {row->x, spot.y}, true, *spot.takes, other, at))
+                        break;
+                    continue;
+                }
+                // Clicked with the row over the gap chosen, where a click that reached it would open it, and with the
+                // row before it chosen, where a click that reached the row over the gap would choose that.
+                if (!ClickNearRow(window, make, closesOnClick, {row->x, spot.y}, false, kChosen, kChosen, at) ||
+                    !ClickNearRow(window, make, closesOnClick, {row->x, spot.y}, false, kChosen, kChosen - 1,
+                                  at + ", the row before chosen"))
+                    break;
+            }
+            Close();
+        }
+    }
+    EXPECT_EQ(listsTried, 2 * static_cast<int>(lists.size())) << "a list too short for a gap between two rows";
 }
 
 // A row takes a click at its right end, where the price or the score stands, also where the bar's thumb stands beside

@@ -60,7 +60,7 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         if (scrolls && index == Min(count, first + visibleRows) - 1)
             option->margin->bottom = touchMargin.bottom - kScrollListEndReach;
         GameView::GetInstance().AddTouch(g, scrolls ? ID_SLIST : ID_LIST, touchLeft, y, left + width - touchLeft,
-                                         height, VALUE_SELECT | index, option);
+                                         TouchHeight(), VALUE_SELECT | index, option);
         // The layout puts the hand and a row's new mark on the same edge, the hand's tip at the band's middle and the
         // mark across it. The hand is drawn after the row, so that it points at the chosen row whole; the chosen row's
         // mark then rises to stand a clear row above the hand's back, its letters whole and still in the gap above the
@@ -111,6 +111,13 @@ void ListCursor::DrawNewsBeyond(const SubForm& window, Graphics& g, int count,
             point(newsBeyondX, bottom + newsBelowY, false, end - 1);
         }
     }
+}
+
+// The layout gives a row's touch the whole band, also where the highlight fills only its upper part: there the foot of
+// the band under the fill, white like the gap between the rows, took a click, and on the chosen row one click opened
+// it. A row takes the clicks on the plate that it shows when chosen.
+int ListCursor::TouchHeight() const {
+    return highlight ? Min(height, highlightHeight) : height;
 }
 
 bool ListCursor::Highlights(const SubForm& window, int index) const {

@@ -48,6 +48,8 @@ struct ListCursor {
                         const std::function<bool(int index)>& isNew) const;
     // Whether the row is drawn on the highlight of the chosen one.
     bool Highlights(const SubForm& window, int index) const;
+    // How far down from its top a row takes a touch.
+    int TouchHeight() const;
 
     int visibleRows = 5;
     // The first row's band, and the distance to the next.

@@ -1,6 +1,7 @@
 #include "framework/media/seb.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "framework/app/application.h"
 #include "framework/base/exceptions.h"
@@ -53,6 +54,7 @@ void Seb::Dispose() {
     currentFrame_ = 0;
     maxFrame_ = 0;
     cache_.clear();
+    inkRects_.clear();
     depthInfoList_.clear();
     if (tables_) bounds_ = tables_->Bounds();
     tables_.reset();
@@ -117,6 +119,7 @@ void Seb::Reverse(bool u, bool v) {
     flipHorizontal_ = u;
     flipVertical_ = v;
     for (auto& slots : cache_) slots.clear();
+    inkRects_.clear();
 }
 
 void Seb::SetCacheSize(int size) {
@@ -151,6 +154,37 @@ Rect Seb::GetPixelRect() const {
 
 Rect Seb::GetPixelRect(int frame) const {
     return Flipped(bounds_->FramePixelRect(GetRemoveFlipFrame(frame)), IsFlipFrame(frame));
+}
+
+Rect Seb::GetInkRect(int frame) const {
+    const int key = Flip ? -1 - frame : frame;
+    if (const auto known = inkRects_.find(key); known != inkRects_.end()) return known->second;
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    const auto take = [&](int x, int y, int width, int height) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + width);
+        bottom = std::max(bottom, y + height);
+    };
+    for (const Sprite& sp : GetSprites(frame)) {
+        if (!sp || !(sp.IsTextured() || sp.IsShape()) || sp.W() <= 0 || sp.H() <= 0) continue;
+        const Ref<Image> image = sp.IsTextured() ? GetImage(sp.TexId()) : nullptr;
+        if (!image) {
+            take(sp.X(), sp.Y(), sp.W(), sp.H());
+            continue;
+        }
+        image->CheckUse();
+        for (int row = 0; row < sp.H(); ++row) {
+            const int v = sp.V() + (sp.ReverseV() == 1 ? sp.H() - 1 - row : row);
+            for (int column = 0; column < sp.W(); ++column) {
+                const int u = sp.U() + (sp.ReverseU() == 1 ? sp.W() - 1 - column : column);
+                if ((static_cast<unsigned>(image->GetARGBPixel(u, v)) >> 24) != 0)
+                    take(sp.X() + column, sp.Y() + row, 1, 1);
+            }
+        }
+    }
+    const Rect ink = left > right ? Rect() : Rect(left, top, right - left, bottom - top);
+    return inkRects_[key] = ink;
 }
 
 PointF Seb::GetAnchorPosition(float x, float y, int frame, int anchor) const {

@@ -85,6 +85,9 @@ public:
     // What the pictures really cover, as opposed to the sprite boxes.
     Rect GetPixelRect() const;
     Rect GetPixelRect(int frame) const;
+    // The box of the pixels that a frame shows, without the clear margins that its pictures' boxes take in; a shape
+    // counts whole. Measured once for each frame.
+    Rect GetInkRect(int frame) const;
 
     PointF GetAnchorPosition(float x, float y, int frame, int anchor) const;
     PointF GetAnchorPositionF(float x, float y, int frame, int anchor) const {
@@ -192,6 +195,8 @@ private:
     int cacheSize_ = 0;
     // Per layer, the most recently used sprite first.
     mutable std::vector<std::vector<CachedSprite>> cache_;
+    // By frame, and apart for the pictures turned round by `Flip`.
+    mutable std::map<int, Rect> inkRects_;
     std::map<int, std::vector<DepthInfo>> depthInfoList_;
     float offsetX_ = 0;
     float offsetY_ = 0;

@@ -54,6 +54,23 @@ TEST_F(SebDrawing, AnchorsItsBoxAndForgetsTheOffset) {
     EXPECT_TRUE(Shows({".RG....", ".BW..RG", ".....BW"}));
 }
 
+// The ink box holds the pixels that show, translucent ones too, and none of the picture's clear margin; mirrored, or
+// turned round by `Flip`, the picture turns round within its box, and each way keeps its own box. A shape counts whole.
+TEST_F(SebDrawing, TheInkBoxLeavesOutThePicturesClearMargin) {
+    Seb& seb = Load({"    ", "  Rr", "    "}, 2,
+                    {{{.frame = 0, .x = 2, .y = 1, .w = 4, .h = 3}, {.frame = 1, .x = 2, .y = 1, .w = 4, .h = 3}},
+                     {{.frame = 1, .texId = Seb::TEXID_FRECT}}});
+    EXPECT_EQ(seb.GetBRect(0), Rect(2, 1, 4, 3));
+    EXPECT_EQ(seb.GetInkRect(0), Rect(4, 2, 2, 1));
+    EXPECT_EQ(seb.GetBRect(Seb::MIRROR_OFFSET), Rect(-6, 1, 4, 3));
+    EXPECT_EQ(seb.GetInkRect(Seb::MIRROR_OFFSET), Rect(-6, 2, 2, 1));
+    seb.Flip = true;
+    EXPECT_EQ(seb.GetInkRect(0), Rect(2, 2, 2, 1));
+    seb.Flip = false;
+    EXPECT_EQ(seb.GetInkRect(0), Rect(4, 2, 2, 1));
+    EXPECT_EQ(seb.GetInkRect(1), Rect(0, 0, 6, 3));
+}
+
 TEST_F(SebDrawing, FillsARectangleByEachWrapMode) {
     Seb& seb = Load({"RG", "BW"}, 1, {{{.w = 2, .h = 2}}});
     const struct {

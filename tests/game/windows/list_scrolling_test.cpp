@@ -895,35 +895,38 @@ TEST_F(ListScrolling, TheEndsOfTheMenusColumnsTakeTheirFrameAndNoBlankBeyond) {
 }
 
 // Beside its right end a button of the menu takes the hand drawn by the chosen one, which is part of its row, and
-// nothing past it: the layout let each reach on over the blank to the next column, so that a click in the gap beside
-// a category chose it and one past an entry's hand opened the entry. The spots are in units from the button's left, on
-// the chosen first button and on the third, not chosen, of each column, in either shape.
+// nothing past what is drawn: the layout let each reach on over the blank to the next column, so that a click in the
+// gap beside a category chose it and one past an entry's hand opened the entry; then the category still took the clear
+// columns of its picture beside its plate, and the chosen one's row the blank above and below its hand. The spots are
+// in units from the button's picture's top left, on the chosen first button and on the third, not chosen, of each
+// column, in either shape.
 TEST_F(ListScrolling, BesideItsRightEndAMenusButtonTakesItsHandAndNoMore) {
     constexpr int kNothing = -1;
-    constexpr float kPastTheHand = 3;
-    const Rect hand = GetHandLeftArea(0, 0);
-    const float handMiddle = static_cast<float>(hand.X) + static_cast<float>(hand.Width) / 2;
-    const float handEnd = static_cast<float>(hand.Right()) + kPastTheHand;
+    // The category's plate is drawn to 68 units of its picture's 71, the entry's across its 114. The hands point from
+    // 72 and 116, 15 units down; wherever the hand bobs, it shows from 2 units left of there to 12 right, and from 4
+    // above to 6 below.
+    constexpr float kCategoryPlate = 68, kEntryPlate = 114;
+    constexpr float kHandMiddle = 5, kHandRight = 12, kHandTop = -4, kMiddle = 15;
     struct Spot {
         const char* where;
         int row;
-        float units;
+        float units, down;
         bool takes;
     };
-    // The categories' buttons take 71 units, the entries' 114; their hands point from 72 and 116.
-    const Spot kCategorySpots[] = {{"on the chosen one's hand", 0, 72 + handMiddle, true},
-                                   {"past its hand", 0, 72 + handEnd, false},
-                                   {"in the unit past its end", 2, 71.5F, true},
-                                   {"in the gap beside it", 2, 78, false}};
-    const Spot kEntrySpots[] = {{"on the chosen one's hand", 0, 116 + handMiddle, true},
-                                {"past its hand", 0, 116 + handEnd, false},
-                                {"in the unit past its end", 2, 114.5F, true},
-                                {"in the gap beside it", 2, 124, false}};
+    const auto spotsBeside = [&](float plate, float hand) {
+        return std::vector<Spot>{{"on the chosen one's hand", 0, hand + kHandMiddle, kMiddle, true},
+                                 {"past its hand", 0, hand + kHandRight + 2, kMiddle, false},
+                                 {"over its hand", 0, hand + kHandMiddle, kMiddle + kHandTop - 2, false},
+                                 {"in the unit past its plate", 2, plate + 0.5F, kMiddle, true},
+                                 {"just past that unit", 2, plate + 1.5F, kMiddle, false},
+                                 {"in the gap beside it", 2, plate + 8, kMiddle, false}};
+    };
+    const std::vector<Spot> kCategorySpots = spotsBeside(kCategoryPlate, 72);
+    const std::vector<Spot> kEntrySpots = spotsBeside(kEntryPlate, 116);
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
         for (const bool entries : {false, true}) {
-            for (const Spot& spot :
-                 entries ? std::span<const Spot>(kEntrySpots) : std::span<const Spot>(kCategorySpots)) {
+            for (const Spot& spot : entries ? kEntrySpots : kCategorySpots) {
                 const auto at = testing::Message()
                                 << width << (entries ? ", entries: " : ", categories: ") << spot.where;
                 const Ref<SubForm> menu = OpenMenuByItsKey();
@@ -934,7 +937,7 @@ TEST_F(ListScrolling, BesideItsRightEndAMenusButtonTakesItsHandAndNoMore) {
                 ASSERT_GT(frames.size(), static_cast<std::size_t>(spot.row)) << at;
                 const RectangleF& button = frames[spot.row];
                 const float unit = GameView::GetInstance().GetScaleRatio() / 100;
-                driver.Click({button.left + spot.units * unit, (button.top + button.bottom) / 2});
+                driver.Click({button.left + spot.units * unit, button.top + spot.down * unit});
                 driver.Step(3);
                 const int taken = spot.takes ? spot.row : kNothing;
                 if (entries) {

@@ -1,5 +1,6 @@
 #include "game/app/draw/marks.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/forms/touch_option.h"
@@ -75,8 +76,18 @@ Rect GetHandRightArea(int x, int y) {
     return GetBRectSeb(AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_FINGER_R), x, y, 0);
 }
 
-Rect GetHandLeftArea(int x, int y) {
-    return GetBRectSeb(AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_FINGER_L), x, y, 0);
+Rect GetHandLeftShown(int x, int y, bool still) {
+    const Ref<Seb>& hand = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_FINGER_L);
+    Rect shown = hand->GetInkRect(0);
+    for (int frame = 1; !still && frame < hand->GetMaxFrame(); ++frame) {
+        const Rect ink = hand->GetInkRect(frame);
+        const int right = std::max(shown.Right(), ink.Right());
+        const int bottom = std::max(shown.Bottom(), ink.Bottom());
+        shown = Rect(std::min(shown.X, ink.X), std::min(shown.Y, ink.Y), 0, 0);
+        shown.SetRight(right);
+        shown.SetBottom(bottom);
+    }
+    return {x + shown.X, y + shown.Y, shown.Width, shown.Height};
 }
 
 void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgSelect, bool flgCursor,

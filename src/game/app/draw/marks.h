@@ -25,9 +25,11 @@ inline void Draw_btmCursor_new(Graphics& g, int dx, int dy, int frame) {
 // The hands that point right and left at a choice, by their tips. They bob unless they are `still`.
 void DrawHandRight(Graphics& g, int x, int y, bool still = false);
 void DrawHandLeft(Graphics& g, int x, int y, bool still = false);
-// What the right- or left-pointing hand at (x, y) covers in any of its frames.
+// What the right-pointing hand at (x, y) covers in any of its frames.
 Rect GetHandRightArea(int x, int y);
-Rect GetHandLeftArea(int x, int y);
+// What the left-pointing hand at (x, y) shows of itself: its drawn pixels in the frame it stands still in, or
+// wherever its bobbing takes them, without the clear margins of its picture.
+Rect GetHandLeftShown(int x, int y, bool still = false);
 
 // A one-line button centred on dx, whose touch sets the window's `select_`. `str` is already translated.
 void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgSelect, bool flgCursor,

@@ -42,6 +42,7 @@ constexpr int kEntryFrameHeight = 30;
 constexpr int kFrameReach = 1;
 // The categories' reach past the panel's left edge, which the menu's layout sets.
 constexpr int kCategoryReach = 40;
+// The entries' width, as the menu's layout sets it; their plate is drawn across it.
 constexpr int kEntryWidth = 114;
 // How far the layout let the entries reach to the right, over their hand and the scroll bar; the blank it spans is
 // the column's.
@@ -61,18 +62,28 @@ struct Span {
 Span ButtonSpan(int y, int frameTop, int frameHeight) {
     return {y + frameTop - kFrameReach, frameHeight + 2 * kFrameReach};
 }
-// How far a button takes a click past its right end: over the hand drawn beside the chosen one, which is part of its
-// row, and a unit round it; else the unit round its frame. The layout let each reach on over the blank up to the next
-// column, so that a click in the gap beside a category, or past an entry's hand, took it.
-int RightReach(int buttonRight, bool chosen, const Rect& hand) {
-    return chosen ? Max(kFrameReach, hand.Right() - buttonRight + kFrameReach) : kFrameReach;
-}
 // From the panel's middle.
 constexpr int kEntriesLeft = -16;
 constexpr int kWholePermille = 1000;
 
 const Ref<ResourceManager>& GetMenuPackage() {
     return AppData::GetInstance().resPlazMora_;
+}
+
+// How far past the width that the menu's layout sets a button takes a click on the right: to its plate's drawn edge
+// and the unit round it. The category's picture is the layout's 71 units wide, but its last three columns are clear:
+// a click in the blank beside the plate took the category.
+int PlateRightReach(int seb, int layoutWidth) {
+    return GetMenuPackage()->GetSeb(seb)->GetInkRect(0).Right() + kFrameReach - layoutWidth;
+}
+// The hand beside the chosen button is part of it: it takes what the hand shows and a unit round it, from the
+// button's own reach on. The button's row reached on past its plate over the hand, and so took the blank above and
+// below the hand too. A row of a list that scrolls is stretched and slid on as a row; the hand is only clicked.
+void AddHandTouch(Graphics& g, int kind, int buttonReach, Rect hand, int value, int page) {
+    const int left = Max(hand.X - kFrameReach, buttonReach);
+    GameView::GetInstance().AddTouch(g, kind, left, hand.Y - kFrameReach, hand.Right() + kFrameReach - left,
+                                     hand.Height + 2 * kFrameReach, value,
+                                     TouchOption::Create()->Margin(0, 0, 0, 0)->ExtendValues(VALUE_PAGE | page));
 }
 
 void DrawButton(Graphics& g, int x, int y, int seb, bool highlighted, int widthPermille = kWholePermille) {
@@ -262,7 +273,7 @@ void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point cent
     // takes its frame and a unit round it, not its whole pitch: a click in the gap below one chose it, and one in the
     // blank under System chose System.
     const Span span = ButtonSpan(y, kCategoryFrameTop, kCategoryFrameHeight);
-    const int rightReach = RightReach(x + kCategoryColumnWidth, chosen, GetHandLeftArea(x + kCategoryHandX, y + 15));
+    const int rightReach = PlateRightReach(RESPLAZMORA_SEB_MAINMENU_CATEGORY, kCategoryColumnWidth);
     GameView::GetInstance().AddTouch(
         g, ID_MAINMENU, x, span.top, kCategoryColumnWidth, span.height, VALUE_SELECT | index,
         TouchOption::Create()->Margin(kCategoryReach, rightReach, 0, 0)->ExtendValues(VALUE_PAGE | CATEGORIES));
@@ -275,7 +286,10 @@ void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point cent
     // The chosen category keeps its hand while the entries are chosen from, as the menu's layout sets: still there,
     // beside the bobbing one of the entry, so each column shows its choice.
     if (chosen) {
-        DrawHandLeft(g, x + kCategoryHandX, y + 15, window.page_ == ENTRIES);
+        const bool still = window.page_ == ENTRIES;
+        DrawHandLeft(g, x + kCategoryHandX, y + 15, still);
+        AddHandTouch(g, ID_MAINMENU, x + kCategoryColumnWidth + rightReach,
+                     GetHandLeftShown(x + kCategoryHandX, y + 15, still), VALUE_SELECT | index, CATEGORIES);
     } else if (window.page_ == ENTRIES) {
         g.FillRect(x, y + 1, 68, 28, Color(40, 43, 43, 150));
     }
@@ -320,10 +334,14 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
         const int shortTop = scrolls && index == first ? kScrollListEndReach : 0;
         const int shortBottom = scrolls && index == last - 1 ? kScrollListEndReach : 0;
         const Span span = ButtonSpan(y, 0, kEntryFrameHeight);
-        const int rightReach = RightReach(x + kEntryWidth, chosen, GetHandLeftArea(x + kEntryHandX, y + 15));
+        const int rightReach = PlateRightReach(RESPLAZMORA_SEB_MAINMENU_ENTRY, kEntryWidth);
         GameView::GetInstance().AddTouch(
             g, scrolls ? ID_SLIST : ID_LIST, x, span.top, kEntryWidth, span.height, VALUE_SELECT2 | index,
             TouchOption::Create()->Margin(0, rightReach, -shortTop, -shortBottom)->ExtendValues(VALUE_PAGE | ENTRIES));
+        if (chosen) {
+            AddHandTouch(g, ID_LIST, x + kEntryWidth + rightReach, GetHandLeftShown(x + kEntryHandX, y + 15),
+                         VALUE_SELECT2 | index, ENTRIES);
+        }
         // The Japanese badge sits inside the button, high enough to clear the tall kana of a name that fills it.
         if (Is_menuNewMark(id)) Draw_newMark(g, Jp() ? x + 2 : x - 10, Jp() ? y - 1 : y + 1, window.frame2_);
         Draw_menuAbleValue(g, x, y, id);

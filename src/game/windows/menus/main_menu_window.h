@@ -35,6 +35,7 @@ private:
     static constexpr int kVisibleEntries = 4;
     // The frames in which the menu grows in.
     static constexpr int kOpeningFrames = 3;
+    // The categories' width, as the menu's layout sets it: their picture's, whose plate is drawn narrower.
     static constexpr int kCategoryColumnWidth = 71;
 
     bool FollowWheel(SubForm& window) const;

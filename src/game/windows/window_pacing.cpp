@@ -282,6 +282,18 @@ bool UncoveredByAPurchasesShow(const SubForm& window, const TopFormSeen& last) {
     return last.id == FORMID_SUB && itsShow && HasClosed(last.form.Lock()) && WithinTalkPace(last.windowPressedAt);
 }
 
+// The merchant's item list comes back on top as his quantity window closes on a deal, and its rows lie under that
+// window's button: the fifth under Buy. Clicks going on at the button's spot framed that row, opened its quantity at
+// the next and bought it at the third, round and round, each at a beat of two or three seconds. No show comes between
+// to give the hand a beat, so the list holds the spot where the deal was clicked at the slowest beat that a run is
+// followed at, as a window left by a one-line talk does (`SpendingSpotsPace`).
+bool UncoveredByADeal(const SubForm& window, const TopFormSeen& last) {
+    const Ref<SubForm> closed = SubForm::From(last.form.Lock());
+    const bool dealt = closed && closed->type_ == TYPE_SHOPPING_ITEMSELECT2 && closed->result_ == DIALOG_YES;
+    return window.type_ == TYPE_SHOPPING_ITEMSELECT && last.id == FORMID_SUB && dealt && HasClosed(closed) &&
+           WithinTalkPace(last.windowPressedAt);
+}
+
 // The shows that tell of what a press in a list has just bought or used: a machine bought, a pack's tickets, an item
 // used on a machine. Each is read on page by page, by clicks or keys, as a talk is.
 bool ShowsAPurchase(int type) {
@@ -1105,14 +1117,17 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->touchGuardRenewedByPresses_ = false;
                 window->talkClickPace_ = SubForm::TALK_PACE_MILLIS;
             }
-            const bool reopened =
-                UncoveredByAnItemsShow(*window, last, last.windowPressedAt) || UncoveredByAPurchasesShow(*window, last);
+            const bool dealt = UncoveredByADeal(*window, last);
+            const bool reopened = dealt || UncoveredByAnItemsShow(*window, last, last.windowPressedAt) ||
+                                  UncoveredByAPurchasesShow(*window, last);
             const bool clickedFromTheFight = pacedFromTheFight && openedOver && WithinTalkPace(last.windowPressedAt);
             if (!heldWhole && !clickedOn &&
                 (reopened || clickedFromTheFight || OpenedByAPress(*window, last, last.windowPressedAt))) {
                 window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
                 window->talkClickSpot_ = last.windowPressedSpot;
-                window->talkClickPace_ = reopened ? SpendingSpotsPace(*window, last) : SubForm::TALK_PACE_MILLIS;
+                window->talkClickPace_ = dealt      ? kLongestRunPaceMillis
+                                         : reopened ? SpendingSpotsPace(*window, last)
+                                                    : SubForm::TALK_PACE_MILLIS;
             }
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);

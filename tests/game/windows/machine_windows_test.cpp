@@ -1839,6 +1839,65 @@ TEST_F(MachineWindows, ClicksGoingOnSlowerThanTheyClosedAPurchasesShowActOnNothi
     }
 }
 
+// A player deals in an item by three clicks, its row twice and Buy (or Sell), and goes on clicking at that button's
+// spot every two or three seconds. The list that comes back lays its fifth row under that spot: the clicks framed it,
+// opened its quantity and dealt in it, round and round. They frame, open and deal in nothing, in either shape; a click
+// there after a look of three seconds is the player's own and frames that row, and with the hand moved the same item
+// is bought again at once.
+TEST_F(MachineWindows, ClicksGoingOnAtTheSpotOfAnItemsDealDealInNothingMore) {
+    constexpr int kUnderTheButton = 4;
+    const auto rowSpot = [](int row) { return lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | row); };
+    // Frames between clicks, a click itself taking four: 2.0, 2.5 and 2.9 s; 0 for none at the spot, the hand moving
+    // to the row dealt in.
+    const struct {
+        int width, height, mode, beat;
+    } cases[] = {{1280, 720, ItemData::PRICEMODE_BUY, 36},  {1280, 720, ItemData::PRICEMODE_BUY, 46},
+                 {1280, 720, ItemData::PRICEMODE_BUY, 54},  {1280, 720, ItemData::PRICEMODE_BUY, 0},
+                 {1280, 720, ItemData::PRICEMODE_SELL, 46}, {480, 720, ItemData::PRICEMODE_BUY, 36},
+                 {480, 720, ItemData::PRICEMODE_BUY, 54},   {480, 720, ItemData::PRICEMODE_BUY, 0}};
+    for (const auto& [width, height, mode, beat] : cases) {
+        const bool selling = mode == ItemData::PRICEMODE_SELL;
+        SCOPED_TRACE(testing::Message() << width << "x" << height << (selling ? ", selling, " : ", buying, ") << beat
+                                        << " frames between clicks");
+        driver.Resize(width, height);
+        StartHoldingThreeOfAPart(0);
+        // Enough items held to fill the list of those to sell.
+        const Vector<Ref<ItemData>> offer = ItemData::GetShopItemList();
+        for (const Ref<ItemData>& item : offer) item->haveNum_ = 5;
+        const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_ITEMSELECT, mode);
+        driver.Step(3);
+        ASSERT_TRUE(rowSpot(0) && rowSpot(kUnderTheButton));
+        lab::Driver::Vec2 spot{};
+        const auto dealInTheFirstRow = [&] {
+            PressOrClick(true, *rowSpot(0), 20);
+            PressOrClick(true, *rowSpot(0), 20);
+            ASSERT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2);
+            const auto button = lab::Driver::FindArea(ID_DLGSEL, VALUE_SELECT | 0);
+            ASSERT_TRUE(button);
+            spot = *button;
+            const auto money = App().GetMoney();
+            PressOrClick(true, spot, beat == 0 ? 12 : beat);
+            ASSERT_EQ(TopWindow(), list);
+            ASSERT_NE(App().GetMoney(), money);
+        };
+        ASSERT_NO_FATAL_FAILURE(dealInTheFirstRow());
+        if (beat == 0) {
+            ASSERT_NO_FATAL_FAILURE(dealInTheFirstRow());
+            continue;
+        }
+        const auto money = App().GetMoney();
+        for (int clicks = 1; clicks <= 6; ++clicks) {
+            PressOrClick(true, spot, beat);
+            EXPECT_EQ(TopWindow(), list) << clicks << " clicks";
+            EXPECT_EQ(list->select_, 0) << clicks << " clicks";
+        }
+        EXPECT_EQ(App().GetMoney(), money);
+        driver.Step(kLook - beat);
+        PressOrClick(true, spot, kLook);
+        EXPECT_EQ(list->select_, kUnderTheButton);
+    }
+}
+
 // A hand that buys and reads a purchase's show on by clicks at one spot keeps no even beat: about every two seconds,
 // 2.4 s and then 1.8 s, starting on either. The list that the show leaves holds the spot, and confirms nothing at a
 // click, for the slowest of the beats since the purchase, not the last: the ticket shop's popup, which one click

@@ -267,6 +267,8 @@ void ShopQuantityWindow::Deal(SubForm& window) const {
     const Ref<ItemData>& item = window.itemData_;
     if (IsSelling(window)) {
         UserData::GetInstance().SellItem2(item, quantity_);
+        // The list under it tells a closed deal from Back by this, for a sale as for a purchase.
+        window.result_ = DIALOG_YES;
         window.Pop();
     } else if (RequireFunds(item->costType_, quantity_ * item->GetPrice())) {
         UserData::GetInstance().BuyItem2(item, quantity_);

@@ -266,6 +266,8 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
 void Draw_medal(Graphics& g, int ox, int oy, Human& human) {
     MedalDisplay& medal = human.medal_;
     if (medal.phase < MedalDisplay::kOpening) return;
+    // The floor's box is laid out by its count's figures, a step for each and none for a comma: the count is written
+    // ungrouped there, as the box's layout sets, unlike the profile's and the list's.
     const int width = GetFig(medal.held) * kFixedDigitWidth + 33;
     const auto room = [&] { return Rect(ox - width / 2 - 3, oy - 64, width + 6, 31); };
     if (!SlideIntoView(ox, oy, room())) return;

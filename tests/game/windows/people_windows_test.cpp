@@ -946,6 +946,46 @@ TEST_F(PeopleWindows, APursesAndASalarysCommasHaveAColumn) {
     }
 }
 
+// So do a guest's medals, on the profile and in the list of guests; and on the profile they start past the medal
+// that follows the word: "Medals" and its medal, then "8103", ran over the medal's edge.
+TEST_F(PeopleWindows, AGuestsMedalsHaveTheirCommaAndStandPastTheirMedal) {
+    using MediaDiagnostics::Mark;
+    const float unit = Unit();
+    lab::StageGame(driver, {.guests = 0});
+    const Ref<GuestData> guest = FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
+    ASSERT_TRUE(guest);
+    for (const Ref<GuestData>& row : app.guestData_) row->medal_[GuestData::MEDAL_NUM] = 0;
+    guest->medal_[GuestData::MEDAL_NUM] = 88'103;
+
+    const auto profile = MakeRef<SubForm>(TYPE_CHARA_INFO);
+    profile->guestData_ = guest;
+    Open(profile);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    const auto medal = std::ranges::find_if(marks, [](const Mark& mark) {
+        return mark.kind == Mark::Kind::Art && mark.what.ToUtf8().starts_with("[medal.png]");
+    });
+    ASSERT_NE(medal, marks.end());
+    const RectangleF medalInk = medal->ink.value_or(medal->box);
+    const RectangleF row(medalInk.right, medalInk.top, static_cast<float>(engine::screen::Width()), medalInk.bottom);
+    EXPECT_EQ(test::CountCommasInColumns(marks, row, unit), 1) << "the profile's medals";
+    int figures = 0;
+    for (const Mark& mark : marks) {
+        const float middle = (mark.box.top + mark.box.bottom) / 2;
+        if (!mark.what.ToUtf8().starts_with("[number") || middle < medalInk.top || middle >= medalInk.bottom) continue;
+        ++figures;
+        EXPECT_GE(mark.ink.value_or(mark.box).left, medalInk.right + unit) << "a figure lies over the medal";
+    }
+    EXPECT_GE(figures, 5);
+    profile->Pop();
+    driver.Step(2);
+
+    const auto list = MakeRef<SubForm>(TYPE_INFO_GUESTLIST);
+    list->page_ = GuestListWindow::RECORDS;
+    Open(list);
+    ASSERT_EQ(list->page_, GuestListWindow::RECORDS);
+    EXPECT_EQ(CommasInTheSquareOf(list), 1) << "the list's medals";
+}
+
 // So do the year's sales in the tables of stores and on a host's entry window, a machine's year in the list of
 // machines and on its own window, and a game's price in the shop: "2597790G" read as one run of figures.
 TEST_F(PeopleWindows, TheTablesOfSalesAndTheShopsPricesGiveEachCommaAColumn) {

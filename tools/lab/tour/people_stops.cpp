@@ -34,6 +34,8 @@ auto AboutGuest(WindowKind kind) {
 }
 
 void VisitGuest(Visit& visit) {
+    // As many medals as the richest guest of a grown store holds, and more: the count must keep clear of its medal.
+    SomeGuest()->Get_guestData()->medal_[GuestData::MEDAL_NUM] = 88'103;
     visit.Open(AboutPerson(TYPE_CHARA_INFO, SomeGuest()));
     visit.ShootPages(3, kDown);
 }

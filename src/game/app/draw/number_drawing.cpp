@@ -89,10 +89,14 @@ int DrawGroupedDigits(Graphics& g, int set, std::int64_t value, int x, int y, in
     return x;
 }
 
+int GetNumImageCommaWidth(std::int64_t value, int set, int padding, int commaPadding) {
+    return GroupedWidth(value, GetDigitWidth(set), padding, commaPadding);
+}
+
 void DrawNumImageComma(Graphics& g, int set, std::int64_t value, int x, int y, int padding, int commaPadding,
                        int anchor) {
     const int glyphWidth = GetDigitWidth(set);
-    x -= ExactAnchorShift(GroupedWidth(value, glyphWidth, padding, commaPadding), anchor);
+    x -= ExactAnchorShift(GetNumImageCommaWidth(value, set, padding, commaPadding), anchor);
     DrawGroupedDigits(g, set, value, x, y, glyphWidth + padding, commaPadding);
 }
 

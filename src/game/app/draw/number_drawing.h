@@ -58,6 +58,8 @@ void DrawNumImage(Graphics& g, int set, std::int64_t value, int x, int y, int pa
                   int anchor = GraphicsConstants::ANCHOR_LEFT);
 void DrawNumImageComma(Graphics& g, int set, std::int64_t value, int x, int y, int padding, int commaPadding,
                        int anchor);
+// How wide DrawNumImageComma draws a value of no sign.
+int GetNumImageCommaWidth(std::int64_t value, int set, int padding = 0, int commaPadding = 0);
 // The width DrawNumImageComma_mark lays a sum out on, at the fixed step, its currency mark counted one figure wide.
 int MoneyWidth(std::int64_t value, int commaPadding = 0);
 // Followed by the currency mark.

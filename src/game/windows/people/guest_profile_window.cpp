@@ -2,6 +2,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
@@ -64,6 +65,19 @@ void DrawLevel(Graphics& g, const GuestData& guest) {
     g.DrawImage(meter, 179, 100, 0, 15, filled, 3);
 }
 
+// The count is grouped as the purse above it is, and starts past the medal after the word: a count too long for the
+// room beside the word at its size sets the word smaller, rather than run over the medal.
+void DrawMedals(Graphics& g, int medals) {
+    constexpr int kLabelX = 26, kLabelWidth = 38, kCountRight = 105, kGap = 2;
+    const int iconWidth = AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_MEDAL)->GetWidth();
+    const int countLeft = kCountRight - GetNumImageCommaWidth(medals, RESCOM_SEB_NUMBER05, 0, kCommaColumn);
+    const int room = Min(kLabelWidth, countLeft - kGap - iconWidth - kGap - kLabelX);
+    const int labelWidth = DrawFittedString(g, LT("ﾒﾀﾞﾙ"), kLabelX, 174, room);
+    DrawCommonImage(g, kLabelX + kGap + labelWidth, 175, RESCOM_IMG_MEDAL);
+    DrawCommonSeb(g, kCountRight, 175, RESCOM_SEB_MEDAL_STR, RESCOM_IMG_MEDAL_STR, 0);
+    DrawNumImageComma(g, RESCOM_SEB_NUMBER05, medals, kCountRight, 175, 0, kCommaColumn, kRight);
+}
+
 // A guest on the floor has spent some of what the row brings on each visit: the purse is the person's, as under the
 // strip that follows the guest, whether the profile was opened from the floor or from the list of guests.
 void DrawPurse(Graphics& g, const GuestData& guest, const Ref<Human>& onFloor) {
@@ -71,11 +85,7 @@ void DrawPurse(Graphics& g, const GuestData& guest, const Ref<Human>& onFloor) {
     Draw_money(g, 115, 156, GetPurse(guest, onFloor.Get()), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0,
                kCommaColumn);
 
-    const int labelWidth = DrawFittedString(g, LT("ﾒﾀﾞﾙ"), 26, 174, 38);
-    DrawCommonImage(g, 28 + labelWidth, 175, RESCOM_IMG_MEDAL);
-    DrawCommonSeb(g, 105, 175, RESCOM_SEB_MEDAL_STR, RESCOM_IMG_MEDAL_STR, 0);
-    const int medals = onFloor ? onFloor->medal_.held : guest.medal_[GuestData::MEDAL_NUM];
-    DrawNumImage(g, RESCOM_SEB_NUMBER05, medals, 105, 175, 0, kRight);
+    DrawMedals(g, onFloor ? onFloor->medal_.held : guest.medal_[GuestData::MEDAL_NUM]);
 }
 
 // The profile's layout sets the four values' names at size 8 in English, a size under the rows beside them; kept so.

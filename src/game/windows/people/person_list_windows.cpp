@@ -54,7 +54,9 @@ void DrawFace(const SubForm& window, Graphics& g, const GuestData& person, int y
 
 void DrawRecords(Graphics& g, const GuestData& guest, int y) {
     DrawNumImage(g, RESCOM_SEB_NUMBER05, guest.gameLv_, kRecordX[0], y + 4, 0, kRight);
-    DrawNumImage(g, RESCOM_SEB_NUMBER05, guest.medal_[GuestData::MEDAL_NUM], kRecordX[1], y + 4, 0, kRight);
+    // Grouped as the first page's purses: "4472" read as no other count of the game does.
+    DrawNumImageComma(g, RESCOM_SEB_NUMBER05, guest.medal_[GuestData::MEDAL_NUM], kRecordX[1], y + 4, 0, kCommaColumn,
+                      kRight);
     const int unitWidth = DrawFittedString(g, LT("種"), kRecordX[2], y + 3, 28, SC_WINDOW_BLACK, kRight);
     DrawNumImage(g, RESCOM_SEB_NUMBER05, guest.GetUfoGetParam()[GuestData::UFOGETPARAM_NUM],
                  kRecordX[2] - unitWidth - 1, y + 4, 0, kRight);

@@ -452,7 +452,8 @@ TEST_P(AnswerRows, AClerksMainJobArrowsTakeNoClickOnThePanelOverThemNorOnTheBlan
         driver.Step(3);
     }
     const float row = (field.top + field.bottom) / 2;
-    // The arrows stand either side of the field, their pictures 11 units wide and two clear of it.
+    // The arrows stand either side of the field, their pictures 11 units wide and two clear of it, from a unit under
+    // the field's top to its foot.
     const float leftArrow = field.left - 7 * unit, rightArrow = field.right + 7 * unit;
     const float rightArrowsEnd = field.right + 13 * unit;
     enum Turn { NONE, BACK, ON };
@@ -465,11 +466,13 @@ TEST_P(AnswerRows, AClerksMainJobArrowsTakeNoClickOnThePanelOverThemNorOnTheBlan
         {"half a unit before the label", {label.left - unit / 2, row}, BACK},
         {"three units before the label", {label.left - 3 * unit, row}, NONE},
         {"the left arrow", {leftArrow, row}, BACK},
+        {"half a unit under the left arrow's picture", {leftArrow, field.bottom + unit / 2}, BACK},
         {"the panel five units over the field's left end", {field.left + 5 * unit, field.top - 5 * unit}, NONE},
         {"the panel fifteen units over it", {field.left + 5 * unit, field.top - 15 * unit}, NONE},
         {"the panel twenty-five units over it", {field.left + 5 * unit, field.top - 25 * unit}, NONE},
         {"the field's middle", {(field.left + field.right) / 2, row}, NONE},
         {"the right arrow", {rightArrow, row}, ON},
+        {"half a unit over the right arrow's picture", {rightArrow, field.top + unit / 2}, ON},
         {"half a unit past the right arrow", {rightArrowsEnd + unit / 2, row}, ON},
         {"five units over the right arrow", {rightArrow, field.top - 5 * unit}, NONE},
         {"three units past the right arrow", {rightArrowsEnd + 3 * unit, row}, NONE},

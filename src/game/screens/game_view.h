@@ -72,6 +72,8 @@ public:
     // As the animation frame's area, with the kind's margins cut at `within` but never into the frame's own box.
     Ref<TouchComponent> AddTouchWithin(Graphics& g, int kind, int x, int y, const Ref<Seb>& seb, int frame, int value,
                                        const Rect& within);
+    // The reach that an arrow button (`ID_ARROW`) holds round its picture before its option's margins grow it.
+    static TouchMargin ArrowButtonReach(bool left) { return {left ? 30 : 10, left ? 10 : 30, 10, 10}; }
     // `drawn` is what the control shows where its area already holds a reach round it.
     Ref<TouchComponent> _addTouch(Graphics* g, int kind, int x, int y, int w, int h, int value, Ref<TouchOption> option,
                                   std::optional<Rect> drawn = std::nullopt);

@@ -211,7 +211,7 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, cons
         area = Rect(RectF(x + arrow.X, y + arrow.Y, arrow.Width, arrow.Height));
         if (kind == ID_ARROW) {
             drawn = area;
-            area = Grown(area, {left ? 30 : 10, left ? 10 : 30, 10, 10});
+            area = Grown(area, ArrowButtonReach(left));
         }
     }
     Ref<TouchComponent> component = _addTouch(&g, kind, area.X, area.Y, area.Width, area.Height, value, option, drawn);

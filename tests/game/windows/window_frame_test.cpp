@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/bitmap.h"
+#include "engine/screen.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/media_diagnostics.h"
@@ -377,9 +378,122 @@ TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThemNorBesideTheRow) 
     }
 }
 
+// The rank goals' four terms stand three units apart, each a button that explains itself at a click; each reached ten
+// over and under its plate, so that a click in the gap under a term explained it. A click on a term's plate, or half
+// a unit round it, explains that term; one in a gap explains none.
+TEST_P(AnswerRows, TheRankGoalsTermsTakeNoClickInTheGapsBetweenThem) {
+    StartNewGame();
+    const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+    const auto open = [&] { return Open(MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN)); };
+    constexpr int kTerms = 4;
+    std::vector<RectangleF> plates;
+    {
+        const Ref<SubForm> window = open();
+        const auto width = static_cast<float>(engine::screen::Width());
+        for (int term = 1; term <= kTerms; ++term) {
+            plates.push_back(
+                LitPlate(window, term, {0, 0, width, static_cast<float>(engine::screen::Height())}, 0, width));
+            ASSERT_NEAR(plates.back().Height(), 16 * unit, unit) << "term " << term;
+        }
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+    }
+    const float x = (plates[0].left + plates[0].right) / 2;
+    const auto middle = [&](int term) { return (plates[term].top + plates[term].bottom) / 2; };
+    const auto gap = [&](int term) { return (plates[term].bottom + plates[term + 1].top) / 2; };
+    constexpr int kNone = -1;
+    const struct {
+        const char* where;
+        engine::Vec2 spot;
+        int explained;  // the term, counted from 1
+    } spots[] = {{"the first term", {x, middle(0)}, 1},
+                 {"half a unit over the first", {x, plates[0].top - unit / 2}, 1},
+                 {"half a unit under the first", {x, plates[0].bottom + unit / 2}, 1},
+                 {"between the first and the second", {x, gap(0)}, kNone},
+                 {"half a unit over the second", {x, plates[1].top - unit / 2}, 2},
+                 {"between the second and the third", {x, gap(1)}, kNone},
+                 {"the third term", {x, middle(2)}, 3},
+                 {"between the third and the fourth", {x, gap(2)}, kNone},
+                 {"half a unit under the fourth", {x, plates[3].bottom + unit / 2}, 4}};
+    for (const auto& [where, spot, explained] : spots) {
+        const Ref<SubForm> window = open();
+        driver.Step(3);
+        driver.Click(spot);
+        driver.Step(3);
+        EXPECT_EQ(TopWindow() == window ? kNone : window->select_, explained) << where;
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+    }
+}
+
+// A clerk's Main job arrows take their pictures and a unit round them, and the left one the label "Main job" before
+// it too. They reached thirty units over the row, up the stats panel, and the right one thirty past its picture, over
+// the blank: a stray click there silently gave the clerk another job. A click on the field itself turns nothing.
+TEST_P(AnswerRows, AClerksMainJobArrowsTakeNoClickOnThePanelOverThemNorOnTheBlankBeside) {
+    StartNewGame();
+    const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+    const Ref<GuestData> clerk = GuestData::GetClerkList()[0];
+    const auto open = [&] {
+        clerk->paramI_[GuestData::PARAMI_CLERK_POLICY] = GuestData::WORK_SERVICE;
+        const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO2);
+        window->guestData_ = clerk;
+        return Open(window);
+    };
+    RectangleF label, field;
+    {
+        const Ref<SubForm> window = open();
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto mark = std::ranges::find_if(marks, [](const auto& m) { return m.what == LT("主な仕事"); });
+        ASSERT_NE(mark, marks.end());
+        label = mark->box;
+        // The field is filled as a lit row, whether it has the focus or not.
+        field = LitPlate(window, window->select_, label, label.right, static_cast<float>(engine::screen::Width()));
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+    }
+    const float row = (field.top + field.bottom) / 2;
+    // The arrows stand either side of the field, their pictures 11 units wide and two clear of it, from a unit under
+    // the field's top to its foot.
+    const float leftArrow = field.left - 7 * unit, rightArrow = field.right + 7 * unit;
+    const float rightArrowsEnd = field.right + 13 * unit;
+    enum Turn { NONE, BACK, ON };
+    const struct {
+        const char* where;
+        engine::Vec2 spot;
+        Turn turn;
+    } spots[] = {
+        {"the label", {(label.left + label.right) / 2, row}, BACK},
+        {"half a unit before the label", {label.left - unit / 2, row}, BACK},
+        {"three units before the label", {label.left - 3 * unit, row}, NONE},
+        {"the left arrow", {leftArrow, row}, BACK},
+        {"half a unit under the left arrow's picture", {leftArrow, field.bottom + unit / 2}, BACK},
+        {"the panel five units over the field's left end", {field.left + 5 * unit, field.top - 5 * unit}, NONE},
+        {"the panel fifteen units over it", {field.left + 5 * unit, field.top - 15 * unit}, NONE},
+        {"the panel twenty-five units over it", {field.left + 5 * unit, field.top - 25 * unit}, NONE},
+        {"the field's middle", {(field.left + field.right) / 2, row}, NONE},
+        {"the right arrow", {rightArrow, row}, ON},
+        {"half a unit over the right arrow's picture", {rightArrow, field.top + unit / 2}, ON},
+        {"half a unit past the right arrow", {rightArrowsEnd + unit / 2, row}, ON},
+        {"five units over the right arrow", {rightArrow, field.top - 5 * unit}, NONE},
+        {"three units past the right arrow", {rightArrowsEnd + 3 * unit, row}, NONE},
+        {"ten units past the right arrow", {rightArrowsEnd + 10 * unit, row}, NONE},
+    };
+    for (const auto& [where, spot, turn] : spots) {
+        open();
+        driver.Step(3);
+        driver.Click(spot);
+        driver.Step(3);
+        const int job = clerk->Get_clerkWorkPolicy();
+        EXPECT_EQ(job == GuestData::WORK_GAME ? BACK : job == GuestData::WORK_MAINTENANCE ? ON : NONE, turn) << where;
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+    }
+}
+
 // A lone button at a window's foot, drawn lit, takes its plate and a unit round it upward; the stats frame, the EXP bar
 // and the rows just over it take no click. Its reach of thirty up ran over them, so that a click on a machine's EXP bar
-// opened its items and one on a guest's stats frame opened the prizes.
+// opened its items and one on a guest's stats frame opened the prizes; the rank goals' Apply reached ten up, over the
+// strip between the goals' frame and its plate.
 TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
     StartNewGame();
     Ref<GameMachine> machine;
@@ -390,6 +504,11 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
     const struct {
         const char* name;
         std::function<Ref<SubForm>()> make;
+        int kind = ID_DLGSEL;
+        // Whether the click pressed the button.
+        std::function<bool(const Ref<SubForm>&)> taken = [](const Ref<SubForm>& window) {
+            return TopWindow() != window;
+        };
     } windows[] = {
         {"a machine's Use an Item",
          [&] {
@@ -405,17 +524,27 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
                                           [](const GuestData& row) { return row.Is_charaType_guest(); });
              return window;
          }},
+        // Twenty units over Apply lies the last goal, which explains itself.
+        {"the rank goals' Apply",
+         [] {
+             for (const int answer : {EVENT_RANKUP_YET, EVENT_RANKUP_YET_REST1}) App().eventNum_[answer] = 0;
+             return MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN);
+         },
+         ID_LIST,
+         [](const Ref<SubForm>&) {
+             return App().CheckAlreadyEvent(EVENT_RANKUP_YET) || App().CheckAlreadyEvent(EVENT_RANKUP_YET_REST1);
+         }},
     };
     const GameView& view = GameView::GetInstance();
     const float unit = view.GetScaleRatio() / 100;
-    for (const auto& [name, make] : windows) {
+    for (const auto& [name, make, kind, taken] : windows) {
         SCOPED_TRACE(name);
         // The plate, by its highlight within the button's touch.
         RectangleF plate{1e9F, 1e9F, -1e9F, -1e9F};
         {
             Open(make());
             driver.Step(5);
-            const Ref<TouchComponent> touch = view.GetComponent(ID_DLGSEL, VALUE_SELECT | 0);
+            const Ref<TouchComponent> touch = view.GetComponent(kind, VALUE_SELECT | 0);
             ASSERT_TRUE(touch);
             const engine::Bitmap shot = lab::Driver::Screenshot();
             const auto screen = [&](int at, int origin) { return ToInt(static_cast<float>(origin) + at * unit); };
@@ -443,7 +572,7 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
             driver.Step(5);
             driver.Click({x, plate.top - units * unit});
             driver.Step(5);
-            EXPECT_EQ(TopWindow() != window, takes) << units << " units over the plate";
+            EXPECT_EQ(taken(window), takes) << units << " units over the plate";
             lab::DiscardWindows(driver);
             driver.Step(3);
         }

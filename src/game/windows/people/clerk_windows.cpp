@@ -129,21 +129,35 @@ void DrawCard(Graphics& g, const Ref<GuestData>& clerk, int frame) {
     }
 }
 
+// Margins that leave an arrow button its picture and a unit round it: the kind's own reach round the picture is taken
+// off again.
+Ref<TouchOption> UnitRoundArrow(bool left) {
+    const TouchMargin reach = GameView::ArrowButtonReach(left);
+    return TouchOption::Create()->Margin(1 - reach.left, 1 - reach.right, 1 - reach.top, 1 - reach.bottom);
+}
+
 void DrawWorkField(Graphics& g, const GuestData& clerk) {
     constexpr int kLeft = 114;
     constexpr int kFieldWidth = 76;
+    constexpr int kLabelX = 48;
     constexpr int kFocus = VALUE_SELECT | kWorkField;
     const Ref<ResourceManager>& common = AppData::GetInstance().resCom_;
     const Ref<Seb>& arrows = common->GetSeb(RESCOM_SEB_ARROW00);
     GameView& view = GameView::GetInstance();
-    DrawFittedString(g, LT("主な仕事"), 48, 199, 52);
-    // The arrows' reach is the layout's, wide for a finger: the left one takes the label "Main job" too, the right
-    // one the room beside it, both up to the window's frame and no further.
+    DrawFittedString(g, LT("主な仕事"), kLabelX, 199, 52);
     view.AddTouch(g, ID_RECT, kLeft, 197, kFieldWidth, 16, kFocus, TouchOption::Create()->Margin(20, 20, 10, 10));
-    view.AddTouch(g, ID_ARROW, 106, 206, arrows, 0, KEYID_LEFT,
-                  TouchOption::Create()->Margin(30, 5, 20, 20)->ExtendValues(kFocus));
-    view.AddTouch(g, ID_ARROW, 197, 206, arrows, 1, KEYID_RIGHT,
-                  TouchOption::Create()->Margin(5, 20, 20, 20)->ExtendValues(kFocus));
+    // The layout's margins of 30, 5, 20, 20 and 5, 20, 20, 20 come on top of the reach the arrows' kind holds: the
+    // arrows took clicks thirty units over them, far up the stats panel, and the right one thirty past it on the
+    // blank, each silently giving the clerk another job. Each takes its picture and a unit round it; the left one
+    // takes the label "Main job" too, from a unit before it.
+    const Ref<TouchComponent> back =
+        view.AddTouch(g, ID_ARROW, 106, 206, arrows, 0, KEYID_LEFT, UnitRoundArrow(true)->ExtendValues(kFocus));
+    const int labelStart = g.GetOriginX() + kLabelX - 1;
+    if (back && back->x > labelStart) {
+        back->width += back->x - labelStart;
+        back->x = labelStart;
+    }
+    view.AddTouch(g, ID_ARROW, 197, 206, arrows, 1, KEYID_RIGHT, UnitRoundArrow(false)->ExtendValues(kFocus));
     g.FillRect(kLeft, 198, kFieldWidth, 16, SC_WINDOW_SELECT);
 
     const int badge = UNIFORM_FRAME[clerk.uniform_][clerk.gender_];

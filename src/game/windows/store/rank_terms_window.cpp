@@ -179,10 +179,15 @@ void DrawTerm(Graphics& g, int y, int index, int labelSize) {
 
 // The terms and the button are buttons, as the window's rule has it: a click on a term explains it at once,
 // highlighted or not, unlike the lists that mark a row first. The README says so.
+//
+// Each takes its plate, where the rule sets it, and a unit round it. The rule's margins of 20, 20, 10, 10 ran each term
+// over the three units between it and the next, so that a click in the gap explained the term above, and Apply over
+// the strip between the goals' frame and its plate.
 void DrawChoice(const SubForm& window, Graphics& g, int choice, int left, int y, int width) {
     constexpr int kHeight = 16;
+    constexpr int kReach = 1;
     GameView::GetInstance().AddTouch(g, ID_LIST, left, y, width, kHeight, VALUE_SELECT | choice,
-                                     TouchOption::Create()->Margin(20, 20, 10, 10));
+                                     TouchOption::Create()->Margin(kReach, kReach, kReach, kReach));
     if (window.select_ != choice) return;
     g.FillRect(left, y, width, kHeight, SC_WINDOW_SELECT);
     DrawHandRight(g, left - 2, y + 10);

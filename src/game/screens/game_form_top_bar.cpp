@@ -52,6 +52,12 @@ constexpr int kMiniMenuButton = 34;
 // the gaps take nothing.
 constexpr int kMiniMenuPlateTop = 0, kMiniMenuPlateHeight = 33;
 constexpr int kMiniMenuEndReach = 1;
+// The plate with its outline and shadow ends four columns short of the picture's right end; past it is the floor. The
+// layout gave each button the whole picture and five units more to the right, which took a click on a machine standing
+// up to sixteen units right of the plate, and opened the menu instead. A button takes its plate to its drawn edge and a
+// unit past it, as over and under the bar's ends; the layout's reach to the left, over the screen's edge, is kept.
+constexpr int kMiniMenuPlateWidth = 30;
+constexpr int kMiniMenuSideReach = 1;
 constexpr int kMiniMenuHiddenX = -37;
 constexpr int kMiniMenuShownX = -3;
 // The tab stands a pixel past the screen's left edge.
@@ -294,8 +300,8 @@ void GameForm::DrawMiniMenu(Graphics& g) {
     const int last = kMiniMenuEntries.Length() - 1;
     if (shown) {
         const int top = GetMiniMenuButtonY(0) + kMiniMenuPlateTop;
-        view_->AddTouch(g, ID_KEYCLICK, x, top, kMiniMenuButton, GetMiniMenuButtonY(last) + kMiniMenuButton - top, 0,
-                        TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_TOUCH));
+        view_->AddTouch(g, ID_KEYCLICK, x, top, kMiniMenuPlateWidth, GetMiniMenuButtonY(last) + kMiniMenuButton - top,
+                        0, TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_TOUCH));
     }
     for (int slot = 0; slot <= last; ++slot) {
         const int y = GetMiniMenuButtonY(slot);
@@ -303,10 +309,10 @@ void GameForm::DrawMiniMenu(Graphics& g) {
         if (!shown) continue;
         const int reachUp = slot == 0 ? kMiniMenuEndReach : 0;
         const int reachDown = slot == last ? kMiniMenuEndReach : 0;
-        const Ref<TouchComponent> button =
-            view_->AddTouch(g, ID_KEYCLICK, x, y + kMiniMenuPlateTop, kMiniMenuButton, kMiniMenuPlateHeight,
-                            Tv(VALUE_MINIMENU_INDEX, slot),
-                            TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 5, reachUp, reachDown));
+        const Ref<TouchComponent> button = view_->AddTouch(
+            g, ID_KEYCLICK, x, y + kMiniMenuPlateTop, kMiniMenuPlateWidth, kMiniMenuPlateHeight,
+            Tv(VALUE_MINIMENU_INDEX, slot),
+            TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, kMiniMenuSideReach, reachUp, reachDown));
         if (button && IsTopFormMain()) {
             sideMenuButtons_.push_back({Rect(button->x, button->y, button->width, button->height), slot});
         }

@@ -3354,25 +3354,39 @@ TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
 // The side bar's buttons stand two units apart, the last row of each picture a faint shadow. Each took its whole
 // picture and a unit over and under it, so that a click in the thin gap between two opened one of them. A button takes
 // its plate and, past the bar's ends, a unit; a click in a gap opens nothing, in either shape.
-TEST_F(GameScreenTest, TheSideMenusButtonsTakeNoClickInTheGapsBetweenThem) {
+// Right of the bar is the floor: each picture ran four transparent columns past its plate, and the button reached five
+// units further, so a click on a machine 14 to 19 pixels right of the wide window's plates opened the menu. A button
+// reaches a unit past its plate's drawn edge, and no further.
+TEST_F(GameScreenTest, TheSideMenusButtonsTakeNoClickInTheGapsBetweenThemNorOnTheFloorBeside) {
     constexpr int kNone = -1;
     constexpr float kShadow = 1;  // the picture's last row
+    // The plate's outline and shadow end four columns short of the picture's right end.
+    constexpr float kPlateShort = 4;
+    constexpr float kMiddle = -100;  // across the plate's middle
     struct Spot {
         const char* where;
         int button;   // whose picture the spot is measured from
         bool top;     // from the picture's top, else its bottom
         float units;  // downward from there
+        float right;  // units right of the plate's drawn edge, or its middle
         int opened;
     };
-    constexpr Spot kSpots[] = {{"on Games' plate", 0, true, 3, 0},
-                               {"half a unit over Games' plate", 0, true, -0.5F, 0},
-                               {"low on Games' plate", 0, false, -kShadow - 0.5F, 0},
-                               {"on Games' shadow", 0, false, -kShadow + 0.5F, kNone},
-                               {"just over Action", 1, true, -0.5F, kNone},
-                               {"high on Action's plate", 1, true, 0.5F, 1},
-                               {"in the gap under Info", 3, false, 0, kNone},
-                               {"half a unit under System's plate", 4, false, -kShadow + 0.5F, 4},
-                               {"three units under System's plate", 4, false, -kShadow + 3, kNone}};
+    constexpr Spot kSpots[] = {{"on Games' plate", 0, true, 3, kMiddle, 0},
+                               {"half a unit over Games' plate", 0, true, -0.5F, kMiddle, 0},
+                               {"low on Games' plate", 0, false, -kShadow - 0.5F, kMiddle, 0},
+                               {"on Games' shadow", 0, false, -kShadow + 0.5F, kMiddle, kNone},
+                               {"just over Action", 1, true, -0.5F, kMiddle, kNone},
+                               {"high on Action's plate", 1, true, 0.5F, kMiddle, 1},
+                               {"in the gap under Info", 3, false, 0, kMiddle, kNone},
+                               {"half a unit under System's plate", 4, false, -kShadow + 0.5F, kMiddle, 4},
+                               {"three units under System's plate", 4, false, -kShadow + 3, kMiddle, kNone},
+                               {"on Games' right edge", 0, true, 16, -0.5F, 0},
+                               {"half a unit right of Action", 1, true, 16, 0.5F, 1},
+                               {"a unit and a half right of Rivals", 2, true, 16, 1.5F, kNone},
+                               {"14 pixels right of Rivals on the wide window", 2, true, 16, 14 / 3.0F, kNone},
+                               {"five units right of Info", 3, true, 16, 5, kNone},
+                               {"19 pixels right of Info on the wide window", 3, true, 16, 19 / 3.0F, kNone},
+                               {"a unit and a half right of System", 4, true, 3, 1.5F, kNone}};
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
         driver.Step(10);
@@ -3383,10 +3397,12 @@ TEST_F(GameScreenTest, TheSideMenusButtonsTakeNoClickInTheGapsBetweenThem) {
         ASSERT_EQ(buttons.size(), 5U) << width;
         std::ranges::sort(buttons, {}, &RectangleF::top);
         const float unit = GameView::GetInstance().GetScaleRatio() / 100;
-        for (const auto& [where, button, top, units, opened] : kSpots) {
+        for (const auto& [where, button, top, units, right, opened] : kSpots) {
             const RectangleF& picture = buttons[button];
+            const float x =
+                right == kMiddle ? (picture.left + picture.right) / 2 : picture.right + (right - kPlateShort) * unit;
             Store().miniMenu_[MINIMENU_INDEX] = kNone;
-            driver.Click({(picture.left + picture.right) / 2, (top ? picture.top : picture.bottom) + units * unit});
+            driver.Click({x, (top ? picture.top : picture.bottom) + units * unit});
             driver.Step(3);
             EXPECT_EQ(TopWindow() == Form().menu_ ? Store().miniMenu_[MINIMENU_INDEX] : kNone, opened)
                 << width << ", " << where;

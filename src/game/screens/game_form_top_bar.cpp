@@ -62,6 +62,7 @@ constexpr int kMiniMenuHiddenX = -37;
 constexpr int kMiniMenuShownX = -3;
 // The tab stands a pixel past the screen's left edge.
 constexpr int kMiniMenuTabX = -1;
+constexpr int kMiniMenuTab = 20;
 
 // The picture is three bands, the date's, the money's and the points', that run on past the screen's right edge: the
 // layout stands it 120 from the view's right end and ends the money 1 pixel and the hearts 3 pixels short of that end,
@@ -286,13 +287,13 @@ void GameForm::DrawMiniMenu(Graphics& g) {
     const int x = GetMiniMenuX(count);
 
     const int tabY = GetMiniMenuTabY();
-    // On a low view the tab's reach ends at the speed-up button above it.
-    const int speedUpBottom = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_SPEEDUP_ACTIVE)->GetHeight();
-    const int reachUp = Clamp(tabY - speedUpBottom, 0, 10);
     DrawSeb(g, kMiniMenuTabX, tabY, App().resPlazMora_, RESPLAZMORA_SEB_MINIMENU00, RESPLAZMORA_IMG_MINIMENU00, shown);
-    view_->AddTouch(g, ID_KEYCLICK, kMiniMenuTabX, tabY, 20, 20,
+    // The tab's picture keeps a blank unit over, under and right of its plate, and the layout's area is that picture.
+    // Its reach of fifteen units to the right and up to ten over and five under ran over the floor, so that a click on
+    // a machine beside the tab hid or showed the bar: the tab takes its picture and no more.
+    view_->AddTouch(g, ID_KEYCLICK, kMiniMenuTabX, tabY, kMiniMenuTab, kMiniMenuTab,
                     Tv(VALUE_MINIMENU_STATE, shown ? MINIMENUSTATE_HIDE : MINIMENUSTATE_DISP),
-                    TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, reachUp, 5));
+                    TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY));
 
     // The layout gave each button its whole picture and a unit over and under it, so that a click in the thin gap
     // between two opened the one above. The gaps take a click and do nothing with it, as the floor under them is

@@ -3412,6 +3412,39 @@ TEST_F(GameScreenTest, TheSideMenusButtonsTakeNoClickInTheGapsBetweenThemNorOnTh
     }
 }
 
+// The tab's picture keeps a blank unit right of its plate; past that is the floor, where its reach of fifteen units
+// hid the bar at a click on a machine beside it. It takes its picture, in either shape.
+TEST_F(GameScreenTest, TheSideMenusTabTakesNoClickOnTheFloorBesideIt) {
+    struct Spot {
+        const char* where;
+        float right;  // units right of the picture's right end, or left of it when negative
+        bool toggles;
+    };
+    constexpr Spot kSpots[] = {{"on the tab", -4, true},
+                               {"on its blank column", -0.5F, true},
+                               {"a unit right of it", 1, false},
+                               {"ten units right of it", 10, false}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(10);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const auto& [where, right, toggles] : kSpots) {
+            std::optional<RectangleF> tab;
+            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                if (mark.what.ToUtf8().starts_with("[minimenu00")) tab = mark.box;
+            }
+            ASSERT_TRUE(tab) << width;
+            const int state = Store().miniMenu_[MINIMENU_STATE];
+            driver.Click({tab->right + right * unit, (tab->top + tab->bottom) / 2});
+            driver.Step(8);
+            EXPECT_EQ(Store().miniMenu_[MINIMENU_STATE] != state, toggles) << width << ", " << where;
+            lab::DiscardWindows(driver);
+            Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
+            driver.Step(8);
+        }
+    }
+}
+
 TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
     const int sideMenu = Store().miniMenu_[MINIMENU_STATE];
     driver.Click({36, 48});

@@ -3453,6 +3453,24 @@ TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
 }
 
+// The speed-up button stands in the corner with the floor right of it, where its reach of five units took a click on a
+// machine beside it and brought the merchant's offer. It reaches a unit past its face, in either shape.
+TEST_F(GameScreenTest, TheSpeedUpButtonTakesNoClickOnTheFloorBesideIt) {
+    constexpr std::pair<float, bool> kSpots[] = {{-3, true}, {0.5F, true}, {1.5F, false}, {4, false}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(10);
+        const Rect button = Form().GetSpeedUpButtonRect();
+        const float zoom = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const auto& [right, offered] : kSpots) {
+            driver.Click({(button.X + button.Width + right) * zoom, (button.Y + button.Height / 2.0F) * zoom});
+            EXPECT_EQ(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5), offered) << width << ", " << right;
+            lab::DiscardWindows(driver);
+            driver.Step(8);
+        }
+    }
+}
+
 class SpeedUpOfferTest : public test::GameTestInLanguage {
 protected:
     void SetUp() override { StartNewGame(); }

@@ -3471,6 +3471,31 @@ TEST_F(GameScreenTest, TheSpeedUpButtonTakesNoClickOnTheFloorBesideIt) {
     }
 }
 
+// On the wide window the corner keys stand in their corners' plates over the view, with the floor above them, where
+// their reach of ten units over the key ran past the plate's top edge and a click on a machine by the corner saved or
+// opened the menu. A key reaches a unit over its plate. Upright they stand on the strip below the view.
+TEST_F(GameScreenTest, TheCornerKeysTakeNoClickOnTheFloorAboveTheirPlates) {
+    constexpr std::pair<float, bool> kSpots[] = {{-3, true}, {2, false}, {9, false}};
+    driver.Resize(1280, 720);
+    driver.Step(10);
+    {
+        for (const int id : {GamePad::ID_SOFT1, GamePad::ID_SOFT2}) {
+            for (const auto& [above, opened] : kSpots) {
+                const GamePad& pad = GamePad::GetInstance();
+                const Ref<TouchComponent> key = pad.GetComponentId(id);
+                ASSERT_TRUE(key) << id;
+                const float plateTop = static_cast<float>(key->paintY - GamePad::kCornerKeyBelowPlateTop);
+                const TouchPosition at = pad.LocalTouchToScreen(key->x + key->width * 3 / 4, ToInt(plateTop - above));
+                driver.Click({static_cast<float>(at.x), static_cast<float>(at.y)});
+                driver.Step(4);
+                EXPECT_EQ(TopWindow() != nullptr, opened) << id << ", " << above << ": " << TopKind();
+                lab::DiscardWindows(driver);
+                driver.Step(8);
+            }
+        }
+    }
+}
+
 class SpeedUpOfferTest : public test::GameTestInLanguage {
 protected:
     void SetUp() override { StartNewGame(); }

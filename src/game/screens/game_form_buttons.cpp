@@ -71,7 +71,7 @@ std::optional<Rect> SystemButtonArea(const ButtonArgs& args) {
         case GameForm::BUTTON_SPEED_UP: {
             // The button stands in the screen's corner, and the layout's reach of five units runs off the screen
             // above and left of it, as set. Right of and under it is the floor, where that reach took a click on a
-            // machine beside the button and sped the game up: there the button takes its face, with the charge meter
+            // machine beside the button and pressed it: there the button takes its face, with the charge meter
             // while it shows, and a unit past them; its picture's last row is already that unit.
             const Rect face = SpeedUpButtonRect(Bounds(args.value));
             return Rect(face.X - kSpeedUpOffScreenReach, face.Y - kSpeedUpOffScreenReach,

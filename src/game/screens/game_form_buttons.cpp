@@ -73,10 +73,10 @@ std::optional<Rect> SystemButtonArea(const ButtonArgs& args) {
             // above and left of it, as set. Right of and under it is the floor, where that reach took a click on a
             // machine beside the button and pressed it: there the button takes its face, with the charge meter
             // while it shows, and a unit past them; its picture's last row is already that unit.
-            const Rect face = SpeedUpButtonRect(Bounds(args.value));
-            return Rect(face.X - kSpeedUpOffScreenReach, face.Y - kSpeedUpOffScreenReach,
-                        kSpeedUpOffScreenReach + face.Width + kSpeedUpFloorReach,
-                        kSpeedUpOffScreenReach + Bounds(args.value).Height);
+            const Rect r = Bounds(args.value);
+            const Rect face = SpeedUpButtonRect(r);
+            return Rect(r.X - kSpeedUpOffScreenReach, r.Y - kSpeedUpOffScreenReach,
+                        kSpeedUpOffScreenReach + face.Width + kSpeedUpFloorReach, kSpeedUpOffScreenReach + r.Height);
         }
         default: return std::nullopt;
     }

@@ -3401,11 +3401,17 @@ TEST_F(GameScreenTest, TheSideMenusButtonsTakeNoClickInTheGapsBetweenThemNorOnTh
             const RectangleF& picture = buttons[button];
             const float x =
                 right == kMiddle ? (picture.left + picture.right) / 2 : picture.right + (right - kPlateShort) * unit;
+            // Beside the bar a click that opens nothing is the floor's: it shows the floor's cursor, hidden before.
+            Camera::GetInstance().cursorCnt_ = Camera::CURSOR_MAX;
             Store().miniMenu_[MINIMENU_INDEX] = kNone;
             driver.Click({x, (top ? picture.top : picture.bottom) + units * unit});
             driver.Step(3);
             EXPECT_EQ(TopWindow() == Form().menu_ ? Store().miniMenu_[MINIMENU_INDEX] : kNone, opened)
                 << width << ", " << where;
+            if (right != kMiddle) {
+                EXPECT_EQ(Camera::GetInstance().IsCursorShown(), opened == kNone)
+                    << width << ", " << where << ", floor";
+            }
             lab::DiscardWindows(driver);
             driver.Step(3);
         }
@@ -3478,20 +3484,18 @@ TEST_F(GameScreenTest, TheCornerKeysTakeNoClickOnTheFloorAboveTheirPlates) {
     constexpr std::pair<float, bool> kSpots[] = {{-3, true}, {2, false}, {9, false}};
     driver.Resize(1280, 720);
     driver.Step(10);
-    {
-        for (const int id : {GamePad::ID_SOFT1, GamePad::ID_SOFT2}) {
-            for (const auto& [above, opened] : kSpots) {
-                const GamePad& pad = GamePad::GetInstance();
-                const Ref<TouchComponent> key = pad.GetComponentId(id);
-                ASSERT_TRUE(key) << id;
-                const float plateTop = static_cast<float>(key->paintY - GamePad::kCornerKeyBelowPlateTop);
-                const TouchPosition at = pad.LocalTouchToScreen(key->x + key->width * 3 / 4, ToInt(plateTop - above));
-                driver.Click({static_cast<float>(at.x), static_cast<float>(at.y)});
-                driver.Step(4);
-                EXPECT_EQ(TopWindow() != nullptr, opened) << id << ", " << above << ": " << TopKind();
-                lab::DiscardWindows(driver);
-                driver.Step(8);
-            }
+    for (const int id : {GamePad::ID_SOFT1, GamePad::ID_SOFT2}) {
+        for (const auto& [above, opened] : kSpots) {
+            const GamePad& pad = GamePad::GetInstance();
+            const Ref<TouchComponent> key = pad.GetComponentId(id);
+            ASSERT_TRUE(key) << id;
+            const float plateTop = static_cast<float>(key->paintY - GamePad::kCornerKeyBelowPlateTop);
+            const TouchPosition at = pad.LocalTouchToScreen(key->x + key->width * 3 / 4, ToInt(plateTop - above));
+            driver.Click({static_cast<float>(at.x), static_cast<float>(at.y)});
+            driver.Step(4);
+            EXPECT_EQ(TopWindow() != nullptr, opened) << id << ", " << above << ": " << TopKind();
+            lab::DiscardWindows(driver);
+            driver.Step(8);
         }
     }
 }

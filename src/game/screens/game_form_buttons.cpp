@@ -41,6 +41,18 @@ Rect Bounds(int seb) {
     return App().resPlazMora_->GetSeb(seb)->GetBoundingRect();
 }
 
+constexpr int kSpeedUpOffScreenReach = 5;
+constexpr int kSpeedUpFloorReach = 1;
+
+// The speed-up button's face, with its charge meter right of it while a pair of shoes is held; the meter's back is 4
+// wide.
+Rect SpeedUpButtonRect(const Rect& button) {
+    constexpr int kChargeMeterWidth = 4;
+    const int face = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_SPEEDUP_ACTIVE)->GetWidth();
+    const int meter = Store().speedUp_.Get_speedUpModeNum() < 1 ? 0 : face + kChargeMeterWidth - button.Width;
+    return {button.X, button.Y, button.Width + std::max(meter, 0), std::max(button.Height, kChargeMeterHeight + 1)};
+}
+
 // The pictures of the build and label buttons are twice the size at which they are shown.
 std::optional<Rect> SystemButtonArea(const ButtonArgs& args) {
     switch (args.kind) {
@@ -56,8 +68,14 @@ std::optional<Rect> SystemButtonArea(const ButtonArgs& args) {
             return Rect(r.X - 5, r.Y - 5, args.width + 10, r.Height / 2 + 10);
         }
         case GameForm::BUTTON_SPEED_UP: {
+            // The button stands in the screen's corner, and the layout's reach of five units runs off the screen
+            // above and left of it, as set. Right of and under it is the floor, where that reach took a click on a
+            // machine beside the button and pressed it: there the button takes its face, with the charge meter
+            // while it shows, and a unit past them; its picture's last row is already that unit.
             const Rect r = Bounds(args.value);
-            return Rect(r.X - 5, r.Y - 5, r.Width + 10, r.Height + 10);
+            const Rect face = SpeedUpButtonRect(r);
+            return Rect(r.X - kSpeedUpOffScreenReach, r.Y - kSpeedUpOffScreenReach,
+                        kSpeedUpOffScreenReach + face.Width + kSpeedUpFloorReach, kSpeedUpOffScreenReach + r.Height);
         }
         default: return std::nullopt;
     }
@@ -115,13 +133,9 @@ Rect GameForm::GetBuildButtonArea() {
     return {r.X, r.Y, r.Width / 2, r.Height / 2};
 }
 
-// The speed-up button's place on the floor, with its charge meter right of it; the meter's back is 4 wide.
+// The speed-up button's place on the floor, with its charge meter right of it.
 Rect GameForm::GetSpeedUpButtonRect() const {
-    constexpr int kChargeMeterWidth = 4;
-    const Rect button = Bounds(Store().speedUp_.Get_speedUp_drawSebId());
-    const int face = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_SPEEDUP_ACTIVE)->GetWidth();
-    const int meter = Store().speedUp_.Get_speedUpModeNum() < 1 ? 0 : face + kChargeMeterWidth - button.Width;
-    return {button.X, button.Y, button.Width + std::max(meter, 0), std::max(button.Height, kChargeMeterHeight + 1)};
+    return SpeedUpButtonRect(Bounds(Store().speedUp_.Get_speedUp_drawSebId()));
 }
 
 void GameForm::Init_systemButton() {

@@ -52,10 +52,17 @@ constexpr int kMiniMenuButton = 34;
 // the gaps take nothing.
 constexpr int kMiniMenuPlateTop = 0, kMiniMenuPlateHeight = 33;
 constexpr int kMiniMenuEndReach = 1;
+// The plate with its outline and shadow ends four columns short of the picture's right end; past it is the floor. The
+// layout gave each button the whole picture and five units more to the right, which took a click on a machine standing
+// up to sixteen units right of the plate, and opened the menu instead. A button takes its plate to its drawn edge and a
+// unit past it, as over and under the bar's ends; the layout's reach to the left, over the screen's edge, is kept.
+constexpr int kMiniMenuPlateWidth = 30;
+constexpr int kMiniMenuSideReach = 1;
 constexpr int kMiniMenuHiddenX = -37;
 constexpr int kMiniMenuShownX = -3;
 // The tab stands a pixel past the screen's left edge.
 constexpr int kMiniMenuTabX = -1;
+constexpr int kMiniMenuTab = 20;
 
 // The picture is three bands, the date's, the money's and the points', that run on past the screen's right edge: the
 // layout stands it 120 from the view's right end and ends the money 1 pixel and the hearts 3 pixels short of that end,
@@ -280,13 +287,13 @@ void GameForm::DrawMiniMenu(Graphics& g) {
     const int x = GetMiniMenuX(count);
 
     const int tabY = GetMiniMenuTabY();
-    // On a low view the tab's reach ends at the speed-up button above it.
-    const int speedUpBottom = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_SPEEDUP_ACTIVE)->GetHeight();
-    const int reachUp = Clamp(tabY - speedUpBottom, 0, 10);
     DrawSeb(g, kMiniMenuTabX, tabY, App().resPlazMora_, RESPLAZMORA_SEB_MINIMENU00, RESPLAZMORA_IMG_MINIMENU00, shown);
-    view_->AddTouch(g, ID_KEYCLICK, kMiniMenuTabX, tabY, 20, 20,
+    // The tab's picture keeps a blank unit over, under and right of its plate, and the layout's area is that picture.
+    // Its reach of fifteen units to the right and up to ten over and five under ran over the floor, so that a click on
+    // a machine beside the tab hid or showed the bar: the tab takes its picture and no more.
+    view_->AddTouch(g, ID_KEYCLICK, kMiniMenuTabX, tabY, kMiniMenuTab, kMiniMenuTab,
                     Tv(VALUE_MINIMENU_STATE, shown ? MINIMENUSTATE_HIDE : MINIMENUSTATE_DISP),
-                    TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, reachUp, 5));
+                    TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY));
 
     // The layout gave each button its whole picture and a unit over and under it, so that a click in the thin gap
     // between two opened the one above. The gaps take a click and do nothing with it, as the floor under them is
@@ -294,8 +301,8 @@ void GameForm::DrawMiniMenu(Graphics& g) {
     const int last = kMiniMenuEntries.Length() - 1;
     if (shown) {
         const int top = GetMiniMenuButtonY(0) + kMiniMenuPlateTop;
-        view_->AddTouch(g, ID_KEYCLICK, x, top, kMiniMenuButton, GetMiniMenuButtonY(last) + kMiniMenuButton - top, 0,
-                        TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_TOUCH));
+        view_->AddTouch(g, ID_KEYCLICK, x, top, kMiniMenuPlateWidth, GetMiniMenuButtonY(last) + kMiniMenuButton - top,
+                        0, TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_TOUCH));
     }
     for (int slot = 0; slot <= last; ++slot) {
         const int y = GetMiniMenuButtonY(slot);
@@ -303,10 +310,10 @@ void GameForm::DrawMiniMenu(Graphics& g) {
         if (!shown) continue;
         const int reachUp = slot == 0 ? kMiniMenuEndReach : 0;
         const int reachDown = slot == last ? kMiniMenuEndReach : 0;
-        const Ref<TouchComponent> button =
-            view_->AddTouch(g, ID_KEYCLICK, x, y + kMiniMenuPlateTop, kMiniMenuButton, kMiniMenuPlateHeight,
-                            Tv(VALUE_MINIMENU_INDEX, slot),
-                            TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 5, reachUp, reachDown));
+        const Ref<TouchComponent> button = view_->AddTouch(
+            g, ID_KEYCLICK, x, y + kMiniMenuPlateTop, kMiniMenuPlateWidth, kMiniMenuPlateHeight,
+            Tv(VALUE_MINIMENU_INDEX, slot),
+            TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, kMiniMenuSideReach, reachUp, reachDown));
         if (button && IsTopFormMain()) {
             sideMenuButtons_.push_back({Rect(button->x, button->y, button->width, button->height), slot});
         }

@@ -60,6 +60,8 @@ public:
     static constexpr int SIZE_PLAIN_MIN = 40;
     // What a soft key over the view's bottom corner covers of it.
     static constexpr int SIDE_KEY_WIDTH = 82;
+    // Over the view a soft key stands this far under the top edge of its corner's plate.
+    static constexpr int kCornerKeyBelowPlateTop = 7;
     static int SIZE_FULL();
 
     GamePad();

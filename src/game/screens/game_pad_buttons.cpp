@@ -194,13 +194,18 @@ bool GamePad::WasLatestPressOnABlankKey() {
 // The button takes the place and size of the button `shape`.
 void GamePad::RegisterButton(int x, int y, int id, int value, int shape) {
     auto [margin, normal, pressed, disabled] = pad::GetButtonStyle(shape);
+    const bool corner = id == ID_SOFT1 || id == ID_SOFT2;
+    const SheetTexture face = pad::GetTexture(pressed);
+    // Over the view a corner key stands in its corner's plate, whose top edge is the last thing drawn above it: the
+    // layout's reach of ten units over the key ran past that edge onto the floor, where a click on a machine by the
+    // corner saved or opened the menu. There the key reaches a unit over its plate's edge; its reach beside and under
+    // the key stays as the layout sets it, within the plate and off the screen.
+    if (corner && mode_ == MODE_OVERLAP) margin.top = std::min(margin.top, kCornerKeyBelowPlateTop + 1 + face.y);
     if (id == ID_SOFT2 && mode_ == MODE_OVERLAP) AdjustBackKey(margin);
     const bool through = IsDirectionKey(id) || id == ID_DIALOG || (id == ID_SKIP && mode_ == MODE_FULL);
-    const bool corner = id == ID_SOFT1 || id == ID_SOFT2;
     const int flag = (through ? TouchOption::FLAG_THROUGH : 0) |
                      (mode_ == MODE_OVERLAP ? 0 : TouchOption::FLAG_MIN_PRIORITY) |
                      (corner ? TouchOption::FLAG_TAKES_A_SECOND_CLICK : 0);
-    const SheetTexture face = pad::GetTexture(pressed);
     const Ref<TouchComponent> button = AddTouchComponent(
         id, x - margin.left + face.x, y - margin.top + face.y, margin.left + face.w + margin.right - face.x,
         margin.top + face.h + margin.bottom - face.y, value, TouchOption::Create(flag));

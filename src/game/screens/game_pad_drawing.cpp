@@ -170,7 +170,7 @@ void GamePad::DrawOverlap(Graphics& g, int width, int height) {
     DrawImage(g, width - frame.w, height - frame.h, pad::TEX_SOFT2_FRAME);
     // The maker's notice stands where the layout sets it, over the view just above the left plate: one pad unit
     // clears the plate's top.
-    DrawSoftKeys(g, 3, rightKeyX, height - 39, {13, height - 59});
+    DrawSoftKeys(g, 3, rightKeyX, height - frame.h + kCornerKeyBelowPlateTop, {13, height - 59});
     if (Config::DEBUG && !IsTakingScreenshot()) AddTouch(g, rightKeyX, height - 69, ID_SKIP, kSkipKey);
     // Over a menu the watch and the battery stand where the layout sets them, over the view just above the right
     // plate: the floor shows round them, in either language. They are the pad's, the device's local time of day and

@@ -3413,25 +3413,39 @@ TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
 // The side bar's buttons stand two units apart, the last row of each picture a faint shadow. Each took its whole
 // picture and a unit over and under it, so that a click in the thin gap between two opened one of them. A button takes
 // its plate and, past the bar's ends, a unit; a click in a gap opens nothing, in either shape.
-TEST_F(GameScreenTest, TheSideMenusButtonsTakeNoClickInTheGapsBetweenThem) {
+// Right of the bar is the floor: each picture ran four transparent columns past its plate, and the button reached five
+// units further, so a click on a machine 14 to 19 pixels right of the wide window's plates opened the menu. A button
+// reaches a unit past its plate's drawn edge, and no further.
+TEST_F(GameScreenTest, TheSideMenusButtonsTakeNoClickInTheGapsBetweenThemNorOnTheFloorBeside) {
     constexpr int kNone = -1;
     constexpr float kShadow = 1;  // the picture's last row
+    // The plate's outline and shadow end four columns short of the picture's right end.
+    constexpr float kPlateShort = 4;
+    constexpr float kMiddle = -100;  // across the plate's middle
     struct Spot {
         const char* where;
         int button;   // whose picture the spot is measured from
         bool top;     // from the picture's top, else its bottom
         float units;  // downward from there
+        float right;  // units right of the plate's drawn edge, or its middle
         int opened;
     };
-    constexpr Spot kSpots[] = {{"on Games' plate", 0, true, 3, 0},
-                               {"half a unit over Games' plate", 0, true, -0.5F, 0},
-                               {"low on Games' plate", 0, false, -kShadow - 0.5F, 0},
-                               {"on Games' shadow", 0, false, -kShadow + 0.5F, kNone},
-                               {"just over Action", 1, true, -0.5F, kNone},
-                               {"high on Action's plate", 1, true, 0.5F, 1},
-                               {"in the gap under Info", 3, false, 0, kNone},
-                               {"half a unit under System's plate", 4, false, -kShadow + 0.5F, 4},
-                               {"three units under System's plate", 4, false, -kShadow + 3, kNone}};
+    constexpr Spot kSpots[] = {{"on Games' plate", 0, true, 3, kMiddle, 0},
+                               {"half a unit over Games' plate", 0, true, -0.5F, kMiddle, 0},
+                               {"low on Games' plate", 0, false, -kShadow - 0.5F, kMiddle, 0},
+                               {"on Games' shadow", 0, false, -kShadow + 0.5F, kMiddle, kNone},
+                               {"just over Action", 1, true, -0.5F, kMiddle, kNone},
+                               {"high on Action's plate", 1, true, 0.5F, kMiddle, 1},
+                               {"in the gap under Info", 3, false, 0, kMiddle, kNone},
+                               {"half a unit under System's plate", 4, false, -kShadow + 0.5F, kMiddle, 4},
+                               {"three units under System's plate", 4, false, -kShadow + 3, kMiddle, kNone},
+                               {"on Games' right edge", 0, true, 16, -0.5F, 0},
+                               {"half a unit right of Action", 1, true, 16, 0.5F, 1},
+                               {"a unit and a half right of Rivals", 2, true, 16, 1.5F, kNone},
+                               {"14 pixels right of Rivals on the wide window", 2, true, 16, 14 / 3.0F, kNone},
+                               {"five units right of Info", 3, true, 16, 5, kNone},
+                               {"19 pixels right of Info on the wide window", 3, true, 16, 19 / 3.0F, kNone},
+                               {"a unit and a half right of System", 4, true, 3, 1.5F, kNone}};
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
         driver.Step(10);
@@ -3442,15 +3456,56 @@ TEST_F(GameScreenTest, TheSideMenusButtonsTakeNoClickInTheGapsBetweenThem) {
         ASSERT_EQ(buttons.size(), 5U) << width;
         std::ranges::sort(buttons, {}, &RectangleF::top);
         const float unit = GameView::GetInstance().GetScaleRatio() / 100;
-        for (const auto& [where, button, top, units, opened] : kSpots) {
+        for (const auto& [where, button, top, units, right, opened] : kSpots) {
             const RectangleF& picture = buttons[button];
+            const float x =
+                right == kMiddle ? (picture.left + picture.right) / 2 : picture.right + (right - kPlateShort) * unit;
+            // Beside the bar a click that opens nothing is the floor's: it shows the floor's cursor, hidden before.
+            Camera::GetInstance().cursorCnt_ = Camera::CURSOR_MAX;
             Store().miniMenu_[MINIMENU_INDEX] = kNone;
-            driver.Click({(picture.left + picture.right) / 2, (top ? picture.top : picture.bottom) + units * unit});
+            driver.Click({x, (top ? picture.top : picture.bottom) + units * unit});
             driver.Step(3);
             EXPECT_EQ(TopWindow() == Form().menu_ ? Store().miniMenu_[MINIMENU_INDEX] : kNone, opened)
                 << width << ", " << where;
+            if (right != kMiddle) {
+                EXPECT_EQ(Camera::GetInstance().IsCursorShown(), opened == kNone)
+                    << width << ", " << where << ", floor";
+            }
             lab::DiscardWindows(driver);
             driver.Step(3);
+        }
+    }
+}
+
+// The tab's picture keeps a blank unit right of its plate; past that is the floor, where its reach of fifteen units
+// hid the bar at a click on a machine beside it. It takes its picture, in either shape.
+TEST_F(GameScreenTest, TheSideMenusTabTakesNoClickOnTheFloorBesideIt) {
+    struct Spot {
+        const char* where;
+        float right;  // units right of the picture's right end, or left of it when negative
+        bool toggles;
+    };
+    constexpr Spot kSpots[] = {{"on the tab", -4, true},
+                               {"on its blank column", -0.5F, true},
+                               {"a unit right of it", 1, false},
+                               {"ten units right of it", 10, false}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(10);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const auto& [where, right, toggles] : kSpots) {
+            std::optional<RectangleF> tab;
+            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                if (mark.what.ToUtf8().starts_with("[minimenu00")) tab = mark.box;
+            }
+            ASSERT_TRUE(tab) << width;
+            const int state = Store().miniMenu_[MINIMENU_STATE];
+            driver.Click({tab->right + right * unit, (tab->top + tab->bottom) / 2});
+            driver.Step(8);
+            EXPECT_EQ(Store().miniMenu_[MINIMENU_STATE] != state, toggles) << width << ", " << where;
+            lab::DiscardWindows(driver);
+            Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
+            driver.Step(8);
         }
     }
 }
@@ -3461,6 +3516,47 @@ TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
     driver.Step(2);
     EXPECT_EQ(Store().miniMenu_[MINIMENU_STATE], sideMenu);
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
+}
+
+// The speed-up button stands in the corner with the floor right of it, where its reach of five units took a click on a
+// machine beside it and brought the merchant's offer. It reaches a unit past its face, in either shape.
+TEST_F(GameScreenTest, TheSpeedUpButtonTakesNoClickOnTheFloorBesideIt) {
+    constexpr std::pair<float, bool> kSpots[] = {{-3, true}, {0.5F, true}, {1.5F, false}, {4, false}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(10);
+        const Rect button = Form().GetSpeedUpButtonRect();
+        const float zoom = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const auto& [right, offered] : kSpots) {
+            driver.Click({(button.X + button.Width + right) * zoom, (button.Y + button.Height / 2.0F) * zoom});
+            EXPECT_EQ(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5), offered) << width << ", " << right;
+            lab::DiscardWindows(driver);
+            driver.Step(8);
+        }
+    }
+}
+
+// On the wide window the corner keys stand in their corners' plates over the view, with the floor above them, where
+// their reach of ten units over the key ran past the plate's top edge and a click on a machine by the corner saved or
+// opened the menu. A key reaches a unit over its plate. Upright they stand on the strip below the view.
+TEST_F(GameScreenTest, TheCornerKeysTakeNoClickOnTheFloorAboveTheirPlates) {
+    constexpr std::pair<float, bool> kSpots[] = {{-3, true}, {2, false}, {9, false}};
+    driver.Resize(1280, 720);
+    driver.Step(10);
+    for (const int id : {GamePad::ID_SOFT1, GamePad::ID_SOFT2}) {
+        for (const auto& [above, opened] : kSpots) {
+            const GamePad& pad = GamePad::GetInstance();
+            const Ref<TouchComponent> key = pad.GetComponentId(id);
+            ASSERT_TRUE(key) << id;
+            const float plateTop = static_cast<float>(key->paintY - GamePad::kCornerKeyBelowPlateTop);
+            const TouchPosition at = pad.LocalTouchToScreen(key->x + key->width * 3 / 4, ToInt(plateTop - above));
+            driver.Click({static_cast<float>(at.x), static_cast<float>(at.y)});
+            driver.Step(4);
+            EXPECT_EQ(TopWindow() != nullptr, opened) << id << ", " << above << ": " << TopKind();
+            lab::DiscardWindows(driver);
+            driver.Step(8);
+        }
+    }
 }
 
 class SpeedUpOfferTest : public test::GameTestInLanguage {

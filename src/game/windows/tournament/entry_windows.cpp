@@ -241,7 +241,9 @@ void DrawSlotArrows(Graphics& g, int y, int frame) {
     // The view paints an arrow button itself, and takes its side from the small arrows' frames: 0 left, 1 right.
     const Ref<Seb> arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW00);
     // They stand so near the window's sides that their reach runs past its frame, and keeps doing so: a click just
-    // beside the window turns the fighter, shown at once in the slot, and spends nothing.
+    // beside the window turns the fighter, shown at once in the slot, and spends nothing. The layout sets the same ten
+    // units over and under them, so the chosen slot's arrows reach most of the way down the blank before the next
+    // slot: a click there turns that fighter in the same plain way, and is kept as set.
     const auto draw = [&](int x, int picture, int key) {
         GameView::GetInstance().AddTouch(
             g, ID_ARROW, x, y, arrows, picture, key,

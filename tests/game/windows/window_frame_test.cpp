@@ -526,12 +526,13 @@ TEST_P(AnswerRows, AMachinesSettingArrowsTakeNoClickOnTheBlankBesideThem) {
     };
     const struct {
         const char* where;
-        float out;  // how far outward from the arrow's outer edge, in units; below zero, on the plate
+        float out;  // how far outward from the arrow's outer edge, in units; below zero, inward
         int step;
     } spots[] = {
-        {"the arrow's middle", -11.5F, 1},          {"half a unit beside the arrow", 0.5F, 1},
+        {"the arrow's outer edge", -0.5F, 1},       {"the arrow's middle", -11.5F, 1},
+        {"the arrow's inner edge", -22.5F, 1},      {"half a unit beside the arrow", 0.5F, 1},
         {"five units beside the arrow", 5, 0},      {"eleven units beside the arrow", 11, 0},
-        {"eighteen units beside the arrow", 18, 0},
+        {"eighteen units beside the arrow", 18, 0}, {"three units inward past the arrow, on the level's box", -26, 0},
     };
     for (int side = 0; side < 2; ++side) {
         const int sign = side == 0 ? -1 : 1;
@@ -541,14 +542,19 @@ TEST_P(AnswerRows, AMachinesSettingArrowsTakeNoClickOnTheBlankBesideThem) {
                 << where << (side == 0 ? ", left" : ", right");
         }
     }
+    const float leftMiddle = (plates[0].left + plates[0].right) / 2;
+    const float rightMiddle = (plates[1].left + plates[1].right) / 2;
     const struct {
         const char* where;
         engine::Vec2 spot;
+        int step;
     } over[] = {
-        {"five units over the left arrow", {(plates[0].left + plates[0].right) / 2, plates[0].top - 5 * unit}},
-        {"five units under the right arrow", {(plates[1].left + plates[1].right) / 2, plates[1].bottom + 5 * unit}},
+        {"the left arrow's top edge", {leftMiddle, plates[0].top + unit / 2}, -1},
+        {"the right arrow's bottom edge", {rightMiddle, plates[1].bottom - unit / 2}, 1},
+        {"five units over the left arrow", {leftMiddle, plates[0].top - 5 * unit}, 0},
+        {"five units under the right arrow", {rightMiddle, plates[1].bottom + 5 * unit}, 0},
     };
-    for (const auto& [where, spot] : over) EXPECT_EQ(stepAt(spot), 0) << where;
+    for (const auto& [where, spot, step] : over) EXPECT_EQ(stepAt(spot), step) << where;
 }
 
 // A lone button at a window's foot, drawn lit, takes its plate and a unit round it upward; the stats frame, the EXP bar

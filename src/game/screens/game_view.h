@@ -74,6 +74,9 @@ public:
                                        const Rect& within);
     // The reach that an arrow button (`ID_ARROW`) holds round its picture before its option's margins grow it.
     static TouchMargin ArrowButtonReach(bool left) { return {left ? 30 : 10, left ? 10 : 30, 10, 10}; }
+    // Margins that leave a control its plate, or an arrow button its picture, and a unit round it: `held`, the reach
+    // that the control's kind already holds round what it draws, is taken off again.
+    static Ref<TouchOption> UnitRound(const TouchMargin& held = {});
     // `drawn` is what the control shows where its area already holds a reach round it.
     Ref<TouchComponent> _addTouch(Graphics* g, int kind, int x, int y, int w, int h, int value, Ref<TouchOption> option,
                                   std::optional<Rect> drawn = std::nullopt);

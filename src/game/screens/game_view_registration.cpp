@@ -219,6 +219,10 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, cons
     return component;
 }
 
+Ref<TouchOption> GameView::UnitRound(const TouchMargin& held) {
+    return TouchOption::Create()->Margin(1 - held.left, 1 - held.right, 1 - held.top, 1 - held.bottom);
+}
+
 Ref<TouchComponent> GameView::_addTouch(Graphics* g, int kind, int x, int y, int w, int h, int value,
                                         Ref<TouchOption> option, std::optional<Rect> drawn) {
     Request request{kind, {x, y, w, h}, value, std::move(option), {}};

@@ -490,6 +490,76 @@ TEST_P(AnswerRows, AClerksMainJobArrowsTakeNoClickOnThePanelOverThemNorOnTheBlan
     }
 }
 
+// A machine's own setting takes a click on its level's arrows and a unit round them, not on the blank box beside
+// them: each step there changes the machine, and the arrows took clicks twenty units round their plates.
+TEST_P(AnswerRows, AMachinesSettingArrowsTakeNoClickOnTheBlankBesideThem) {
+    StartNewGame();
+    const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+    const Ref<GameMachine> machine = UserData::GetInstance().gameMachineList_[0];
+    const auto open = [&] {
+        machine->difficultSetting_ = GameMachine::kNormalDifficulty;
+        const auto window = MakeRef<SubForm>(TYPE_TENANT_SETUP_CHANGE);
+        window->gameMachine_ = machine;
+        window->gameData_ = machine->Get_gameData();
+        return Open(window);
+    };
+    std::vector<RectangleF> plates;
+    open();
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        const std::string what = mark.what.ToUtf8();
+        if (what.starts_with("[wnd_setting_obj00.png]") || what.starts_with("[wnd_setting_obj01.png]")) {
+            plates.push_back(mark.box);
+        }
+    }
+    lab::DiscardWindows(driver);
+    driver.Step(3);
+    ASSERT_EQ(plates.size(), 2U);
+    std::ranges::sort(plates, {}, &RectangleF::left);
+    const float row = (plates[0].top + plates[0].bottom) / 2;
+    // How far a click at `spot` stepped the level.
+    const auto stepAt = [&](engine::Vec2 spot) {
+        open();
+        driver.Step(3);
+        driver.Click(spot);
+        driver.Step(3);
+        const int step = machine->difficultSetting_ - GameMachine::kNormalDifficulty;
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+        return step;
+    };
+    const struct {
+        const char* where;
+        float out;  // how far outward from the arrow's outer edge, in units; below zero, inward
+        int step;
+    } spots[] = {
+        {"the arrow's outer edge", -0.5F, 1},       {"the arrow's middle", -11.5F, 1},
+        {"the arrow's inner edge", -22.5F, 1},      {"half a unit beside the arrow", 0.5F, 1},
+        {"five units beside the arrow", 5, 0},      {"eleven units beside the arrow", 11, 0},
+        {"eighteen units beside the arrow", 18, 0}, {"three units inward past the arrow, on the level's box", -26, 0},
+    };
+    for (int side = 0; side < 2; ++side) {
+        const int sign = side == 0 ? -1 : 1;
+        const float edge = side == 0 ? plates[0].left : plates[1].right;
+        for (const auto& [where, out, step] : spots) {
+            EXPECT_EQ(stepAt({edge + sign * out * unit, row}), sign * step)
+                << where << (side == 0 ? ", left" : ", right");
+        }
+    }
+    const float leftMiddle = (plates[0].left + plates[0].right) / 2;
+    const float rightMiddle = (plates[1].left + plates[1].right) / 2;
+    const struct {
+        const char* where;
+        engine::Vec2 spot;
+        int step;
+    } over[] = {
+        {"the left arrow's top edge", {leftMiddle, plates[0].top + unit / 2}, -1},
+        {"the right arrow's bottom edge", {rightMiddle, plates[1].bottom - unit / 2}, 1},
+        {"five units over the left arrow", {leftMiddle, plates[0].top - 5 * unit}, 0},
+        {"five units under the right arrow", {rightMiddle, plates[1].bottom + 5 * unit}, 0},
+    };
+    for (const auto& [where, spot, step] : over) EXPECT_EQ(stepAt(spot), step) << where;
+}
+
 // A lone button at a window's foot, drawn lit, takes its plate and a unit round it upward; the stats frame, the EXP bar
 // and the rows just over it take no click. Its reach of thirty up ran over them, so that a click on a machine's EXP bar
 // opened its items and one on a guest's stats frame opened the prizes; the rank goals' Apply reached ten up, over the

@@ -282,11 +282,13 @@ bool SettingDial::IsDecided(const SubForm& window) {
 void SettingDial::Draw(const SubForm& window, Graphics& g, int y) {
     arrowY_ = g.GetOriginY() + y + kArrowSize / 2;
     DrawCommonImage(g, 76, y, RESCOM_IMG_WND_SETTING_BACK01);
+    // Each arrow takes its plate and a unit round it. The layout's margins of 20 ran them far over the blank box
+    // beside them, where a stray click stepped the level, and in a machine's own window each step changes the machine.
     for (const DialArrow& arrow : {kLeftArrow, kRightArrow}) {
         DrawCommonImage(g, arrow.x, y, arrow.image);
-        GameView::GetInstance().AddTouch(
-            g, ID_RECT_CLICK, arrow.x, y, kArrowSize, kArrowSize, VALUE_SELECT | DIAL_SETTING,
-            TouchOption::Create()->Margin(20, 20, 20, 20)->ExtendValues(VALUE_KEY | arrow.keyId));
+        GameView::GetInstance().AddTouch(g, ID_RECT_CLICK, arrow.x, y, kArrowSize, kArrowSize,
+                                         VALUE_SELECT | DIAL_SETTING,
+                                         GameView::UnitRound()->ExtendValues(VALUE_KEY | arrow.keyId));
     }
     const bool onButton = window.select_ == DIAL_DECIDE;
     const int flags = TouchOption::FLAG_TOUCH_F_RECT |

@@ -129,11 +129,8 @@ void DrawCard(Graphics& g, const Ref<GuestData>& clerk, int frame) {
     }
 }
 
-// Margins that leave an arrow button its picture and a unit round it: the kind's own reach round the picture is taken
-// off again.
 Ref<TouchOption> UnitRoundArrow(bool left) {
-    const TouchMargin reach = GameView::ArrowButtonReach(left);
-    return TouchOption::Create()->Margin(1 - reach.left, 1 - reach.right, 1 - reach.top, 1 - reach.bottom);
+    return GameView::UnitRound(GameView::ArrowButtonReach(left));
 }
 
 void DrawWorkField(Graphics& g, const GuestData& clerk) {

@@ -185,9 +185,7 @@ void DrawTerm(Graphics& g, int y, int index, int labelSize) {
 // the strip between the goals' frame and its plate.
 void DrawChoice(const SubForm& window, Graphics& g, int choice, int left, int y, int width) {
     constexpr int kHeight = 16;
-    constexpr int kReach = 1;
-    GameView::GetInstance().AddTouch(g, ID_LIST, left, y, width, kHeight, VALUE_SELECT | choice,
-                                     TouchOption::Create()->Margin(kReach, kReach, kReach, kReach));
+    GameView::GetInstance().AddTouch(g, ID_LIST, left, y, width, kHeight, VALUE_SELECT | choice, GameView::UnitRound());
     if (window.select_ != choice) return;
     g.FillRect(left, y, width, kHeight, SC_WINDOW_SELECT);
     DrawHandRight(g, left - 2, y + 10);

@@ -178,9 +178,14 @@ void SubForm::DrawBackdrops(Graphics& g, bool withTournament) {
     if (!backdrop) backdrop = FindRunningWindow(TYPE_WORLDMAP_RIVALAPPEAR, TYPE_WORLDMAP_NEWVER);
     if (!backdrop || backdrop->IsTop()) return;
 
-    g.PushOrigin(0, 0, false);
-    const ScopeExit restore([&] { g.PopOrigin(); });
-    backdrop->behaviour_->DrawBehind(*backdrop, *this, g);
+    {
+        g.PushOrigin(0, 0, false);
+        const ScopeExit restore([&] { g.PopOrigin(); });
+        backdrop->behaviour_->DrawBehind(*backdrop, *this, g);
+    }
+    // The town's panel and the show's stage are the scene's frames, not this window's: the window's own frames start
+    // after them, so that its controls stop their reach at its frame rather than at the scene's, which fills the view.
+    g.StartFormFrames();
 }
 
 namespace {

@@ -31,10 +31,12 @@
 #include "game/sim/game_machine.h"
 #include "game/state/build_list.h"
 #include "game/state/user_data.h"
+#include "game/tournament/tournament_booking.h"
 #include "game/windows/machines/development_windows.h"
 #include "game/windows/menus/new_game_window.h"
 #include "game/windows/menus/settings_window.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/tournament/entry_windows.h"
 #include "ids/events.h"
 #include "lab/play/controls.h"
 #include "lab/play/staged_game.h"
@@ -693,6 +695,20 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         return Open(window);
     };
     const auto opened = [](const Ref<SubForm>& window) { return TopWindow() != window; };
+    // The choice of fighters for the first cup, over the town: the town's panel, drawn under the window in its form,
+    // filled the view, and the window's OK reached thirty units under its frame onto the map.
+    const auto fightersOverTown = [this] {
+        const Ref<SubForm> town = Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+        for (int presses = 0; TopWindow() != town && presses < 100; ++presses) {
+            lab::Skim(driver, 8);
+            if (TopWindow() != town) ClickKey(Canvas::KEY_SELECT);
+        }
+        EXPECT_EQ(TopWindow(), town) << "the town's greeting does not end";
+        const auto window = MakeRef<SubForm>(TYPE_TM_P3_GAMECHARA_SELECT_NEW, ENTRY_HELD_TOURNAMENT);
+        window->rivalData_ = RivalData::data_firstTournament;
+        window->tmData_ = window->rivalData_->Get_tournamentData();
+        return Open(window);
+    };
     enum Side { UNDER, OVER, LEFT, RIGHT };
     const struct Rim {
         const char* name;
@@ -745,6 +761,8 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         {"a crane's item button, beside it", machineInfo(crane), ID_RECT, VALUE_SELECT | 1, RIGHT, opened},
         {"a machine's Use an Item", machineInfo(game), ID_DLGSEL, VALUE_SELECT | 0, UNDER, opened},
         {"a guest's Prizes won", guestProfile, ID_DLGSEL, VALUE_SELECT | 0, UNDER, opened},
+        {"the fighters' OK over the town", fightersOverTown, ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE,
+         UNDER, opened},
         {"the quit question's Yes", [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); }, ID_DLGSEL,
          VALUE_SELECT, LEFT, [](const Ref<SubForm>& quit) { return TopWindow() != quit && quit->select_ == 0; }, true},
     };
@@ -756,10 +774,10 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
             const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
             const std::optional<engine::Vec2> control = lab::Driver::FindArea(rim.kind, rim.value);
             ASSERT_TRUE(control);
-            // The window's frame: the first that its form marked round the control.
+            // The window's frame: the first that its form marked round the control, past the scene drawn under it.
             const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
             const auto frame = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
-                return mark.kind == MediaDiagnostics::Mark::Kind::Frame && mark.form == top &&
+                return mark.kind == MediaDiagnostics::Mark::Kind::Frame && mark.form == top && !mark.scenery &&
                        mark.box.left <= control->x && control->x <= mark.box.right && mark.box.top <= control->y &&
                        control->y <= mark.box.bottom;
             });

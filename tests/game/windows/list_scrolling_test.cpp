@@ -122,6 +122,21 @@ protected:
         Press({kDown});
         return count;
     }
+    // Opens each list in both shapes of the screen and hands it, with its rows counted, to the body; closes it after.
+    template <typename List, typename Body>
+    void OnEachListInBothShapes(const std::vector<List>& lists, Body body) {
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+            driver.Resize(width, height);
+            const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+            for (const List& list : lists) {
+                const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", " + list.name;
+                Ref<SubForm> window = Open(list.make());
+                driver.Step(5);
+                body(list, where, unit, window, CountRows(*window));
+                Close();
+            }
+        }
+    }
     void Wheel(float notches) {
         driver.Wheel(notches);
         driver.Step(3);
@@ -1185,14 +1200,9 @@ TEST_F(ListScrolling, AListsRowsTakeNoClickBesideThemOnThePaddingTheFrameOrTheSc
     ASSERT_FALSE(lists.empty());
     constexpr int kRowBesideTheTrack = 4;
     int listsBesideTheTrack = 0;
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
-        driver.Resize(width, height);
-        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
-        for (const auto& [name, make, closesOnClick] : lists) {
-            const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", " + name;
-            Ref<SubForm> window = Open(make());
-            driver.Step(5);
-            const int count = CountRows(*window);
+    OnEachListInBothShapes(
+        lists, [&](const BoxedList& list, const std::string& where, float unit, Ref<SubForm>& window, int count) {
+            const auto& [make, closesOnClick] = std::tie(list.make, list.closesOnClick);
             const bool besideTheTrack = count >= 2 * kRowBesideTheTrack + 2;
             const int chosen = std::min(kRowBesideTheTrack, count - 1);
             for (int step = 0; step < chosen; ++step) Press({kDown});
@@ -1235,9 +1245,7 @@ TEST_F(ListScrolling, AListsRowsTakeNoClickBesideThemOnThePaddingTheFrameOrTheSc
                 const std::string at = where + ", " + spot.what + " at x " + std::to_string(spot.x);
                 if (!ClickNearRow(window, make, closesOnClick, {spot.x, y}, spot.takes, chosen, other, at)) break;
             }
-            Close();
-        }
-    }
+        });
     EXPECT_GT(listsBesideTheTrack, 0) << "no list long enough to stand a row beside the scroll bar's track";
 }
 
@@ -1254,18 +1262,10 @@ TEST_F(ListScrolling, AClickInTheGapUnderARowTakesNoRow) {
     constexpr int kChosen = 1;
     constexpr int kNext = kChosen + 1;
     int listsTried = 0;
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
-        driver.Resize(width, height);
-        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
-        for (const auto& [name, make, closesOnClick] : lists) {
-            const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", " + name;
-            Ref<SubForm> window = Open(make());
-            driver.Step(5);
-            const int count = CountRows(*window);
-            if (count <= kNext) {
-                Close();
-                continue;
-            }
+    OnEachListInBothShapes(
+        lists, [&](const BoxedList& list, const std::string& where, float unit, Ref<SubForm>& window, int count) {
+            const auto& [make, closesOnClick] = std::tie(list.make, list.closesOnClick);
+            if (count <= kNext) return;
             ++listsTried;
             // Each fill measured while its row is chosen: the next row's, then that of the row over the gap.
             const auto fillOf = [&](int index) -> std::optional<std::pair<float, float>> {
@@ -1310,9 +1310,7 @@ TEST_F(ListScrolling, AClickInTheGapUnderARowTakesNoRow) {
                                   at + ", the row before chosen"))
                     break;
             }
-            Close();
-        }
-    }
+        });
     EXPECT_EQ(listsTried, 2 * static_cast<int>(lists.size())) << "a list too short for a gap between two rows";
 }
 

@@ -27,6 +27,7 @@
 #include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/tournament_data.h"
+#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/state/build_list.h"
@@ -841,6 +842,40 @@ TEST_P(BuildTabs, EachTabTakesAClickAcrossItsWholePlate) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BuildTabs,
                          testing::Values(ScreenShape{480, 720, "ja"}, ScreenShape{960, 720, "en"},
                                          ScreenShape{1280, 720, "en"}, ScreenShape{1280, 720, "ja"}),
+                         [](const auto& shape) {
+                             return std::string(shape.param.language) + std::to_string(shape.param.width);
+                         });
+
+// The empty cells that pad a tab hold nothing to take: a click on one leaves the highlight where it was, on the row
+// that the bar at the foot describes, which the next click on it still takes into placement.
+class BuildCells : public AnswerRows {};
+
+TEST_P(BuildCells, AnEmptyCellTakesNoClick) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
+    driver.Step(3);
+    const int game = buildList_[2][0];
+    buildList_[2].Clear();
+    buildList_[2].Add(game);
+    while (buildList_[2].Size() < BUILD_COLUMNS * BUILD_VISIBLE_ROWS) buildList_[2].Add(TENANTID_EMPTY);
+    build->page_ = 2;
+    build->select_ = 0;
+    driver.Step(3);
+    for (int cell = 1; cell < buildList_[2].Size(); ++cell) {
+        ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | cell)) << "cell " << cell;
+        driver.Step(3);
+        EXPECT_EQ(build->select_, 0) << "a click on empty cell " << cell;
+        EXPECT_EQ(TopWindow(), build);
+    }
+    ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | 0));
+    driver.Step(3);
+    EXPECT_EQ(GameForm::GetInstance().state_, GameForm::STATE_BUILD);
+    EXPECT_EQ(GameData::buildGameDataId, game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BuildCells, testing::Values(ScreenShape{480, 720, "ja"}, ScreenShape{1280, 720, "en"}),
                          [](const auto& shape) {
                              return std::string(shape.param.language) + std::to_string(shape.param.width);
                          });

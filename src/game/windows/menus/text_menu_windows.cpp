@@ -94,6 +94,9 @@ void TextMenuWindow::Draw(SubForm& window, Graphics& g) {
             DrawHandRight(g, x - 10, handY);
         }
     }
+    // A tap anywhere off the rows is Back, as the rule of these menus sets, just outside the frame too: the title's
+    // save menu closes there and leaves the slots, where other windows take no click beside their frames. Upright,
+    // under the menu's foot lies the strip of the corner keys, past the view, where only Back takes a click.
     AddTapToGoBack();
 }
 

@@ -206,6 +206,10 @@ struct ScreenShape {
     const char* language;
 };
 
+std::string ShapeName(const testing::TestParamInfo<ScreenShape>& shape) {
+    return std::string(shape.param.language) + std::to_string(shape.param.width);
+}
+
 class AnswerRows : public WindowTest, public testing::WithParamInterface<ScreenShape> {
 protected:
     AnswerRows()
@@ -803,20 +807,26 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AnswerRows, testing::Values(ScreenShape{480, 720, "ja"}, ScreenShape{1280, 720, "en"}),
-                         [](const auto& shape) {
-                             return std::string(shape.param.language) + std::to_string(shape.param.width);
-                         });
+                         ShapeName);
 
 // The build list's tabs take a click across their whole plates, in every shape of the screen. On a long list the
 // scroll bar's thumb, at the top of its track under the right tab, reached up onto the tab and took the click on its
 // right half.
-class BuildTabs : public AnswerRows {};
+class BuildList : public AnswerRows {
+protected:
+    // The build list of a new game, its first-use talk already seen.
+    Ref<SubForm> OpenBuildList() {
+        StartNewGame();
+        lab::StageGame(driver, {.guests = 0});
+        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+        return Open(MakeRef<SubForm>(TYPE_BUILD));
+    }
+};
+
+class BuildTabs : public BuildList {};
 
 TEST_P(BuildTabs, EachTabTakesAClickAcrossItsWholePlate) {
-    StartNewGame();
-    lab::StageGame(driver, {.guests = 0});
-    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
-    const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
+    const Ref<SubForm> build = OpenBuildList();
     driver.Step(5);
     const GameView& view = GameView::GetInstance();
     const float unit = view.GetScaleRatio() / 100;
@@ -842,19 +852,14 @@ TEST_P(BuildTabs, EachTabTakesAClickAcrossItsWholePlate) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BuildTabs,
                          testing::Values(ScreenShape{480, 720, "ja"}, ScreenShape{960, 720, "en"},
                                          ScreenShape{1280, 720, "en"}, ScreenShape{1280, 720, "ja"}),
-                         [](const auto& shape) {
-                             return std::string(shape.param.language) + std::to_string(shape.param.width);
-                         });
+                         ShapeName);
 
 // The empty cells that pad a tab hold nothing to take: a click on one leaves the highlight where it was, on the row
 // that the bar at the foot describes, which the next click on it still takes into placement.
-class BuildCells : public AnswerRows {};
+class BuildCells : public BuildList {};
 
 TEST_P(BuildCells, AnEmptyCellTakesNoClick) {
-    StartNewGame();
-    lab::StageGame(driver, {.guests = 0});
-    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
-    const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
+    const Ref<SubForm> build = OpenBuildList();
     driver.Step(3);
     const int game = buildList_[2][0];
     buildList_[2].Clear();
@@ -876,9 +881,7 @@ TEST_P(BuildCells, AnEmptyCellTakesNoClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BuildCells, testing::Values(ScreenShape{480, 720, "ja"}, ScreenShape{1280, 720, "en"}),
-                         [](const auto& shape) {
-                             return std::string(shape.param.language) + std::to_string(shape.param.width);
-                         });
+                         ShapeName);
 
 TEST_F(WindowFrame, TheNewsWrapsItsPagesAndTheLastSelectClosesIt) {
     Boot();

@@ -1149,13 +1149,17 @@ TEST_F(Windows, ANewMarkLiesOverTheGlowOfItsMarkedEntry) {
     RefreshNewGameData();
     const Ref<GameData> row = App().gameData_[0];
     const Ref<GameData> below = App().gameData_[1];
+    const Ref<GameData> seen = App().gameData_[2];
     row->new_ = below->new_ = true;
-    // A new row in the second cell, and one below the view, which the last cell in view points down at.
+    seen->new_ = false;
+    // A new row in the second cell, and one below the view, which the last cell in view points down at: a row seen
+    // before, for an empty cell takes no click to mark it.
     constexpr int kLastInView = BUILD_VISIBLE_ROWS * BUILD_COLUMNS - 1;
     buildList_[0].Clear();
     buildList_[0].Add(TENANTID_EMPTY);
     buildList_[0].Add(row->id_);
-    while (buildList_[0].Size() <= kLastInView) buildList_[0].Add(TENANTID_EMPTY);
+    while (buildList_[0].Size() < kLastInView) buildList_[0].Add(TENANTID_EMPTY);
+    buildList_[0].Add(seen->id_);
     buildList_[0].Add(below->id_);
     buildList_[0].Add(TENANTID_EMPTY);
     driver.Step(3);

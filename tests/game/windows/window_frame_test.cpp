@@ -27,6 +27,7 @@
 #include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/tournament_data.h"
+#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/state/build_list.h"
@@ -204,6 +205,10 @@ struct ScreenShape {
     int height;
     const char* language;
 };
+
+std::string ShapeName(const testing::TestParamInfo<ScreenShape>& shape) {
+    return std::string(shape.param.language) + std::to_string(shape.param.width);
+}
 
 class AnswerRows : public WindowTest, public testing::WithParamInterface<ScreenShape> {
 protected:
@@ -802,20 +807,26 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AnswerRows, testing::Values(ScreenShape{480, 720, "ja"}, ScreenShape{1280, 720, "en"}),
-                         [](const auto& shape) {
-                             return std::string(shape.param.language) + std::to_string(shape.param.width);
-                         });
+                         ShapeName);
 
 // The build list's tabs take a click across their whole plates, in every shape of the screen. On a long list the
 // scroll bar's thumb, at the top of its track under the right tab, reached up onto the tab and took the click on its
 // right half.
-class BuildTabs : public AnswerRows {};
+class BuildList : public AnswerRows {
+protected:
+    // The build list of a new game, its first-use talk already seen.
+    Ref<SubForm> OpenBuildList() {
+        StartNewGame();
+        lab::StageGame(driver, {.guests = 0});
+        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+        return Open(MakeRef<SubForm>(TYPE_BUILD));
+    }
+};
+
+class BuildTabs : public BuildList {};
 
 TEST_P(BuildTabs, EachTabTakesAClickAcrossItsWholePlate) {
-    StartNewGame();
-    lab::StageGame(driver, {.guests = 0});
-    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
-    const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
+    const Ref<SubForm> build = OpenBuildList();
     driver.Step(5);
     const GameView& view = GameView::GetInstance();
     const float unit = view.GetScaleRatio() / 100;
@@ -841,9 +852,36 @@ TEST_P(BuildTabs, EachTabTakesAClickAcrossItsWholePlate) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BuildTabs,
                          testing::Values(ScreenShape{480, 720, "ja"}, ScreenShape{960, 720, "en"},
                                          ScreenShape{1280, 720, "en"}, ScreenShape{1280, 720, "ja"}),
-                         [](const auto& shape) {
-                             return std::string(shape.param.language) + std::to_string(shape.param.width);
-                         });
+                         ShapeName);
+
+// The empty cells that pad a tab hold nothing to take: a click on one leaves the highlight where it was, on the row
+// that the bar at the foot describes, which the next click on it still takes into placement.
+class BuildCells : public BuildList {};
+
+TEST_P(BuildCells, AnEmptyCellTakesNoClick) {
+    const Ref<SubForm> build = OpenBuildList();
+    driver.Step(3);
+    const int game = buildList_[2][0];
+    buildList_[2].Clear();
+    buildList_[2].Add(game);
+    while (buildList_[2].Size() < BUILD_COLUMNS * BUILD_VISIBLE_ROWS) buildList_[2].Add(TENANTID_EMPTY);
+    build->page_ = 2;
+    build->select_ = 0;
+    driver.Step(3);
+    for (int cell = 1; cell < buildList_[2].Size(); ++cell) {
+        ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | cell)) << "cell " << cell;
+        driver.Step(3);
+        EXPECT_EQ(build->select_, 0) << "a click on empty cell " << cell;
+        EXPECT_EQ(TopWindow(), build);
+    }
+    ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | 0));
+    driver.Step(3);
+    EXPECT_EQ(GameForm::GetInstance().state_, GameForm::STATE_BUILD);
+    EXPECT_EQ(GameData::buildGameDataId, game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BuildCells, testing::Values(ScreenShape{480, 720, "ja"}, ScreenShape{1280, 720, "en"}),
+                         ShapeName);
 
 TEST_F(WindowFrame, TheNewsWrapsItsPagesAndTheLastSelectClosesIt) {
     Boot();

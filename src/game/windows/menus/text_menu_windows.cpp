@@ -94,6 +94,9 @@ void TextMenuWindow::Draw(SubForm& window, Graphics& g) {
             DrawHandRight(g, x - 10, handY);
         }
     }
+    // A tap anywhere off the rows is Back, as the rule of these menus sets, just outside the frame too: the title's
+    // save menu closes there and leaves the slots, where other windows take no click beside their frames. Upright,
+    // under the menu's foot lies the strip of the corner keys, past the view, where only Back takes a click.
     AddTapToGoBack();
 }
 
@@ -106,6 +109,9 @@ void TextMenuWindow::DrawRow(const SubForm& window, Graphics& g, int x, int y, i
     const int grown = 1000 * Min(window.frame_, kOpeningFrames) / kOpeningFrames;
     DrawSeb(g, x + 1, y + 3, common->GetSeb(RESCOM_SEB_MENU), common->img, chosen ? kChosenFrame : kPlainFrame, grown,
             1000, width);
+    // A row takes a click over its whole plate, the full row height, not over its orange bar alone as a list's row
+    // takes one over its highlight: the plates meet at the rules between them, so the blank under the chosen row's bar
+    // and the rule at its foot are that row's own plate, and no gap lies between two rows to take nothing or go back.
     // The kind's margins reach 40 beside the menu, onto what lies under it (the slots' window at the title), so a
     // click there picked a row and continued a game where a tap outside the rows goes back. They stop at the frame.
     GameView::GetInstance().AddTouchWithin(g, ID_SUBMENU, {x + 1, y + 3, width, kRowHeight}, frame,

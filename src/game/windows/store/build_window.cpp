@@ -3,6 +3,7 @@
 #include "framework/app/keypad.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
+#include "framework/forms/touch_value.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
@@ -165,6 +166,13 @@ bool BuildWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
             ->vx_ = step * kArrowSpeed;
         MoveTabByTouch(window, step);
         return false;
+    }
+    // An empty cell that pads a tab does nothing, as select on it does nothing: a touch there leaves the highlight,
+    // and what the bar at the foot says of it, on the entry chosen before.
+    if (touched.id == ID_SLIST_2LINE) {
+        const Vector<int>& entries = buildList_[window.page_];
+        const int cell = TouchValueLow(touched.value);
+        return cell >= 0 && cell < entries.Size() && entries[cell] != TENANTID_EMPTY;
     }
     const int tab = touched.value - VALUE_BUILDCATEGORY;
     if (touched.id != ID_DLGSEL || tab < 0 || tab >= BUILD_TAB_COUNT) return true;

@@ -155,9 +155,11 @@ void AppData::OnSaveGame(bool isAuto) {
         Lib::Log("------ oom save ------");
         Lib::Gc();
         // Memory that ran out while the game was built again has put the running game away; the record just written
-        // holds it, so the second attempt reads that back rather than saving a game that is no longer there.
+        // holds it, so the second attempt reads that back rather than saving a game that is no longer there. It goes
+        // on from there as after any save, not as a load: the month's report keeps its page where it stood.
         if (!save_) {
-            LoadGame(currentSaveSlot_, isAuto);
+            const SaveSlot place{currentSaveSlot_, isAuto};
+            StartFrom(place, place.Read());
             return;
         }
         _saveGame(isAuto);

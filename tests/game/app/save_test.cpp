@@ -312,7 +312,7 @@ TEST_F(SaveTest, TheFirstMonthsEndSavesAutomaticallyAfterAManualSave) {
 
 // The month's report is up when the autosave is made, its accounts page nearly over, and the save made as the window
 // closes, or by hand, may stand anywhere in it: the game loaded from either opens on that page from its start, for
-// the player to read the accounts, while the running game turns it on time.
+// the player to read the accounts, while the running game, saved on the page, turns it on time.
 TEST_F(SaveTest, AGameLoadedInTheMonthsReportOpensOnItsWholePage) {
     StartNewGame();
     const int month = app.GetMonth();
@@ -341,6 +341,13 @@ TEST_F(SaveTest, AGameLoadedInTheMonthsReportOpensOnItsWholePage) {
     ASSERT_EQ(runPage(kRead), kRead);
     app.SaveGame(false, true);
     EXPECT_EQ(Store().paramI_[PARAMI_ENDMONTH_STATECNT], kRead) << "a save goes on from where the page was";
+    if (test::AllocationFault::Possible()) {
+        ReadBackFault fault;
+        ASSERT_NO_FATAL_FAILURE(FaultTheNextReloads(fault, 1));
+        ASSERT_NO_THROW(app.SaveGame(false, true));
+        ASSERT_TRUE(fault.Struck());
+        EXPECT_EQ(Store().paramI_[PARAMI_ENDMONTH_STATECNT], kRead) << "so does one read back when memory ran out";
+    }
 
     app.LoadGame(0, false);
     ASSERT_EQ(Store().paramI_[PARAMI_ENDMONTH_STATE], ENDMONTHSTATE_INCOME);

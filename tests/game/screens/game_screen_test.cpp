@@ -1505,14 +1505,18 @@ TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
 }
 
 // A talk that comes up over a window types a long line. A press on it while it types shows the whole line, and
-// starts the talk's moment again whether it came in the first half second or after it: a quick second press, a
-// click or Enter 0.2 s later, is lost rather than close the talk before the line can have been read, and is not
-// kept to close it later. A press after a rest closes it.
+// starts the talk's moment again whether it came in the first half second, after it, or near the end of the talk's
+// second and a half: a quick second press, a click or Enter 0.2 s later, is lost rather than close the talk before
+// the line can have been read, and is not kept to close it later. A press after a rest closes it.
 TEST_F(GameScreenTest, AQuickPressAfterTheOneThatShowedATalksWholeLineLeavesItUp) {
     constexpr engine::Vec2 kOnTheTalk{640, 300};
-    const String line = "We have some regulars now, and a few of them come every day. How about holding a game event?";
+    const String line =
+        "We have some regulars now, and a few of them come every day. How about holding a game event for them this "
+        "week?";
     for (const bool byKey : {false, true}) {
-        for (const int firstAfter : {4, 12}) {  // frames from the talk's first picture: in its half second, and past it
+        // Frames from the talk's first picture: in its half second, past it, and with the second press past the
+        // talk's second and a half.
+        for (const int firstAfter : {4, 12, 24}) {
             SCOPED_TRACE(testing::Message() << (byKey ? "Enter " : "a click ") << firstAfter << " frames in");
             const auto press = [&] {
                 if (byKey) {
@@ -5544,7 +5548,6 @@ TEST_F(ReportClicksTest, ClicksKeptAtOneSpotThroughTheMonthsReportUseNoItem) {
     EXPECT_EQ(HeldItems(), have);
     EndTheReport();
 }
-
 
 }  // namespace
 

@@ -155,9 +155,11 @@ void AppData::OnSaveGame(bool isAuto) {
         Lib::Log("------ oom save ------");
         Lib::Gc();
         // Memory that ran out while the game was built again has put the running game away; the record just written
-        // holds it, so the second attempt reads that back rather than saving a game that is no longer there.
+        // holds it, so the second attempt reads that back rather than saving a game that is no longer there. It goes
+        // on from there as after any save, not as a load: the month's report keeps its page where it stood.
         if (!save_) {
-            LoadGame(currentSaveSlot_, isAuto);
+            const SaveSlot place{currentSaveSlot_, isAuto};
+            StartFrom(place, place.Read());
             return;
         }
         _saveGame(isAuto);
@@ -198,13 +200,11 @@ void AppData::LoadGame(int slot, bool isAuto) {
         throw;
     }
     StartFrom(place, game);
-    // The autosave is made as the month turns, when the month's report has run most of its page, and a game loaded
-    // from it opens on that report: the page starts again, so that a player who loaded to read it has its whole time.
-    // A save made by hand goes on from where it was.
-    if (isAuto) {
-        auto& report = UserData::GetInstance().paramI_;
-        if (report[PARAMI_ENDMONTH_STATE] != ENDMONTHSTATE_NONE) report[PARAMI_ENDMONTH_STATECNT] = 0;
-    }
+    // The autosave is made as the month turns, when the month's report has run most of its page, and the save made as
+    // the window closes may stand anywhere in the report: a game loaded from either opens on the report's page from
+    // its start, so that a player who loaded it has the page's whole time to read it.
+    auto& report = UserData::GetInstance().paramI_;
+    if (report[PARAMI_ENDMONTH_STATE] != ENDMONTHSTATE_NONE) report[PARAMI_ENDMONTH_STATECNT] = 0;
 }
 
 void AppData::StartFrom(const SaveSlot& place, const Ref<Property>& game) {

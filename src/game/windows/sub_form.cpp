@@ -113,6 +113,10 @@ void SubForm::HoldTalkWhilePressed(std::int64_t at) {
     touchGuardLetsTheLineShow_ = true;
 }
 
+void SubForm::ShowedTheWholeLineAt(std::int64_t at) {
+    touchInvalidTime_ = lineShownAtAPress_ = at;
+}
+
 bool SubForm::ShowsTheWholeLineAtAPress() const {
     if (!touchGuardLetsTheLineShow_ || !contentDrawn_ || !HasBehaviour<TalkWindow>()) return false;
     return !GetBehaviour<TalkWindow>().GetPage().IsEnd();

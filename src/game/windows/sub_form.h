@@ -71,6 +71,9 @@ public:
     void HoldTalkWhilePressed(std::int64_t at);
     // Whether a press now only shows the rest of the line of a talk so held.
     bool ShowsTheWholeLineAtAPress() const;
+    // A press on a talk so held showed the rest of its line at `at`: the talk takes no touch for half a second from
+    // then, while the presses keep coming, and its keys are held so too (`lineShownAtAPress_`).
+    void ShowedTheWholeLineAt(std::int64_t at);
     // From `at` the window takes no confirm key for a reader's pace (TALK_PACE_MILLIS).
     void HoldConfirmKeys(std::int64_t at);
     // Translates the question, and starts on "no".
@@ -159,6 +162,8 @@ public:
     bool touchGuardRenewedByPresses_ = false;
     // Within that moment a talk takes a press that shows the whole line (`HoldTalkWhilePressed`).
     bool touchGuardLetsTheLineShow_ = false;
+    // When a press last showed it so; 0 for never.
+    std::int64_t lineShownAtAPress_ = 0;
     // The view's count of presses when the window last drew, and when the view had taken in its input before that
     // draw; 0 for never.
     int pressesSeen_ = 0;

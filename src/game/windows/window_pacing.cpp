@@ -410,7 +410,14 @@ bool HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int
 // What it holds is the press that would close it unread. Once drawn, while its line still types, a press, click or
 // key, shows the whole line, as the first press in a news window does, and starts the moment again: a click on the
 // secretary's word that followed an OK did nothing for as long as the line typed, and looked lost.
+// It starts it again however it came, after a rest too, and the hold lasts that moment past it: Enter half a second
+// after Set All's OK showed the secretary's line, and another a fifth of a second later closed her talk unread.
 void HoldTalkUntilRested(SubForm& talk, const Ref<FormBase>& top, TopFormSeen& last, std::int64_t pressedAfter) {
+    if (talk.lineShownAtAPress_ > last.talkHeldSince && last.talkHeldUntil != 0) {
+        last.talkHeldSince = talk.lineShownAtAPress_;
+        last.talkHeldUntil =
+            std::max(last.talkHeldUntil, talk.lineShownAtAPress_ + std::int64_t{SubForm::TOUCH_GUARD_MILLIS});
+    }
     if (JSystem::CurrentTimeMillis() >= last.talkHeldUntil) {
         last.talkHeldSince = last.talkHeldUntil = 0;
         talk.touchInvalidTime_ = 0;

@@ -310,9 +310,10 @@ TEST_F(SaveTest, TheFirstMonthsEndSavesAutomaticallyAfterAManualSave) {
     EXPECT_NE(app.sysSave_->ints[SaveSlot({0, true}).DateIndex()], SaveSlot::EMPTY_DATE) << "the title offers it";
 }
 
-// The month's report is up when the autosave is made, its accounts page nearly over: the game loaded from it opens
-// on that page from its start, for the player to read the accounts, while the running game turns it on time.
-TEST_F(SaveTest, AMonthsAutosaveOpensOnTheWholeAccountsPage) {
+// The month's report is up when the autosave is made, its accounts page nearly over, and the save made as the window
+// closes, or by hand, may stand anywhere in it: the game loaded from either opens on that page from its start, for
+// the player to read the accounts, while the running game, saved on the page, turns it on time.
+TEST_F(SaveTest, AGameLoadedInTheMonthsReportOpensOnItsWholePage) {
     StartNewGame();
     const int month = app.GetMonth();
     app.save_->ints[SAVEI_WEEK] = WEEKDAY_NUM - 1;
@@ -323,20 +324,38 @@ TEST_F(SaveTest, AMonthsAutosaveOpensOnTheWholeAccountsPage) {
     const int liveCount = Store().paramI_[PARAMI_ENDMONTH_STATECNT];
     EXPECT_GT(liveCount, 20) << "the page has run a while as the month turns";
 
-    const auto pageSteps = [] {
+    const auto runPage = [](int most) {
         int steps = 0;
-        while (Store().paramI_[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_INCOME && steps < 1000) {
+        while (Store().paramI_[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_INCOME && steps < most) {
             Store().monthEnd_.Update_endMonth();
             ++steps;
         }
         return steps;
     };
-    EXPECT_EQ(pageSteps(), ENMONTH_ANIME[ENDMONTHSTATE_INCOME] - liveCount) << "the running game keeps its count";
+    EXPECT_EQ(runPage(1000), ENMONTH_ANIME[ENDMONTHSTATE_INCOME] - liveCount) << "the running game keeps its count";
 
     app.LoadGame(0, true);
     ASSERT_EQ(app.GetMonth(), month);
     ASSERT_EQ(Store().paramI_[PARAMI_ENDMONTH_STATE], ENDMONTHSTATE_INCOME);
-    EXPECT_EQ(pageSteps(), ENMONTH_ANIME[ENDMONTHSTATE_INCOME]) << "the loaded game shows the whole page";
+    constexpr int kRead = 60;
+    ASSERT_EQ(runPage(kRead), kRead);
+    app.SaveGame(false, true);
+    EXPECT_EQ(Store().paramI_[PARAMI_ENDMONTH_STATECNT], kRead) << "a save goes on from where the page was";
+    if (test::AllocationFault::Possible()) {
+        ReadBackFault fault;
+        ASSERT_NO_FATAL_FAILURE(FaultTheNextReloads(fault, 1));
+        ASSERT_NO_THROW(app.SaveGame(false, true));
+        ASSERT_TRUE(fault.Struck());
+        EXPECT_EQ(Store().paramI_[PARAMI_ENDMONTH_STATECNT], kRead) << "so does one read back when memory ran out";
+    }
+
+    app.LoadGame(0, false);
+    ASSERT_EQ(Store().paramI_[PARAMI_ENDMONTH_STATE], ENDMONTHSTATE_INCOME);
+    EXPECT_EQ(runPage(1000), ENMONTH_ANIME[ENDMONTHSTATE_INCOME]) << "the game saved in the page shows it whole";
+
+    app.LoadGame(0, true);
+    ASSERT_EQ(Store().paramI_[PARAMI_ENDMONTH_STATE], ENDMONTHSTATE_INCOME);
+    EXPECT_EQ(runPage(1000), ENMONTH_ANIME[ENDMONTHSTATE_INCOME]) << "so does the month's autosave";
 }
 
 // The month's autosave stands before the month's end, and the contests of the season after next are drawn at its

@@ -1504,6 +1504,51 @@ TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
     }
 }
 
+// A talk that comes up over a window types a long line. A press on it while it types shows the whole line, and
+// starts the talk's moment again whether it came in the first half second, after it, or near the end of the talk's
+// second and a half: a quick second press, a click or Enter 0.2 s later, is lost rather than close the talk before
+// the line can have been read, and is not kept to close it later. A press after a rest closes it.
+TEST_F(GameScreenTest, AQuickPressAfterTheOneThatShowedATalksWholeLineLeavesItUp) {
+    constexpr engine::Vec2 kOnTheTalk{640, 300};
+    const String line =
+        "We have some regulars now, and a few of them come every day. How about holding a game event for them this "
+        "week?";
+    for (const bool byKey : {false, true}) {
+        // Frames from the talk's first picture: in its half second, past it, and with the second press past the
+        // talk's second and a half.
+        for (const int firstAfter : {4, 12, 24}) {
+            SCOPED_TRACE(testing::Message() << (byKey ? "Enter " : "a click ") << firstAfter << " frames in");
+            const auto press = [&] {
+                if (byKey) {
+                    driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+                    driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+                } else {
+                    engine::Input::Get().PostClick(kOnTheTalk);
+                }
+            };
+            driver.Press('m');
+            driver.Step(4);
+            ASSERT_EQ(TopWindow(), Form().menu_);
+            const Ref<SubForm> talk = Open(SubForm::MakeTalkForm2(line, "", 0, -1, 0));
+            const auto lineShown = [&] { return talk->GetBehaviour<TalkWindow>().GetPage().IsEnd(); };
+            driver.Step(firstAfter);
+            ASSERT_FALSE(lineShown()) << "typed out already";
+            press();
+            driver.Step(4);
+            ASSERT_TRUE(IsOpen(talk));
+            EXPECT_TRUE(lineShown());
+            press();
+            driver.Step(40);
+            EXPECT_TRUE(IsOpen(talk)) << "closed by the quick second press";
+            press();
+            driver.Step(4);
+            EXPECT_FALSE(IsOpen(talk)) << "a press after a rest";
+            lab::DiscardWindows(driver);
+            driver.Step(20);
+        }
+    }
+}
+
 // Clicks on the merchant's door as the window system gives them: each press tells how many quick clicks on one spot
 // it ends, so clicks 0.3 s apart come as a double click, then a triple and so on. The second, aimed at the door that
 // the first opened the talk from, reaches nothing; the player is still clicking on, and the talk stays up through four

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/base/j_integer.h"
+#include "framework/base/j_system.h"
 #include "framework/base/string_util.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/graphics.h"
@@ -105,6 +106,7 @@ bool TalkWindow::Update(SubForm& window) {
     // as it typed, and shows it even where the line ends by itself in the same frame: it never closes the talk unread.
     if (!textLay_->IsEnd() || (typing && window.touchGuardLetsTheLineShow_)) {
         textLay_->Flush();
+        if (window.touchGuardLetsTheLineShow_) window.ShowedTheWholeLineAt(JSystem::CurrentTimeMillis());
     } else if (textIdx_ + 1 < textAry_.Length()) {
         ShowPage(textIdx_ + 1);
     } else if (nextIndex_ != NO_RECORD) {

@@ -96,6 +96,9 @@ bool RewardWindow::IsSeveralItems(const SubForm& window) {
 // The tap that closes the window grants what it tells of: its "Prize money: 2,000G" stands while the top bar still
 // shows the money before it, which moves once the window has gone. Points so granted are told once more by the news
 // line that the grant queues ("Hearts +20" after a guest's present of them), booked once. The window's rule, kept.
+// So is its pace: the first press shows the whole text and the next grants and closes, however soon it comes. A
+// quick second click on a hired clerk's welcome, which comes up over the applicants at their question's Yes, closes it
+// at once, as that rule sets; it is not held as a talk over a window is, nor kept for later.
 bool RewardWindow::Update(SubForm& window) {
     if (UpdateAnnouncement(window, RESSOUND_SND_SE_YOROKOBI_SMALL)) {
         Grant(window);

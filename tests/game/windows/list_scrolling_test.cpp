@@ -463,6 +463,67 @@ TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArr
     }
 }
 
+// The chosen row's arrows take a click beside them and over the gaps round their row, as a finger's tap, but not on
+// the rows above and below, where a click chooses that row, nor on the chosen machine's difficulty line under the
+// list: a click there stepped the chosen machine's level.
+TEST_F(ListScrolling, TheMachineSettingsArrowsReachNoFurtherThanTheGapsRoundTheirRow) {
+    const auto levels = [] {
+        std::vector<int> all;
+        for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
+            all.push_back(machine->difficultSetting_);
+        }
+        return all;
+    };
+    constexpr float kBand = 16, kGap = 3;
+    const struct {
+        const char* where;
+        int row;        // the chosen row
+        float fromTop;  // from the chosen row's top, in units
+        bool steps;
+        int chosen;  // the row chosen after the click
+    } spots[] = {
+        {"the row's middle", 2, kBand / 2, true, 2},
+        {"a unit and a half over the row, in the gap", 2, -1.5F, true, 2},
+        {"a unit and a half under the row, in the gap", 2, kBand + 1.5F, true, 2},
+        {"two units over the foot of the row above", 2, -kGap - 2, false, 1},
+        {"five units over the foot of the row above", 2, -kGap - 5, false, 1},
+        {"two units under the top of the row below", 2, kBand + kGap + 2, false, 3},
+        {"a unit and a half under the last row, in the gap", 4, kBand + 1.5F, true, 4},
+        {"the difficulty line under the last row", 4, kBand + 8, false, 4},
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const auto& [where, row, fromTop, steps, chosen] : spots) {
+            for (const int key : {KEYID_LEFT, KEYID_RIGHT}) {
+                const Ref<SubForm> list = OpenList(TYPE_INFO_GAMEMACHINE_SETUP);
+                while (list->select_ > 0) Press({kUp});
+                while (list->select_ < row) Press({kDown});
+                driver.Step(3);
+                const std::optional<engine::Vec2> band = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | row);
+                const std::optional<engine::Vec2> arrow = lab::Driver::FindArea(ID_ARROW, key);
+                ASSERT_TRUE(band && arrow) << width;
+                const std::vector<int> before = levels();
+                driver.Click({arrow->x, band->y + (fromTop - kBand / 2) * unit});
+                driver.Step(3);
+                const std::string at = std::string(where) + (key == KEYID_LEFT ? ", left, " : ", right, ") +
+                                       std::to_string(width) + "x" + std::to_string(height);
+                const std::vector<int> after = levels();
+                int stepped = 0;
+                for (std::size_t i = 0; i < before.size(); ++i) {
+                    if (after[i] == before[i]) continue;
+                    ++stepped;
+                    const int step = key == KEYID_LEFT ? GameMachine::kDifficultySettings - 1 : 1;
+                    EXPECT_EQ(after[i], (before[i] + step) % GameMachine::kDifficultySettings) << at;
+                }
+                EXPECT_EQ(stepped, steps ? 1 : 0) << at;
+                EXPECT_EQ(list->select_, chosen) << at;
+                Close();
+            }
+        }
+    }
+}
+
 // Every arrow that steps a setting or turns a page steps once on a click and repeats while a press rests on it, as a
 // held key does, and a press that slides onto it or off it steps nothing: the title bar's page arrows of the lists,
 // the shop's quantity, a machine's level and a clerk's work.

@@ -71,6 +71,15 @@ constexpr int kMenusWindows[] = {TYPE_BUILD,
                                  TYPE_INFO_SPCORNER_DICTIONARY,
                                  TYPE_TENANT_INFO_NEWVER};
 
+// Every machine's difficulty level, in the store's order.
+std::vector<int> MachineLevels() {
+    std::vector<int> all;
+    for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
+        all.push_back(machine->difficultSetting_);
+    }
+    return all;
+}
+
 class ListScrolling : public test::GameTest {
 protected:
     void SetUp() override {
@@ -397,13 +406,6 @@ TEST_F(ListScrolling, ASlideFromAnEndRowPastTheListsEdgeScrollsIt) {
 // The chosen row's arrows change its level on a click. A press that slides, whether it goes down on a row or beside
 // an arrow and whether the list scrolls under it or not, changes no machine's level, in either shape of the screen.
 TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArrowDoes) {
-    const auto levels = [] {
-        std::vector<int> all;
-        for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
-            all.push_back(machine->difficultSetting_);
-        }
-        return all;
-    };
     struct Slide {
         int row;      // the chosen row, pressed on
         float fromX;  // from the row's middle, in screen pixels
@@ -418,14 +420,15 @@ TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArr
             driver.Step(3);
             const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | slide.row);
             ASSERT_TRUE(row) << width;
-            const std::vector<int> before = levels();
+            const std::vector<int> before = MachineLevels();
             SlideDownAndHold({row->x + slide.fromX, row->y}, slide.by);
-            EXPECT_EQ(levels(), before) << width << "x" << height << ", row " << slide.row << ", by " << slide.by;
+            EXPECT_EQ(MachineLevels(), before)
+                << width << "x" << height << ", row " << slide.row << ", by " << slide.by;
             Close();
         }
         OpenList(TYPE_INFO_GAMEMACHINE_SETUP);
         driver.Step(3);
-        std::vector<int> expected = levels();
+        std::vector<int> expected = MachineLevels();
         // A slide that sets off slowly from the arrow itself.
         const std::optional<engine::Vec2> arrow = lab::Driver::FindArea(ID_ARROW, KEYID_LEFT);
         ASSERT_TRUE(arrow) << width;
@@ -437,7 +440,7 @@ TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArr
         }
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
         driver.Step(3);
-        EXPECT_EQ(levels(), expected) << width << ", a slow slide from the arrow";
+        EXPECT_EQ(MachineLevels(), expected) << width << ", a slow slide from the arrow";
         Close();
         OpenList(TYPE_INFO_GAMEMACHINE_SETUP);
         driver.Step(3);
@@ -445,19 +448,19 @@ TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArr
         driver.Step(3);
         int changed = 0;
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            if (levels()[i] == expected[i]) continue;
+            if (MachineLevels()[i] == expected[i]) continue;
             ++changed;
-            EXPECT_EQ(levels()[i], (expected[i] + 4) % 5) << width;
+            EXPECT_EQ(MachineLevels()[i], (expected[i] + 4) % 5) << width;
         }
         EXPECT_EQ(changed, 1) << width;
-        expected = levels();
+        expected = MachineLevels();
         const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | TopWindow()->select_);
         ASSERT_TRUE(row);
         // The row's middle, and the screen's, where a player clicks on it.
         for (const float x : {row->x, static_cast<float>(width) / 2}) {
             driver.Click({x, row->y});
             driver.Step(3);
-            EXPECT_EQ(levels(), expected) << width << ", a click on the row's middle at " << x;
+            EXPECT_EQ(MachineLevels(), expected) << width << ", a click on the row's middle at " << x;
         }
         Close();
     }
@@ -467,13 +470,6 @@ TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArr
 // the rows above and below, where a click chooses that row, nor on the chosen machine's difficulty line under the
 // list: a click there stepped the chosen machine's level.
 TEST_F(ListScrolling, TheMachineSettingsArrowsReachNoFurtherThanTheGapsRoundTheirRow) {
-    const auto levels = [] {
-        std::vector<int> all;
-        for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
-            all.push_back(machine->difficultSetting_);
-        }
-        return all;
-    };
     constexpr float kBand = 16, kGap = 3;
     const struct {
         const char* where;
@@ -485,6 +481,7 @@ TEST_F(ListScrolling, TheMachineSettingsArrowsReachNoFurtherThanTheGapsRoundThei
         {"the row's middle", 2, kBand / 2, true, 2},
         {"a unit and a half over the row, in the gap", 2, -1.5F, true, 2},
         {"a unit and a half under the row, in the gap", 2, kBand + 1.5F, true, 2},
+        {"half a unit under the foot of the row above, on its reach", 2, -kGap + 0.5F, false, 1},
         {"two units over the foot of the row above", 2, -kGap - 2, false, 1},
         {"five units over the foot of the row above", 2, -kGap - 5, false, 1},
         {"two units under the top of the row below", 2, kBand + kGap + 2, false, 3},
@@ -503,12 +500,12 @@ TEST_F(ListScrolling, TheMachineSettingsArrowsReachNoFurtherThanTheGapsRoundThei
                 const std::optional<engine::Vec2> band = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | row);
                 const std::optional<engine::Vec2> arrow = lab::Driver::FindArea(ID_ARROW, key);
                 ASSERT_TRUE(band && arrow) << width;
-                const std::vector<int> before = levels();
+                const std::vector<int> before = MachineLevels();
                 driver.Click({arrow->x, band->y + (fromTop - kBand / 2) * unit});
                 driver.Step(3);
                 const std::string at = std::string(where) + (key == KEYID_LEFT ? ", left, " : ", right, ") +
                                        std::to_string(width) + "x" + std::to_string(height);
-                const std::vector<int> after = levels();
+                const std::vector<int> after = MachineLevels();
                 int stepped = 0;
                 for (std::size_t i = 0; i < before.size(); ++i) {
                     if (after[i] == before[i]) continue;

@@ -84,7 +84,7 @@ void DrawSettingMeaning(Graphics& g, int y, int type, int setting) {
     DrawSettingMarks(g, 169, y + 3, setting);
 }
 
-// Holds an arrow's reach to the rows between `top` and `bottom`, in the window's units.
+// Holds an arrow's reach to the strip from `top` down to `bottom`, in the window's units.
 void KeepBetween(const Graphics& g, TouchComponent& arrow, int top, int bottom) {
     top += g.GetOriginY();
     bottom += g.GetOriginY();
@@ -116,10 +116,13 @@ void DrawRowArrows(const SubForm& window, Graphics& g, int rowTop) {
     // The layout gives the arrows a finger's reach: beside them, and thirteen units over and under their pictures,
     // over the gaps round their row, where a click steps the level too; that is kept. So far up and down they also
     // lay on the rows above and below, where a click meant to choose another machine stepped the chosen one's level,
-    // and under the last row on the chosen machine's difficulty line: there they stop at the gaps round their row.
+    // and under the last row on the chosen machine's difficulty line: there they stop at the gaps round their row,
+    // short of the unit that each row beside it takes round its own band.
     const int gap = kList.pitch - kList.height;
+    const int top = rowTop - gap + kList.touchMargin.bottom;
+    const int bottom = rowTop + kList.pitch - kList.touchMargin.top;
     for (const Ref<TouchComponent>& arrow : {left, right}) {
-        if (arrow) KeepBetween(g, *arrow, rowTop - gap, rowTop + kList.pitch);
+        if (arrow) KeepBetween(g, *arrow, top, bottom);
     }
 }
 

@@ -71,6 +71,15 @@ constexpr int kMenusWindows[] = {TYPE_BUILD,
                                  TYPE_INFO_SPCORNER_DICTIONARY,
                                  TYPE_TENANT_INFO_NEWVER};
 
+// Every machine's difficulty level, in the store's order.
+std::vector<int> MachineLevels() {
+    std::vector<int> all;
+    for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
+        all.push_back(machine->difficultSetting_);
+    }
+    return all;
+}
+
 class ListScrolling : public test::GameTest {
 protected:
     void SetUp() override {
@@ -397,13 +406,6 @@ TEST_F(ListScrolling, ASlideFromAnEndRowPastTheListsEdgeScrollsIt) {
 // The chosen row's arrows change its level on a click. A press that slides, whether it goes down on a row or beside
 // an arrow and whether the list scrolls under it or not, changes no machine's level, in either shape of the screen.
 TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArrowDoes) {
-    const auto levels = [] {
-        std::vector<int> all;
-        for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
-            all.push_back(machine->difficultSetting_);
-        }
-        return all;
-    };
     struct Slide {
         int row;      // the chosen row, pressed on
         float fromX;  // from the row's middle, in screen pixels
@@ -418,14 +420,15 @@ TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArr
             driver.Step(3);
             const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | slide.row);
             ASSERT_TRUE(row) << width;
-            const std::vector<int> before = levels();
+            const std::vector<int> before = MachineLevels();
             SlideDownAndHold({row->x + slide.fromX, row->y}, slide.by);
-            EXPECT_EQ(levels(), before) << width << "x" << height << ", row " << slide.row << ", by " << slide.by;
+            EXPECT_EQ(MachineLevels(), before)
+                << width << "x" << height << ", row " << slide.row << ", by " << slide.by;
             Close();
         }
         OpenList(TYPE_INFO_GAMEMACHINE_SETUP);
         driver.Step(3);
-        std::vector<int> expected = levels();
+        std::vector<int> expected = MachineLevels();
         // A slide that sets off slowly from the arrow itself.
         const std::optional<engine::Vec2> arrow = lab::Driver::FindArea(ID_ARROW, KEYID_LEFT);
         ASSERT_TRUE(arrow) << width;
@@ -437,7 +440,7 @@ TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArr
         }
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
         driver.Step(3);
-        EXPECT_EQ(levels(), expected) << width << ", a slow slide from the arrow";
+        EXPECT_EQ(MachineLevels(), expected) << width << ", a slow slide from the arrow";
         Close();
         OpenList(TYPE_INFO_GAMEMACHINE_SETUP);
         driver.Step(3);
@@ -445,21 +448,76 @@ TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArr
         driver.Step(3);
         int changed = 0;
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            if (levels()[i] == expected[i]) continue;
+            if (MachineLevels()[i] == expected[i]) continue;
             ++changed;
-            EXPECT_EQ(levels()[i], (expected[i] + 4) % 5) << width;
+            EXPECT_EQ(MachineLevels()[i], (expected[i] + 4) % 5) << width;
         }
         EXPECT_EQ(changed, 1) << width;
-        expected = levels();
+        expected = MachineLevels();
         const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | TopWindow()->select_);
         ASSERT_TRUE(row);
         // The row's middle, and the screen's, where a player clicks on it.
         for (const float x : {row->x, static_cast<float>(width) / 2}) {
             driver.Click({x, row->y});
             driver.Step(3);
-            EXPECT_EQ(levels(), expected) << width << ", a click on the row's middle at " << x;
+            EXPECT_EQ(MachineLevels(), expected) << width << ", a click on the row's middle at " << x;
         }
         Close();
+    }
+}
+
+// The chosen row's arrows take a click beside them and over the gaps round their row, as a finger's tap, but not on
+// the rows above and below, where a click chooses that row, nor on the chosen machine's difficulty line under the
+// list: a click there stepped the chosen machine's level.
+TEST_F(ListScrolling, TheMachineSettingsArrowsReachNoFurtherThanTheGapsRoundTheirRow) {
+    constexpr float kBand = 16, kGap = 3;
+    const struct {
+        const char* where;
+        int row;        // the chosen row
+        float fromTop;  // from the chosen row's top, in units
+        bool steps;
+        int chosen;  // the row chosen after the click
+    } spots[] = {
+        {"the row's middle", 2, kBand / 2, true, 2},
+        {"a unit and a half over the row, in the gap", 2, -1.5F, true, 2},
+        {"a unit and a half under the row, in the gap", 2, kBand + 1.5F, true, 2},
+        {"half a unit under the foot of the row above, on its reach", 2, -kGap + 0.5F, false, 1},
+        {"two units over the foot of the row above", 2, -kGap - 2, false, 1},
+        {"five units over the foot of the row above", 2, -kGap - 5, false, 1},
+        {"two units under the top of the row below", 2, kBand + kGap + 2, false, 3},
+        {"a unit and a half under the last row, in the gap", 4, kBand + 1.5F, true, 4},
+        {"the difficulty line under the last row", 4, kBand + 8, false, 4},
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const auto& [where, row, fromTop, steps, chosen] : spots) {
+            for (const int key : {KEYID_LEFT, KEYID_RIGHT}) {
+                const Ref<SubForm> list = OpenList(TYPE_INFO_GAMEMACHINE_SETUP);
+                while (list->select_ > 0) Press({kUp});
+                while (list->select_ < row) Press({kDown});
+                driver.Step(3);
+                const std::optional<engine::Vec2> band = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | row);
+                const std::optional<engine::Vec2> arrow = lab::Driver::FindArea(ID_ARROW, key);
+                ASSERT_TRUE(band && arrow) << width;
+                const std::vector<int> before = MachineLevels();
+                driver.Click({arrow->x, band->y + (fromTop - kBand / 2) * unit});
+                driver.Step(3);
+                const std::string at = std::string(where) + (key == KEYID_LEFT ? ", left, " : ", right, ") +
+                                       std::to_string(width) + "x" + std::to_string(height);
+                const std::vector<int> after = MachineLevels();
+                int stepped = 0;
+                for (std::size_t i = 0; i < before.size(); ++i) {
+                    if (after[i] == before[i]) continue;
+                    ++stepped;
+                    const int step = key == KEYID_LEFT ? GameMachine::kDifficultySettings - 1 : 1;
+                    EXPECT_EQ(after[i], (before[i] + step) % GameMachine::kDifficultySettings) << at;
+                }
+                EXPECT_EQ(stepped, steps ? 1 : 0) << at;
+                EXPECT_EQ(list->select_, chosen) << at;
+                Close();
+            }
+        }
     }
 }
 

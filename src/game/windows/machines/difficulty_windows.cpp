@@ -4,6 +4,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/clamp.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/loop_picture.h"
 #include "game/app/draw/marks.h"
@@ -83,7 +84,17 @@ void DrawSettingMeaning(Graphics& g, int y, int type, int setting) {
     DrawSettingMarks(g, 169, y + 3, setting);
 }
 
-void DrawRowArrows(const SubForm& window, Graphics& g, int y) {
+// Holds an arrow's reach to the strip from `top` down to `bottom`, in the window's units.
+void KeepBetween(const Graphics& g, TouchComponent& arrow, int top, int bottom) {
+    top += g.GetOriginY();
+    bottom += g.GetOriginY();
+    const int end = Min(arrow.y + arrow.height, bottom);
+    arrow.y = Max(arrow.y, top);
+    arrow.height = Max(end - arrow.y, 0);
+}
+
+void DrawRowArrows(const SubForm& window, Graphics& g, int rowTop) {
+    const int y = rowTop + 8;
     const int bounce = 3 * LoopPicture(window.frame_, 2, 8);
     const int row = VALUE_SELECT | window.select_;
     const Ref<Seb>& arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW00);
@@ -99,8 +110,20 @@ void DrawRowArrows(const SubForm& window, Graphics& g, int y) {
         left->width -= middle - left->x;
         left->x = middle;
     }
-    view.AddTouch(g, ID_ARROW, 203 + bounce, y, arrows, 1, KEYID_RIGHT,
-                  TouchOption::Create()->ExtendValues(row)->Margin(-5, -18, 3, 3)->Collision(1 << ID_VSCROLLBAR));
+    const Ref<TouchComponent> right =
+        view.AddTouch(g, ID_ARROW, 203 + bounce, y, arrows, 1, KEYID_RIGHT,
+                      TouchOption::Create()->ExtendValues(row)->Margin(-5, -18, 3, 3)->Collision(1 << ID_VSCROLLBAR));
+    // The layout gives the arrows a finger's reach: beside them, and thirteen units over and under their pictures,
+    // over the gaps round their row, where a click steps the level too; that is kept. So far up and down they also
+    // lay on the rows above and below, where a click meant to choose another machine stepped the chosen one's level,
+    // and under the last row on the chosen machine's difficulty line: there they stop at the gaps round their row,
+    // short of the unit that each row beside it takes round its own band.
+    const int gap = kList.pitch - kList.height;
+    const int top = rowTop - gap + kList.touchMargin.bottom;
+    const int bottom = rowTop + kList.pitch - kList.touchMargin.top;
+    for (const Ref<TouchComponent>& arrow : {left, right}) {
+        if (arrow) KeepBetween(g, *arrow, top, bottom);
+    }
 }
 
 // The chosen row's left arrow stands at the layout's 138 and bounces 3 towards the name: fitted to 83, the longest
@@ -243,7 +266,7 @@ void DifficultyListWindow::Draw(SubForm& window, Graphics& g) {
     kList.Draw(window, g, machines_.Size(), [&](int index, int y) {
         DrawMachineRow(g, y, *machines_[index], nameSize);
         if (index != window.select_) return;
-        DrawRowArrows(window, g, y + 8);
+        DrawRowArrows(window, g, y);
         if (game->playHow_ == GameData::PLAYHOW_UFO) {
             // The layout leaves the headings' line 20 rows between the title bar and the box's top border, and the
             // balloon is 21 rows tall: it stands one row above the heading, as in the machine list, so that its foot

@@ -196,6 +196,7 @@ private:
 
     void OnTouchList(const TouchEvent& event);
     bool IsClickOnChosenEntry(const TouchEvent& event);
+    void KeepChoiceOfSlide(const TouchEvent& event);
     void OnTouchUnMarker(const TouchEvent& event);
     bool HasScrollBarEvent(int type) const;
 
@@ -207,6 +208,10 @@ private:
     std::int64_t arrivalKey_ = kNoMarker;
     bool arrivedOnChosenEntry_ = false;
     bool pressedOnArrival_ = false;
+    // The typed value that a list held before the press on one of its rows, to go back to if the press leaves the rows
+    // unreleased; and the value that it held as the pointer came onto the last row entered.
+    std::optional<int> choiceBeforeSlide_;
+    std::optional<int> choiceOnArrival_;
     std::vector<DelayedMarker> delayPaintBuffer_;
     std::optional<Rect> markerPane_;
     struct DelayedDrawing {

@@ -143,6 +143,7 @@ public:
 
     void Draw(Graphics& g) override;
     void OnTouchEvent(const TouchEvent& event) override;
+    void DoEnd() override;
     bool IsGameSurface() const override { return true; }
     void RotateClear() override { ClearMarker(); }
     using SurfaceBase::OnKeyDown;
@@ -209,7 +210,8 @@ private:
     bool arrivedOnChosenEntry_ = false;
     bool pressedOnArrival_ = false;
     // The typed value that a list held before the press on one of its rows, to go back to if the press leaves the rows
-    // unreleased; and the value that it held as the pointer came onto the last row entered.
+    // unreleased; and the value that it held as the pointer came onto the last row entered. Both belong to the press
+    // under way and are forgotten as it ends, wherever it is let go.
     std::optional<int> choiceBeforeSlide_;
     std::optional<int> choiceOnArrival_;
     std::vector<DelayedMarker> delayPaintBuffer_;

@@ -314,6 +314,15 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
     }
 }
 
+// A press let go off the rows, on a list's scroll area say, leaves no row that would give the choice back: what it
+// kept would go to the next slide, which may be on another list.
+void GameView::DoEnd() {
+    SurfaceBase::DoEnd();
+    if (IsPressDown()) return;
+    choiceBeforeSlide_.reset();
+    choiceOnArrival_.reset();
+}
+
 // A finger marks an entry with its first tap, even the one that the keys have chosen: the marker's two taps are the
 // game's own for a finger. A click on the entry drawn as chosen confirms it at once, as the mouse does in every list
 // of the desktop; on any other a click marks it first. A lone button (one that pulses until it is chosen) is chosen by

@@ -185,6 +185,28 @@ TEST_F(Surfaces, ASlideLetGoOffTheRowsLeavesTheChoiceBeforeThePress) {
     }
 }
 
+// A slide held past a list's end scrolls it and is let go there with the choice moved on; a later slide from beside
+// the rows onto one and off again leaves the row chosen as it began, not the one chosen before the earlier slide.
+TEST_F(Surfaces, ASlideLetGoWhereItScrolledTheListLeavesNothingForTheNextSlide) {
+    ShowList(10);
+    const auto slide = [&](std::initializer_list<lab::Driver::Vec2> path, int held) {
+        driver.Send(engine::MouseMoveInput{*path.begin()});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        for (const lab::Driver::Vec2 at : path) {
+            driver.Step(2);
+            driver.Send(engine::MouseMoveInput{at});
+        }
+        driver.Step(held);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(3);
+    };
+    slide({At(150, 125), At(150, 140), At(150, 170), At(150, 200)}, 20);
+    const int scrolled = easel->values[VALUE_SELECT];
+    ASSERT_GT(scrolled, 3);
+    slide({At(400, 65), At(150, 65), At(400, 65)}, 2);
+    EXPECT_EQ(easel->values[VALUE_SELECT], scrolled);
+}
+
 TEST_F(Surfaces, AListScrollsByItsBarAndBySlidingOffItsEnd) {
     ShowList(10);
     driver.Drag(At(222, 70), At(222, 200));

@@ -281,8 +281,8 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_TITLEMENU: return touch.OnTouchTitleMenu(pressedOn_);
         case ID_DLGPAGE: return touch.OnTouchDlgPage(arrowPress_);
         case ID_ARROW_UD: touch.OnTouchDlgPage(arrowPress_); return FormManagerBase::GetInstance()->DrawAllForms();
-        case ID_DLGCMD:
-        case ID_SUBMENU: return touch.OnTouchDlgCmd(tapped_, pressedOn_);
+        case ID_DLGCMD: return touch.OnTouchDlgCmd(tapped_, pressedOn_);
+        case ID_SUBMENU: KeepChoiceOfSlide(event); return touch.OnTouchDlgCmd(tapped_, pressedOn_);
         case ID_DLGSEL:
         case ID_LIST:
         case ID_SLIST:

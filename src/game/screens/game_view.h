@@ -143,6 +143,7 @@ public:
 
     void Draw(Graphics& g) override;
     void OnTouchEvent(const TouchEvent& event) override;
+    void DoEnd() override;
     bool IsGameSurface() const override { return true; }
     void RotateClear() override { ClearMarker(); }
     using SurfaceBase::OnKeyDown;
@@ -196,6 +197,7 @@ private:
 
     void OnTouchList(const TouchEvent& event);
     bool IsClickOnChosenEntry(const TouchEvent& event);
+    void KeepChoiceOfSlide(const TouchEvent& event);
     void OnTouchUnMarker(const TouchEvent& event);
     bool HasScrollBarEvent(int type) const;
 
@@ -207,6 +209,11 @@ private:
     std::int64_t arrivalKey_ = kNoMarker;
     bool arrivedOnChosenEntry_ = false;
     bool pressedOnArrival_ = false;
+    // The typed value that a list held before the press on one of its rows, to go back to if the press leaves the rows
+    // unreleased; and the value that it held as the pointer came onto the last row entered. Both belong to the press
+    // under way and are forgotten as it ends, wherever it is let go.
+    std::optional<int> choiceBeforeSlide_;
+    std::optional<int> choiceOnArrival_;
     std::vector<DelayedMarker> delayPaintBuffer_;
     std::optional<Rect> markerPane_;
     struct DelayedDrawing {

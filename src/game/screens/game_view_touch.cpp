@@ -314,6 +314,15 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
     }
 }
 
+// A press let go off the rows, on a list's scroll area say, leaves no row that would give the choice back: what it
+// kept would go to the next slide, which may be on another list.
+void GameView::DoEnd() {
+    SurfaceBase::DoEnd();
+    if (IsPressDown()) return;
+    choiceBeforeSlide_.reset();
+    choiceOnArrival_.reset();
+}
+
 // A finger marks an entry with its first tap, even the one that the keys have chosen: the marker's two taps are the
 // game's own for a finger. A click on the entry drawn as chosen confirms it at once, as the mouse does in every list
 // of the desktop; on any other a click marks it first. A lone button (one that pulses until it is chosen) is chosen by
@@ -330,6 +339,7 @@ void GameView::OnTouchList(const TouchEvent& event) {
     const TouchComponent& entry = *event.component;
     const bool onChosen = IsClickOnChosenEntry(event) && !entry.Check(TouchOption::FLAG_MARK_CHOSEN_FIRST);
     const bool itsPress = touch.IsReleaseOfItsPress(pressedOn_);
+    KeepChoiceOfSlide(event);
     if (!touch.SetOnArrival()) return;
     if (entry.Check(TouchOption::FLAG_MARKER) && !CheckMarker(entry.GetKey()) && !onChosen) {
         markComponentKey_ = entry.GetKey();
@@ -358,6 +368,30 @@ bool GameView::IsClickOnChosenEntry(const TouchEvent& event) {
     if (!ends || arrivalKey_ != entry.GetKey()) return false;
     arrivalKey_ = kNoMarker;
     return event.type == TouchEvent::TYPE_UP && arrivedOnChosenEntry_ && pressedOnArrival_;
+}
+
+// The rows choose as the pointer comes onto them, so that the highlight follows a slide; a press on a row that slides
+// off the rows and is let go there chooses none, and the row chosen before the press is chosen again as the pointer
+// leaves. It is taken back only while the row left is still the chosen one: a slide onto the next row enters that row
+// before it leaves the last, and a slide held past a list's end moves the choice with the view.
+void GameView::KeepChoiceOfSlide(const TouchEvent& event) {
+    const int value = event.component->value;
+    if (TouchValueKind(value) == 0) return;
+    switch (event.type) {
+        case TouchEvent::TYPE_ENTER:
+            choiceOnArrival_ = Get(value);
+            if (!choiceBeforeSlide_) choiceBeforeSlide_ = choiceOnArrival_;
+            return;
+        case TouchEvent::TYPE_DOWN: choiceBeforeSlide_ = choiceOnArrival_; return;
+        case TouchEvent::TYPE_UP: choiceBeforeSlide_.reset(); return;
+        case TouchEvent::TYPE_LEAVE:
+        case TouchEvent::TYPE_LOST:
+        case TouchEvent::TYPE_CANCEL:
+            if (!choiceBeforeSlide_ || Get(value) != TouchValueLow(value)) return;
+            Set(GetTouchValueAccessor(), value, *std::exchange(choiceBeforeSlide_, std::nullopt), *event.component);
+            return;
+        default: return;
+    }
 }
 
 void GameView::OnTouchUnMarker(const TouchEvent& event) {

@@ -1,6 +1,6 @@
 #include "framework/forms/library_form_base.h"
 
-#include <utility>
+#include <optional>
 
 #include "framework/app/application.h"
 #include "framework/base/arithmetic.h"
@@ -78,33 +78,19 @@ void LibraryFormBase::OnTouchArrow(int type, int v, const TouchEvent& e) {
 // one: a slide is no tap. Such a release still moves the selection onto the command it ends on.
 void LibraryFormBase::OnTouchDlgCmd(int type, int v, const TouchEvent& e) {
     const bool itsPress = press_.IsReleaseOfItsPress(e);
-    KeepChoiceOfSlide(type, v, e);
+    KeepChoiceOfSlide(v, e);
     if (type == TouchEvent::TYPE_UP || type == TouchEvent::TYPE_ENTER) Set(v, *e.component);
     if (type == TouchEvent::TYPE_UP && itsPress) {
         Canvas::GetInstance().KeyClick(e.component->GetKeyCode(Canvas::KEY_SELECT));
     }
 }
 
-// The highlight follows a slide over the commands; a slide let go off them chooses none, and the command chosen before
-// the press is chosen again as the pointer leaves the one that it chose: a question that a slide crossed keeps the
-// answer it showed, the one that Enter gives. A slide onto the next command enters it before it leaves the last, so
-// the choice goes back only while the command left is still the chosen one.
-void LibraryFormBase::KeepChoiceOfSlide(int type, int v, const TouchEvent& e) {
+// A slide let go off the commands leaves the one chosen before the press (`ChoiceBeforeSlide`): a question that a slide
+// crossed keeps the answer it showed, the one that Enter gives.
+void LibraryFormBase::KeepChoiceOfSlide(int v, const TouchEvent& e) {
     if (TouchValueKind(v) == 0) return;
-    switch (type) {
-        case TouchEvent::TYPE_ENTER:
-            choiceOnArrival_ = Get(v);
-            if (!choiceBeforeSlide_) choiceBeforeSlide_ = choiceOnArrival_;
-            return;
-        case TouchEvent::TYPE_DOWN: choiceBeforeSlide_ = choiceOnArrival_; return;
-        case TouchEvent::TYPE_UP: choiceBeforeSlide_.reset(); return;
-        case TouchEvent::TYPE_LEAVE:
-        case TouchEvent::TYPE_LOST:
-        case TouchEvent::TYPE_CANCEL:
-            if (!choiceBeforeSlide_ || Get(v) != TouchValueLow(v)) return;
-            Set(TouchValueKind(v), *std::exchange(choiceBeforeSlide_, std::nullopt), *e.component);
-            return;
-        default: return;
+    if (const std::optional<int> before = choiceBeforeSlide_.Follow(e, Get(v))) {
+        Set(TouchValueKind(v), *before, *e.component);
     }
 }
 

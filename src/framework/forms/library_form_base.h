@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "framework/base/size.h"
 #include "framework/forms/form_base.h"
@@ -58,7 +57,7 @@ public:
 protected:
     void OnTouchArrow(int type, int v, const TouchEvent& e);
     void OnTouchDlgCmd(int type, int v, const TouchEvent& e);
-    void KeepChoiceOfSlide(int type, int v, const TouchEvent& e);
+    void KeepChoiceOfSlide(int v, const TouchEvent& e);
 
     // The touch values of the top form.
     TouchValueAccessor& GetTouchValueAccessor() const;
@@ -82,10 +81,8 @@ protected:
     Ref<SurfaceBase> view_;
     // A dialog command acts only at the release of a press that went down on it.
     PressOrigin press_;
-    // The command chosen before the press under way, to go back to if it is let go off the commands; and the one chosen
-    // as the pointer came onto the last command entered.
-    std::optional<int> choiceBeforeSlide_;
-    std::optional<int> choiceOnArrival_;
+    // The command chosen before the press under way.
+    ChoiceBeforeSlide choiceBeforeSlide_;
     int update_ = 0;
     int draw_ = 0;
     int select_ = 0;

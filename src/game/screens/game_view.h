@@ -209,11 +209,8 @@ private:
     std::int64_t arrivalKey_ = kNoMarker;
     bool arrivedOnChosenEntry_ = false;
     bool pressedOnArrival_ = false;
-    // The typed value that a list held before the press on one of its rows, to go back to if the press leaves the rows
-    // unreleased; and the value that it held as the pointer came onto the last row entered. Both belong to the press
-    // under way and are forgotten as it ends, wherever it is let go.
-    std::optional<int> choiceBeforeSlide_;
-    std::optional<int> choiceOnArrival_;
+    // The row that a list chose before the press under way, forgotten as the press ends, wherever it is let go.
+    ChoiceBeforeSlide choiceBeforeSlide_;
     std::vector<DelayedMarker> delayPaintBuffer_;
     std::optional<Rect> markerPane_;
     struct DelayedDrawing {

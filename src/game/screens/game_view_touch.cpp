@@ -318,9 +318,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 // kept would go to the next slide, which may be on another list.
 void GameView::DoEnd() {
     SurfaceBase::DoEnd();
-    if (IsPressDown()) return;
-    choiceBeforeSlide_.reset();
-    choiceOnArrival_.reset();
+    if (!IsPressDown()) choiceBeforeSlide_.Forget();
 }
 
 // A finger marks an entry with its first tap, even the one that the keys have chosen: the marker's two taps are the
@@ -370,27 +368,12 @@ bool GameView::IsClickOnChosenEntry(const TouchEvent& event) {
     return event.type == TouchEvent::TYPE_UP && arrivedOnChosenEntry_ && pressedOnArrival_;
 }
 
-// The rows choose as the pointer comes onto them, so that the highlight follows a slide; a press on a row that slides
-// off the rows and is let go there chooses none, and the row chosen before the press is chosen again as the pointer
-// leaves. It is taken back only while the row left is still the chosen one: a slide onto the next row enters that row
-// before it leaves the last, and a slide held past a list's end moves the choice with the view.
+// A slide let go off the rows leaves the row chosen before the press (`ChoiceBeforeSlide`).
 void GameView::KeepChoiceOfSlide(const TouchEvent& event) {
     const int value = event.component->value;
     if (TouchValueKind(value) == 0) return;
-    switch (event.type) {
-        case TouchEvent::TYPE_ENTER:
-            choiceOnArrival_ = Get(value);
-            if (!choiceBeforeSlide_) choiceBeforeSlide_ = choiceOnArrival_;
-            return;
-        case TouchEvent::TYPE_DOWN: choiceBeforeSlide_ = choiceOnArrival_; return;
-        case TouchEvent::TYPE_UP: choiceBeforeSlide_.reset(); return;
-        case TouchEvent::TYPE_LEAVE:
-        case TouchEvent::TYPE_LOST:
-        case TouchEvent::TYPE_CANCEL:
-            if (!choiceBeforeSlide_ || Get(value) != TouchValueLow(value)) return;
-            Set(GetTouchValueAccessor(), value, *std::exchange(choiceBeforeSlide_, std::nullopt), *event.component);
-            return;
-        default: return;
+    if (const std::optional<int> before = choiceBeforeSlide_.Follow(event, Get(value))) {
+        Set(GetTouchValueAccessor(), value, *before, *event.component);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "framework/forms/library_form_base.h"
 
+#include <optional>
+
 #include "framework/app/application.h"
 #include "framework/base/arithmetic.h"
 #include "framework/base/string_util.h"
@@ -76,9 +78,19 @@ void LibraryFormBase::OnTouchArrow(int type, int v, const TouchEvent& e) {
 // one: a slide is no tap. Such a release still moves the selection onto the command it ends on.
 void LibraryFormBase::OnTouchDlgCmd(int type, int v, const TouchEvent& e) {
     const bool itsPress = press_.IsReleaseOfItsPress(e);
+    KeepChoiceOfSlide(v, e);
     if (type == TouchEvent::TYPE_UP || type == TouchEvent::TYPE_ENTER) Set(v, *e.component);
     if (type == TouchEvent::TYPE_UP && itsPress) {
         Canvas::GetInstance().KeyClick(e.component->GetKeyCode(Canvas::KEY_SELECT));
+    }
+}
+
+// A slide let go off the commands leaves the one chosen before the press (`ChoiceBeforeSlide`): a question that a slide
+// crossed keeps the answer it showed, the one that Enter gives.
+void LibraryFormBase::KeepChoiceOfSlide(int v, const TouchEvent& e) {
+    if (TouchValueKind(v) == 0) return;
+    if (const std::optional<int> before = choiceBeforeSlide_.Follow(e, Get(v))) {
+        Set(TouchValueKind(v), *before, *e.component);
     }
 }
 

@@ -57,6 +57,7 @@ public:
 protected:
     void OnTouchArrow(int type, int v, const TouchEvent& e);
     void OnTouchDlgCmd(int type, int v, const TouchEvent& e);
+    void KeepChoiceOfSlide(int v, const TouchEvent& e);
 
     // The touch values of the top form.
     TouchValueAccessor& GetTouchValueAccessor() const;
@@ -80,6 +81,8 @@ protected:
     Ref<SurfaceBase> view_;
     // A dialog command acts only at the release of a press that went down on it.
     PressOrigin press_;
+    // The command chosen before the press under way.
+    ChoiceBeforeSlide choiceBeforeSlide_;
     int update_ = 0;
     int draw_ = 0;
     int select_ = 0;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/forms/touch_value.h"
+
 namespace brix {
 
 namespace {
@@ -45,6 +47,28 @@ bool PressOrigin::IsReleaseOfItsPress(const TouchEvent& event) {
             return false;
         default: return false;
     }
+}
+
+std::optional<int> ChoiceBeforeSlide::Follow(const TouchEvent& event, int chosen) {
+    switch (event.type) {
+        case TouchEvent::TYPE_ENTER:
+            onArrival_ = chosen;
+            if (!before_) before_ = onArrival_;
+            return std::nullopt;
+        case TouchEvent::TYPE_DOWN: before_ = onArrival_; return std::nullopt;
+        case TouchEvent::TYPE_UP: before_.reset(); return std::nullopt;
+        case TouchEvent::TYPE_LEAVE:
+        case TouchEvent::TYPE_LOST:
+        case TouchEvent::TYPE_CANCEL:
+            if (!event.component || chosen != TouchValueLow(event.component->value)) return std::nullopt;
+            return std::exchange(before_, std::nullopt);
+        default: return std::nullopt;
+    }
+}
+
+void ChoiceBeforeSlide::Forget() {
+    before_.reset();
+    onArrival_.reset();
 }
 
 }  // namespace brix

@@ -76,4 +76,21 @@ private:
     std::optional<std::int64_t> pressedOn_;  // the area that the touch under way went down on, while it rests on it
 };
 
+// Rows and commands choose as the pointer comes onto them, so that the highlight follows a slide. A press on one that
+// slides off them and is let go there chooses none: the one chosen before the press is chosen again as the pointer
+// leaves the one that it chose. It is taken back only while the one left is still the chosen one: a slide onto the
+// next enters that before it leaves the last, and a slide held past a list's end moves the choice with the view.
+class ChoiceBeforeSlide {
+public:
+    // Fed every event of the typed areas that it watches, with the number that the area's kind holds as it comes:
+    // the number to choose again, at the leave of the area still chosen.
+    std::optional<int> Follow(const TouchEvent& event, int chosen);
+    // The press under way has ended, wherever it was let go.
+    void Forget();
+
+private:
+    std::optional<int> before_;     // chosen before the press under way
+    std::optional<int> onArrival_;  // chosen as the pointer came onto the last area entered
+};
+
 }  // namespace brix

@@ -143,6 +143,7 @@ public:
 
     void Draw(Graphics& g) override;
     void OnTouchEvent(const TouchEvent& event) override;
+    void DoEnd() override;
     bool IsGameSurface() const override { return true; }
     void RotateClear() override { ClearMarker(); }
     using SurfaceBase::OnKeyDown;
@@ -196,6 +197,7 @@ private:
 
     void OnTouchList(const TouchEvent& event);
     bool IsClickOnChosenEntry(const TouchEvent& event);
+    void KeepChoiceOfSlide(const TouchEvent& event);
     void OnTouchUnMarker(const TouchEvent& event);
     bool HasScrollBarEvent(int type) const;
 
@@ -207,6 +209,8 @@ private:
     std::int64_t arrivalKey_ = kNoMarker;
     bool arrivedOnChosenEntry_ = false;
     bool pressedOnArrival_ = false;
+    // The row that a list chose before the press under way, forgotten as the press ends, wherever it is let go.
+    ChoiceBeforeSlide choiceBeforeSlide_;
     std::vector<DelayedMarker> delayPaintBuffer_;
     std::optional<Rect> markerPane_;
     struct DelayedDrawing {

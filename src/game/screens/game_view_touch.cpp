@@ -281,8 +281,8 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_TITLEMENU: return touch.OnTouchTitleMenu(pressedOn_);
         case ID_DLGPAGE: return touch.OnTouchDlgPage(arrowPress_);
         case ID_ARROW_UD: touch.OnTouchDlgPage(arrowPress_); return FormManagerBase::GetInstance()->DrawAllForms();
-        case ID_DLGCMD:
-        case ID_SUBMENU: return touch.OnTouchDlgCmd(tapped_, pressedOn_);
+        case ID_DLGCMD: return touch.OnTouchDlgCmd(tapped_, pressedOn_);
+        case ID_SUBMENU: KeepChoiceOfSlide(event); return touch.OnTouchDlgCmd(tapped_, pressedOn_);
         case ID_DLGSEL:
         case ID_LIST:
         case ID_SLIST:
@@ -314,6 +314,13 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
     }
 }
 
+// A press let go off the rows, on a list's scroll area say, leaves no row that would give the choice back: what it
+// kept would go to the next slide, which may be on another list.
+void GameView::DoEnd() {
+    SurfaceBase::DoEnd();
+    if (!IsPressDown()) choiceBeforeSlide_.Forget();
+}
+
 // A finger marks an entry with its first tap, even the one that the keys have chosen: the marker's two taps are the
 // game's own for a finger. A click on the entry drawn as chosen confirms it at once, as the mouse does in every list
 // of the desktop; on any other a click marks it first. A lone button (one that pulses until it is chosen) is chosen by
@@ -330,6 +337,7 @@ void GameView::OnTouchList(const TouchEvent& event) {
     const TouchComponent& entry = *event.component;
     const bool onChosen = IsClickOnChosenEntry(event) && !entry.Check(TouchOption::FLAG_MARK_CHOSEN_FIRST);
     const bool itsPress = touch.IsReleaseOfItsPress(pressedOn_);
+    KeepChoiceOfSlide(event);
     if (!touch.SetOnArrival()) return;
     if (entry.Check(TouchOption::FLAG_MARKER) && !CheckMarker(entry.GetKey()) && !onChosen) {
         markComponentKey_ = entry.GetKey();
@@ -358,6 +366,15 @@ bool GameView::IsClickOnChosenEntry(const TouchEvent& event) {
     if (!ends || arrivalKey_ != entry.GetKey()) return false;
     arrivalKey_ = kNoMarker;
     return event.type == TouchEvent::TYPE_UP && arrivedOnChosenEntry_ && pressedOnArrival_;
+}
+
+// A slide let go off the rows leaves the row chosen before the press (`ChoiceBeforeSlide`).
+void GameView::KeepChoiceOfSlide(const TouchEvent& event) {
+    const int value = event.component->value;
+    if (TouchValueKind(value) == 0) return;
+    if (const std::optional<int> before = choiceBeforeSlide_.Follow(event, Get(value))) {
+        Set(GetTouchValueAccessor(), value, *before, *event.component);
+    }
 }
 
 void GameView::OnTouchUnMarker(const TouchEvent& event) {

@@ -147,6 +147,10 @@ void TitleForm::ChangeState(int state) {
     }
 }
 
+int TitleForm::GetTouchValue(int type, int /*index*/) {
+    return TouchValueKind(type) == VALUE_SELECT ? selectSaveType_ : 0;
+}
+
 void TitleForm::SetTouchValue(int type, int value) {
     switch (TouchValueKind(type)) {
         case VALUE_SELECT: selectSaveType_ = value; break;

@@ -114,6 +114,33 @@ TEST_F(StockFormsTest, ASlideFromOneCommandOntoAnotherAnswersNeither) {
     EXPECT_EQ(picker->GetResults()[0], "3");
 }
 
+// A slide from No across Yes, let go beside them, leaves No chosen, so that Enter answers No; let go on Yes, it chooses
+// Yes and answers nothing.
+TEST_F(StockFormsTest, ASlideLetGoOffTheCommandsLeavesTheChoiceBeforeThePress) {
+    const struct {
+        const char* slide;
+        float beside;  // how far left of Yes it is let go, in units
+        int result;
+    } slides[] = {
+        {"out beside Yes", 120, Dialog::BUTTON_NO},
+        {"onto Yes", 0, Dialog::BUTTON_YES},
+    };
+    for (const auto& [slide, beside, result] : slides) {
+        Open(MakeRef<DialogForm>(Dialog::DIALOG_YESNO, "Title", "Message"));
+        driver.Press(key::RIGHT);
+        driver.Step(2);
+        ASSERT_TRUE(CommandAt(0) && CommandAt(1)) << slide;
+        const lab::Driver::Vec2 yes = *CommandAt(0);
+        driver.Drag(*CommandAt(1), {yes.x - beside * Unit(), yes.y}, 12);
+        driver.Step(3);
+        ASSERT_FALSE(DialogForm::IsEnd()) << slide;
+        driver.Press(key::RETURN);
+        driver.Step(3);
+        EXPECT_TRUE(DialogForm::IsEnd()) << slide;
+        EXPECT_EQ(DialogForm::GetResult(), result) << slide;
+    }
+}
+
 // The window's height shows in where the touch area of its first button lies.
 TEST_F(StockFormsTest, DialogsAreSizedByTheirLinesAndButtons) {
     const struct {

@@ -149,6 +149,64 @@ TEST_F(Surfaces, ASlideFromOneRowOrButtonOntoAnotherConfirmsNeither) {
     }
 }
 
+// A press on a row chooses it, and a slide carries the choice from row to row; a slide let go off the rows leaves the
+// row that was chosen before the press, and one let go on a row chooses that row. (With a scroll bar, a slide on past
+// the last row scrolls, and the choice goes with the view.)
+TEST_F(Surfaces, ASlideLetGoOffTheRowsLeavesTheChoiceBeforeThePress) {
+    const struct {
+        lab::Driver::Vec2 from, to;
+        int chosen;
+        const char* slide;
+        bool beside = false;
+    } slides[] = {
+        {At(150, 65), At(150, 200), 2, "down through every row and out below them"},
+        {At(150, 125), At(150, 20), 2, "up through every row and out above them"},
+        {At(150, 65), At(400, 65), 2, "out beside the row pressed on", true},
+        {At(150, 65), At(150, 88), 1, "onto the next row"},
+    };
+    for (const int kind : {ID_LIST, ID_SLIST, ID_SUBMENU}) {
+        for (const int flag : {0, TouchOption::FLAG_MARKER | TouchOption::FLAG_MARK_CHOSEN_FIRST}) {
+            Show([=, this](Graphics& g) {
+                for (int row = 0; row < 4; ++row) {
+                    view.AddTouch(g, kind, 100, 60 + 20 * row, 100, 20, VALUE_SELECT | row, TouchOption::Create(flag));
+                }
+            });
+            easel->presses.clear();
+            for (const auto& [from, to, chosen, slide, beside] : slides) {
+                // A plain list's rows reach far out beside them, to the window's frame, which this view lacks.
+                if (beside && kind == ID_LIST) continue;
+                easel->values[VALUE_SELECT] = 2;
+                driver.Drag(from, to, 12);
+                driver.Step(3);
+                EXPECT_EQ(easel->values[VALUE_SELECT], chosen) << slide << ", kind " << kind << ", flag " << flag;
+            }
+            EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 0);
+        }
+    }
+}
+
+// A slide held past a list's end scrolls it and is let go there with the choice moved on; a later slide from beside
+// the rows onto one and off again leaves the row chosen as it began, not the one chosen before the earlier slide.
+TEST_F(Surfaces, ASlideLetGoWhereItScrolledTheListLeavesNothingForTheNextSlide) {
+    ShowList(10);
+    const auto slide = [&](std::initializer_list<lab::Driver::Vec2> path, int held) {
+        driver.Send(engine::MouseMoveInput{*path.begin()});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        for (const lab::Driver::Vec2 at : path) {
+            driver.Step(2);
+            driver.Send(engine::MouseMoveInput{at});
+        }
+        driver.Step(held);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(3);
+    };
+    slide({At(150, 125), At(150, 140), At(150, 170), At(150, 200)}, 20);
+    const int scrolled = easel->values[VALUE_SELECT];
+    ASSERT_GT(scrolled, 3);
+    slide({At(400, 65), At(150, 65), At(400, 65)}, 2);
+    EXPECT_EQ(easel->values[VALUE_SELECT], scrolled);
+}
+
 TEST_F(Surfaces, AListScrollsByItsBarAndBySlidingOffItsEnd) {
     ShowList(10);
     driver.Drag(At(222, 70), At(222, 200));

@@ -1073,6 +1073,31 @@ TEST_P(TitleSaveMenu, OnlyAClickOnASlotsBoxLoadsIt) {
     EXPECT_TRUE(driver.StepUntil([] { return GameForm::GetInstance().IsTopFormMain(); }));
 }
 
+// With the slot's own save chosen, a slide from the autosave, let go beside the slots or after crossing the own save
+// and on below them, leaves the own save chosen: Enter opens its menu and loads nothing.
+TEST_P(TitleSaveMenu, ASlideFromTheAutosaveLetGoOffTheSlotsLeavesTheOwnSaveChosen) {
+    SaveAndReturnToTitle(true);
+    const float width = static_cast<float>(std::get<0>(GetParam()));
+    for (const bool across : {false, true}) {
+        ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+        driver.Step(2);
+        const auto autosave = driver.FindArea(ID_DLGSEL, MyFormBase::Tv(VALUE_SELECT, TitleForm::SAVETYPE_SUSPEND));
+        const auto own = driver.FindArea(ID_DLGSEL, MyFormBase::Tv(VALUE_SELECT, TitleForm::SAVETYPE_MANUAL));
+        ASSERT_TRUE(autosave && own);
+        const engine::Vec2 to = across ? engine::Vec2{autosave->x, own->y + (own->y - autosave->y) * 0.8f}
+                                       : engine::Vec2{width - 2, autosave->y};
+        driver.Drag(*autosave, to, 12);
+        driver.Step(3);
+        Press({kSelect});
+        driver.Step(3);
+        EXPECT_FALSE(GameForm::GetInstance().IsTopFormMain()) << (across ? "across" : "beside");
+        EXPECT_TRUE(TopWindow()) << (across ? "across" : "beside");
+        Press({kBack});
+        Press({kBack});
+        driver.Step(3);
+    }
+}
+
 // Nor does a click just beside the save menu pick its row: it only closes the menu.
 TEST_P(TitleSaveMenu, AClickBesideTheMenuContinuesNoGame) {
     SaveAndReturnToTitle();

@@ -328,6 +328,49 @@ TEST_F(ListScrolling, TheKeysReachEachOfTheMerchantsDoorsAndTheWheelStopsAtTheEn
     }
 }
 
+// A press on a row and a slide on through the rows below it, let go under the last or beside the window, leaves the
+// row chosen before the press; let go on the next row, it chooses that row. Nothing is bought or opened either way.
+TEST_F(ListScrolling, ASlideLetGoOffTheRowsLeavesTheRowChosenBefore) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const int kind : {TYPE_TICKET_SHOP}) {
+            const auto rowAt = [](int row) {
+                for (const int id : {ID_LIST, ID_SLIST}) {
+                    if (const auto at = lab::Driver::FindArea(id, VALUE_SELECT | row)) return at;
+                }
+                return std::optional<engine::Vec2>{};
+            };
+            const auto slide = [&](auto to) {
+                const Ref<SubForm> window = OpenList(kind);
+                driver.Step(5);
+                const std::optional<engine::Vec2> first = rowAt(1), second = rowAt(2);
+                if (!first || !second) {
+                    ADD_FAILURE() << "kind " << kind << ": no rows";
+                    return std::pair{window->select_, window->select_};
+                }
+                const int before = window->select_;
+                const std::int64_t money = App().GetMoney();
+                driver.Drag(*first, to(*first, *second), 12);
+                driver.Step(5);
+                EXPECT_EQ(TopWindow(), window) << "kind " << kind;
+                EXPECT_EQ(App().GetMoney(), money) << "kind " << kind;
+                const auto chosen = std::pair{before, window->select_};
+                Close();
+                return chosen;
+            };
+            const std::string where =
+                "kind " + std::to_string(kind) + ", " + std::to_string(width) + "x" + std::to_string(height);
+            const auto below = [](engine::Vec2 a, engine::Vec2 b) { return engine::Vec2{a.x, b.y + 6 * (b.y - a.y)}; };
+            const auto beside = [&](engine::Vec2 a, engine::Vec2) {
+                return engine::Vec2{static_cast<float>(width) - 2, a.y};
+            };
+            const auto next = [](engine::Vec2, engine::Vec2 b) { return b; };
+            for (const auto& [before, after] : {slide(below), slide(beside)}) EXPECT_EQ(after, before) << where;
+            EXPECT_EQ(slide(next).second, 2) << where;
+        }
+    }
+}
+
 // The pointer stands for a finger only while its button is down: resting on a list's rows with the button up, it
 // holds no row against the keys. Three Downs move the menu and each of its windows as far as with the pointer off
 // in the corner, in either shape of the screen.

@@ -1661,6 +1661,47 @@ TEST_F(MachineWindows, TheSecondClickOfADoubleClickOnADoorLeavesTheListBehindItA
     }
 }
 
+// A door opens at the release of a press that went down on it, as a row or a button does anywhere: a slide from the
+// first door let go on the next opens nothing and chooses the one it ends on; let go under the doors, or past the
+// window's side after crossing the rest of them, it leaves the door chosen before the press. A slide that stays on the
+// door pressed opens it.
+TEST_F(MachineWindows, ASlideAcrossTheMerchantsDoorsOpensOnlyTheDoorThatItWentDownOn) {
+    constexpr int kChosenBefore = 2;
+    using Vec2 = lab::Driver::Vec2;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+        OpenKind(TYPE_SHOPPING_TOP, 1);
+        driver.Step(3);
+        const std::optional<Vec2> first = lab::Driver::FindArea(ID_LIST, VALUE_SELECT | 0);
+        const std::optional<Vec2> next = lab::Driver::FindArea(ID_LIST, VALUE_SELECT | 1);
+        ASSERT_TRUE(first && next) << width << "x" << height;
+        lab::DiscardWindows(driver);
+        const struct {
+            const char* name;
+            Vec2 to;
+            int kind, chosen;
+        } slides[] = {
+            {"onto the next door", *next, TYPE_SHOPPING_TOP, 1},
+            {"under the doors", {first->x, first->y + 45 * unit}, TYPE_SHOPPING_TOP, kChosenBefore},
+            {"past the window's side", {static_cast<float>(width) - 2, first->y}, TYPE_SHOPPING_TOP, kChosenBefore},
+            {"within the door", {first->x + 8 * unit, first->y + 8 * unit}, TYPE_SHOPPING_ITEMSELECT, 0},
+        };
+        for (const auto& [name, to, kind, chosen] : slides) {
+            const auto at = testing::Message() << name << ", " << width << "x" << height;
+            const Ref<SubForm> front = OpenKind(TYPE_SHOPPING_TOP, 1);
+            front->select_ = kChosenBefore;
+            driver.Step(3);
+            driver.Drag(*first, to, 12);
+            driver.Step(5);
+            EXPECT_EQ(TopKind(), kind) << at;
+            EXPECT_EQ(front->select_, chosen) << at;
+            lab::DiscardWindows(driver);
+            driver.Step(3);
+        }
+    }
+}
+
 TEST_F(MachineWindows, TicketsAreSoldUpToAStockOfFiveHundred) {
     SetMoney(10000);
     Store().researchPoint_[RESEARCHPOINT_TICKET] = 500;

@@ -114,6 +114,8 @@ void DrawDoor(const SubForm& window, Graphics& g, int door) {
     // layout sets. The layout's reach of 10 beside and 20 over and under each overlapped its neighbour's across the
     // narrow gap between two doors, where a click opened the one on the left, and beside the outer two it ran across
     // the window's frame. Each takes the door as drawn, its plate and the icon over it, alone towards the next.
+    // To the view the doors are a list's rows: a slide opens none, and let go off them it leaves the door chosen before
+    // the press, as on any row.
     GameView::GetInstance().AddTouch(g, ID_LIST, x, kIconTop, kWidth, kTop + kHeight - kIconTop, VALUE_SELECT | door,
                                      PairedButtonTouch(SideInRow(door, DOOR_COUNT), kRowEndReach, 0, kPitch - kWidth));
     {

@@ -155,8 +155,6 @@ protected:
     UserData& store = UserData::GetInstance();
 };
 
-// The save made as the window closes holds no windows: a reward still on the screen, and one to be given without a
-// word that waits under it, are handed over into it.
 // Rank Up's Apply, with its goals unmet, answers in a talk of one line that the player asked for: closed by a click
 // where Apply stands again, a click there 1.3 s later applies again, and so does the next.
 TEST_F(PeopleWindows, ApplyTakesAClickASecondAfterItsAnswerWasClickedAwayThere) {
@@ -178,6 +176,8 @@ TEST_F(PeopleWindows, ApplyTakesAClickASecondAfterItsAnswerWasClickedAwayThere) 
     }
 }
 
+// The save made as the window closes holds no windows: a reward still on the screen, and one to be given without a
+// word that waits under it, are handed over into it.
 TEST_F(PeopleWindows, ARewardOnTheScreenAsTheGameClosesIsInItsSave) {
     const std::int64_t money = app.GetMoney();
     const auto silent = MakeRef<SubForm>(TYPE_GET_OBJ_WIN);

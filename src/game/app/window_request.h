@@ -177,8 +177,10 @@ struct TopFormSeen {
     std::int64_t earlierPagesBeat = 0;
     std::int64_t readingSince = 0;
     bool firstPageReadOn = false;
-    // Whether the talk came up in answer to a press, rather than by itself.
+    // Whether the talk came up in answer to a press, rather than by itself; and whether that press was made on a window
+    // that chooses at it, as a setting's OK, rather than one that only reads on.
     bool broughtByAPress = false;
+    bool askedFor = false;
     // Whether the beat is that of a single page counted from when it came up, or from the press that brought it, with
     // no press before it to keep the hand's beat: how long the player stood on that page, not yet the beat at which the
     // presses go on.

@@ -628,6 +628,8 @@ void StartReadingOn(TopFormSeen& last, bool aPurchasesShow, bool cameByItself) {
     last.readingSince = JSystem::CurrentTimeMillis();
     last.firstPageReadOn = false;
     last.broughtByAPress = !cameByItself;
+    last.askedFor =
+        !cameByItself && last.id == FORMID_SUB && !ReadsOnAtAClick(last.windowType) && ChoosesAtAPress(last.windowType);
 }
 
 int ReadingHold(const TopFormSeen& last) {
@@ -685,6 +687,19 @@ bool HoldsClicksAtTheBeat(const Ref<FormBase>& top) {
     const int at = forms.GetFormIndex(top);
     const Ref<SubForm> under = at > 0 ? SubForm::From(forms.GetForm(at - 1)) : Ref<SubForm>();
     return SpendsWithNoQuestion(window->type_) || SpendsAtAPress(window->type_, under ? under->type_ : -1);
+}
+
+// A talk of one line that a press on a window's button brought up, as the word that a machine's setting's OK or Rank
+// Up's Apply brings, is read by the player who asked for it, and the click that closes it is theirs, aimed at the
+// line: from the press that brought it to that click is how long it stood, not a beat that the hand keeps. One that
+// a press reading on a page brought, as the talk that follows a gift, goes on with that reading. Held at it as a
+// reader's beat, the spot in the window that the talk left took no click on the Use an Item lit there 1.3 s later, nor
+// any that went on every two and a half seconds. So that window holds the spot only for the half second in which a talk
+// takes no touch, against the second click of a double click there, renewed while such clicks come. A window that
+// spends or hires at a click holds it as ever (`SpendingSpotsPace`), and so do the clicks that go on from a talk of
+// several pages.
+bool LeftByATalkAskedFor(const Ref<FormBase>& top, const TopFormSeen& last) {
+    return last.askedFor && last.beatOfAPageAlone && !HoldsClicksAtTheBeat(top);
 }
 
 // Called at each look, before `top` takes the presses that it sees.
@@ -1124,6 +1139,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->touchGuardRenewedByPresses_ = false;
                 window->talkClickPace_ = SubForm::TALK_PACE_MILLIS;
             }
+            if (afterTheTalk && LeftByATalkAskedFor(top, last)) window->talkClickPace_ = SubForm::TOUCH_GUARD_MILLIS;
             const bool dealt = UncoveredByADeal(*window, last);
             const bool reopened = dealt || UncoveredByAnItemsShow(*window, last, last.windowPressedAt) ||
                                   UncoveredByAPurchasesShow(*window, last);

@@ -443,6 +443,43 @@ TEST_F(MachineWindows, AMachinesSettingOpenedByItsCornerTakesTheKeysAtOnce) {
     }
 }
 
+// The talk that a machine's setting's OK brings up is one line that the player asked for, and the click that closes
+// it is their own: closed where the machine's window shows Use an Item again, a click there a second or more later
+// opens the item list. Only the second click of a double click on the talk, a fifth of a second on, does nothing
+// there.
+TEST_F(MachineWindows, UseAnItemTakesAClickASecondAfterTheSettingsTalkWasClickedAwayThere) {
+    const Ref<GameMachine> machine = FirstGame();
+    ASSERT_TRUE(HoldOnlyAPart(3));
+    const struct {
+        int framesAfter;  // from the talk's close to the next click there; a frame lasts 50 ms
+        bool opens;
+    } cases[] = {{4, false}, {20, true}, {26, true}, {50, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.framesAfter << " frames after the talk closed");
+        const Ref<SubForm> info = OpenOn(TYPE_TENANT_INFO_NEWVER, machine);
+        driver.Step(3);
+        const std::optional<engine::Vec2> useAnItem = lab::Driver::FindArea(ID_DLGSEL, VALUE_SELECT | 0);
+        ASSERT_TRUE(useAnItem);
+        driver.Click({1280 / 16.0f, 720 - 40.0f});  // Diff., in the bottom left corner
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TENANT_SETUP_CHANGE; }, 10));
+        driver.Step(10);
+        const std::optional<engine::Vec2> ok = lab::Driver::FindArea(ID_DLGSEL, VALUE_SELECT | 1);
+        ASSERT_TRUE(ok);
+        driver.Click(*ok);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        driver.Step(40);  // the line is read
+        driver.Click(*useAnItem);
+        ASSERT_TRUE(driver.StepUntil([&] { return TopWindow() == info; }, 10));
+        driver.Step(c.framesAfter);
+        driver.Click(*useAnItem);
+        driver.Step(3);
+        // Taken, the click brings the item list and its word up over the window.
+        EXPECT_EQ(!(TopWindow() == info), c.opens) << "the click on Use an Item";
+        DismissWindows();
+        driver.Step(5);
+    }
+}
+
 // The machine's window and the machine list head its money "年間利益": this year's takings less its upkeep. What it
 // took in the years before draws nothing there, and what it takes this year does.
 TEST_F(MachineWindows, TheYearlyProfitIsThisYearsAlone) {

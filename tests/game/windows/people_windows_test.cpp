@@ -155,6 +155,27 @@ protected:
     UserData& store = UserData::GetInstance();
 };
 
+// Rank Up's Apply, with its goals unmet, answers in a talk of one line that the player asked for: closed by a click
+// where Apply stands again, a click there 1.3 s later applies again, and so does the next.
+TEST_F(PeopleWindows, ApplyTakesAClickASecondAfterItsAnswerWasClickedAwayThere) {
+    RankUpTerm& terms = *app.rankUpTerm_[0];
+    terms.terms_[0] = RankUpTerm::TERMTYPE_MONTHSELL;
+    terms.termValues_[0] = 200'000;
+    store.monthSellTop = 0;
+    const Ref<SubForm> window = Open(MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN));
+    const std::optional<engine::Vec2> apply = lab::Driver::FindArea(ID_LIST, VALUE_SELECT | 0);
+    ASSERT_TRUE(apply);
+    driver.Click(*apply);
+    for (int answers = 1; answers <= 3; ++answers) {
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10)) << answers << " answers";
+        driver.Step(40);  // the line is read; a frame lasts 50 ms
+        driver.Click(*apply);
+        ASSERT_TRUE(driver.StepUntil([&] { return TopWindow() == window; }, 10));
+        driver.Step(26);
+        driver.Click(*apply);
+    }
+}
+
 // The save made as the window closes holds no windows: a reward still on the screen, and one to be given without a
 // word that waits under it, are handed over into it.
 TEST_F(PeopleWindows, ARewardOnTheScreenAsTheGameClosesIsInItsSave) {

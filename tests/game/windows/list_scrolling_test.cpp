@@ -909,39 +909,52 @@ TEST_F(ListScrolling, TheEndsOfTheMenusColumnsTakeTheirFrameAndNoBlankBeyond) {
     }
 }
 
-// Beside its right end a button of the menu takes the hand drawn by the chosen one, which is part of its row, and
-// nothing past what is drawn: the layout let each reach on over the blank to the next column, so that a click in the
-// gap beside a category chose it and one past an entry's hand opened the entry; then the category still took the clear
-// columns of its picture beside its plate, and the chosen one's row the blank above and below its hand. The spots are
-// in units from the button's picture's top left, on the chosen first button and on the third, not chosen, of each
-// column, in either shape.
-TEST_F(ListScrolling, BesideItsRightEndAMenusButtonTakesItsHandAndNoMore) {
+// Beside its ends a button of the menu takes what is drawn of it and nothing past that. On the right it takes the hand
+// drawn by the chosen one, which is part of its row: the layout let each reach on over the blank to the next column, so
+// that a click in the gap beside a category chose it and one past an entry's hand opened the entry; then the category
+// still took the clear columns of its picture beside its plate, and the chosen one's row the blank above and below its
+// hand. On the left a category stops at the panel's frame, where its plate starts: it reached forty units on over the
+// floor, so that a click there, meant to leave the menu, opened a category. There, on a category's line or an entry's,
+// a click is beside the panel and goes back, as Back does. The spots are in units from the button's picture's top left
+// or from the panel's left edge, on the chosen first button and on the third, not chosen, of each column, in either
+// shape; upright the panel starts at the screen's edge and nothing lies left of it.
+TEST_F(ListScrolling, BesideItsEndsAMenusButtonTakesWhatIsDrawnAndNoMore) {
     constexpr int kNothing = -1;
     // The category's plate is drawn to 68 units of its picture's 71, the entry's across its 114. The hands point from
     // 72 and 116, 15 units down; wherever the hand bobs, it shows from 2 units left of there to 12 right, and from 4
-    // above to 6 below.
+    // above to 6 below. The entries stand 104 units right of the panel's left edge.
     constexpr float kCategoryPlate = 68, kEntryPlate = 114;
     constexpr float kHandMiddle = 5, kHandRight = 12, kHandTop = -4, kMiddle = 15;
+    enum Outcome { TAKES, NOTHING, GOES_BACK };
+    enum From { BUTTON, PANEL };
     struct Spot {
         const char* where;
         int row;
+        From from;
         float units, down;
-        bool takes;
+        Outcome outcome;
     };
     const auto spotsBeside = [&](float plate, float hand) {
-        return std::vector<Spot>{{"on the chosen one's hand", 0, hand + kHandMiddle, kMiddle, true},
-                                 {"past its hand", 0, hand + kHandRight + 2, kMiddle, false},
-                                 {"over its hand", 0, hand + kHandMiddle, kMiddle + kHandTop - 2, false},
-                                 {"in the unit past its plate", 2, plate + 0.5F, kMiddle, true},
-                                 {"just past that unit", 2, plate + 1.5F, kMiddle, false},
-                                 {"in the gap beside it", 2, plate + 8, kMiddle, false}};
+        return std::vector<Spot>{{"on the chosen one's hand", 0, BUTTON, hand + kHandMiddle, kMiddle, TAKES},
+                                 {"past its hand", 0, BUTTON, hand + kHandRight + 2, kMiddle, NOTHING},
+                                 {"over its hand", 0, BUTTON, hand + kHandMiddle, kMiddle + kHandTop - 2, NOTHING},
+                                 {"in the unit past its plate", 2, BUTTON, plate + 0.5F, kMiddle, TAKES},
+                                 {"just past that unit", 2, BUTTON, plate + 1.5F, kMiddle, NOTHING},
+                                 {"in the gap beside it", 2, BUTTON, plate + 8, kMiddle, NOTHING},
+                                 {"left of the panel, on the chosen one's line", 0, PANEL, -20, kMiddle, GOES_BACK},
+                                 {"just left of the panel's frame", 2, PANEL, -0.5F, kMiddle, GOES_BACK},
+                                 {"left of the panel", 2, PANEL, -20, kMiddle, GOES_BACK},
+                                 {"far left of the panel", 2, PANEL, -38, kMiddle, GOES_BACK}};
     };
-    const std::vector<Spot> kCategorySpots = spotsBeside(kCategoryPlate, 72);
-    const std::vector<Spot> kEntrySpots = spotsBeside(kEntryPlate, 116);
+    std::vector<Spot> categorySpots = spotsBeside(kCategoryPlate, 72);
+    categorySpots.push_back({"on the panel's frame, where its plate starts", 2, PANEL, 0.3F, kMiddle, TAKES});
+    std::vector<Spot> entrySpots = spotsBeside(kEntryPlate, 116);
+    entrySpots.push_back({"on its plate's left edge", 2, BUTTON, 0.5F, kMiddle, TAKES});
+    entrySpots.push_back({"just before it", 2, BUTTON, -1, kMiddle, NOTHING});
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
         for (const bool entries : {false, true}) {
-            for (const Spot& spot : entries ? kEntrySpots : kCategorySpots) {
+            for (const Spot& spot : entries ? entrySpots : categorySpots) {
                 const auto at = testing::Message()
                                 << width << (entries ? ", entries: " : ", categories: ") << spot.where;
                 const Ref<SubForm> menu = OpenMenuByItsKey();
@@ -949,17 +962,38 @@ TEST_F(ListScrolling, BesideItsRightEndAMenusButtonTakesItsHandAndNoMore) {
                 ASSERT_EQ(menu->select_, 0) << at;
                 if (entries) Press({kRight});
                 const std::vector<RectangleF> frames = FramesOf(entries ? "[mainmenu_entry" : "[mainmenu_category");
+                const std::vector<RectangleF> panel = FramesOf("[mainmenu_panel");
                 ASSERT_GT(frames.size(), static_cast<std::size_t>(spot.row)) << at;
+                ASSERT_EQ(panel.size(), 1U) << at;
                 const RectangleF& button = frames[spot.row];
                 const float unit = GameView::GetInstance().GetScaleRatio() / 100;
-                driver.Click({button.left + spot.units * unit, button.top + spot.down * unit});
+                const float x = (spot.from == PANEL ? panel[0].left : button.left) + spot.units * unit;
+                if (x < 0) {
+                    EXPECT_EQ(panel[0].left, 0) << at << ": the floor shows left of the panel";
+                    Close();
+                    continue;
+                }
+                driver.Click({x, button.top + spot.down * unit});
                 driver.Step(3);
-                const int taken = spot.takes ? spot.row : kNothing;
-                if (entries) {
-                    EXPECT_EQ(IsOpen(menu) ? kNothing : menu->select2_, taken) << at;
+                const bool open = IsOpen(menu);
+                if (spot.outcome == GOES_BACK) {
+                    if (entries) {
+                        ASSERT_TRUE(open) << at;
+                        EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES) << at;
+                        EXPECT_EQ(menu->select_, 0) << at;
+                    } else {
+                        EXPECT_FALSE(open) << at << ", at " << menu->select_;
+                    }
+                } else if (entries) {
+                    EXPECT_EQ(open ? kNothing : menu->select2_, spot.outcome == TAKES ? spot.row : kNothing) << at;
+                    if (open) {
+                        EXPECT_EQ(menu->page_, MainMenuWindow::ENTRIES) << at;
+                    }
                 } else {
-                    ASSERT_TRUE(IsOpen(menu)) << at;
-                    EXPECT_EQ(menu->page_ == MainMenuWindow::ENTRIES ? menu->select_ : kNothing, taken) << at;
+                    ASSERT_TRUE(open) << at;
+                    EXPECT_EQ(menu->page_ == MainMenuWindow::ENTRIES ? menu->select_ : kNothing,
+                              spot.outcome == TAKES ? spot.row : kNothing)
+                        << at;
                 }
                 Close();
             }

@@ -698,14 +698,16 @@ TEST_F(ListScrolling, TheWheelOverTheBlankOfTheEntriesPaneMovesNoCategory) {
 // A click beside the menu's panel is on none of its buttons and goes back, as the menu's rule sets: from the entries
 // to the categories, and from there to the floor. One on the panel's own blank, where a short category's next entry
 // would stand or under the last category, takes nothing on either page: it closed the menu under a player who clicked
-// there by mistake while reading the entries. In either shape.
+// there by mistake while reading the entries. Just right of the panel, on an entry's line, the blank beside the
+// entries ran on over the floor and took the click. In either shape; upright the panel fills the view's width.
 TEST_F(ListScrolling, AClickBesideTheMenusPanelGoesBackAndOneOnItsBlankDoesNothing) {
     constexpr int kRivals = 2;
     constexpr int kEntryPitch = 41;
-    enum Where { UNDER_THE_ENTRIES, UNDER_THE_CATEGORIES, UNDER_THE_PANEL };
+    enum Where { UNDER_THE_ENTRIES, UNDER_THE_CATEGORIES, UNDER_THE_PANEL, RIGHT_OF_THE_PANEL };
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
-        for (const Where where : {UNDER_THE_ENTRIES, UNDER_THE_CATEGORIES, UNDER_THE_PANEL}) {
+        for (const Where where : {UNDER_THE_ENTRIES, UNDER_THE_CATEGORIES, UNDER_THE_PANEL, RIGHT_OF_THE_PANEL}) {
+            if (where == RIGHT_OF_THE_PANEL && MainMenuWindow::GetBandRows().bottom == 0) continue;
             for (const bool onEntries : {false, true}) {
                 const auto at = testing::Message()
                                 << width << ", spot " << where << (onEntries ? ", entries" : ", categories");
@@ -736,10 +738,14 @@ TEST_F(ListScrolling, AClickBesideTheMenusPanelGoesBackAndOneOnItsBlankDoesNothi
                     : where == UNDER_THE_CATEGORIES
                         ? engine::Vec2{(categories.back().left + categories.back().right) / 2,
                                        panel[0].bottom - 4 * unit}
+                    : where == RIGHT_OF_THE_PANEL
+                        ? engine::Vec2{panel[0].right + 3 * unit,
+                                       static_cast<float>(view.GetY()) +
+                                           static_cast<float>(lastRow->y + lastRow->height / 2) * unit}
                         : engine::Vec2{(panel[0].left + panel[0].right) / 2, panel[0].bottom + 4 * unit};
                 driver.Click(spot);
                 driver.Step(3);
-                if (where != UNDER_THE_PANEL) {
+                if (where == UNDER_THE_ENTRIES || where == UNDER_THE_CATEGORIES) {
                     ASSERT_EQ(FormManager::GetInstance().GetTopForm(), menu) << at;
                     EXPECT_EQ(menu->page_, onEntries ? MainMenuWindow::ENTRIES : MainMenuWindow::CATEGORIES) << at;
                     EXPECT_EQ(menu->select_, kRivals) << at;

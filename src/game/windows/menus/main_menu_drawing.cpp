@@ -163,6 +163,10 @@ int GetPanelTop(int viewHeight) {
     return viewHeight / 2 - 125;
 }
 
+int GetPanelRight(Point centre) {
+    return centre.X - kHalfPanel + GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL)->GetWidth();
+}
+
 }  // namespace
 
 void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
@@ -206,7 +210,7 @@ int MainMenuWindow::CategoryTop(Point centre, int index) {
 void MainMenuWindow::NoteEntriesPane(const Graphics& g, Point centre) {
     const Ref<Image> panel = GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL);
     const int left = centre.X + kEntriesLeft;
-    const int right = centre.X - kHalfPanel + panel->GetWidth();
+    const int right = GetPanelRight(centre);
     entriesPane_ = Rect(g.GetOriginX() + left, g.GetOriginY() + GetPanelTop(GameView::GetInstance().GetGameHeight()),
                         right - left, panel->GetHeight());
 }
@@ -311,9 +315,13 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
     // click in the dark gap under Build opened Build and one under Set Difficulty opened Machine Settings. A slide goes
     // on through a gap: the cursor stays on the last entry passed until the next one is reached, and held past the
     // column's end it scrolls the column.
+    // The blank that the layout's reach to the right spans ends at the panel's edge, as the view clips it where the
+    // panel fills the view: on a wider view it ran eight units on over the floor, where a click beside the panel goes
+    // back.
     const int columnTop = centre.Y - 110;
     if (last > first) {
-        AddTouchToIgnore(g, x, columnTop - kEntryOuterReach, kEntryWidth + kEntryRightReach,
+        AddTouchToIgnore(g, x, columnTop - kEntryOuterReach,
+                         Min(kEntryWidth + kEntryRightReach, GetPanelRight(centre) - x),
                          kEntryPitch * (last - first) + 2 * kEntryOuterReach);
     }
     int handY = -1;

@@ -799,14 +799,16 @@ TEST_F(ListScrolling, TheWheelOverTheBlankOfTheEntriesPaneMovesNoCategory) {
 // A click beside the menu's panel is on none of its buttons and goes back, as the menu's rule sets: from the entries
 // to the categories, and from there to the floor. One on the panel's own blank, where a short category's next entry
 // would stand or under the last category, takes nothing on either page: it closed the menu under a player who clicked
-// there by mistake while reading the entries. In either shape.
+// there by mistake while reading the entries. Just right of the panel, on an entry's line, the blank beside the
+// entries ran on over the floor and took the click. In either shape; upright the panel fills the view's width.
 TEST_F(ListScrolling, AClickBesideTheMenusPanelGoesBackAndOneOnItsBlankDoesNothing) {
     constexpr int kRivals = 2;
     constexpr int kEntryPitch = 41;
-    enum Where { UNDER_THE_ENTRIES, UNDER_THE_CATEGORIES, UNDER_THE_PANEL };
+    enum Where { UNDER_THE_ENTRIES, UNDER_THE_CATEGORIES, UNDER_THE_PANEL, RIGHT_OF_THE_PANEL };
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
-        for (const Where where : {UNDER_THE_ENTRIES, UNDER_THE_CATEGORIES, UNDER_THE_PANEL}) {
+        for (const Where where : {UNDER_THE_ENTRIES, UNDER_THE_CATEGORIES, UNDER_THE_PANEL, RIGHT_OF_THE_PANEL}) {
+            if (where == RIGHT_OF_THE_PANEL && MainMenuWindow::GetBandRows().bottom == 0) continue;
             for (const bool onEntries : {false, true}) {
                 const auto at = testing::Message()
                                 << width << ", spot " << where << (onEntries ? ", entries" : ", categories");
@@ -837,10 +839,14 @@ TEST_F(ListScrolling, AClickBesideTheMenusPanelGoesBackAndOneOnItsBlankDoesNothi
                     : where == UNDER_THE_CATEGORIES
                         ? engine::Vec2{(categories.back().left + categories.back().right) / 2,
                                        panel[0].bottom - 4 * unit}
+                    : where == RIGHT_OF_THE_PANEL
+                        ? engine::Vec2{panel[0].right + 3 * unit,
+                                       static_cast<float>(view.GetY()) +
+                                           static_cast<float>(lastRow->y + lastRow->height / 2) * unit}
                         : engine::Vec2{(panel[0].left + panel[0].right) / 2, panel[0].bottom + 4 * unit};
                 driver.Click(spot);
                 driver.Step(3);
-                if (where != UNDER_THE_PANEL) {
+                if (where == UNDER_THE_ENTRIES || where == UNDER_THE_CATEGORIES) {
                     ASSERT_EQ(FormManager::GetInstance().GetTopForm(), menu) << at;
                     EXPECT_EQ(menu->page_, onEntries ? MainMenuWindow::ENTRIES : MainMenuWindow::CATEGORIES) << at;
                     EXPECT_EQ(menu->select_, kRivals) << at;
@@ -1010,39 +1016,52 @@ TEST_F(ListScrolling, TheEndsOfTheMenusColumnsTakeTheirFrameAndNoBlankBeyond) {
     }
 }
 
-// Beside its right end a button of the menu takes the hand drawn by the chosen one, which is part of its row, and
-// nothing past what is drawn: the layout let each reach on over the blank to the next column, so that a click in the
-// gap beside a category chose it and one past an entry's hand opened the entry; then the category still took the clear
-// columns of its picture beside its plate, and the chosen one's row the blank above and below its hand. The spots are
-// in units from the button's picture's top left, on the chosen first button and on the third, not chosen, of each
-// column, in either shape.
-TEST_F(ListScrolling, BesideItsRightEndAMenusButtonTakesItsHandAndNoMore) {
+// Beside its ends a button of the menu takes what is drawn of it and nothing past that. On the right it takes the hand
+// drawn by the chosen one, which is part of its row: the layout let each reach on over the blank to the next column, so
+// that a click in the gap beside a category chose it and one past an entry's hand opened the entry; then the category
+// still took the clear columns of its picture beside its plate, and the chosen one's row the blank above and below its
+// hand. On the left a category stops at the panel's frame, where its plate starts: it reached forty units on over the
+// floor, so that a click there, meant to leave the menu, opened a category. There, on a category's line or an entry's,
+// a click is beside the panel and goes back, as Back does. The spots are in units from the button's picture's top left
+// or from the panel's left edge, on the chosen first button and on the third, not chosen, of each column, in either
+// shape; upright the panel starts at the screen's edge and nothing lies left of it.
+TEST_F(ListScrolling, BesideItsEndsAMenusButtonTakesWhatIsDrawnAndNoMore) {
     constexpr int kNothing = -1;
     // The category's plate is drawn to 68 units of its picture's 71, the entry's across its 114. The hands point from
     // 72 and 116, 15 units down; wherever the hand bobs, it shows from 2 units left of there to 12 right, and from 4
-    // above to 6 below.
+    // above to 6 below. The entries stand 104 units right of the panel's left edge.
     constexpr float kCategoryPlate = 68, kEntryPlate = 114;
     constexpr float kHandMiddle = 5, kHandRight = 12, kHandTop = -4, kMiddle = 15;
+    enum Outcome { TAKES, NOTHING, GOES_BACK };
+    enum From { BUTTON, PANEL };
     struct Spot {
         const char* where;
         int row;
+        From from;
         float units, down;
-        bool takes;
+        Outcome outcome;
     };
     const auto spotsBeside = [&](float plate, float hand) {
-        return std::vector<Spot>{{"on the chosen one's hand", 0, hand + kHandMiddle, kMiddle, true},
-                                 {"past its hand", 0, hand + kHandRight + 2, kMiddle, false},
-                                 {"over its hand", 0, hand + kHandMiddle, kMiddle + kHandTop - 2, false},
-                                 {"in the unit past its plate", 2, plate + 0.5F, kMiddle, true},
-                                 {"just past that unit", 2, plate + 1.5F, kMiddle, false},
-                                 {"in the gap beside it", 2, plate + 8, kMiddle, false}};
+        return std::vector<Spot>{{"on the chosen one's hand", 0, BUTTON, hand + kHandMiddle, kMiddle, TAKES},
+                                 {"past its hand", 0, BUTTON, hand + kHandRight + 2, kMiddle, NOTHING},
+                                 {"over its hand", 0, BUTTON, hand + kHandMiddle, kMiddle + kHandTop - 2, NOTHING},
+                                 {"in the unit past its plate", 2, BUTTON, plate + 0.5F, kMiddle, TAKES},
+                                 {"just past that unit", 2, BUTTON, plate + 1.5F, kMiddle, NOTHING},
+                                 {"in the gap beside it", 2, BUTTON, plate + 8, kMiddle, NOTHING},
+                                 {"left of the panel, on the chosen one's line", 0, PANEL, -20, kMiddle, GOES_BACK},
+                                 {"just left of the panel's frame", 2, PANEL, -0.5F, kMiddle, GOES_BACK},
+                                 {"left of the panel", 2, PANEL, -20, kMiddle, GOES_BACK},
+                                 {"far left of the panel", 2, PANEL, -38, kMiddle, GOES_BACK}};
     };
-    const std::vector<Spot> kCategorySpots = spotsBeside(kCategoryPlate, 72);
-    const std::vector<Spot> kEntrySpots = spotsBeside(kEntryPlate, 116);
+    std::vector<Spot> categorySpots = spotsBeside(kCategoryPlate, 72);
+    categorySpots.push_back({"on the panel's frame, where its plate starts", 2, PANEL, 0.3F, kMiddle, TAKES});
+    std::vector<Spot> entrySpots = spotsBeside(kEntryPlate, 116);
+    entrySpots.push_back({"on its plate's left edge", 2, BUTTON, 0.5F, kMiddle, TAKES});
+    entrySpots.push_back({"just before it", 2, BUTTON, -1, kMiddle, NOTHING});
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
         for (const bool entries : {false, true}) {
-            for (const Spot& spot : entries ? kEntrySpots : kCategorySpots) {
+            for (const Spot& spot : entries ? entrySpots : categorySpots) {
                 const auto at = testing::Message()
                                 << width << (entries ? ", entries: " : ", categories: ") << spot.where;
                 const Ref<SubForm> menu = OpenMenuByItsKey();
@@ -1050,17 +1069,38 @@ TEST_F(ListScrolling, BesideItsRightEndAMenusButtonTakesItsHandAndNoMore) {
                 ASSERT_EQ(menu->select_, 0) << at;
                 if (entries) Press({kRight});
                 const std::vector<RectangleF> frames = FramesOf(entries ? "[mainmenu_entry" : "[mainmenu_category");
+                const std::vector<RectangleF> panel = FramesOf("[mainmenu_panel");
                 ASSERT_GT(frames.size(), static_cast<std::size_t>(spot.row)) << at;
+                ASSERT_EQ(panel.size(), 1U) << at;
                 const RectangleF& button = frames[spot.row];
                 const float unit = GameView::GetInstance().GetScaleRatio() / 100;
-                driver.Click({button.left + spot.units * unit, button.top + spot.down * unit});
+                const float x = (spot.from == PANEL ? panel[0].left : button.left) + spot.units * unit;
+                if (x < 0) {
+                    EXPECT_EQ(panel[0].left, 0) << at << ": the floor shows left of the panel";
+                    Close();
+                    continue;
+                }
+                driver.Click({x, button.top + spot.down * unit});
                 driver.Step(3);
-                const int taken = spot.takes ? spot.row : kNothing;
-                if (entries) {
-                    EXPECT_EQ(IsOpen(menu) ? kNothing : menu->select2_, taken) << at;
+                const bool open = IsOpen(menu);
+                if (spot.outcome == GOES_BACK) {
+                    if (entries) {
+                        ASSERT_TRUE(open) << at;
+                        EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES) << at;
+                        EXPECT_EQ(menu->select_, 0) << at;
+                    } else {
+                        EXPECT_FALSE(open) << at << ", at " << menu->select_;
+                    }
+                } else if (entries) {
+                    EXPECT_EQ(open ? kNothing : menu->select2_, spot.outcome == TAKES ? spot.row : kNothing) << at;
+                    if (open) {
+                        EXPECT_EQ(menu->page_, MainMenuWindow::ENTRIES) << at;
+                    }
                 } else {
-                    ASSERT_TRUE(IsOpen(menu)) << at;
-                    EXPECT_EQ(menu->page_ == MainMenuWindow::ENTRIES ? menu->select_ : kNothing, taken) << at;
+                    ASSERT_TRUE(open) << at;
+                    EXPECT_EQ(menu->page_ == MainMenuWindow::ENTRIES ? menu->select_ : kNothing,
+                              spot.outcome == TAKES ? spot.row : kNothing)
+                        << at;
                 }
                 Close();
             }

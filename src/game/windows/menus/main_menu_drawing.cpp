@@ -40,8 +40,6 @@ constexpr int kEntryPitch = 41;
 constexpr int kCategoryFrameTop = 1, kCategoryFrameHeight = 28;
 constexpr int kEntryFrameHeight = 30;
 constexpr int kFrameReach = 1;
-// The categories' reach past the panel's left edge, which the menu's layout sets.
-constexpr int kCategoryReach = 40;
 // The entries' width, as the menu's layout sets it; their plate is drawn across it.
 constexpr int kEntryWidth = 114;
 // How far the layout let the entries reach to the right, over their hand and the scroll bar; the blank it spans is
@@ -165,6 +163,10 @@ int GetPanelTop(int viewHeight) {
     return viewHeight / 2 - 125;
 }
 
+int GetPanelRight(Point centre) {
+    return centre.X - kHalfPanel + GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL)->GetWidth();
+}
+
 }  // namespace
 
 void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
@@ -189,10 +191,10 @@ MainMenuWindow::Rows MainMenuWindow::GetBandRows() {
     return {top, top + GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL)->GetHeight()};
 }
 
-// The column of the categories with their reach sideways, up to the entries' column, and the blank the layout gave the
+// The column of the categories from the panel's left edge up to the entries' column, and the blank the layout gave the
 // first and the last beyond them: a click in a gap between two of them, or just past the ends, chooses none.
 void MainMenuWindow::NoteCategoriesColumn(Graphics& g, Point centre) {
-    const int left = centre.X - kHalfPanel - kCategoryReach;
+    const int left = centre.X - kHalfPanel;
     const int top = CategoryTop(centre, 0) - kCategoryOuterReach;
     const int bottom = CategoryTop(centre, menuList_.Size() - 1) + kCategoryPitch + kCategoryOuterReach;
     const int width = centre.X + kEntriesLeft - left;
@@ -208,7 +210,7 @@ int MainMenuWindow::CategoryTop(Point centre, int index) {
 void MainMenuWindow::NoteEntriesPane(const Graphics& g, Point centre) {
     const Ref<Image> panel = GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL);
     const int left = centre.X + kEntriesLeft;
-    const int right = centre.X - kHalfPanel + panel->GetWidth();
+    const int right = GetPanelRight(centre);
     entriesPane_ = Rect(g.GetOriginX() + left, g.GetOriginY() + GetPanelTop(GameView::GetInstance().GetGameHeight()),
                         right - left, panel->GetHeight());
 }
@@ -268,15 +270,16 @@ void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point cent
     const bool chosen = index == window.select_;
     DrawButton(g, x, y, RESPLAZMORA_SEB_MAINMENU_CATEGORY, chosen,
                GameUtil::RateConvert(window.frame_, 0, kOpeningFrames, 0, kWholePermille));
-    // The reach sideways lies past the panel's left edge on a view wider than the panel, over the floor: a click there
-    // picks the category, as the menu's layout has it, which costs the player nothing. Upward and downward a category
-    // takes its frame and a unit round it, not its whole pitch: a click in the gap below one chose it, and one in the
-    // blank under System chose System.
+    // A category takes what is drawn of it, not its kind's whole reach. Its plate starts at the panel's left edge, and
+    // there it stops: on a view wider than the panel it reached forty units on over the floor, so that a click there,
+    // meant to leave the menu, opened the category; beside the panel a click goes back, as the menu's rule sets.
+    // Upward and downward it takes its frame and a unit round it, not its whole pitch: a click in the gap below one
+    // chose it, and one in the blank under System chose System.
     const Span span = ButtonSpan(y, kCategoryFrameTop, kCategoryFrameHeight);
     const int rightReach = PlateRightReach(RESPLAZMORA_SEB_MAINMENU_CATEGORY, kCategoryColumnWidth);
     GameView::GetInstance().AddTouch(
         g, ID_MAINMENU, x, span.top, kCategoryColumnWidth, span.height, VALUE_SELECT | index,
-        TouchOption::Create()->Margin(kCategoryReach, rightReach, 0, 0)->ExtendValues(VALUE_PAGE | CATEGORIES));
+        TouchOption::Create()->Margin(0, rightReach, 0, 0)->ExtendValues(VALUE_PAGE | CATEGORIES));
     Draw_icon(g, x + 4, y + 5, ICON_MENU, category.id);
     if (window.frame_ >= kOpeningFrames) DrawCategoryLabel(g, x + 23, y + 5, category);
     // Upright the panel starts at the screen's edge, where the badge's outline would be lost against it.
@@ -312,9 +315,13 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
     // click in the dark gap under Build opened Build and one under Set Difficulty opened Machine Settings. A slide goes
     // on through a gap: the cursor stays on the last entry passed until the next one is reached, and held past the
     // column's end it scrolls the column.
+    // The blank that the layout's reach to the right spans ends at the panel's edge, as the view clips it where the
+    // panel fills the view: on a wider view it ran eight units on over the floor, where a click beside the panel goes
+    // back.
     const int columnTop = centre.Y - 110;
     if (last > first) {
-        AddTouchToIgnore(g, x, columnTop - kEntryOuterReach, kEntryWidth + kEntryRightReach,
+        AddTouchToIgnore(g, x, columnTop - kEntryOuterReach,
+                         Min(kEntryWidth + kEntryRightReach, GetPanelRight(centre) - x),
                          kEntryPitch * (last - first) + 2 * kEntryOuterReach);
     }
     int handY = -1;

@@ -657,8 +657,8 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
 // its top, and a clerk's arrows twenty and more round them; a crane's two buttons at the foot of its info took a click
 // thirty units under the window and beside it. The settings' plus ran twenty units past its window, the second options
 // far right of it and the rows' names a hundred left; the build list's tabs reached over the floor between their new
-// marks, which the frame takes in. The message box's answers keep their reach along their row past the box's frame
-// on either side, as a finger's tap: the first beside its left edge even while the last is lit, and the other way.
+// marks, which the frame takes in. A question's answers reached along their row past the box's frame onto the floor:
+// a click beside the box gave Yes, the first, even while No was lit, and No the other way.
 TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     StartNewGame();
     const Ref<ItemData> item = ItemData::GetShopItemList()[0];
@@ -765,13 +765,13 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         {"the fighters' OK over the town", fightersOverTown, ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE,
          UNDER, opened},
         {"the quit question's Yes", [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); }, ID_DLGSEL,
-         VALUE_SELECT, LEFT, [](const Ref<SubForm>& quit) { return TopWindow() != quit && quit->select_ == 0; }, true},
+         VALUE_SELECT, LEFT, [](const Ref<SubForm>& quit) { return TopWindow() != quit && quit->select_ == 0; }},
         {"a question's No, asked on Yes",
          [&] {
              return Open(SubForm::MakeDialog(LT("引き継ぎデータを利用しますか"), LT(BUTTONSTR_HAI_IIE), DIALOG_YES));
          },
          ID_DLGSEL, VALUE_SELECT | 1, RIGHT,
-         [](const Ref<SubForm>& question) { return TopWindow() != question && question->select_ == 1; }, true},
+         [](const Ref<SubForm>& question) { return TopWindow() != question && question->select_ == 1; }},
     };
     const float unit = GameView::GetInstance().GetScaleRatio() / 100;
     for (const Rim& rim : rims) {

@@ -79,11 +79,10 @@ void DialogWindow::DrawMessage(Graphics& g) const {
 // first and the quit question quit at a click between Yes and No: an answer that ends the game or throws a turn away
 // is given only on purpose. So each of a row takes its plate and a unit beside it, and a click in a gap takes none.
 // Beyond the row's ends, along its band, the first and the last keep the reach that the game gives every answer, 100
-// past the plate, which runs past the window's frame and over the floor beside it: a click there on the row's line
-// gives the answer at that end, Yes on the left even to a question that starts on No (at 480x720 one beside はい
-// quits). Kept so, as the game sets it: nothing lies there to be meant instead. Unlike a button at a window's foot,
-// this reach is not stopped at the frame. The question that Escape asks on the floor is the system's own, and only its
-// buttons answer it.
+// past the plate, up to the window's frame. The game's reach runs on past the frame over the floor beside it, where a
+// click on the row's line gave the answer at that end: Yes on the left, even to a question that starts on No, sat a
+// rival's cup out or quit the game at a click meant for the floor. So it stops at the frame, as every other control in
+// a window does. The question that Escape asks on the floor is the system's own, and only its buttons answer it.
 void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
     constexpr int kPitch = 72;
     constexpr int kTop = 164;
@@ -116,9 +115,8 @@ void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
         // An answer that is not lit shows its word alone, without the plate as wide as the widest word's: it takes
         // the plate that its own word would have.
         const int shown = lit ? width : g.GetFont().StringWidth(selectButtons_[i]) + 12;
-        GameView::GetInstance().AddTouch(
-            g, ID_DLGSEL, left + (width - shown) / 2, kTop, shown, kHeight, VALUE_SELECT | i,
-            PairedButtonTouch(SideInRow(i, count), kReach, TouchOption::FLAG_REACHES_PAST_FRAME));
+        GameView::GetInstance().AddTouch(g, ID_DLGSEL, left + (width - shown) / 2, kTop, shown, kHeight,
+                                         VALUE_SELECT | i, PairedButtonTouch(SideInRow(i, count), kReach));
     }
 }
 

@@ -105,7 +105,7 @@ void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
         const bool lit = i == window.select_;
         if (lit) g.FillRect(left, kTop, width, kHeight, SC_WINDOW_SELECT);
         g.DrawString(selectButtons_[i], left + width / 2, kTop + 3, Graphics::ANCHOR_CENTER, SC_WINDOW_BLACK);
-        // The answers reach far past the box's frame, as a finger's tap.
+        // A lone answer reaches far past the box's frame, as a finger's tap.
         if (count == 1) {
             GameView::GetInstance().AddTouch(g, ID_DLGSEL, left - kReach, kTop - kReach, width + 2 * kReach,
                                              kHeight + 2 * kReach, VALUE_SELECT | i,

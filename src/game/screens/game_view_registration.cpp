@@ -85,7 +85,7 @@ bool StaysInItsWindow(int kind) {
 }
 
 // The frame, in the units of `area`, of the window that the form now drawing laid `area` on: the first of the form's
-// frames that holds it whole. An area that reaches past every frame, as the message box's answers do on purpose,
+// frames that holds it whole. An area that reaches past every frame, as the message box's lone OK does on purpose,
 // lies in none.
 std::optional<Rect> WindowFrameAround(const Graphics& g, const Rect& area) {
     if (area.Width <= 0 || area.Height <= 0) return std::nullopt;

@@ -662,7 +662,8 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
 // its top, and a clerk's arrows twenty and more round them; a crane's two buttons at the foot of its info took a click
 // thirty units under the window and beside it. The settings' plus ran twenty units past its window, the second options
 // far right of it and the rows' names a hundred left; the build list's tabs reached over the floor between their new
-// marks, which the frame takes in. The message box's answers keep their reach far round the box, as a finger's tap.
+// marks, which the frame takes in. A question's answers reached along their row past the box's frame onto the floor:
+// a click beside the box gave Yes, the first, even while No was lit, and No the other way.
 TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     StartNewGame();
     const Ref<ItemData> item = ItemData::GetShopItemList()[0];
@@ -713,6 +714,15 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         window->rivalData_ = RivalData::data_firstTournament;
         window->tmData_ = window->rivalData_->Get_tournamentData();
         return Open(window);
+    };
+    const auto quitQuestion = [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); };
+    const auto askedOnYes = [&] {
+        return Open(SubForm::MakeDialog(LT("引き継ぎデータを利用しますか"), LT(BUTTONSTR_HAI_IIE), DIALOG_YES));
+    };
+    // A question closes with the answer that the click chose.
+    const auto answered = [](int answer) {
+        return
+            [answer](const Ref<SubForm>& question) { return TopWindow() != question && question->select_ == answer; };
     };
     enum Side { UNDER, OVER, LEFT, RIGHT };
     const struct Rim {
@@ -768,8 +778,16 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         {"a guest's Prizes won", guestProfile, ID_DLGSEL, VALUE_SELECT | 0, UNDER, opened},
         {"the fighters' OK over the town", fightersOverTown, ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE,
          UNDER, opened},
-        {"the quit question's Yes", [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); }, ID_DLGSEL,
-         VALUE_SELECT, LEFT, [](const Ref<SubForm>& quit) { return TopWindow() != quit && quit->select_ == 0; }, true},
+        {"the quit question's Yes", quitQuestion, ID_DLGSEL, VALUE_SELECT, LEFT, answered(0)},
+        {"a question's No, asked on Yes", askedOnYes, ID_DLGSEL, VALUE_SELECT | 1, RIGHT, answered(1)},
+        // Inside the frame the ends keep their reach along the row, right up to it.
+        {"the quit question's Yes, just inside the frame", quitQuestion, ID_DLGSEL, VALUE_SELECT, LEFT, answered(0),
+         true, -2},
+        {"a question's No, asked on Yes, just inside the frame", askedOnYes, ID_DLGSEL, VALUE_SELECT | 1, RIGHT,
+         answered(1), true, -2},
+        // A lone OK takes a click anywhere near it, past the frame too.
+        {"a message's lone OK", [&] { return Open(SubForm::MakeDialog(LT("ゲームセーブ完了"))); }, ID_DLGSEL,
+         VALUE_SELECT, RIGHT, opened, true},
     };
     const float unit = GameView::GetInstance().GetScaleRatio() / 100;
     for (const Rim& rim : rims) {

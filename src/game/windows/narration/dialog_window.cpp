@@ -79,9 +79,10 @@ void DialogWindow::DrawMessage(Graphics& g) const {
 // first and the quit question quit at a click between Yes and No: an answer that ends the game or throws a turn away
 // is given only on purpose. So each of a row takes its plate and a unit beside it, and a click in a gap takes none.
 // Beyond the row's ends, along its band, the first and the last keep the reach that the game gives every answer, 100
-// past the plate: a click well beside the first answer, on its row, still gives it (at 480x720 one beside はい quits).
-// Kept so, as the game sets it: nothing lies there to be meant instead. The question that Escape asks on the floor is
-// the system's own, and only its buttons answer it.
+// past the plate, up to the window's frame. The game's reach runs on past the frame over the floor beside it, where a
+// click on the row's line gave the answer at that end: Yes on the left, even to a question that starts on No, sat a
+// rival's cup out or quit the game at a click meant for the floor. So it stops at the frame, as every other control in
+// a window does. The question that Escape asks on the floor is the system's own, and only its buttons answer it.
 void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
     constexpr int kPitch = 72;
     constexpr int kTop = 164;
@@ -104,7 +105,7 @@ void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
         const bool lit = i == window.select_;
         if (lit) g.FillRect(left, kTop, width, kHeight, SC_WINDOW_SELECT);
         g.DrawString(selectButtons_[i], left + width / 2, kTop + 3, Graphics::ANCHOR_CENTER, SC_WINDOW_BLACK);
-        // The answers reach far past the box's frame, as a finger's tap.
+        // A lone answer reaches far past the box's frame, as a finger's tap.
         if (count == 1) {
             GameView::GetInstance().AddTouch(g, ID_DLGSEL, left - kReach, kTop - kReach, width + 2 * kReach,
                                              kHeight + 2 * kReach, VALUE_SELECT | i,
@@ -114,9 +115,8 @@ void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
         // An answer that is not lit shows its word alone, without the plate as wide as the widest word's: it takes
         // the plate that its own word would have.
         const int shown = lit ? width : g.GetFont().StringWidth(selectButtons_[i]) + 12;
-        GameView::GetInstance().AddTouch(
-            g, ID_DLGSEL, left + (width - shown) / 2, kTop, shown, kHeight, VALUE_SELECT | i,
-            PairedButtonTouch(SideInRow(i, count), kReach, TouchOption::FLAG_REACHES_PAST_FRAME));
+        GameView::GetInstance().AddTouch(g, ID_DLGSEL, left + (width - shown) / 2, kTop, shown, kHeight,
+                                         VALUE_SELECT | i, PairedButtonTouch(SideInRow(i, count), kReach));
     }
 }
 

@@ -123,6 +123,10 @@ bool GameForm::Init() {
     menu_ = MakeRef<SubForm>(TYPE_MAIN_MENU, kMenuPosition.X, kMenuPosition.Y);
     ChangeState(STATE_MAIN);
     extension_ = {};
+    // A report drawn in the game played before this one is no report just gone: its moment must not hold this game's
+    // first keys and presses, as it did when both games' clocks stood at the same hour.
+    reportDrawnAtMillis_.reset();
+    reportCovers_.clear();
     ClearScript();
     App().PlayBgmMain();
     scale_ = kPercent;

@@ -55,12 +55,16 @@ std::optional<int> ChoiceBeforeSlide::Follow(const TouchEvent& event, int chosen
             onArrival_ = chosen;
             if (!before_) before_ = onArrival_;
             return std::nullopt;
-        case TouchEvent::TYPE_DOWN: before_ = onArrival_; return std::nullopt;
+        case TouchEvent::TYPE_DOWN:
+            before_ = onArrival_;
+            downAt_ = {event.x, event.y};
+            return std::nullopt;
         case TouchEvent::TYPE_UP: before_.reset(); return std::nullopt;
         case TouchEvent::TYPE_LEAVE:
         case TouchEvent::TYPE_LOST:
         case TouchEvent::TYPE_CANCEL:
             if (!event.component || chosen != TouchValueLow(event.component->value)) return std::nullopt;
+            if (downAt_ == TouchPosition{event.x, event.y}) before_.reset();
             return std::exchange(before_, std::nullopt);
         default: return std::nullopt;
     }

@@ -79,7 +79,9 @@ private:
 // Rows and commands choose as the pointer comes onto them, so that the highlight follows a slide. A press on one that
 // slides off them and is let go there chooses none: the one chosen before the press is chosen again as the pointer
 // leaves the one that it chose. It is taken back only while the one left is still the chosen one: a slide onto the
-// next enters that before it leaves the last, and a slide held past a list's end moves the choice with the view.
+// next enters that before it leaves the last, and a slide held past a list's end moves the choice with the view. A
+// pointer that has not moved since it went down has slid off nothing: the row was left because what its choice
+// brought up (the chosen row's arrows, say) came over the pointer, and the press keeps its choice.
 class ChoiceBeforeSlide {
 public:
     // Fed every event of the typed areas that it watches, with the number that the area's kind holds as it comes:
@@ -91,6 +93,7 @@ public:
 private:
     std::optional<int> before_;     // chosen before the press under way
     std::optional<int> onArrival_;  // chosen as the pointer came onto the last area entered
+    TouchPosition downAt_;          // where the press under way went down
 };
 
 }  // namespace brix

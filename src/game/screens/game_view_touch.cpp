@@ -281,7 +281,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_TITLEMENU: return touch.OnTouchTitleMenu(pressedOn_);
         case ID_DLGPAGE: return touch.OnTouchDlgPage(arrowPress_);
         case ID_ARROW_UD: touch.OnTouchDlgPage(arrowPress_); return FormManagerBase::GetInstance()->DrawAllForms();
-        case ID_DLGCMD: return touch.OnTouchDlgCmd(tapped_, pressedOn_);
+        case ID_DLGCMD:
         case ID_SUBMENU: KeepChoiceOfSlide(event); return touch.OnTouchDlgCmd(tapped_, pressedOn_);
         case ID_DLGSEL:
         case ID_LIST:
@@ -308,7 +308,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_ARROWPRESS2: return touch.OnTouchDlgPage_press(arrowPress_);
         case ID_TRACKBAR: return touch.OnTouchTrackBar();
         case ID_OVER: return touch.OnTouchOver();
-        case ID_RECT: return touch.OnTouchRect(pressedOn_);
+        case ID_RECT: KeepChoiceOfSlide(event); return touch.OnTouchRect(pressedOn_);
         case ID_TOUCH_BUTTON: return touch.OnTouchButton();
         default: return;
     }

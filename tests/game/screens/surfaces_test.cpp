@@ -164,7 +164,7 @@ TEST_F(Surfaces, ASlideLetGoOffTheRowsLeavesTheChoiceBeforeThePress) {
         {At(150, 65), At(400, 65), 2, "out beside the row pressed on", true},
         {At(150, 65), At(150, 88), 1, "onto the next row"},
     };
-    for (const int kind : {ID_LIST, ID_SLIST, ID_SUBMENU}) {
+    for (const int kind : {ID_LIST, ID_SLIST, ID_SUBMENU, ID_DLGCMD, ID_RECT}) {
         for (const int flag : {0, TouchOption::FLAG_MARKER | TouchOption::FLAG_MARK_CHOSEN_FIRST}) {
             Show([=, this](Graphics& g) {
                 for (int row = 0; row < 4; ++row) {

@@ -4,6 +4,8 @@
 
 #include "content/core/archive.h"
 #include "engine/bitmap.h"
+#include "engine/input_event.h"
+#include "engine/keys.h"
 #include "engine/url_opener.h"
 #include "framework/app/config.h"
 #include "framework/base/exceptions.h"
@@ -133,6 +135,33 @@ TEST_F(ServiceFormsTest, TheAdvertWaitsForItsTextAndOpensOnlyWebPages) {
         EXPECT_NE(FormManagerBase::FindTopForm(), form);
     }
     EXPECT_THAT(engine::OpenedUrls(), testing::ElementsAre("https://games.test/two?_lh=en-US"));
+}
+
+// A press on the advert's button that slides up over its banner and is let go above it opens nothing and leaves the
+// button chosen.
+TEST_F(ServiceFormsTest, ASlideFromTheAdvertsButtonLetGoAboveItsBannerLeavesTheButtonChosen) {
+    Boot();
+    const Ref<LineupData> advert = MakeRef<LineupData>();
+    advert->Load(2, "Two@https://games.test/two@@0@0,1");
+    const Ref<LineupForm> form = MakeRef<LineupForm>(LineupForm::TYPE_MAIN, LineupManager::Lineups{advert});
+    FormManager::GetInstance().Push(form);
+    driver.Step(45);
+    form->SetTouchValue(VALUE_SELECT, 1);
+    driver.Step(2);
+    const std::optional<engine::Vec2> banner = lab::Driver::FindArea(ID_DLGCMD, VALUE_SELECT | 0);
+    const std::optional<engine::Vec2> button = lab::Driver::FindArea(ID_DLGCMD, VALUE_SELECT | 1);
+    ASSERT_TRUE(banner && button);
+    driver.Send(engine::MouseMoveInput{*button});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+    for (const engine::Vec2 at : {*button, *banner, engine::Vec2{banner->x, 2 * banner->y - button->y}}) {
+        driver.Send(engine::MouseMoveInput{at});
+        driver.Step(2);
+    }
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step(3);
+    EXPECT_EQ(FormManagerBase::FindTopForm(), form);
+    EXPECT_EQ(form->GetTouchValue(VALUE_SELECT, 0), 1);
+    EXPECT_THAT(engine::OpenedUrls(), testing::IsEmpty());
 }
 
 TEST_F(ServiceFormsTest, TheListOfGamesScrollsByWholeWindowsAndOpensTheRightPage) {

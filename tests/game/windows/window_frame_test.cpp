@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/bitmap.h"
+#include "engine/input_event.h"
+#include "engine/keys.h"
 #include "engine/screen.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
@@ -819,6 +821,51 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         ASSERT_TRUE(driver.ClickArea(rim.kind, rim.value));
         driver.Step(3);
         EXPECT_TRUE(rim.taken(window)) << "a click on the control";
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+    }
+}
+
+// A press on the second of a window's two rows that slides over the first and is let go off them both leaves the
+// second chosen: a crane's buttons side by side at its info's foot, let go under them, and the event plan's rows, let
+// go beside them on the floor.
+TEST_P(AnswerRows, ASlideLetGoOffAPlansRowsOrACranesButtonsLeavesTheChoiceBeforeThePress) {
+    StartNewGame();
+    const Ref<GameMachine> crane = BuildCrane();
+    ASSERT_TRUE(crane);
+    const float unit = GameView::GetInstance().GetScaleRatio() / 100;
+    const struct {
+        const char* name;
+        std::function<Ref<SubForm>()> open;
+        engine::Vec2 off;  // from the first row's middle to where the slide is let go
+    } windows[] = {
+        {"a crane's buttons",
+         [&] {
+             const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
+             window->gameMachine_ = crane;
+             window->gameData_ = crane->Get_gameData();
+             return Open(window);
+         },
+         {0, 60 * unit}},
+        {"the event's plan", [&] { return Open(MakeRef<SubForm>(TYPE_GAMEROOM2_TOP)); }, {-140 * unit, 0}},
+    };
+    for (const auto& [name, open, off] : windows) {
+        const Ref<SubForm> window = open();
+        driver.Step(5);
+        const std::optional<engine::Vec2> first = lab::Driver::FindArea(ID_RECT, VALUE_SELECT | 0);
+        const std::optional<engine::Vec2> second = lab::Driver::FindArea(ID_RECT, VALUE_SELECT | 1);
+        ASSERT_TRUE(first && second) << name;
+        window->select_ = 1;
+        driver.Send(engine::MouseMoveInput{*second});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        for (const engine::Vec2 at : {*second, *first, engine::Vec2{first->x + off.x, first->y + off.y}}) {
+            driver.Send(engine::MouseMoveInput{at});
+            driver.Step(2);
+        }
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(3);
+        EXPECT_TRUE(IsOpen(window)) << name;
+        EXPECT_EQ(window->select_, 1) << name;
         lab::DiscardWindows(driver);
         driver.Step(3);
     }

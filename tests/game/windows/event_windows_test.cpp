@@ -1435,6 +1435,58 @@ TEST_P(EventPlanLooks, AClickInTheGapBetweenHoldAndReconsiderTakesNeither) {
     }
 }
 
+// The game's and the hosts' rows stand two units apart. Each takes its panel and a unit round it but toward the other:
+// a click in the gap between them, on the blank under the hosts or past their end opens neither list.
+TEST_P(EventPlanLooks, ItsRowsTakeNoClickInTheGapBetweenThemNorBesideThem) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    App().eventNum_[EVENT_INIT_WIN_GAMEROOM_GAMESELE] = 1;
+    std::vector<RectangleF> rows;
+    {
+        const Ref<SubForm> plan = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_TOP));
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.what.ToUtf8().starts_with("[plan_row")) rows.push_back(mark.box);
+        }
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+    }
+    ASSERT_EQ(rows.size(), 2U);
+    std::ranges::sort(rows, {}, &RectangleF::top);
+    const RectangleF &game = rows[0], &hosts = rows[1];
+    const float unit = (game.right - game.left) / 191;
+    const float x = (game.left + game.right) / 2, gap = (game.bottom + hosts.top) / 2;
+    const float hostsMiddle = (hosts.top + hosts.bottom) / 2;
+    constexpr int kNone = -1;
+    const struct {
+        const char* where;
+        engine::Vec2 spot;
+        int opens;  // the chooser's kind
+    } spots[] = {
+        {"the game's panel", {x, (game.top + game.bottom) / 2}, TYPE_GAMEROOM2_SELE_GAME},
+        {"half a unit over the game's panel", {x, game.top - unit / 2}, TYPE_GAMEROOM2_SELE_GAME},
+        {"the game's panel's left end", {game.left + unit / 2, game.bottom - unit}, TYPE_GAMEROOM2_SELE_GAME},
+        {"the game's panel's bottom edge", {x, game.bottom - unit / 2}, TYPE_GAMEROOM2_SELE_GAME},
+        {"the gap's upper half", {x, gap - unit / 2}, kNone},
+        {"the gap's lower half", {x, gap + unit / 2}, kNone},
+        {"the hosts' panel's top edge", {x, hosts.top + unit / 2}, TYPE_GAMEROOM2_SELE_GUEST},
+        {"the hosts' panel's right end", {hosts.right - unit / 2, hostsMiddle}, TYPE_GAMEROOM2_SELE_GUEST},
+        {"half a unit under the hosts' panel", {x, hosts.bottom + unit / 2}, TYPE_GAMEROOM2_SELE_GUEST},
+        {"two units under the hosts' panel", {x, hosts.bottom + 2 * unit}, kNone},
+        {"six units under the hosts' panel", {x, hosts.bottom + 6 * unit}, kNone},
+        {"three units past the hosts' panel", {hosts.right + 3 * unit, hostsMiddle}, kNone},
+        {"ten units past the hosts' panel", {hosts.right + 10 * unit, hostsMiddle}, kNone},
+    };
+    for (const auto& [where, spot, opens] : spots) {
+        const Ref<SubForm> plan = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_TOP));
+        driver.Step(3);
+        driver.Click(spot);
+        driver.Step(3);
+        EXPECT_EQ(TopWindow() == plan ? kNone : TopKind(), opens) << where;
+        lab::DiscardWindows(driver);
+        driver.Step(3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, EventPlanLooks, testing::Values(PlanShape{480, 720, "ja"}, PlanShape{1280, 720, "en"}),
                          [](const auto& shape) { return std::string(shape.param.language); });
 

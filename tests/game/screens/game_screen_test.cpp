@@ -3613,7 +3613,7 @@ TEST_F(GameScreenTest, TheSpeedUpButtonsFigureIsTheShoesHeldAfterATimesSign) {
 
 // The friends' panel is only a picture: it lays no touch area, and a click on the speed-up button or the side menu's
 // first button beside it goes to the button.
-TEST_F(GameScreenTest, TheFriendsPanelLeavesTheButtonsUnderItTheirClicks) {
+TEST_F(GameScreenTest, TheFriendsPanelLeavesTheButtonsBesideItTheirClicks) {
     FriendBonus& friends = Store().friendBonus_;
     const auto showPanel = [this, &friends] {
         friends.friendBonusList_.Clear();

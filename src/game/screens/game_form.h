@@ -208,6 +208,10 @@ public:
     // The tab that opens and closes that column, which stays at the edge while the column is away; empty while the
     // menu is not drawn.
     Rect GetMiniMenuTabRect() const;
+    // Where the side menu's tab and its column of buttons stand on the floor, whether drawn this frame or not.
+    std::vector<Rect> GetSideMenuPlaces() const;
+    // How far in from the screen's edge the friends' panel stands, clear of the buttons in the top left corner.
+    int GetFriendsPanelLeft() const;
     // Where the popularity gauge stands in the bottom right corner.
     Rect GetPopularityGaugeRect() const;
     // What the top bar covers: its rows, which step in to the right as they go down, and the closed sign under it.

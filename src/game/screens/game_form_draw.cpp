@@ -384,16 +384,18 @@ void GameForm::_draw(Graphics& g) {
                   pictureMarkOwners_, GetFramesOverFloor(g.GetMarkedFrames()));
     }
     DrawGauges(g);
-    // The friends' panel comes after the top bar, the side menu and the speed-up button, at the top left corner as its
-    // rule places it, so it lies over those buttons for its four seconds (and over the next pair's, in turn). It is
-    // only a picture: it lays no touch area, and a click on it reaches the button under it. Under a window whose frame
-    // reaches it, it waits whole, as the hint does (cut at its corner, its money line read as half of one); the floor
-    // stops under the window, and with it the panel's count, so it shows its whole run once the window has gone.
-    // Caught sliding in or out when the floor stops, it waits too, as the hint and the strip do: held there it stood
-    // cut by the screen's left edge for as long as the window was up.
-    if (const Rect panel = Store().friendBonus_.GetPanelRect();
-        panel.Height > 0 && !IsCaughtSliding(panel.X < 0) && !IsUnderWindow(g, panel))
-        Store().friendBonus_.Draw_friendBonus(g);
+    // The friends' panel comes after the top bar, the side menu and the speed-up button. Its rule places it in the top
+    // left corner, over the speed-up button's foot, the side menu's tab and, in a wide view, the menu's first button,
+    // which it hid for as long as pair after pair showed: it stands right of them instead, and slides in from under
+    // their edge. Under a window whose frame reaches it, it waits whole, as the hint does (cut at its corner, its money
+    // line read as half of one); the floor stops under the window, and with it the panel's count, so it shows its
+    // whole run once the window has gone. Caught sliding in or out when the floor stops, it waits too, as the hint
+    // and the strip do: held there it stood cut at its edge for as long as the window was up.
+    const FriendBonus& friends = Store().friendBonus_;
+    const int friendsLeft = GetFriendsPanelLeft();
+    if (const Rect panel = friends.GetPanelRect(friendsLeft);
+        panel.Height > 0 && !IsCaughtSliding(friends.IsPanelSliding()) && !IsUnderWindow(g, panel))
+        friends.Draw_friendBonus(g, friendsLeft);
     if (Store().Is_boom()) {
         // The confetti falls in front of whatever the floor shows, its guests' balloons too, and over the top bar
         // and the popularity gauge after them: in landscape its three rows of sheets reach down to the gauge at the
@@ -435,7 +437,7 @@ std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool
     if (!Is_captureState()) covers.push_back(GetSpeedUpButtonRect());
     if (Is_captureState() && !captured_) std::ranges::copy(captureCovers_, std::back_inserter(covers));
     covers.push_back(GetMiniMenuTabRect());
-    covers.push_back(Store().friendBonus_.GetPanelRect());
+    covers.push_back(Store().friendBonus_.GetPanelRect(GetFriendsPanelLeft()));
     if (ShowsNotices()) covers.push_back(GetPopupMessageRect(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL)));
     if (state_ == STATE_MAIN) std::ranges::copy(MonthEndReport::GetCovers(), std::back_inserter(covers));
     if (state_ == STATE_BUILD) std::ranges::copy(GetBuildCovers(), std::back_inserter(covers));
@@ -446,6 +448,21 @@ std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool
     covers.push_back(GameView::GetInstance().GetMenuReadoutFrame());
     std::erase_if(covers, [](const Rect& cover) { return cover.Width <= 0 || cover.Height <= 0; });
     return covers;
+}
+
+// The panel's rows meet the speed-up button's face in every shape, and the side menu's tab and its first button where
+// the view is wide or short; a unit's gap keeps its frame off their edges.
+int GameForm::GetFriendsPanelLeft() const {
+    constexpr int kGap = 1;
+    const Rect home = FriendBonus::GetPanelHome();
+    std::vector<Rect> corner = GetSideMenuPlaces();
+    if (!Is_captureState()) corner.push_back(GetSpeedUpButtonRect());
+    int left = 0;
+    for (const Rect& control : corner) {
+        const bool meets = control.Width > 0 && control.Y < home.Y + home.Height && home.Y < control.Y + control.Height;
+        if (meets) left = std::max(left, control.X + control.Width + kGap);
+    }
+    return left;
 }
 
 bool GameForm::ShowsNotices() const {

@@ -273,9 +273,16 @@ int GameForm::GetMiniMenuTabY() {
 
 Rect GameForm::GetMiniMenuTabRect() const {
     if (!IsTopFormMain() || state_ != STATE_MAIN) return {};
+    return GetSideMenuPlaces().front();
+}
+
+std::vector<Rect> GameForm::GetSideMenuPlaces() const {
     const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
     const Rect tab = App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MINIMENU00)->GetPixelRect(shown ? 1 : 0);
-    return {kMiniMenuTabX + tab.X, GetMiniMenuTabY() + tab.Y, tab.Width, tab.Height};
+    const int top = GetMiniMenuButtonY(0);
+    const int bottom = GetMiniMenuButtonY(kMiniMenuEntries.Length() - 1) + kMiniMenuButton;
+    return {{kMiniMenuTabX + tab.X, GetMiniMenuTabY() + tab.Y, tab.Width, tab.Height},
+            {0, top, Max(0, GetMiniMenuX(Store().miniMenu_[MINIMENU_STATECNT]) + kMiniMenuButton), bottom - top}};
 }
 
 // The bar and its tab are the floor's, drawn only while the floor is on top, as the game has it: under a window or a

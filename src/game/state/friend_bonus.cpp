@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
@@ -36,7 +37,7 @@ constexpr struct {
     int end = 80;
 } FRIENDBONUS_ANIMETIME;
 
-// The panel comes in from beyond the screen's left edge and goes back there, as the rule for it has it.
+// The panel comes in from beyond its left edge and goes back there, as the rule for it has it.
 int GetSlide(int count) {
     const auto& time = FRIENDBONUS_ANIMETIME;
     return count < time.slideOut ? GameUtil::RateConvert(count, 0, time.slidIn, -FRIENDBONUS_WINDOW_W, 0)
@@ -74,20 +75,31 @@ void FriendBonus::Update_friendBonus() {
     friendBonusList_.RemoveElementAt(0);
 }
 
-Rect FriendBonus::GetPanelRect() const {
-    if (friendBonusList_.IsEmpty()) return {};
+Rect FriendBonus::GetPanelHome() {
     const Ref<Image> back = AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_GUESTBONUS_BACK00);
-    return {GetSlide(friendBonusList_[0].cnt), kPanelTop, back->GetWidth(), back->GetHeight()};
+    return {0, kPanelTop, back->GetWidth(), back->GetHeight()};
 }
 
-void FriendBonus::Draw_friendBonus(Graphics& g) const {
+Rect FriendBonus::GetPanelRect(int left) const {
+    if (friendBonusList_.IsEmpty()) return {};
+    const Rect home = GetPanelHome();
+    return {left, home.Y, home.Width + GetSlide(friendBonusList_[0].cnt), home.Height};
+}
+
+bool FriendBonus::IsPanelSliding() const {
+    return !friendBonusList_.IsEmpty() && GetSlide(friendBonusList_[0].cnt) < 0;
+}
+
+void FriendBonus::Draw_friendBonus(Graphics& g, int left) const {
     constexpr int kYellow = Color(255, 255, 0);
     if (friendBonusList_.IsEmpty()) return;
     const AppData& app = AppData::GetInstance();
     const Notice& notice = friendBonusList_[0];
     const Ref<GuestData> first = app.guestData_[notice.dataId1];
     const Ref<GuestData> second = app.guestData_[notice.dataId2];
-    const int x = GetSlide(notice.cnt);
+    const int x = left + GetSlide(notice.cnt);
+    const Rect home = GetPanelHome();
+    const ClipScope clip(g, left, home.Y, home.Width, home.Height);
 
     g.DrawImage(app.resPlazMora_->GetImage(RESPLAZMORA_IMG_GUESTBONUS_BACK00), x, kPanelTop);
     DrawFriend(g, x + 31, first, notice.cnt);

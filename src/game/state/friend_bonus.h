@@ -27,9 +27,13 @@ public:
     void Regist_friendBonus(int type, int dataId1, int dataId2, int value1, int value2, int addHaveMoney);
     // The friendship takes effect when its notice has gone.
     void Update_friendBonus();
-    void Draw_friendBonus(Graphics& g) const;
-    // Where Draw_friendBonus draws the panel; empty while no notice shows.
-    Rect GetPanelRect() const;
+    // The panel stands `left` units in from the screen's edge and slides in from there and out to there, cut at it.
+    void Draw_friendBonus(Graphics& g, int left = 0) const;
+    // The part of the panel that Draw_friendBonus shows from `left`; empty while no notice shows.
+    Rect GetPanelRect(int left = 0) const;
+    // Where the panel stands between its slides, at the screen's edge.
+    static Rect GetPanelHome();
+    bool IsPanelSliding() const;
 
     Vector<Notice> friendBonusList_;
 };

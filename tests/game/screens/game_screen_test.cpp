@@ -3656,9 +3656,9 @@ TEST_F(GameScreenTest, TheSpeedUpButtonsFigureIsTheShoesHeldAfterATimesSign) {
     }
 }
 
-// The friends' panel slides in over the top left corner, where the speed-up button and the side menu's first button
-// stand: it is only a picture, and a click meant for either goes on to it.
-TEST_F(GameScreenTest, TheFriendsPanelLeavesTheButtonsUnderItTheirClicks) {
+// The friends' panel is only a picture: it lays no touch area, and a click on the speed-up button or the side menu's
+// first button beside it goes to the button.
+TEST_F(GameScreenTest, TheFriendsPanelLeavesTheButtonsBesideItTheirClicks) {
     FriendBonus& friends = Store().friendBonus_;
     const auto showPanel = [this, &friends] {
         friends.friendBonusList_.Clear();
@@ -3680,6 +3680,44 @@ TEST_F(GameScreenTest, TheFriendsPanelLeavesTheButtonsUnderItTheirClicks) {
     driver.Step(2);
     EXPECT_EQ(TopWindow(), Form().menu_);
     DismissWindows();
+}
+
+// Its rule put it over the speed-up button's foot, the side menu's tab and, on the wide window, the menu's first
+// button, hiding them for as long as pair after pair showed. It stands right of them, and slides in from under their
+// edge, in either shape and with the menu shown or hidden.
+TEST_F(GameScreenTest, TheFriendsPanelStandsClearOfTheCornersButtons) {
+    using MediaDiagnostics::Mark;
+    FriendBonus& friends = Store().friendBonus_;
+    const auto overlap = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}, std::pair{540, 960}}) {
+        driver.Resize(width, height);
+        for (const int menu : {MINIMENUSTATE_DISP, MINIMENUSTATE_HIDE}) {
+            Store().miniMenu_[MINIMENU_STATE] = menu;
+            driver.Step(10);
+            for (const int count : {5, 40}) {
+                friends.friendBonusList_.Clear();
+                friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, App().guestData_[0]->id_, App().guestData_[1]->id_,
+                                           2, 2, 100);
+                friends.friendBonusList_[0].cnt = count;
+                const std::vector<Mark> marks = SettledFrameMarks();
+                const auto panel = std::ranges::find_if(
+                    marks, [](const Mark& mark) { return mark.what.ToUtf8().starts_with("[guestbonus_back"); });
+                ASSERT_NE(panel, marks.end()) << width << ", at " << count;
+                int buttons = 0;
+                for (const Mark& mark : marks) {
+                    const std::string what = mark.what.ToUtf8();
+                    if (!what.starts_with("[minimenu0") && !what.starts_with("[speedup_")) continue;
+                    ++buttons;
+                    EXPECT_FALSE(overlap(panel->shown, mark.box))
+                        << width << "x" << height << ", menu " << menu << ", at " << count << ": over " << what;
+                }
+                EXPECT_GE(buttons, 3) << width;
+            }
+        }
+    }
 }
 
 // On a wide view the menu's panel stands over the top bar's lower rows and the popularity meters: a picture of

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "framework/base/graph.h"
+#include "framework/forms/touch_option.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
@@ -221,6 +222,12 @@ void GameForm::DrawBuildOverlay(Graphics& g) {
         buildButtonsGap_ = {};
         return;
     }
+    // The help line is a plate over the floor: a click on it took the tile under it, and the view slid and the machine
+    // went there, often onto a tile that the plate hid. It takes the click and does nothing with it, as the side bar
+    // does, while Rotate, OK and the corner keys keep their own over it.
+    const Rect plate = GetPopupBackRect(bottom - kHelpLineRise);
+    view_->AddTouch(g, ID_KEYCLICK, plate.X, plate.Y, plate.Width, plate.Height, 0,
+                    TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY | TouchOption::FLAG_CANCEL_TOUCH));
     Draw_buildObj_notScale(g);
 }
 

@@ -1535,5 +1535,49 @@ TEST_F(BuildModeTest, OkTakesItsPlateAndAClickOnTheFloorBesideItBuysNothing) {
     }
 }
 
+// The help line is a plate over the floor: a click on it, at either end or in its middle, neither slides the view nor
+// moves or places the machine, while one on the floor just above it still moves the machine there.
+TEST_F(BuildModeTest, AClickOnTheHelpLineTakesNoTileUnderIt) {
+    const struct {
+        const char* what;
+        float across, down;
+        bool moves;
+    } spots[] = {
+        {"the plate's left end", 0, 0.5f, false},        {"the plate's middle", 0.5f, 0.5f, false},
+        {"the plate's right end", 1, 0.5f, false},       {"the plate's top edge", 0.25f, 0, false},
+        {"the floor just above the plate", 0, -1, true},
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}, std::pair{540, 960}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+        const engine::Bitmap screen = driver.Screenshot();
+        const engine::Vec2 middle{screen.width / 2.0f, screen.height / 2.0f};
+        for (const auto& spot : spots) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", " << spot.what);
+            const Point tile = PutAFreeTileUnder(middle);
+            // Rotate's and OK's areas, found in the screenshot and known in the view's units, give the scale between
+            // the two, and so where the plate lies in the screenshot.
+            const std::vector<Rect> covers = Form().GetBuildCovers();
+            ASSERT_EQ(covers.size(), 3u);
+            const Rect &plate = covers[0], &rotate = covers[1], &decide = covers[2];
+            const std::optional<engine::Vec2> rotateAt = lab::Driver::FindArea(ID_KEYCLICK, KEYID_SOFT1);
+            const std::optional<engine::Vec2> decideAt = lab::Driver::FindArea(ID_KEYCLICK, KEYID_SELECT);
+            ASSERT_TRUE(rotateAt && decideAt);
+            const float unit = (decideAt->x - rotateAt->x) / static_cast<float>(decide.X - rotate.X);
+            const engine::Vec2 origin{decideAt->x - (decide.X + decide.Width / 2.0f) * unit,
+                                      decideAt->y - (decide.Y + decide.Height / 2.0f) * unit};
+            // A unit in from the ends, a unit out above the top.
+            const float x = plate.X + 1 + (plate.Width - 2) * spot.across;
+            const float y = spot.down < 0 ? plate.Y - 1.5f : plate.Y + 0.5f + (plate.Height - 1) * spot.down;
+            driver.Click({origin.x + x * unit, origin.y + y * unit});
+            driver.Step(60);
+            EXPECT_EQ(Camera::camera_address != tile, spot.moves);
+            EXPECT_FALSE(MachineAt(tile));
+            EXPECT_EQ(Spent(), 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -1435,9 +1435,10 @@ TEST_P(EventPlanLooks, AClickInTheGapBetweenHoldAndReconsiderTakesNeither) {
     }
 }
 
-// The game's and the hosts' rows stand two units apart. Each takes its panel and a unit round it but toward the other:
-// a click in the gap between them, on the blank under the hosts or past their end opens neither list.
-TEST_P(EventPlanLooks, ItsRowsTakeNoClickInTheGapBetweenThemNorBesideThem) {
+// The game's and the hosts' rows stand two units apart and each takes a finger's reach round its panel, ten units over
+// and under and twenty beside: a click in the gap opens the nearer row, one on a panel opens its own row even where
+// the other's reach lies over it, and one past the reach opens neither.
+TEST_P(EventPlanLooks, ItsRowsTakeAFingersReachAndEachPanelItsOwnRow) {
     StartNewGame();
     lab::StageGame(driver, {.guests = 0});
     App().eventNum_[EVENT_INIT_WIN_GAMEROOM_GAMESELE] = 1;
@@ -1466,15 +1467,15 @@ TEST_P(EventPlanLooks, ItsRowsTakeNoClickInTheGapBetweenThemNorBesideThem) {
         {"half a unit over the game's panel", {x, game.top - unit / 2}, TYPE_GAMEROOM2_SELE_GAME},
         {"the game's panel's left end", {game.left + unit / 2, game.bottom - unit}, TYPE_GAMEROOM2_SELE_GAME},
         {"the game's panel's bottom edge", {x, game.bottom - unit / 2}, TYPE_GAMEROOM2_SELE_GAME},
-        {"the gap's upper half", {x, gap - unit / 2}, kNone},
-        {"the gap's lower half", {x, gap + unit / 2}, kNone},
+        {"the gap's upper half", {x, gap - unit / 2}, TYPE_GAMEROOM2_SELE_GAME},
+        {"the gap's lower half", {x, gap + unit / 2}, TYPE_GAMEROOM2_SELE_GUEST},
         {"the hosts' panel's top edge", {x, hosts.top + unit / 2}, TYPE_GAMEROOM2_SELE_GUEST},
+        {"the game's reach's end, on the hosts' panel", {x, game.bottom + 9 * unit}, TYPE_GAMEROOM2_SELE_GUEST},
         {"the hosts' panel's right end", {hosts.right - unit / 2, hostsMiddle}, TYPE_GAMEROOM2_SELE_GUEST},
-        {"half a unit under the hosts' panel", {x, hosts.bottom + unit / 2}, TYPE_GAMEROOM2_SELE_GUEST},
-        {"two units under the hosts' panel", {x, hosts.bottom + 2 * unit}, kNone},
-        {"six units under the hosts' panel", {x, hosts.bottom + 6 * unit}, kNone},
-        {"three units past the hosts' panel", {hosts.right + 3 * unit, hostsMiddle}, kNone},
-        {"ten units past the hosts' panel", {hosts.right + 10 * unit, hostsMiddle}, kNone},
+        {"six units under the hosts' panel", {x, hosts.bottom + 6 * unit}, TYPE_GAMEROOM2_SELE_GUEST},
+        {"ten units past the hosts' panel", {hosts.right + 10 * unit, hostsMiddle}, TYPE_GAMEROOM2_SELE_GUEST},
+        {"thirteen units under the hosts' panel", {x, hosts.bottom + 13 * unit}, kNone},
+        {"twenty-three units past the hosts' panel", {hosts.right + 23 * unit, hostsMiddle}, kNone},
     };
     for (const auto& [where, spot, opens] : spots) {
         const Ref<SubForm> plan = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_TOP));

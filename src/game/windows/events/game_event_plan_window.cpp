@@ -128,12 +128,11 @@ bool Confirm(SubForm& window) {
     return true;
 }
 
-// Each row takes its panel and a unit round it, but for the side that faces the other row: the two units between them
-// take no click. With ten over and under, the rows met in the gap's middle, so that a click there opened the game or
-// the hosts by its half, and the hosts reached ten under their panel and twenty past its end, over the blank.
-Ref<TouchOption> RowReach(int row) {
-    constexpr int kUnit = 1;
-    return TouchOption::Create()->Margin(kUnit, kUnit, row == GAME ? kUnit : 0, row == GAME ? 0 : kUnit);
+// Each row takes a finger's reach round its panel, twenty units beside it and ten over and under, as the layout sets:
+// in the two units between the rows a click opens the nearer row's list, and one on the blank just under or beside
+// the hosts' panel opens the hosts. That is kept; a click on either panel opens its own row, never the other's.
+Ref<TouchOption> RowReach() {
+    return TouchOption::Create()->Margin(20, 20, 10, 10);
 }
 
 void DrawRowPanel(const SubForm& window, Graphics& g, int row) {
@@ -141,7 +140,7 @@ void DrawRowPanel(const SubForm& window, Graphics& g, int row) {
     const int panel = chosen ? RESPLAZMORA_IMG_PLAN_ROW_SELECTED : RESPLAZMORA_IMG_PLAN_ROW_PLAIN;
     g.DrawImage(AppData::GetInstance().resPlazMora_->GetImage(panel), kRowX, kRowY[row]);
     GameView::GetInstance().AddTouch(g, ID_RECT, kRowX, kRowY[row], kRowWidth, kRowHeight, VALUE_SELECT | row,
-                                     RowReach(row));
+                                     RowReach());
     if (chosen) DrawHandRight(g, kRowX - 2, kRowY[row] + kRowHeight / 2);
 }
 

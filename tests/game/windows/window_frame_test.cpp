@@ -52,6 +52,14 @@ namespace {
 
 using test::BuildCrane;
 
+// A machine's info window, not yet opened.
+Ref<SubForm> MachineInfoWindow(const Ref<GameMachine>& machine) {
+    const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
+    window->gameMachine_ = machine;
+    window->gameData_ = machine->Get_gameData();
+    return window;
+}
+
 class WindowTest : public test::GameTest {
 protected:
     explicit WindowTest(lab::DriverOptions options = {}) : GameTest(std::move(options)) {}
@@ -589,13 +597,7 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
             return TopWindow() != window;
         };
     } windows[] = {
-        {"a machine's Use an Item",
-         [&] {
-             const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
-             window->gameMachine_ = machine;
-             window->gameData_ = machine->Get_gameData();
-             return window;
-         }},
+        {"a machine's Use an Item", [&] { return MachineInfoWindow(machine); }},
         {"a guest's prizes",
          [] {
              const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
@@ -689,12 +691,7 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     ASSERT_TRUE(crane);
     const Ref<GameMachine> game = UserData::GetInstance().gameMachineList_[0];
     const auto machineInfo = [this](const Ref<GameMachine>& machine) {
-        return [this, machine] {
-            const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
-            window->gameMachine_ = machine;
-            window->gameData_ = machine->Get_gameData();
-            return Open(window);
-        };
+        return [this, machine] { return Open(MachineInfoWindow(machine)); };
     };
     const auto guestProfile = [this] {
         const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
@@ -839,14 +836,7 @@ TEST_P(AnswerRows, ASlideLetGoOffAPlansRowsOrACranesButtonsLeavesTheChoiceBefore
         std::function<Ref<SubForm>()> open;
         engine::Vec2 off;  // from the first row's middle to where the slide is let go
     } windows[] = {
-        {"a crane's buttons",
-         [&] {
-             const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
-             window->gameMachine_ = crane;
-             window->gameData_ = crane->Get_gameData();
-             return Open(window);
-         },
-         {0, 60 * unit}},
+        {"a crane's buttons", [&] { return Open(MachineInfoWindow(crane)); }, {0, 60 * unit}},
         {"the event's plan", [&] { return Open(MakeRef<SubForm>(TYPE_GAMEROOM2_TOP)); }, {-140 * unit, 0}},
     };
     for (const auto& [name, open, off] : windows) {

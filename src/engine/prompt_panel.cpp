@@ -209,16 +209,20 @@ void PromptPanel::HandleKey(const KeyInput& event) {
     }
 }
 
+// The pointer chooses a button only with the button down, as the game's own lists and questions do: one merely resting
+// where a button comes up must not choose it for an Enter pressed out of habit.
 void PromptPanel::MovePointer(Vec2 position) {
     pointer_ = position;
-    focus_ = ButtonUnderPointer().value_or(focus_);
+    if (pointerDown_) focus_ = ButtonUnderPointer().value_or(focus_);
 }
 
 // A button answers when it is both pressed and released.
 void PromptPanel::PressPointer(bool down) {
+    pointerDown_ = down;
     const std::optional<std::size_t> button = ButtonUnderPointer();
     if (down && field_ && body_.Contains(pointer_)) field_->PlaceCaret(pointer_.x, body_, bodyStyle_);
     if (!down && button && button == pressed_) answer_ = buttons_[*button].answer;
+    if (down && button) focus_ = *button;
     pressed_ = down ? button : std::nullopt;
 }
 

@@ -61,6 +61,7 @@ private:
     Vec2 pointer_;
     std::size_t focus_ = 0;
     std::optional<std::size_t> pressed_;
+    bool pointerDown_ = false;
     bool controlHeld_ = false;
     std::optional<DialogAnswer> answer_;
 };

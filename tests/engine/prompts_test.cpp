@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/gpu.h"
 #include "engine/input.h"
 #include "engine/prompt_style.h"
@@ -66,6 +68,45 @@ TEST_F(PromptsTest, AClickAnswersAndThePictureComesBack) {
     };
     EXPECT_EQ(prompts.Ask({DialogType::YesNo, "Title", std::string(5000, 'w'), "Retry,Stop"}), DialogAnswer::Yes);
     EXPECT_THAT(Gpu::Get().Screenshot().pixels, testing::Each(GAME));
+}
+
+// With No chosen, the pointer goes to Yes, then Enter. A pointer that only rests on Yes leaves No chosen; a press, or a
+// slide onto it with the button down, chooses it, even where the release comes off it and answers nothing.
+TEST_F(PromptsTest, ThePointerChoosesOnlyWithTheButtonDown) {
+    const auto move = [](Vec2 to) { return MouseMoveInput{to}; };
+    const KeyInput down{key::MOUSE_LEFT, true};
+    const KeyInput up{key::MOUSE_LEFT, false};
+    const Vec2 blank{1, 1};
+    const struct {
+        const char* what;
+        std::function<std::vector<InputEvent>(Vec2 yes)> events;
+        DialogAnswer answer;
+    } cases[] = {
+        {"resting", [&](Vec2 yes) { return std::vector<InputEvent>{move(yes)}; }, DialogAnswer::No},
+        {"resting, then off",
+         [&](Vec2 yes) {
+             return std::vector<InputEvent>{move(yes), move(blank)};
+         },
+         DialogAnswer::No},
+        {"pressed, released off it",
+         [&](Vec2 yes) {
+             return std::vector<InputEvent>{move(yes), down, move(blank), up};
+         },
+         DialogAnswer::Yes},
+        {"slid onto with the button down",
+         [&](Vec2 yes) {
+             return std::vector<InputEvent>{move(blank), down, move(yes), up};
+         },
+         DialogAnswer::Yes},
+    };
+    for (const auto& [what, events, answer] : cases) {
+        prompts.GetScript().onPainted = [&] {
+            for (InputEvent& event : events(Find(prompt_style::LILAC_SHADE).value())) input.Post(std::move(event));
+            Press({key::RETURN});
+        };
+        EXPECT_EQ(prompts.Ask({.type = DialogType::YesNo, .message = "Quit?", .focus = DialogAnswer::No}), answer)
+            << what;
+    }
 }
 
 TEST_F(PromptsTest, TextIsEditedByWholeCharactersUpToItsLimit) {

@@ -64,8 +64,10 @@ void MoveTopEdge(Rect& area, int top) {
 
 // The controls that a window lays on itself: their reach, a finger's, stops at the window's frame, so that a click on
 // the floor beside a window acts on nothing in it. The page arrows, the title's entries and the menus cut theirs at
-// frames of their own; a scroll bar or the track bar is dragged on past any frame.
-bool StaysInItsWindow(int kind) {
+// frames of their own. A scroll bar's thumb stops there too, until a press on it starts a drag: that goes on past any
+// frame, as the track bar's does.
+bool StaysInItsWindow(int kind, bool dragged) {
+    if (IsScrollBarKind(kind)) return !dragged;
     switch (kind) {
         case ID_DLGCMD:
         case ID_DLGSEL:
@@ -239,7 +241,7 @@ Ref<TouchComponent> GameView::_addTouch(Graphics* g, int kind, int x, int y, int
     }
     if (!g) return Register(request, scaleRatio_);
 
-    if (StaysInItsWindow(kind) && !request.Has(TouchOption::FLAG_REACHES_PAST_FRAME))
+    if (StaysInItsWindow(kind, CheckFirstTouch(kind, value)) && !request.Has(TouchOption::FLAG_REACHES_PAST_FRAME))
         request.window = WindowFrameAround(*g, request.drawn.value_or(request.area));
     for (std::optional<Rect>* rect : {&request.window, &request.drawn}) {
         if (*rect) {

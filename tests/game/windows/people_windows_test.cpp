@@ -433,7 +433,8 @@ TEST_F(PeopleWindows, AProfilesPageBarFollowsTheKeysAndTurnsThePages) {
     ClickKey(Canvas::KEY_UP);
     EXPECT_EQ(window->page_, 2);
     EXPECT_EQ(window->scrollValue_, 2);
-    driver.Drag({946, 540}, {946, 260});
+    // From the thumb, up and out past the window's right edge at x 870.
+    driver.Drag({846, 540}, {946, 260});
     EXPECT_EQ(window->page_, 0);
 }
 

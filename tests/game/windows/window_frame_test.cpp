@@ -31,6 +31,7 @@
 #include "game/data/tournament_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
+#include "game/screens/touch_layout.h"
 #include "game/sim/game_machine.h"
 #include "game/state/build_list.h"
 #include "game/state/user_data.h"
@@ -684,7 +685,10 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
 // thirty units under the window and beside it. The settings' plus ran twenty units past its window, the second options
 // far right of it and the rows' names a hundred left; the build list's tabs reached over the floor between their new
 // marks, which the frame takes in. A question's answers reached along their row past the box's frame onto the floor:
-// a click beside the box gave Yes, the first, even while No was lit, and No the other way.
+// a click beside the box gave Yes, the first, even while No was lit, and No the other way. A scroll bar's thumb
+// reached forty units past the frame: a press there, level with it, dragged the list, and in the menu a click on the
+// floor beside the panel did nothing instead of going back. A drag that starts on the thumb still goes on past the
+// frame.
 TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     StartNewGame();
     const Ref<ItemData> item = ItemData::GetShopItemList()[0];
@@ -731,6 +735,15 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         window->tmData_ = window->rivalData_->Get_tournamentData();
         return Open(window);
     };
+    const auto gameList = [&] { return Open(MakeRef<SubForm>(TYPE_INFO_GAMEMALIST_NEW)); };
+    const auto scrolled = [](const Ref<SubForm>& window) { return window->GetTouchValue(VALUE_SCROLL, 0) != 0; };
+    // The menu on Info, whose entries scroll.
+    const auto menuOnInfo = [&] {
+        const Ref<SubForm> menu = Open(MakeRef<SubForm>(TYPE_MAIN_MENU));
+        Press({lab::kDown, lab::kDown, lab::kDown});
+        return menu;
+    };
+    const auto kept = [](const Ref<SubForm>& window) { return IsOpen(window); };
     const auto quitQuestion = [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); };
     const auto askedOnYes = [&] {
         return Open(SubForm::MakeDialog(LT("引き継ぎデータを利用しますか"), LT(BUTTONSTR_HAI_IIE), DIALOG_YES));
@@ -751,6 +764,9 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         bool reachesPast = false;
         // How far past the frame the click lands; below zero, inside it.
         float past = 3;
+        // How far down the press slides before it is let go, as on a scroll bar; from the control it slides out past
+        // the frame on the way.
+        float slide = 0;
     } rims[] = {
         {"Buy", quantity(ItemData::PRICEMODE_BUY), ID_DLGSEL, VALUE_SELECT, UNDER, dealt},
         {"Sell", quantity(ItemData::PRICEMODE_SELL), ID_DLGSEL, VALUE_SELECT, UNDER, dealt},
@@ -801,6 +817,9 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
          true, -2},
         {"a question's No, asked on Yes, just inside the frame", askedOnYes, ID_DLGSEL, VALUE_SELECT | 1, RIGHT,
          answered(1), true, -2},
+        {"the Game List's scroll bar", gameList, ID_VSCROLLBAR, VALUE_SCROLL, RIGHT, scrolled, false, 3, 60},
+        {"the menu's scroll bar", menuOnInfo, ID_VSCROLLBAR, VALUE_SCROLL, RIGHT, kept},
+        {"the menu's scroll bar, over the panel", menuOnInfo, ID_VSCROLLBAR, VALUE_SCROLL, OVER, kept},
         // A lone OK takes a click anywhere near it, past the frame too.
         {"a message's lone OK", [&] { return Open(SubForm::MakeDialog(LT("ゲームセーブ完了"))); }, ID_DLGSEL,
          VALUE_SELECT, RIGHT, opened, true},
@@ -808,31 +827,54 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     const float unit = GameView::GetInstance().GetScaleRatio() / 100;
     for (const Rim& rim : rims) {
         SCOPED_TRACE(rim.name);
+        const auto press = [&](engine::Vec2 at, float toX) {
+            if (rim.slide == 0) {
+                driver.Click(at);
+            } else {
+                driver.Drag(at, {toX, at.y + rim.slide * unit}, 10);
+            }
+        };
+        RectangleF frameBox;
         {
             const Ref<SubForm> window = rim.open();
             const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
             const std::optional<engine::Vec2> control = lab::Driver::FindArea(rim.kind, rim.value);
             ASSERT_TRUE(control);
-            // The window's frame: the first that its form marked round the control, past the scene drawn under it.
+            // The window's frame: the first that its form marked round the control, past the scene drawn under it. A
+            // scroll bar's is the one round its thumb as painted, at the left of its area.
+            engine::Vec2 inside = *control;
+            if (IsScrollBarKind(rim.kind)) {
+                const GameView& view = GameView::GetInstance();
+                inside.x = static_cast<float>(view.GetX()) +
+                           static_cast<float>(view.GetComponent(rim.kind, rim.value)->paintX) * unit;
+            }
             const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
             const auto frame = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
                 return mark.kind == MediaDiagnostics::Mark::Kind::Frame && mark.form == top && !mark.scenery &&
-                       mark.box.left <= control->x && control->x <= mark.box.right && mark.box.top <= control->y &&
-                       control->y <= mark.box.bottom;
+                       mark.box.left <= inside.x && inside.x <= mark.box.right && mark.box.top <= inside.y &&
+                       inside.y <= mark.box.bottom;
             });
             ASSERT_NE(frame, marks.end()) << "the control's reach runs past its window";
+            frameBox = frame->box;
             const float past = rim.past * unit;
             const float y = rim.side == UNDER ? frame->box.bottom + past : frame->box.top - past;
             const float x = rim.side == LEFT ? frame->box.left - past : frame->box.right + past;
-            driver.Click(rim.side == LEFT || rim.side == RIGHT ? engine::Vec2{x, control->y}
-                                                               : engine::Vec2{control->x, y});
-            driver.Step(3);
-            EXPECT_EQ(rim.taken(window), rim.reachesPast) << "a click " << rim.past << " units past the frame";
+            const engine::Vec2 spot =
+                rim.side == LEFT || rim.side == RIGHT ? engine::Vec2{x, control->y} : engine::Vec2{control->x, y};
+            // Where the frame runs on to the screen's edge, as the menu's panel does, nothing lies beyond it.
+            if (spot.x >= 0 && spot.y >= 0 && spot.x < static_cast<float>(GetParam().width) &&
+                spot.y < static_cast<float>(GetParam().height)) {
+                press(spot, spot.x);
+                driver.Step(3);
+                EXPECT_EQ(rim.taken(window), rim.reachesPast) << "a click " << rim.past << " units past the frame";
+            }
             lab::DiscardWindows(driver);
             driver.Step(3);
         }
         const Ref<SubForm> window = rim.open();
-        ASSERT_TRUE(driver.ClickArea(rim.kind, rim.value));
+        const std::optional<engine::Vec2> control = lab::Driver::FindArea(rim.kind, rim.value);
+        ASSERT_TRUE(control);
+        press(*control, frameBox.right + 20 * unit);
         driver.Step(3);
         EXPECT_TRUE(rim.taken(window)) << "a click on the control";
         lab::DiscardWindows(driver);

@@ -127,6 +127,8 @@ bool GameForm::Init() {
     // first keys and presses, as it did when both games' clocks stood at the same hour.
     reportDrawnAtMillis_.reset();
     reportCovers_.clear();
+    detailsStood_.clear();
+    detailsPressed_ = false;
     ClearScript();
     App().PlayBgmMain();
     scale_ = kPercent;

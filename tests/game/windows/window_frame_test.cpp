@@ -345,8 +345,9 @@ TEST_P(AnswerRows, TakeAClickOnlyOnAnAnswersPlateAndAUnitRoundIt) {
 }
 
 // The shop's four doors stand two units apart; each reached ten beside it, so that a click in the gap between two
-// opened the one on the left, and one beside an outer door, across the window's frame, opened it. A click in a gap or
-// a few units past the row's ends opens none; one on a door, or in the unit round its plate, opens it.
+// opened the one on the left, and one beside an outer door, across the window's frame, opened it, and the strip over
+// the plates, across their width, opened them too. A click in a gap, a few units past the row's ends or over a plate
+// beside its icon opens none; one on a door or its icon, or in the unit round its plate, opens it.
 TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThemNorBesideTheRow) {
     StartNewGame();
     const float unit = GameView::GetInstance().GetScaleRatio() / 100;
@@ -373,17 +374,22 @@ TEST_P(AnswerRows, TheShopsDoorsTakeNoClickInTheGapsBetweenThemNorBesideTheRow) 
         const char* where;
         engine::Vec2 spot;
         int opened;
-    } spots[] = {{"Buy items", door(0), 0},
-                 {"half a unit left of Buy items", {doors[0].left - unit / 2, row}, 0},
-                 {"three units left of Buy items", {doors[0].left - 3 * unit, row}, kNone},
-                 {"eight units left of Buy items", {doors[0].left - 8 * unit, row}, kNone},
-                 {"between Buy and Sell items", gap(0), kNone},
-                 {"Sell items", door(1), 1},
-                 {"between Sell items and Buy games", gap(1), kNone},
-                 {"between the games and the tickets", gap(2), kNone},
-                 {"half a unit right of the tickets", {doors[3].right + unit / 2, row}, 3},
-                 {"three units right of the tickets", {doors[3].right + 3 * unit, row}, kNone},
-                 {"eight units right of the tickets", {doors[3].right + 8 * unit, row}, kNone}};
+    } spots[] = {
+        {"Buy items", door(0), 0},
+        {"half a unit left of Buy items", {doors[0].left - unit / 2, row}, 0},
+        {"three units left of Buy items", {doors[0].left - 3 * unit, row}, kNone},
+        {"eight units left of Buy items", {doors[0].left - 8 * unit, row}, kNone},
+        {"between Buy and Sell items", gap(0), kNone},
+        {"Sell items", door(1), 1},
+        {"between Sell items and Buy games", gap(1), kNone},
+        {"between the games and the tickets", gap(2), kNone},
+        {"half a unit right of the tickets", {doors[3].right + unit / 2, row}, 3},
+        {"three units right of the tickets", {doors[3].right + 3 * unit, row}, kNone},
+        {"eight units right of the tickets", {doors[3].right + 8 * unit, row}, kNone},
+        // The icons rise over the plates' tops at their middles; beside them there lies the stall's blank.
+        {"on Sell items' icon, over its plate", {door(1).x, doors[1].top - 2 * unit}, 1},
+        {"beside Sell items' icon, over its plate", {doors[1].left + 3 * unit, doors[1].top - 2 * unit}, kNone},
+        {"ten units over Sell items", {door(1).x, doors[1].top - 10 * unit}, kNone}};
     for (const auto& [where, spot, opened] : spots) {
         const Ref<SubForm> front = open();
         front->select_ = 3;
@@ -580,7 +586,8 @@ TEST_P(AnswerRows, AMachinesSettingArrowsTakeNoClickOnTheBlankBesideThem) {
 // A lone button at a window's foot, drawn lit, takes its plate and a unit round it upward; the stats frame, the EXP bar
 // and the rows just over it take no click. Its reach of thirty up ran over them, so that a click on a machine's EXP bar
 // opened its items and one on a guest's stats frame opened the prizes; the rank goals' Apply reached ten up, over the
-// strip between the goals' frame and its plate.
+// strip between the goals' frame and its plate, and the merchant's Buy twenty, into the box of the count, where a
+// click bought.
 TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
     StartNewGame();
     Ref<GameMachine> machine;
@@ -605,6 +612,16 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
                                           [](const GuestData& row) { return row.Is_charaType_guest(); });
              return window;
          }},
+        // Over the merchant's Buy lies the box of the count and its total.
+        {"the merchant's Buy",
+         [] {
+             const Ref<ItemData> item = ItemData::GetShopItemList()[0];
+             item->haveNum_ = 3;
+             const auto window = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2, ItemData::PRICEMODE_BUY);
+             window->itemData_ = item;
+             return window;
+         },
+         ID_DLGSEL, [](const Ref<SubForm>&) { return ItemData::GetShopItemList()[0]->haveNum_ != 3; }},
         // Twenty units over Apply lies the last goal, which explains itself.
         {"the rank goals' Apply",
          [] {

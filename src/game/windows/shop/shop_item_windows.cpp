@@ -302,11 +302,11 @@ void ShopQuantityWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "合計金額", 40, 147);
     DrawPrice(window, g, 193, 148, item, quantity_, RESCOM_SEB_NUMBER05);
     const bool onButton = window.select_ == FOCUS_BUTTON;
-    // The button's own reach, thirty units each side and twenty over and under: a click on the foot row well beside
-    // its plate buys or sells, as a finger's would. The window's frame stops it.
-    Draw_btmMsg_touch(
-        g, LT(selling ? "売却する" : "購入する"), 120, 176, onButton, onButton, FOCUS_BUTTON, SC_WINDOW_BLACK,
-        TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT | TouchOption::FLAG_MARKER)->Margin(30, 30, 20, 20));
+    // A lone button at the window's foot: a click on the foot row well beside its plate buys or sells, as a finger's
+    // would, and the window's frame stops it. Upward it keeps to its plate: a click on the box of the count and the
+    // total is on neither, and must spend nothing.
+    Draw_btmMsg_touch(g, LT(selling ? "売却する" : "購入する"), 120, 176, onButton, onButton, FOCUS_BUTTON,
+                      SC_WINDOW_BLACK, FootButtonTouch(TouchOption::FLAG_TOUCH_F_RECT | TouchOption::FLAG_MARKER));
 }
 
 void ShopQuantityWindow::DrawQuantity(const SubForm& window, Graphics& g) const {

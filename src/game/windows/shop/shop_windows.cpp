@@ -114,10 +114,18 @@ void DrawDoor(const SubForm& window, Graphics& g, int door) {
     // layout sets. The layout's reach of 10 beside and 20 over and under each overlapped its neighbour's across the
     // narrow gap between two doors, where a click opened the one on the left, and beside the outer two it ran across
     // the window's frame. Each takes the door as drawn, its plate and the icon over it, alone towards the next.
-    // To the view the doors are a list's rows: a slide opens none, and let go off them it leaves the door chosen before
-    // the press, as on any row.
-    GameView::GetInstance().AddTouch(g, ID_LIST, x, kIconTop, kWidth, kTop + kHeight - kIconTop, VALUE_SELECT | door,
-                                     PairedButtonTouch(SideInRow(door, DOOR_COUNT), kRowEndReach, 0, kPitch - kWidth));
+    // The icon rises over the plate's top at its middle only: the blank beside it there, under the stall, is not the
+    // door's. To the view the doors are a list's rows: a slide opens none, and let go off them it leaves the door
+    // chosen before the press, as on any row.
+    GameView& view = GameView::GetInstance();
+    view.AddTouch(g, ID_LIST, x, kTop, kWidth, kHeight, VALUE_SELECT | door,
+                  PairedButtonTouch(SideInRow(door, DOOR_COUNT), kRowEndReach, 0, kPitch - kWidth));
+    const Rect icon = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ICON_SHOP00)->GetInkRect(door);
+    const int iconTop = kIconTop + icon.Y;
+    if (iconTop < kTop) {
+        view.AddTouch(g, ID_LIST, x + 12 + icon.X, iconTop, icon.Width, kTop - iconTop, VALUE_SELECT | door,
+                      TouchOption::Create()->Margin(0, 0, 1, 0));
+    }
     {
         const FontScope font(g, FitDoorLabels(g));
         TextLayout::Draw(g, LT(kDoors[door].label), x, 139, kWidth, 25, SC_WINDOW_BLACK, 1,

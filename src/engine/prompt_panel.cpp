@@ -177,6 +177,10 @@ void PromptPanel::Handle(const InputEvent& event) {
         MovePointer(touch->position);
         if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended) {
             PressPointer(touch->phase == TouchPhase::Began);
+        } else if (touch->phase == TouchPhase::Canceled) {
+            // A touch taken away answers nothing, and leaves no button held for the pointer to choose with.
+            pointerDown_ = false;
+            pressed_.reset();
         }
     } else if (const auto* axis = std::get_if<AxisInput>(&event)) {
         if (axis->axis == Axis::DpadX) MoveFocus(static_cast<int>(axis->value));

@@ -93,6 +93,12 @@ TEST_F(PromptsTest, ThePointerChoosesOnlyWithTheButtonDown) {
              return std::vector<InputEvent>{move(yes), down, move(blank), up};
          },
          DialogAnswer::Yes},
+        {"touched, the touch taken away, then resting",
+         [&](Vec2 yes) {
+             return std::vector<InputEvent>{TouchInput{1, TouchPhase::Began, blank},
+                                            TouchInput{1, TouchPhase::Canceled, blank}, move(yes)};
+         },
+         DialogAnswer::No},
         {"slid onto with the button down",
          [&](Vec2 yes) {
              return std::vector<InputEvent>{move(blank), down, move(yes), up};

@@ -764,8 +764,8 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         bool reachesPast = false;
         // How far past the frame the click lands; below zero, inside it.
         float past = 3;
-        // How far down the press slides before it is let go, as on a scroll bar; from the control it slides out past
-        // the frame on the way.
+        // How far down the press slides before it is let go, as on a scroll bar. From the control it first goes out
+        // level, past the frame to where a bar's drag still reaches, and slides down there.
         float slide = 0;
     } rims[] = {
         {"Buy", quantity(ItemData::PRICEMODE_BUY), ID_DLGSEL, VALUE_SELECT, UNDER, dealt},
@@ -827,14 +827,30 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     const float unit = GameView::GetInstance().GetScaleRatio() / 100;
     for (const Rim& rim : rims) {
         SCOPED_TRACE(rim.name);
-        const auto press = [&](engine::Vec2 at, float toX) {
+        // A slide goes out to `outTo` first, level with the press.
+        const auto press = [&](engine::Vec2 at, float outTo) {
             if (rim.slide == 0) {
                 driver.Click(at);
-            } else {
-                driver.Drag(at, {toX, at.y + rim.slide * unit}, 10);
+                return;
             }
+            const engine::Vec2 out{outTo, at.y};
+            const engine::Vec2 legs[][2] = {{at, out}, {out, {out.x, out.y + rim.slide * unit}}};
+            driver.Send(engine::MouseMoveInput{at});
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+            for (const auto& [from, to] : legs) {
+                for (int step = 1; step <= 5; ++step) {
+                    driver.Step();
+                    const float part = static_cast<float>(step) / 5;
+                    driver.Send(
+                        engine::MouseMoveInput{{from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part}});
+                }
+            }
+            driver.Step();
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
         };
-        RectangleF frameBox;
+        // Where a scroll bar's drag still reaches: most of the way to the far side of its reach, 135 units right of
+        // the thumb, well past the window's frame.
+        float dragReach = 0;
         {
             const Ref<SubForm> window = rim.open();
             const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
@@ -847,6 +863,7 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
                 const GameView& view = GameView::GetInstance();
                 inside.x = static_cast<float>(view.GetX()) +
                            static_cast<float>(view.GetComponent(rim.kind, rim.value)->paintX) * unit;
+                dragReach = inside.x + 120 * unit;
             }
             const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
             const auto frame = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
@@ -855,7 +872,6 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
                        inside.y <= mark.box.bottom;
             });
             ASSERT_NE(frame, marks.end()) << "the control's reach runs past its window";
-            frameBox = frame->box;
             const float past = rim.past * unit;
             const float y = rim.side == UNDER ? frame->box.bottom + past : frame->box.top - past;
             const float x = rim.side == LEFT ? frame->box.left - past : frame->box.right + past;
@@ -874,7 +890,7 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         const Ref<SubForm> window = rim.open();
         const std::optional<engine::Vec2> control = lab::Driver::FindArea(rim.kind, rim.value);
         ASSERT_TRUE(control);
-        press(*control, frameBox.right + 20 * unit);
+        press(*control, dragReach);
         driver.Step(3);
         EXPECT_TRUE(rim.taken(window)) << "a click on the control";
         lab::DiscardWindows(driver);

@@ -278,7 +278,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 
     const Touch touch(event);
     switch (event.component->id) {
-        case ID_TITLEMENU: return touch.OnTouchTitleMenu(pressedOn_);
+        case ID_TITLEMENU: KeepChoiceOfSlide(event, VALUE_SELMENU); return touch.OnTouchTitleMenu(pressedOn_);
         case ID_DLGPAGE: return touch.OnTouchDlgPage(arrowPress_);
         case ID_ARROW_UD: touch.OnTouchDlgPage(arrowPress_); return FormManagerBase::GetInstance()->DrawAllForms();
         case ID_DLGCMD:
@@ -374,6 +374,14 @@ void GameView::KeepChoiceOfSlide(const TouchEvent& event) {
     if (TouchValueKind(value) == 0) return;
     if (const std::optional<int> before = choiceBeforeSlide_.Follow(event, Get(value))) {
         Set(GetTouchValueAccessor(), value, *before, *event.component);
+    }
+}
+
+// The title's buttons hold their bare number and choose it as the value of `kind`, as they come onto it: a slide from
+// Start over Net Ranking let go off them left Net Ranking lit, and Enter opened it.
+void GameView::KeepChoiceOfSlide(const TouchEvent& event, int kind) {
+    if (const std::optional<int> before = choiceBeforeSlide_.Follow(event, Get(kind))) {
+        GetTouchValueAccessor().SetTouchValue(kind, *before);
     }
 }
 

@@ -818,6 +818,52 @@ TEST_P(TitleButtons, AClickInTheGapBetweenStartAndTheRankingTakesNeither) {
     for (const auto& [where, x, outcome] : spots) EXPECT_EQ(clickAt(x), outcome) << where;
 }
 
+// A press on Start that slides onto the ranking lights it, and let go there leaves it lit for Enter, as a list's rows
+// do; one that goes on off the buttons gives Start back, lit before the press, and Enter then opens Start's slots.
+TEST_P(TitleButtons, ASlideFromStartLetGoOffTheButtonsLeavesStartLit) {
+    Boot();
+    driver.Step(3);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    const auto middle = [&](int entry) {
+        const RectangleF drawn = Picture(marks, "obj_selectback", entry);
+        return engine::Vec2{(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2};
+    };
+    const engine::Vec2 start = middle(TitleForm::MENU_START);
+    const engine::Vec2 ranking = middle(TitleForm::MENU_RANKING);
+    const auto outcomeOf = [&](const std::function<void()>& act) {
+        act();
+        driver.Step(3);
+        std::string outcome = Outcome();
+        Reset();
+        return outcome;
+    };
+    const std::string still = Outcome();
+    const std::string onRanking = outcomeOf([&] { driver.Click(ranking); });
+    const std::string onStart = outcomeOf([&] { driver.Click(start); });
+    ASSERT_NE(onStart, onRanking);
+    // Far over the buttons, past their reach.
+    const engine::Vec2 above{ranking.x, ranking.y - (ranking.x - start.x)};
+    const struct {
+        const char* slide;
+        std::vector<engine::Vec2> path;
+        const std::string& enter;
+    } slides[] = {{"over the ranking and off above it", {start, ranking, above}, onStart},
+                  {"onto the ranking", {start, ranking}, onRanking}};
+    for (const auto& [slide, path, enter] : slides) {
+        driver.Send(engine::MouseMoveInput{path.front()});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        for (const engine::Vec2 at : path) {
+            driver.Step(3);
+            driver.Send(engine::MouseMoveInput{at});
+        }
+        driver.Step(3);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(3);
+        EXPECT_EQ(Outcome(), still) << slide << " opened something";
+        EXPECT_EQ(outcomeOf([&] { driver.Press(engine::key::RETURN); }), enter) << slide;
+    }
+}
+
 // The chosen button's label, with its outline, stands two of the game's pixels clear of its two sparkles: "Net
 // Ranking" at its full size ran up to the sparkles and, in the window, under them.
 TEST_P(TitleButtons, TheChosenLabelStandsClearOfItsSparkles) {

@@ -294,7 +294,11 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_KEYPRESS: return touch.OnTouchKeyPress();
         case ID_KEYDOWN: return touch.PressKeyOn(TouchEvent::TYPE_DOWN);
         case ID_KEYUP: return touch.PressKeyOn(TouchEvent::TYPE_UP);
-        case ID_MAINMENU: return touch.OnTouchMainMenu(pressedOn_);
+        case ID_MAINMENU:
+            // With a text menu up over the menu, a category that a slide comes onto closes it for the category's
+            // own entries, which no later leave takes back.
+            if (!GetComponentId(ID_SUBMENU)) KeepChoiceOfSlide(event);
+            return touch.OnTouchMainMenu(pressedOn_);
         case ID_VSCROLLBAR:
         case ID_VSCROLLBAR2:
         case ID_VSCROLLBAR3:

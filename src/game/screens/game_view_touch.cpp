@@ -322,7 +322,9 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 // kept would go to the next slide, which may be on another list.
 void GameView::DoEnd() {
     SurfaceBase::DoEnd();
-    if (!IsPressDown()) choiceBeforeSlide_.Forget();
+    if (IsPressDown()) return;
+    choiceBeforeSlide_.Forget();
+    ownChoiceBeforeSlide_.Forget();
 }
 
 // A finger marks an entry with its first tap, even the one that the keys have chosen: the marker's two taps are the

@@ -52,6 +52,7 @@
 #include "support/arrow_gestures.h"
 #include "support/game_test.h"
 #include "support/overlap.h"
+#include "support/slide.h"
 
 namespace brix::game {
 namespace {
@@ -850,15 +851,7 @@ TEST_P(TitleButtons, ASlideFromStartLetGoOffTheButtonsLeavesStartLit) {
     } slides[] = {{"over the ranking and off above it", {start, ranking, above}, onStart},
                   {"onto the ranking", {start, ranking}, onRanking}};
     for (const auto& [slide, path, enter] : slides) {
-        driver.Send(engine::MouseMoveInput{path.front()});
-        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
-        for (const engine::Vec2 at : path) {
-            driver.Step(3);
-            driver.Send(engine::MouseMoveInput{at});
-        }
-        driver.Step(3);
-        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
-        driver.Step(3);
+        test::SlideAlong(driver, path);
         EXPECT_EQ(Outcome(), still) << slide << " opened something";
         EXPECT_EQ(outcomeOf([&] { driver.Press(engine::key::RETURN); }), enter) << slide;
     }

@@ -89,12 +89,6 @@ public:
     static void Set(int value, const TouchComponent& component);
     static void Set(TouchValueAccessor& accessor, int type, int value, const TouchComponent& component);
     static int GetKey(const TouchComponent& component, int defaultKey) { return component.GetKeyCode(defaultKey); }
-    // For the tabs or rows that a window answers itself: the number to choose again as a slide leaves the chosen one
-    // (`ChoiceBeforeSlide`). Kept apart from the view's own rows, whose numbers are another kind, and forgotten as the
-    // press ends.
-    std::optional<int> FollowOwnChoiceOfSlide(const TouchEvent& event, int chosen) {
-        return ownChoiceBeforeSlide_.Follow(event, chosen);
-    }
     // `type` is a VALUE_ constant, or its upper half as a small number.
     static constexpr int Join(int type, int value) { return MakeTouchValue(type > 0xffff ? type : type << 16, value); }
     // Rectangles that only touch overlap.
@@ -218,7 +212,6 @@ private:
     bool pressedOnArrival_ = false;
     // The row that a list chose before the press under way, forgotten as the press ends, wherever it is let go.
     ChoiceBeforeSlide choiceBeforeSlide_;
-    ChoiceBeforeSlide ownChoiceBeforeSlide_;
     std::vector<DelayedMarker> delayPaintBuffer_;
     std::optional<Rect> markerPane_;
     struct DelayedDrawing {

@@ -294,11 +294,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_KEYPRESS: return touch.OnTouchKeyPress();
         case ID_KEYDOWN: return touch.PressKeyOn(TouchEvent::TYPE_DOWN);
         case ID_KEYUP: return touch.PressKeyOn(TouchEvent::TYPE_UP);
-        case ID_MAINMENU:
-            // With a text menu up over the menu, a category that a slide comes onto closes it for the category's
-            // own entries, which no later leave takes back.
-            if (!GetComponentId(ID_SUBMENU)) KeepChoiceOfSlide(event);
-            return touch.OnTouchMainMenu(pressedOn_);
+        case ID_MAINMENU: return touch.OnTouchMainMenu(pressedOn_);
         case ID_VSCROLLBAR:
         case ID_VSCROLLBAR2:
         case ID_VSCROLLBAR3:
@@ -322,9 +318,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 // kept would go to the next slide, which may be on another list.
 void GameView::DoEnd() {
     SurfaceBase::DoEnd();
-    if (IsPressDown()) return;
-    choiceBeforeSlide_.Forget();
-    ownChoiceBeforeSlide_.Forget();
+    if (!IsPressDown()) choiceBeforeSlide_.Forget();
 }
 
 // A finger marks an entry with its first tap, even the one that the keys have chosen: the marker's two taps are the

@@ -166,9 +166,9 @@ TEST_F(Surfaces, ASlideLetGoOffTheRowsLeavesTheChoiceBeforeThePress) {
     };
     // The title's buttons hold their bare number, which they choose as the title's menu; their reach round them, far
     // wider than these rows, is left out.
-    const std::pair<int, int> sets[] = {
-        {ID_LIST, VALUE_SELECT}, {ID_SLIST, VALUE_SELECT},    {ID_SUBMENU, VALUE_SELECT},   {ID_DLGCMD, VALUE_SELECT},
-        {ID_RECT, VALUE_SELECT}, {ID_MAINMENU, VALUE_SELECT}, {ID_TITLEMENU, VALUE_SELMENU}};
+    const std::pair<int, int> sets[] = {{ID_LIST, VALUE_SELECT},    {ID_SLIST, VALUE_SELECT},
+                                        {ID_SUBMENU, VALUE_SELECT}, {ID_DLGCMD, VALUE_SELECT},
+                                        {ID_RECT, VALUE_SELECT},    {ID_TITLEMENU, VALUE_SELMENU}};
     for (const auto& [kind, type] : sets) {
         const int held = kind == ID_TITLEMENU ? 0 : type;
         for (const int flag : {0, TouchOption::FLAG_MARKER | TouchOption::FLAG_MARK_CHOSEN_FIRST}) {

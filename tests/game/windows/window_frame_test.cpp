@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,7 +46,6 @@
 #include "support/easel_test.h"
 #include "support/game_test.h"
 #include "support/prize_crane.h"
-#include "support/slide.h"
 
 namespace brix::game {
 namespace {
@@ -903,29 +901,6 @@ TEST_P(BuildTabs, EachTabTakesAClickAcrossItsWholePlate) {
                     << "tab " << tab << " from " << from << ", " << across << " units into its touch";
             }
         }
-    }
-}
-
-// A press on a tab that slides across the others opens each as it comes onto it. Let go on one, that one stays open;
-// let go off the tabs, the tab open before the press opens again.
-TEST_P(BuildTabs, ASlideAcrossTheTabsLetGoOffThemLeavesTheTabOpenBeforeThePress) {
-    const Ref<SubForm> build = OpenBuildList();
-    driver.Step(5);
-    const auto tab = [](int t) { return lab::Driver::FindArea(ID_DLGSEL, VALUE_BUILDCATEGORY | t); };
-    const std::optional<engine::Vec2> decor = tab(0), video = tab(1), action = tab(2);
-    ASSERT_TRUE(decor && video && action);
-    // Over the tabs, as far as they stand apart.
-    const engine::Vec2 above{action->x, action->y - (action->x - decor->x)};
-    const struct {
-        const char* slide;
-        std::vector<engine::Vec2> path;
-        int open;
-    } slides[] = {{"across the tabs and off above them", {*decor, *video, *action, above}, 0},
-                  {"onto the last tab", {*decor, *video, *action}, 2},
-                  {"back across them and off", {*action, *video, *decor, *video, above}, 2}};
-    for (const auto& [slide, path, open] : slides) {
-        test::SlideAlong(driver, path);
-        EXPECT_EQ(build->page_, open) << slide;
     }
 }
 

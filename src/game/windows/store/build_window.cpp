@@ -1,7 +1,5 @@
 #include "game/windows/store/build_window.h"
 
-#include <optional>
-
 #include "framework/app/keypad.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
@@ -178,12 +176,6 @@ bool BuildWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
     }
     const int tab = touched.value - VALUE_BUILDCATEGORY;
     if (touched.id != ID_DLGSEL || tab < 0 || tab >= BUILD_TAB_COUNT) return true;
-    // A tab opens as a slide comes onto it, and a slide across them let go off them left open the last one that it
-    // crossed: it opens the tab that was open before the press again, at its first cell as any change of tab does.
-    if (const std::optional<int> before = GameView::GetInstance().FollowOwnChoiceOfSlide(e, window.page_)) {
-        if (*before != window.page_) MoveTabByTouch(window, *before - window.page_);
-        return false;
-    }
     const bool lands = e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_ENTER;
     if (lands && tab != window.page_) MoveTabByTouch(window, tab - window.page_);
     return false;

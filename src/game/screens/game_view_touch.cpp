@@ -294,6 +294,10 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_KEYPRESS: return touch.OnTouchKeyPress();
         case ID_KEYDOWN: return touch.PressKeyOn(TouchEvent::TYPE_DOWN);
         case ID_KEYUP: return touch.PressKeyOn(TouchEvent::TYPE_UP);
+        // A category opens as a slide comes onto it, and one let go off the categories leaves open the last it
+        // crossed. A gap lies between the categories and the entries, so as a category is left nothing tells a
+        // slide on into its own entries from one let go off the panel: giving back the one open before the press
+        // there would show the entries of that one under the pointer, and Enter would open one of them.
         case ID_MAINMENU: return touch.OnTouchMainMenu(pressedOn_);
         case ID_VSCROLLBAR:
         case ID_VSCROLLBAR2:

@@ -198,6 +198,7 @@ private:
     void OnTouchList(const TouchEvent& event);
     bool IsClickOnChosenEntry(const TouchEvent& event);
     void KeepChoiceOfSlide(const TouchEvent& event);
+    void KeepChoiceOfSlide(const TouchEvent& event, int kind);
     void OnTouchUnMarker(const TouchEvent& event);
     bool HasScrollBarEvent(int type) const;
 

@@ -278,7 +278,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 
     const Touch touch(event);
     switch (event.component->id) {
-        case ID_TITLEMENU: return touch.OnTouchTitleMenu(pressedOn_);
+        case ID_TITLEMENU: KeepChoiceOfSlide(event, VALUE_SELMENU); return touch.OnTouchTitleMenu(pressedOn_);
         case ID_DLGPAGE: return touch.OnTouchDlgPage(arrowPress_);
         case ID_ARROW_UD: touch.OnTouchDlgPage(arrowPress_); return FormManagerBase::GetInstance()->DrawAllForms();
         case ID_DLGCMD:
@@ -294,6 +294,10 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_KEYPRESS: return touch.OnTouchKeyPress();
         case ID_KEYDOWN: return touch.PressKeyOn(TouchEvent::TYPE_DOWN);
         case ID_KEYUP: return touch.PressKeyOn(TouchEvent::TYPE_UP);
+        // A category opens as a slide comes onto it, and one let go off the categories leaves open the last it
+        // crossed. A gap lies between the categories and the entries, so as a category is left nothing tells a
+        // slide on into its own entries from one let go off the panel: giving back the one open before the press
+        // there would show the entries of that one under the pointer, and Enter would open one of them.
         case ID_MAINMENU: return touch.OnTouchMainMenu(pressedOn_);
         case ID_VSCROLLBAR:
         case ID_VSCROLLBAR2:
@@ -374,6 +378,14 @@ void GameView::KeepChoiceOfSlide(const TouchEvent& event) {
     if (TouchValueKind(value) == 0) return;
     if (const std::optional<int> before = choiceBeforeSlide_.Follow(event, Get(value))) {
         Set(GetTouchValueAccessor(), value, *before, *event.component);
+    }
+}
+
+// The title's buttons hold their bare number and choose it as the value of `kind`, as they come onto it: a slide from
+// Start over Net Ranking let go off them left Net Ranking lit, and Enter opened it.
+void GameView::KeepChoiceOfSlide(const TouchEvent& event, int kind) {
+    if (const std::optional<int> before = choiceBeforeSlide_.Follow(event, Get(kind))) {
+        GetTouchValueAccessor().SetTouchValue(kind, *before);
     }
 }
 

@@ -148,7 +148,11 @@ void TitleForm::ChangeState(int state) {
 }
 
 int TitleForm::GetTouchValue(int type, int /*index*/) {
-    return TouchValueKind(type) == VALUE_SELECT ? selectSaveType_ : 0;
+    switch (TouchValueKind(type)) {
+        case VALUE_SELECT: return selectSaveType_;
+        case VALUE_SELMENU: return selMenu_;
+        default: return 0;
+    }
 }
 
 void TitleForm::SetTouchValue(int type, int value) {

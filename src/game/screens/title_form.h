@@ -47,8 +47,8 @@ public:
     bool Update() override;
     void Draw(Graphics& g) override;
     bool Finish() override;
-    // The slot chosen, as a list's rows read it back: read as 0, a slide from the autosave across the slot's own save
-    // and let go off them gave the autosave back, the one that Enter then loads.
+    // The slot chosen, and the button lit, as a list's rows read them back: read as 0, a slide from the autosave
+    // across the slot's own save and let go off them gave the autosave back, the one that Enter then loads.
     int GetTouchValue(int type, int index) override;
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;

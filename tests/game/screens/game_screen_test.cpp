@@ -3455,6 +3455,42 @@ TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
     EXPECT_EQ(Store().miniMenu_[MINIMENU_TOUCH], 0);
 }
 
+// The side menu's buttons light nothing as the pointer comes onto them and open the menu at a click alone. A press on
+// one that slides onto another, or off the bar onto the floor, and is let go there opens nothing, leaves no category
+// for Enter to open, and slides no view; the next click on a button opens that button's category.
+TEST_F(GameScreenTest, ASlideFromASideMenuButtonOpensNothingAndLeavesNoCategory) {
+    const auto button = [](int slot) {
+        return lab::Driver::FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, slot));
+    };
+    const auto action = button(1);
+    const auto info = button(3);
+    ASSERT_TRUE(action && info);
+    const struct {
+        const char* slide;
+        engine::Vec2 to;
+    } slides[] = {{"onto Info", *info}, {"off the bar onto the floor", {action->x + 300, action->y}}};
+    constexpr int kBefore = 4;
+    for (const auto& [slide, to] : slides) {
+        Store().miniMenu_[MINIMENU_INDEX] = kBefore;
+        const Vector3D view = Camera::pos;
+        driver.Drag(*action, to, 12);
+        driver.Step(3);
+        EXPECT_NE(TopWindow(), Form().menu_) << slide;
+        EXPECT_EQ(Store().miniMenu_[MINIMENU_INDEX], kBefore) << slide;
+        EXPECT_EQ(Store().miniMenu_[MINIMENU_TOUCH], 0) << slide;
+        EXPECT_EQ(Camera::pos.x_, view.x_) << slide;
+        ClickKey(kSelect);
+        driver.Step(3);
+        EXPECT_NE(TopWindow(), Form().menu_) << slide << ", then Enter";
+        DismissWindows();
+        driver.Step(3);
+    }
+    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 2)));
+    driver.Step(2);
+    ASSERT_EQ(TopWindow(), Form().menu_);
+    EXPECT_EQ(Form().menu_->select_, 2);
+}
+
 // The side bar's buttons stand two units apart, the last row of each picture a faint shadow. Each took its whole
 // picture and a unit over and under it, so that a click in the thin gap between two opened one of them. A button takes
 // its plate and, past the bar's ends, a unit; a click in a gap opens nothing, in either shape.

@@ -164,21 +164,29 @@ TEST_F(Surfaces, ASlideLetGoOffTheRowsLeavesTheChoiceBeforeThePress) {
         {At(150, 65), At(400, 65), 2, "out beside the row pressed on", true},
         {At(150, 65), At(150, 88), 1, "onto the next row"},
     };
-    for (const int kind : {ID_LIST, ID_SLIST, ID_SUBMENU, ID_DLGCMD, ID_RECT}) {
+    // The title's buttons hold their bare number, which they choose as the title's menu; their reach round them, far
+    // wider than these rows, is left out.
+    const std::pair<int, int> sets[] = {{ID_LIST, VALUE_SELECT},    {ID_SLIST, VALUE_SELECT},
+                                        {ID_SUBMENU, VALUE_SELECT}, {ID_DLGCMD, VALUE_SELECT},
+                                        {ID_RECT, VALUE_SELECT},    {ID_TITLEMENU, VALUE_SELMENU}};
+    for (const auto& [kind, type] : sets) {
+        const int held = kind == ID_TITLEMENU ? 0 : type;
         for (const int flag : {0, TouchOption::FLAG_MARKER | TouchOption::FLAG_MARK_CHOSEN_FIRST}) {
             Show([=, this](Graphics& g) {
                 for (int row = 0; row < 4; ++row) {
-                    view.AddTouch(g, kind, 100, 60 + 20 * row, 100, 20, VALUE_SELECT | row, TouchOption::Create(flag));
+                    const Ref<TouchOption> option = TouchOption::Create(flag);
+                    if (kind == ID_TITLEMENU) option->Margin(0, 0, 0, 0);
+                    view.AddTouch(g, kind, 100, 60 + 20 * row, 100, 20, held | row, option);
                 }
             });
             easel->presses.clear();
             for (const auto& [from, to, chosen, slide, beside] : slides) {
                 // A plain list's rows reach far out beside them, to the window's frame, which this view lacks.
                 if (beside && kind == ID_LIST) continue;
-                easel->values[VALUE_SELECT] = 2;
+                easel->values[type] = 2;
                 driver.Drag(from, to, 12);
                 driver.Step(3);
-                EXPECT_EQ(easel->values[VALUE_SELECT], chosen) << slide << ", kind " << kind << ", flag " << flag;
+                EXPECT_EQ(easel->values[type], chosen) << slide << ", kind " << kind << ", flag " << flag;
             }
             EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 0);
         }

@@ -52,6 +52,7 @@
 #include "support/arrow_gestures.h"
 #include "support/game_test.h"
 #include "support/overlap.h"
+#include "support/slide.h"
 
 namespace brix::game {
 namespace {
@@ -816,6 +817,44 @@ TEST_P(TitleButtons, AClickInTheGapBetweenStartAndTheRankingTakesNeither) {
         {"in the unit beside the ranking", ranking.left - unit / 2, onRanking},
     };
     for (const auto& [where, x, outcome] : spots) EXPECT_EQ(clickAt(x), outcome) << where;
+}
+
+// A press on Start that slides onto the ranking lights it, and let go there leaves it lit for Enter, as a list's rows
+// do; one that goes on off the buttons gives Start back, lit before the press, and Enter then opens Start's slots.
+TEST_P(TitleButtons, ASlideFromStartLetGoOffTheButtonsLeavesStartLit) {
+    Boot();
+    driver.Step(3);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    const auto middle = [&](int entry) {
+        const RectangleF drawn = Picture(marks, "obj_selectback", entry);
+        return engine::Vec2{(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2};
+    };
+    const engine::Vec2 start = middle(TitleForm::MENU_START);
+    const engine::Vec2 ranking = middle(TitleForm::MENU_RANKING);
+    const auto outcomeOf = [&](const std::function<void()>& act) {
+        act();
+        driver.Step(3);
+        std::string outcome = Outcome();
+        Reset();
+        return outcome;
+    };
+    const std::string still = Outcome();
+    const std::string onRanking = outcomeOf([&] { driver.Click(ranking); });
+    const std::string onStart = outcomeOf([&] { driver.Click(start); });
+    ASSERT_NE(onStart, onRanking);
+    // Far over the buttons, past their reach.
+    const engine::Vec2 above{ranking.x, ranking.y - (ranking.x - start.x)};
+    const struct {
+        const char* slide;
+        std::vector<engine::Vec2> path;
+        const std::string& enter;
+    } slides[] = {{"over the ranking and off above it", {start, ranking, above}, onStart},
+                  {"onto the ranking", {start, ranking}, onRanking}};
+    for (const auto& [slide, path, enter] : slides) {
+        test::SlideAlong(driver, path);
+        EXPECT_EQ(Outcome(), still) << slide << " opened something";
+        EXPECT_EQ(outcomeOf([&] { driver.Press(engine::key::RETURN); }), enter) << slide;
+    }
 }
 
 // The chosen button's label, with its outline, stands two of the game's pixels clear of its two sparkles: "Net

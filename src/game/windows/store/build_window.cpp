@@ -176,6 +176,9 @@ bool BuildWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
     }
     const int tab = touched.value - VALUE_BUILDCATEGORY;
     if (touched.id != ID_DLGSEL || tab < 0 || tab >= BUILD_TAB_COUNT) return true;
+    // A tab opens as a slide comes onto it, and one let go off the tabs leaves open the last it crossed: giving back
+    // the tab open before the press as the slide leaves the tabs would also take a slide from a tab down into its
+    // own cells back to the other tab's cells.
     const bool lands = e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_ENTER;
     if (lands && tab != window.page_) MoveTabByTouch(window, tab - window.page_);
     return false;

@@ -143,9 +143,11 @@ struct TopFormSeen {
     Point buildListCellReach;
     // When a confirm key was last seen down while the build list was on top; 0 for never.
     std::int64_t buildListConfirmedAt = 0;
-    // When and where, in screen pixels, a press was last seen down while a talk was on top; 0 for never.
+    // When and where, in screen pixels, a press was last seen down while a talk was on top, and the earliest that the
+    // last such press went down, however long it was held; 0 for never.
     std::int64_t talkPressedAt = 0;
     Point talkPressedSpot;
+    std::int64_t talkPressWentDownAfter = 0;
     // When and where, in screen pixels, a press, and when a confirm key, was last seen down while any other window
     // was on top; 0 for never.
     std::int64_t windowPressedAt = 0;

@@ -113,6 +113,11 @@ void SubForm::HoldTalkWhilePressed(std::int64_t at) {
     touchGuardLetsTheLineShow_ = true;
 }
 
+void SubForm::HoldTouchFromAPressMade(std::int64_t at) {
+    HoldTouchWhilePressed(at);
+    view_->HasPressedSince(pressesSeen_);
+}
+
 void SubForm::ShowedTheWholeLineAt(std::int64_t at) {
     touchInvalidTime_ = lineShownAtAPress_ = at;
 }

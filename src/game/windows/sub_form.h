@@ -69,6 +69,8 @@ public:
     // As HoldTouchWhilePressed, for a talk: a press while its line still types once it has been drawn is taken, and
     // shows the whole line; the presses that would turn the page or close it are held.
     void HoldTalkWhilePressed(std::int64_t at);
+    // As HoldTouchWhilePressed, from a press already made at `at`: that press and those before it start nothing again.
+    void HoldTouchFromAPressMade(std::int64_t at);
     // Whether a press now only shows the rest of the line of a talk so held.
     bool ShowsTheWholeLineAtAPress() const;
     // A press on a talk so held showed the rest of its line at `at`: the talk takes no touch for half a second from

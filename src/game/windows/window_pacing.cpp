@@ -136,6 +136,12 @@ bool WithinGuard(std::int64_t at, int millis = SubForm::TOUCH_GUARD_MILLIS, std:
     return at != 0 && since >= 0 && since < millis;
 }
 
+// Whether the pointer's presses come from the mouse, which is read as a frame takes in its input, rather than from a
+// finger, read as the frame paints.
+bool IsMouseOn() {
+    return Canvas::GetInstance().GetCurrentInputDevice() == InputDevices::Mouse;
+}
+
 bool WithinTalkPace(std::int64_t at) {
     return WithinGuard(at, SubForm::TALK_PACE_MILLIS);
 }
@@ -695,7 +701,9 @@ bool HoldsClicksAtTheBeat(const Ref<FormBase>& top) {
 // a press reading on a page brought, as the talk that follows a gift, goes on with that reading. Held at it as a
 // reader's beat, the spot in the window that the talk left took no click on the Use an Item lit there 1.3 s later, nor
 // any that went on every two and a half seconds. So that window holds the spot only for the half second in which a talk
-// takes no touch, against the second click of a double click there, renewed while such clicks come. A window that
+// takes no touch, against the second click of a double click there, renewed while such clicks come. The half second
+// runs from the click that closed the talk, not from the window's return: the talk closes at the release, a frame or
+// more later, and held from then the Apply lit there took no click until 0.7 s after the close. A window that
 // spends or hires at a click holds it as ever (`SpendingSpotsPace`), and so do the clicks that go on from a talk of
 // several pages.
 bool LeftByATalkAskedFor(const Ref<FormBase>& top, const TopFormSeen& last) {
@@ -1013,6 +1021,16 @@ bool HoldsTheCellsGround(bool holding, bool pressed, TopFormSeen& last, std::int
     return last.floorCellSince != 0;
 }
 
+// The earliest that a press which arrives before the next look went down. A finger is read as the frame paints, and may
+// have gone down since the look before this one (`pressedAfter`); the mouse is read as the next frame takes in its
+// input, and went down after this frame took in its own. Held to the finger's bound, the mouse's click half a second
+// after the one that closed a talk met the spot held a frame longer than the window holds it.
+std::int64_t NextPressWentDownAfter(std::int64_t pressedAfter) {
+    if (!IsMouseOn()) return pressedAfter;
+    const std::int64_t takenIn = GameView::GetInstance().GetInputTakenAt();
+    return takenIn != 0 && takenIn <= JSystem::CurrentTimeMillis() ? takenIn : pressedAfter;
+}
+
 // The floor that a talk read on by clicks uncovers picks the guest or machine under the pointer at a click, opens it
 // at the next, and in placement builds on the tile there and pays: it takes no click at the spot that read the talk
 // on while the clicks keep coming, each within TALK_PACE_MILLIS of the last, or of the slower beat at which they read
@@ -1039,7 +1057,7 @@ std::optional<Point> WindowsHeldSpot(const Ref<FormBase>& top, std::int64_t pres
     if (!window || !window->talkClickSpot_) return std::nullopt;
     const std::int64_t since = window->touchInvalidTime_;
     const int pace = window->talkClickPace_;
-    const bool going = WithinGuard(since, pace) || WithinGuard(since, pace, pressedAfter);
+    const bool going = WithinGuard(since, pace) || WithinGuard(since, pace, NextPressWentDownAfter(pressedAfter));
     return going ? window->talkClickSpot_ : std::nullopt;
 }
 
@@ -1139,7 +1157,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->touchGuardRenewedByPresses_ = false;
                 window->talkClickPace_ = SubForm::TALK_PACE_MILLIS;
             }
-            if (afterTheTalk && LeftByATalkAskedFor(top, last)) window->talkClickPace_ = SubForm::TOUCH_GUARD_MILLIS;
+            if (afterTheTalk && LeftByATalkAskedFor(top, last)) {
+                window->talkClickPace_ = SubForm::TOUCH_GUARD_MILLIS;
+                window->HoldTouchFromAPressMade(last.talkPressWentDownAfter);
+            }
             const bool dealt = UncoveredByADeal(*window, last);
             const bool reopened = dealt || UncoveredByAnItemsShow(*window, last, last.windowPressedAt) ||
                                   UncoveredByAPurchasesShow(*window, last);
@@ -1232,6 +1253,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             // take no click for as long as the clicks went on, and say nothing.
             if (pressed && !GamePad::GetInstance().WasLatestPressOnABlankKey()) {
                 last.talkPressedAt = JSystem::CurrentTimeMillis();
+                if (clicked) last.talkPressWentDownAfter = IsMouseOn() ? pressedAfter : clickedAfter;
                 last.talkPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
             }
             if (IsConfirmKeyDown()) {

@@ -444,18 +444,20 @@ TEST_F(MachineWindows, AMachinesSettingOpenedByItsCornerTakesTheKeysAtOnce) {
 }
 
 // The talk that a machine's setting's OK brings up is one line that the player asked for, and the click that closes
-// it is their own: closed where the machine's window shows Use an Item again, a click there a second or more later
-// opens the item list. Only the second click of a double click on the talk, a fifth of a second on, does nothing
-// there.
-TEST_F(MachineWindows, UseAnItemTakesAClickASecondAfterTheSettingsTalkWasClickedAwayThere) {
+// it is their own: closed where the machine's window shows Use an Item again, a click there half a second or more
+// after it opens the item list. Only the second click of a double click on the talk does nothing there. A hand holds
+// the button for a frame or two, and the talk closes at the release: the half second runs from the press all the same.
+TEST_F(MachineWindows, UseAnItemTakesAClickHalfASecondAfterTheSettingsTalkWasClickedAwayThere) {
     const Ref<GameMachine> machine = FirstGame();
     ASSERT_TRUE(HoldOnlyAPart(3));
     const struct {
-        int framesAfter;  // from the talk's close to the next click there; a frame lasts 50 ms
+        int framesHeld;   // how long the click that closes the talk holds the button down
+        int framesAfter;  // from that click's press to the next click there; a frame lasts 50 ms
         bool opens;
-    } cases[] = {{4, false}, {20, true}, {26, true}, {50, true}};
+    } cases[] = {{0, 4, false}, {3, 9, false}, {3, 10, true}, {3, 11, true},
+                 {3, 13, true}, {0, 20, true}, {0, 50, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.framesAfter << " frames after the talk closed");
+        SCOPED_TRACE(testing::Message() << c.framesAfter << " frames after the click held " << c.framesHeld);
         const Ref<SubForm> info = OpenOn(TYPE_TENANT_INFO_NEWVER, machine);
         driver.Step(3);
         const std::optional<engine::Vec2> useAnItem = lab::Driver::FindArea(ID_DLGSEL, VALUE_SELECT | 0);
@@ -468,9 +470,12 @@ TEST_F(MachineWindows, UseAnItemTakesAClickASecondAfterTheSettingsTalkWasClicked
         driver.Click(*ok);
         ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
         driver.Step(40);  // the line is read
-        driver.Click(*useAnItem);
+        driver.Send(engine::MouseMoveInput{*useAnItem});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step(c.framesHeld + 1);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
         ASSERT_TRUE(driver.StepUntil([&] { return TopWindow() == info; }, 10));
-        driver.Step(c.framesAfter);
+        driver.Step(c.framesAfter - c.framesHeld - 3);
         driver.Click(*useAnItem);
         driver.Step(3);
         // Taken, the click brings the item list and its word up over the window.

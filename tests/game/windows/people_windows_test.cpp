@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/bitmap.h"
@@ -156,8 +157,9 @@ protected:
 };
 
 // Rank Up's Apply, with its goals unmet, answers in a talk of one line that the player asked for: closed by a click
-// where Apply stands again, a click there 1.3 s later applies again, and so does the next.
-TEST_F(PeopleWindows, ApplyTakesAClickASecondAfterItsAnswerWasClickedAwayThere) {
+// where Apply stands again, a click there applies again once half a second has passed since that click, however long
+// the hand held it, and so does the next. The second click of a double click there applies nothing.
+TEST_F(PeopleWindows, ApplyTakesAClickHalfASecondAfterItsAnswerWasClickedAwayThere) {
     RankUpTerm& terms = *app.rankUpTerm_[0];
     terms.terms_[0] = RankUpTerm::TERMTYPE_MONTHSELL;
     terms.termValues_[0] = 200'000;
@@ -166,13 +168,20 @@ TEST_F(PeopleWindows, ApplyTakesAClickASecondAfterItsAnswerWasClickedAwayThere) 
     const std::optional<engine::Vec2> apply = lab::Driver::FindArea(ID_LIST, VALUE_SELECT | 0);
     ASSERT_TRUE(apply);
     driver.Click(*apply);
-    for (int answers = 1; answers <= 3; ++answers) {
-        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10)) << answers << " answers";
-        driver.Step(40);  // the line is read; a frame lasts 50 ms
-        driver.Click(*apply);
+    // How long each click that closes the answer holds the button, and how long after its press the next click comes;
+    // a frame lasts 50 ms.
+    for (const auto& [framesHeld, framesAfter, answers] : {std::tuple{3, 11, true}, {1, 11, true}, {3, 8, false}}) {
+        SCOPED_TRACE(testing::Message() << framesAfter << " frames after a click held " << framesHeld);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        driver.Step(40);  // the line is read
+        driver.Send(engine::MouseMoveInput{*apply});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step(framesHeld + 1);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
         ASSERT_TRUE(driver.StepUntil([&] { return TopWindow() == window; }, 10));
-        driver.Step(26);
+        driver.Step(framesAfter - framesHeld - 3);
         driver.Click(*apply);
+        EXPECT_EQ(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10), answers) << "the click on Apply";
     }
 }
 

@@ -1436,6 +1436,7 @@ TEST_F(JapaneseLists, TheSalesRankingSetsEveryFaceClearOfItsSum) {
                         middle < face.box.bottom && ink.left > face.box.left)
                         sumLeft = std::min(sumLeft, ink.left);
                 }
+                ASSERT_LT(sumLeft, 1e9F) << "no sum beside the face at " << face.box.top;
                 EXPECT_GE(sumLeft - face.box.right, 2 * unit) << "the face at " << face.box.top;
             }
         }

@@ -278,6 +278,8 @@ void Draw_medal(Graphics& g, int ox, int oy, Human& human) {
     const int right = ox + width / 2;
     DrawMedalPlate(g, ox, y, width);
     DrawCommonImage(g, ox - width / 2, y + 4, RESCOM_IMG_MEDAL);
+    // The word stands where the box's layout sets it, ten pixels before the right cap: its art, 枚 or "pc", leaves one
+    // column of the plate before the cap's rim. Kept so.
     DrawCommonSeb(g, right - 10, y + 4, RESCOM_SEB_MEDAL_STR, RESCOM_IMG_MEDAL_STR, 1);
     DrawNumImage(g, RESCOM_SEB_NUMBER08, medal.held, right - 13, y + 4, 0, Graphics::ANCHOR_RIGHT);
     DrawMedalChange(g, ox, y, medal);

@@ -1407,5 +1407,54 @@ TEST_F(JapaneseLists, TheYearsAwardsWriteEveryStoreAtOneSizeInsideItsRoom) {
     ExpectAColumnAtOneSize(stores, left, left + kZoom * 62, static_cast<int>(stores.size()));
 }
 
+// A long name beside a sum of millions in the year's sales ranking: フワフワランド's face stood a pixel before the "3"
+// of its 3,964,540円, and the screen's scale closed the pixel. Every store's face, the player's of fourteen full-width
+// letters among them, ends clear of its sum.
+TEST_F(JapaneseLists, TheSalesRankingSetsEveryFaceClearOfItsSum) {
+    StartNewGame();
+    UserData& store = UserData::GetInstance();
+    store.OnEventFlg(EVENTFLG_MENU_RIVAL);
+    App().save_->strs[SAVES_NAME] = "ゲームセンターひだまり横丁店";
+    for (auto& month : store.records_) month[RECORD_ID_GAMEMACHINE][RECORD_INCOME] = 0;
+    store.records_[0][RECORD_ID_GAMEMACHINE][RECORD_INCOME] = 9'876'540;
+    int sales = 3'964'540;
+    for (const Ref<RivalData>& rival : App().rivalData_) {
+        if (rival->Is_userStoreData()) continue;
+        rival->state_ = RivalData::STATE_FINDED;
+        rival->paramI_[RivalData::PARAMI_STORESALE_YEAR] = sales -= 11'110;
+    }
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}, std::pair{540, 960}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(2);
+        const auto info = MakeRef<SubForm>(TYPE_INFO_TOWN);
+        info->page_ = StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING;
+        Open(info);
+        int faces = 0;
+        for (const int first : {0, 5, 6}) {
+            info->scrollValue_ = first;
+            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+            for (const MediaDiagnostics::Mark& face : marks) {
+                if (!face.what.ToUtf8().starts_with("[icon_nico")) continue;
+                ++faces;
+                const float unit = face.box.Width() / 16;
+                float sumLeft = 1e9F;
+                for (const MediaDiagnostics::Mark& digit : marks) {
+                    const RectangleF ink = digit.ink.value_or(digit.box);
+                    const float middle = (ink.top + ink.bottom) / 2;
+                    if (digit.what.ToUtf8().starts_with("[number") && middle > face.box.top &&
+                        middle < face.box.bottom && ink.left > face.box.left)
+                        sumLeft = std::min(sumLeft, ink.left);
+                }
+                ASSERT_LT(sumLeft, 1e9F) << "no sum beside the face at " << face.box.top;
+                EXPECT_GE(sumLeft - face.box.right, 2 * unit) << "the face at " << face.box.top;
+            }
+        }
+        EXPECT_EQ(faces, 15);
+        info->Pop();
+        driver.Step(2);
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -1196,7 +1196,7 @@ TEST_F(MachineWindows, TheSaleListsRestockKeyGoesWithTheChosenRowThroughASale) {
     Ref<ItemData> fixed;
     for (const Ref<ItemData>& item : App().itemData_) {
         item->haveNum_ = 0;
-        if (item->Check(ItemData::FLAG_BUY_ONCE | ItemData::FLAG_GAMESPEEDUP)) continue;
+        if (item->ufoItemType_ == ItemData::UFOITEMTYPE_NONE || item->Check(ItemData::FLAG_BUY_ONCE)) continue;
         Ref<ItemData>& kind = item->IsAutoStockChangeAble() ? switchable : fixed;
         if (!kind) kind = item;
     }

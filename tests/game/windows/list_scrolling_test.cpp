@@ -150,6 +150,19 @@ protected:
         driver.Wheel(notches);
         driver.Step(3);
     }
+    // The window of the first bonus just achieved, over a list of every bonus found, once it may close.
+    Ref<SubForm> OpenAchievedBonus() {
+        const Array<Ref<TournamentBonusData>>& bonuses = AppData::GetInstance().tournamentBonusData_;
+        EXPECT_GT(bonuses.Length(), 6);
+        for (const Ref<TournamentBonusData>& bonus : bonuses) bonus->ChangeState(1);
+        const auto window = MakeRef<SubForm>(TYPE_TM_BONUS_ACHIVE);
+        window->tmBonusData_ = bonuses[0];
+        Open(window);
+        // It comes up as a fight ends, and takes nothing in its first half second nor closes before its cheer.
+        driver.Step(BASE_FRAMERATE / 2 + 1);
+        EXPECT_TRUE(driver.StepUntil([&] { return window->frame_ >= 32; }, 100));
+        return window;
+    }
     // Leaves the wheel still for half a second, which ends a turn of it.
     void RestTheWheel() {
         const std::int64_t from = engine::Clock::UtcMillis();
@@ -408,20 +421,52 @@ TEST_F(ListScrolling, APointerRestingOnTheRowsLeavesThemToTheKeys) {
 
 // The window of a bonus just achieved shows the bonuses found so far, with a scroll bar beside them.
 TEST_F(ListScrolling, TheListOfAnAchievedBonusScrollsByTheWheelAndTheKeys) {
-    const Array<Ref<TournamentBonusData>>& bonuses = AppData::GetInstance().tournamentBonusData_;
-    ASSERT_GT(bonuses.Length(), 6);
-    for (const Ref<TournamentBonusData>& bonus : bonuses) bonus->ChangeState(1);
-    const auto window = MakeRef<SubForm>(TYPE_TM_BONUS_ACHIVE);
-    window->tmBonusData_ = bonuses[0];
-    Open(window);
-    // It comes up as a fight ends, and takes nothing in its first half second.
-    driver.Step(BASE_FRAMERATE / 2 + 1);
+    const Ref<SubForm> window = OpenAchievedBonus();
     ASSERT_EQ(window->scrollValue_, 0);
     Wheel(-1);
     EXPECT_EQ(window->scrollValue_, 1);
     Press({kDown, kDown, kUp});
     EXPECT_EQ(window->scrollValue_, 2);
     EXPECT_TRUE(IsOpen(window));
+}
+
+// A click anywhere closes that window and pays its prize, but a press that starts on the bar's thumb is the bar's: let
+// go where it went down it keeps the window, and a slide from it drags the list, also out past the window's frame.
+// The tap over the whole view, laid after the bar, took the press on the thumb, so that a player who meant to scroll
+// closed the window instead.
+TEST_F(ListScrolling, APressOnTheAchievedBonusListsThumbIsTheBarsAndAClickElsewhereClosesTheWindow) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const Ref<SubForm> window = OpenAchievedBonus();
+        const Ref<TournamentBonusData> announced = window->tmBonusData_;
+        const GameView& view = GameView::GetInstance();
+        const float unit = view.GetScaleRatio() / 100;
+        const auto thumb = [&] {
+            const Ref<TouchComponent> bar = view.GetComponent(ID_VSCROLLBAR, VALUE_SCROLL);
+            const std::optional<engine::Vec2> area = lab::Driver::FindArea(ID_VSCROLLBAR, VALUE_SCROLL);
+            EXPECT_TRUE(bar && area) << width << ", no bar";
+            if (!bar || !area) return engine::Vec2{};
+            // The thumb is five units wide at the left of the bar's area; the area's middle is level with it.
+            return engine::Vec2{static_cast<float>(view.GetX()) + (static_cast<float>(bar->paintX) + 2) * unit,
+                                area->y};
+        };
+        driver.Click(thumb());
+        driver.Step(5);
+        EXPECT_TRUE(IsOpen(window)) << width << ", a click on the thumb";
+        EXPECT_EQ(window->scrollValue_, 0) << width;
+        // Down the track, and out past the window's frame where the screen leaves room.
+        const engine::Vec2 from = thumb();
+        driver.Drag(from, {std::min(from.x + 30 * unit, static_cast<float>(width) - 2), from.y + 60 * unit}, 10);
+        driver.Step(5);
+        EXPECT_TRUE(IsOpen(window)) << width << ", a drag from the thumb";
+        EXPECT_GT(window->scrollValue_, 0) << width;
+        EXPECT_NE(announced->state_, TournamentBonusData::STATE_ACHIVE) << width;
+        driver.Click({from.x - 100 * unit, from.y});
+        driver.Step(5);
+        EXPECT_FALSE(IsOpen(window)) << width << ", a click on the rows";
+        EXPECT_EQ(announced->state_, TournamentBonusData::STATE_ACHIVE) << width;
+        Close();
+    }
 }
 
 // The item list also takes a tap anywhere as select; that is no button, and the room past its last row stays. The

@@ -21,6 +21,7 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/window_colors.h"
 #include "game/app/form_manager.h"
+#include "game/app/soft_label.h"
 #include "game/app/touch_ids.h"
 #include "game/app/translate.h"
 #include "game/app/window_kind.h"
@@ -1185,6 +1186,49 @@ TEST_F(MachineWindows, ADealKeepsWithinTheStockAndThePurse) {
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_NONE_TICKET));
     EXPECT_EQ(shoes->haveNum_, owned);
     EXPECT_TRUE(IsOpen(speedUp));
+}
+
+// The sale list's left key, Restock, belongs to the chosen row: it stands while that row's restock may be switched (a
+// prize that the shop sells at the store's rank), before a sale of it and after, and at no other row, where the key
+// switches nothing. A prize of a higher rank, held from a crane's or an event's gift, has none.
+TEST_F(MachineWindows, TheSaleListsRestockKeyGoesWithTheChosenRowThroughASale) {
+    Ref<ItemData> switchable;
+    Ref<ItemData> fixed;
+    for (const Ref<ItemData>& item : App().itemData_) {
+        item->haveNum_ = 0;
+        if (item->ufoItemType_ == ItemData::UFOITEMTYPE_NONE || item->Check(ItemData::FLAG_BUY_ONCE)) continue;
+        Ref<ItemData>& kind = item->IsAutoStockChangeAble() ? switchable : fixed;
+        if (!kind) kind = item;
+    }
+    ASSERT_TRUE(switchable && fixed);
+    switchable->haveNum_ = fixed->haveNum_ = 3;
+    const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_SELL);
+    const int switchableRow = switchable->id_ < fixed->id_ ? 0 : 1;
+    const struct {
+        Ref<ItemData> item;
+        int row;
+        const char* key;
+    } rows[] = {{switchable, switchableRow, softLabels_[SOFT_AUTOSTOCK]},
+                {fixed, 1 - switchableRow, softLabels_[SOFT_NONE]},
+                {switchable, switchableRow, softLabels_[SOFT_AUTOSTOCK]}};
+    for (const auto& [item, row, key] : rows) {
+        SCOPED_TRACE(LT(item->name_).ToUtf8());
+        while (list->select_ != row) Press({kDown});
+        EXPECT_EQ(list->GetLeftSoftLabel(), String(key)) << "before the sale";
+        const int held = item->haveNum_;
+        Press({kSelect});
+        ASSERT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT2);
+        Press({kSelect});
+        ASSERT_EQ(TopWindow(), list);
+        EXPECT_EQ(item->haveNum_, held - 1);
+        EXPECT_EQ(list->GetLeftSoftLabel(), String(key)) << "as the thanks show";
+        driver.Step(45);
+        EXPECT_EQ(list->GetLeftSoftLabel(), String(key)) << "after the thanks";
+
+        const bool restocks = item->isAutoStock_;
+        Press({Canvas::KEY_SOFT1});
+        EXPECT_EQ(item->isAutoStock_, item == switchable ? !restocks : restocks);
+    }
 }
 
 // The count's window points its hand where its focus is: at Buy as it opens; once a click on an arrow has moved the

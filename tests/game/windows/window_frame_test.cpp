@@ -28,6 +28,7 @@
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
+#include "game/data/tournament_bonus_data.h"
 #include "game/data/tournament_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
@@ -688,7 +689,7 @@ TEST_P(AnswerRows, AButtonAtAWindowsFootTakesNoClickOnWhatStandsOverIt) {
 // a click beside the box gave Yes, the first, even while No was lit, and No the other way. A scroll bar's thumb
 // reached forty units past the frame: a press there, level with it, dragged the list, and in the menu a click on the
 // floor beside the panel did nothing instead of going back. A drag that starts on the thumb still goes on past the
-// frame.
+// frame, also where a click anywhere closes the window, as a cup's bonus does: there the press on the thumb closed it.
 TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
     StartNewGame();
     const Ref<ItemData> item = ItemData::GetShopItemList()[0];
@@ -744,6 +745,17 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
         return menu;
     };
     const auto kept = [](const Ref<SubForm>& window) { return IsOpen(window); };
+    // The window of a cup's bonus just won, which a click anywhere closes, over every bonus found, once it may close.
+    const auto bonusWon = [&] {
+        const Array<Ref<TournamentBonusData>>& bonuses = App().tournamentBonusData_;
+        for (const Ref<TournamentBonusData>& bonus : bonuses) bonus->ChangeState(1);
+        const auto window = MakeRef<SubForm>(TYPE_TM_BONUS_ACHIVE);
+        window->tmBonusData_ = bonuses[0];
+        Open(window);
+        EXPECT_TRUE(driver.StepUntil([&] { return window->frame_ >= 32; }, 100));
+        return window;
+    };
+    const auto keptAndScrolled = [](const Ref<SubForm>& window) { return IsOpen(window) && window->scrollValue_ > 0; };
     const auto quitQuestion = [&] { return Open(SubForm::MakeYesNoDialog("ゲームを終了します")); };
     const auto askedOnYes = [&] {
         return Open(SubForm::MakeDialog(LT("引き継ぎデータを利用しますか"), LT(BUTTONSTR_HAI_IIE), DIALOG_YES));
@@ -819,6 +831,7 @@ TEST_P(AnswerRows, NoControlAtAWindowsRimTakesAClickOnTheFloorPastItsFrame) {
          answered(1), true, -2},
         {"the Game List's scroll bar", gameList, ID_VSCROLLBAR, VALUE_SCROLL, RIGHT, scrolled, false, 3, 60},
         {"the menu's scroll bar", menuOnInfo, ID_VSCROLLBAR, VALUE_SCROLL, RIGHT, kept},
+        {"a cup bonus's scroll bar", bonusWon, ID_VSCROLLBAR, VALUE_SCROLL, RIGHT, keptAndScrolled, false, 3, 60},
         {"the menu's scroll bar, over the panel", menuOnInfo, ID_VSCROLLBAR, VALUE_SCROLL, OVER, kept},
         // A lone OK takes a click anywhere near it, past the frame too.
         {"a message's lone OK", [&] { return Open(SubForm::MakeDialog(LT("ゲームセーブ完了"))); }, ID_DLGSEL,

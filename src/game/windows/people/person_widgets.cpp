@@ -83,8 +83,10 @@ void DrawHeartedLabel(Graphics& g, int x, int y, int heart, int countX) {
 void DrawFriendTotals(Graphics& g, int y, const GuestData& person, int friendCount) {
     DrawLabel(g, "仲良し", 27, y);
     g.DrawString2(LT("<co=0065FF><0></co>人", friendCount), 92, y + 1, Graphics::ANCHOR_RIGHT, SC_WINDOW_BLACK);
-    // Under the word for the purse, what the friendships have added to it, as a plus amount: the purse itself is on the
-    // profile's first page and the strip. The word is the layout's own and is kept; the README says what the amount is.
+    // Under the word for the purse, what the friendships have added to it, as a plus amount: 100 for each friend of the
+    // same sex and 200 for each of the other, added as they became friends. The purse itself is on the profile's first
+    // page and the strip; a guest in the store spends from it, so it can show less than that sum. The word is the
+    // layout's own and is kept; the README says what the amount is.
     DrawLabel(g, "所持金", 105, y);
     Draw_plusMoney(g, 211, y + 1, person.playMoneyAdd_goodFriend_, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT,
                    kCommaColumn);

@@ -199,6 +199,10 @@ bool ShopItemsWindow::Update(SubForm& window) {
     kList.Move(window, items_.Size());
     TurnPage(window, LIST_PAGES);
     const Ref<ItemData>& chosen = items_[window.select_];
+    // Restock in the left corner belongs to the chosen row, as the list's rule sets: it stands only while that row's
+    // restock may be switched, a prize that the shop sells at the store's rank and that is not bought once only. So a
+    // sale leaves it as it was, and a prize of a higher rank, held from a gift, shows none; the row's tag beside its
+    // icon tells the same.
     UpdateAutoStockKey(window, *chosen);
     if (IsSelectPressed()) {
         if (!shopHelpLine.Dismiss(window.value1_)) (IsSelling(window) ? OfferToSell : OfferToBuy)(window, chosen);

@@ -538,7 +538,9 @@ void BonusAchievedWindow::Draw(SubForm& window, Graphics& g) {
     DrawHosts(g, 46, 194, 90, cheering ? EVENTCHARA_SEB_CHEER : EVENTCHARA_SEB_MOVE, cheering ? window.frame_ : 0);
     DrawFittedString(g, GetPrizeLabel(bonus) + " x" + bonus.prize_num_ + LT("をﾌﾟﾚｾﾞﾝﾄ!!"), 120, 207, 204,
                      SC_WINDOW_BLUE, kCentre);
-    GameView::GetInstance().AddTouch(ID_DLGCMD);
+    // A click anywhere closes the window, as its rule sets, but under the list's scroll bar: laid over it at the same
+    // priority, the tap took the press on the thumb that was meant to drag the list.
+    AddTapToSelect();
 }
 
 }  // namespace brix::game

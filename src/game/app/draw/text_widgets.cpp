@@ -119,16 +119,23 @@ struct Narrowing {
 
 // The scale across at which a line in the font of `fontSize`, laid out at `share` of its width, draws its glyphs no
 // wider than that share. The glyphs take the whole pixel size below the scaled size, and that can still be wider than
-// the share where the font's own size is shown a fraction of a pixel under its size at the screen's scale: the line
-// then narrows until its glyphs take the next size down.
+// the share where the font's own size is shown a fraction of a pixel under its size at the screen's scale. The line
+// then takes the largest whole size whose glyphs fit the share, laid out at the glyphs' own share so that it ends
+// where they do. Narrowed by the glyphs' excess alone, a size just over the share crept down a hundredth a step and
+// ran out of steps: the month's top five at 540x960 answered the width of the step before its last, its faces
+// standing letters away from the names, and a share nearer the size still would have kept its glyphs too wide.
 Narrowing GlyphsWithin(Graphics& g, int fontSize, float share) {
+    constexpr int kTries = 3;
     const FontScope font(g, fontSize);
+    const float measured = g.GetFont().ForText(nullptr).MeasuredSize();
+    // Never none: a line scaled to nothing has no place to stand.
+    const float fitting = std::max(1.f, std::floor(share * measured));
     Narrowing narrowing{share, share};
-    for (int tries = 0; tries < 4; ++tries) {
+    for (int tries = 1;; ++tries) {
         const MatrixScope narrow(g, Matrix::Scale(narrowing.scale, 1));
         narrowing.shown = g.ShownWidthScale();
-        if (narrowing.shown <= share) break;
-        narrowing.scale *= share / narrowing.shown;
+        if (narrowing.shown <= share || tries == kTries) break;
+        narrowing.scale = fitting / measured;
     }
     return narrowing;
 }

@@ -411,6 +411,9 @@ public:
     int StringWidth(const String& text) { return StringWidth(nullptr, text); }
     float StringWidthF(const TextFormat* format, const String& text);
     float StringWidthF(const String& text) { return StringWidthF(nullptr, text); }
+    // The share of the width that it measures at which a line in the current font is drawn under the current transform.
+    // Its glyphs take a whole pixel size, which can come out above the transform's share of the size it is measured at.
+    float ShownWidthScale();
 
     Font GetFont() const { return font_; }
     void SetFont(const Font& font);

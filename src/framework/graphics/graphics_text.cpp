@@ -404,4 +404,13 @@ float Graphics::TextWidth(const TextFormat* format, const String& str, float wid
     return font.StringWidth(text);
 }
 
+float Graphics::ShownWidthScale() {
+    const Font font = font_.ForText(nullptr);
+    const float measured = font.MeasuredSize();
+    if (measured <= 0) return 1;
+    float x = 0, y = 0;
+    const RenderMatrixScope matrixScope(*this, x, y);
+    return static_cast<float>(LineScale(*this, font.usedSize_).deviceSize) / measured;
+}
+
 }  // namespace brix

@@ -86,6 +86,9 @@ public:
     float StringWidthF2(const TextFormat* format, const String& text) const;
     // The width of exactly these characters at exactly this size: no translation, tags or scaling.
     float MeasureAsIs(const String& text) const;
+    // The pixel size at which its texts' widths are measured: the size the screen shows it at, taken up by the
+    // shortfall where the screen shows it more than half a pixel smaller.
+    float MeasuredSize() const { return static_cast<float>(ShownSize()) * ShownSizeShortfall(); }
 
     // Languages other than Japanese may be drawn a little smaller.
     // ForText answers this font at the size that a text is set in: the format's, else the localised one.

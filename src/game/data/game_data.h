@@ -171,6 +171,8 @@ public:
     static void Draw_roadDestructLine(Graphics& g, Point end);
     static void Draw_paramIcon(Graphics& g, int x, int y, int index);
     void Draw_scoreValue(Graphics& g, int x, int y, int value, int numberSeb, int anchor, bool withPlus = false) const;
+    // How far left of a right-anchored point Draw_scoreValue starts the score, its unit and the medals' word included.
+    int Get_scoreWidth(int value, int numberSeb) const;
     static void Draw_explain(Graphics& g, int y, const Ref<GameMachine>& machine, const Ref<GameData>& kind);
     static void Draw_ufoItemExplain(Graphics& g, int y, const Ref<ItemData>& item);
 

@@ -111,22 +111,38 @@ void GameData::Draw_paramIcon(Graphics& g, int x, int y, int index) {
     Draw_icon(g, x, y, icon.sheet, icon.index);
 }
 
+namespace {
+
+constexpr int kUfoShift = 2;
+
+int UnitFrame(int numberSeb) {
+    return numberSeb == RESCOM_SEB_NUMBER05 ? 0 : 1;
+}
+
+}  // namespace
+
+// The score is laid out as if its unit were one figure wide. The medals' counting word is wider, and from where the
+// layout sets it, it ran past the score's right end, cut by the edge of the bar or row that ends there ("枚" in the
+// Score Challenge's red bar): it moves in by what it overhangs, so that the score still ends where it is set.
+int GameData::Get_scoreWidth(int value, int numberSeb) const {
+    const int digitWidth = GetDigitWidth(numberSeb);
+    int overhang = 0;
+    if (playHow_ == PLAYHOW_MEDAL) {
+        const Rect unit =
+            AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_MEDAL_STR)->GetPixelRect(UnitFrame(numberSeb));
+        overhang = Max(0, unit.X + unit.Width - digitWidth);
+    }
+    return digitWidth * (GetFig(value) + 1) + 1 + overhang + (playHow_ == PLAYHOW_UFO ? kUfoShift : 0);
+}
+
 void GameData::Draw_scoreValue(Graphics& g, int x, int y, int value, int numberSeb, int anchor, bool withPlus) const {
     constexpr int kPointsFrame = 22;
 
     const int digitWidth = GetDigitWidth(numberSeb);
     const int width = digitWidth * (GetFig(value) + 1) + 1;
-    // The score is laid out as if its unit were one figure wide. The medals' counting word is wider, and from where the
-    // layout sets it, it ran past the score's right end, cut by the edge of the bar or row that ends there ("枚" in
-    // the Score Challenge's red bar): it moves in by what it overhangs, so that the score still ends where it is set.
-    const int frame = numberSeb == RESCOM_SEB_NUMBER05 ? 0 : 1;
-    int overhang = 0;
-    if (playHow_ == PLAYHOW_MEDAL) {
-        const Rect unit = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_MEDAL_STR)->GetPixelRect(frame);
-        overhang = Max(0, unit.X + unit.Width - digitWidth);
-    }
-    x -= AnchorShift(width + overhang, anchor);
-    if (playHow_ == PLAYHOW_UFO) x -= 2;
+    const int frame = UnitFrame(numberSeb);
+    const int ufoShift = playHow_ == PLAYHOW_UFO ? kUfoShift : 0;
+    x -= AnchorShift(Get_scoreWidth(value, numberSeb) - ufoShift, anchor) + ufoShift;
     DrawNumImageComma(g, numberSeb, value, x, y, 0, 0, Graphics::ANCHOR_LEFT);
 
     const int unitX = x + width - digitWidth;

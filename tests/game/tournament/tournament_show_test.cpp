@@ -2327,6 +2327,56 @@ TEST_P(TownPanelTest, AStoresBalloonThatATalkReachesWaitsUnderIt) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TownPanelTest, testing::Values(1280, 480));
 
+class TownBalloonFaceTest : public TournamentShowTest, public testing::WithParamInterface<const char*> {
+protected:
+    TownBalloonFaceTest() : TournamentShowTest({.language = GetParam()}) {}
+};
+
+// A store's face follows its name, or the cup's words, in its balloon, tight after a letter that fills its cell as
+// the "e" of "Sunny Arcade" does, yet never on it: the name of every store in turn at the town's middle, the player's
+// own of fourteen full-width letters among them, in every shape.
+TEST_P(TownBalloonFaceTest, EveryFaceStandsClearOfTheWordsBeforeIt) {
+    using MediaDiagnostics::Mark;
+    if (std::string(GetParam()) == "ja") App().save_->strs[SAVES_NAME] = "ゲームセンターひだまり横丁店";
+    for (const Ref<RivalData>& rival : App().rivalData_) rival->state_ = BaseData::STATE_FINDED;
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}, std::pair{540, 960}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        int faces = 0;
+        for (const Ref<RivalData>& store : App().rivalData_) {
+            WorldMapView::GetInstance().LookAt(store);
+            driver.Step(2);
+            const std::vector<Mark> marks = SettledFrameMarks();
+            for (const Mark& face : marks) {
+                if (!face.what.ToUtf8().starts_with("[icon_nico")) continue;
+                const RectangleF faceInk = face.ink.value_or(face.box);
+                float wordsRight = -1e9F;
+                std::string words;
+                for (const Mark& text : marks) {
+                    const RectangleF ink = text.ink.value_or(text.box);
+                    const float middle = (ink.top + ink.bottom) / 2;
+                    if (text.kind == Mark::Kind::Text && middle > face.box.top && middle < face.box.bottom &&
+                        ink.left < faceInk.left && ink.right > wordsRight) {
+                        wordsRight = ink.right;
+                        words = text.what.ToUtf8();
+                    }
+                }
+                if (words.empty()) continue;
+                ++faces;
+                // The layout sets the face a pixel of a twelve-pixel font past the last letter's cell.
+                const float unit = face.box.Width() / 16;
+                EXPECT_GE(faceInk.left - wordsRight, unit / 2) << words << ", " << store->Get_name().ToUtf8();
+            }
+        }
+        // Each store's name at the middle, and the cup's words beside its host's face.
+        EXPECT_GT(faces, App().rivalData_.Length()) << "faces after words";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TownBalloonFaceTest, testing::Values("en", "ja"));
+
 // A won challenge brings up the cup's news over the floor, one window after another: the win and its popularity, the
 // prize money, the host's game, the tickets, the paper. Enter pressed, or the window clicked, every 0.3 s in bursts of
 // two seconds moves none of them on while a burst goes on; each is taken only by a press that follows a rest of half a

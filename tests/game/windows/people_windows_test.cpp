@@ -1409,50 +1409,97 @@ TEST_F(JapaneseLists, TheYearsAwardsWriteEveryStoreAtOneSizeInsideItsRoom) {
 
 // A long name beside a sum of millions in the year's sales ranking: フワフワランド's face stood a pixel before the "3"
 // of its 3,964,540円, and the screen's scale closed the pixel. Every store's face, the player's of fourteen full-width
-// letters among them, ends clear of its sum.
+// letters among them, ends clear of its sum, and its name ends clear of it: the player's name, squeezed, drew its last
+// letter on its face at 540x960. The year's awards list sums of eight figures, and the challenge's ranking scores of
+// eight, beside names fitted to the room their figures leave; each table's face stood on its first figure.
 TEST_F(JapaneseLists, TheSalesRankingSetsEveryFaceClearOfItsSum) {
     StartNewGame();
     UserData& store = UserData::GetInstance();
     store.OnEventFlg(EVENTFLG_MENU_RIVAL);
     App().save_->strs[SAVES_NAME] = "ゲームセンターひだまり横丁店";
-    for (auto& month : store.records_) month[RECORD_ID_GAMEMACHINE][RECORD_INCOME] = 0;
-    store.records_[0][RECORD_ID_GAMEMACHINE][RECORD_INCOME] = 9'876'540;
-    int sales = 3'964'540;
-    for (const Ref<RivalData>& rival : App().rivalData_) {
-        if (rival->Is_userStoreData()) continue;
-        rival->state_ = RivalData::STATE_FINDED;
-        rival->paramI_[RivalData::PARAMI_STORESALE_YEAR] = sales -= 11'110;
+    const auto setSales = [&](int ours, int top) {
+        for (auto& month : store.records_) month[RECORD_ID_GAMEMACHINE][RECORD_INCOME] = 0;
+        store.records_[0][RECORD_ID_GAMEMACHINE][RECORD_INCOME] = ours;
+        for (const Ref<RivalData>& rival : App().rivalData_) {
+            if (rival->Is_userStoreData()) continue;
+            rival->state_ = RivalData::STATE_FINDED;
+            rival->paramI_[RivalData::PARAMI_STORESALE_YEAR] = top -= 11'110;
+        }
+    };
+    store.highScoreRankingDataList_.Clear();
+    HighScoreRankingData::Create_highScoreRankingData(0);
+    const Ref<HighScoreRankingData> challenge = store.highScoreRankingDataList_[0];
+    challenge->Set_challenge_highScoreRankingData();
+    challenge->Get_gameData()->paramI_[GameData::PARAMI_HIGHSCORE] = 13'853'430;
+    ASSERT_FALSE(challenge->rivalDataList_.IsEmpty());
+    for (HighScoreRankingData::Entrant& entrant : challenge->rivalDataList_) {
+        entrant[HighScoreRankingData::RIVALDATAIDX_SCORE] = 12'345'678;
     }
+    const auto townPage = [](int page) {
+        return [page] {
+            const auto info = MakeRef<SubForm>(TYPE_INFO_TOWN);
+            info->page_ = page;
+            return info;
+        };
+    };
+    const auto awards = [] {
+        const auto table = MakeRef<SubForm>(TYPE_YEAR_AWARDS_RESULT);
+        table->rivalData_ = RivalData::data_myStore;
+        return table;
+    };
+    struct Case {
+        const char* table;
+        int ourSales, topSales;
+        std::function<Ref<SubForm>()> make;
+        int rows;
+    };
+    const Case cases[] = {
+        {"the sales ranking", 9'876'540, 3'964'540, townPage(StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING), 11},
+        {"the challenge's ranking", 0, 0, townPage(StoreInfoWindow::INFOTOWN_PAGE_05_HIGHSCORECHALLENGE),
+         challenge->rivalDataList_.Size() + 1},
+        {"the year's awards", 13'987'650, 13'853'430, awards, 11},
+    };
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}, std::pair{540, 960}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         driver.Resize(width, height);
         driver.Step(2);
-        const auto info = MakeRef<SubForm>(TYPE_INFO_TOWN);
-        info->page_ = StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING;
-        Open(info);
-        int faces = 0;
-        for (const int first : {0, 5, 6}) {
-            info->scrollValue_ = first;
-            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-            for (const MediaDiagnostics::Mark& face : marks) {
-                if (!face.what.ToUtf8().starts_with("[icon_nico")) continue;
-                ++faces;
-                const float unit = face.box.Width() / 16;
-                float sumLeft = 1e9F;
-                for (const MediaDiagnostics::Mark& digit : marks) {
-                    const RectangleF ink = digit.ink.value_or(digit.box);
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.table);
+            setSales(test.ourSales, test.topSales);
+            const Ref<SubForm> window = test.make();
+            Open(window);
+            int faces = 0, shown = 0;
+            for (const int first : {0, 5, 6}) {
+                window->scrollValue_ = first;
+                shown += std::clamp(test.rows - first, 0, 5);
+                const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+                const auto onRow = [](const RectangleF& ink, const RectangleF& face) {
                     const float middle = (ink.top + ink.bottom) / 2;
-                    if (digit.what.ToUtf8().starts_with("[number") && middle > face.box.top &&
-                        middle < face.box.bottom && ink.left > face.box.left)
-                        sumLeft = std::min(sumLeft, ink.left);
+                    return middle > face.top && middle < face.bottom;
+                };
+                for (const MediaDiagnostics::Mark& face : marks) {
+                    if (!face.what.ToUtf8().starts_with("[icon_nico")) continue;
+                    ++faces;
+                    const float unit = face.box.Width() / 16;
+                    float sumLeft = 1e9F, nameRight = -1e9F;
+                    for (const MediaDiagnostics::Mark& mark : marks) {
+                        const RectangleF ink = mark.ink.value_or(mark.box);
+                        if (!onRow(ink, face.box)) continue;
+                        if (mark.what.ToUtf8().starts_with("[number") && ink.left > face.box.left)
+                            sumLeft = std::min(sumLeft, ink.left);
+                        if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.box.left < face.box.left)
+                            nameRight = std::max(nameRight, ink.right);
+                    }
+                    ASSERT_LT(sumLeft, 1e9F) << "no sum beside the face at " << face.box.top;
+                    ASSERT_GT(nameRight, -1e9F) << "no name before the face at " << face.box.top;
+                    EXPECT_GE(sumLeft - face.box.right, 2 * unit) << "the face at " << face.box.top;
+                    EXPECT_GE(face.box.left - nameRight, unit) << "the name before the face at " << face.box.top;
                 }
-                ASSERT_LT(sumLeft, 1e9F) << "no sum beside the face at " << face.box.top;
-                EXPECT_GE(sumLeft - face.box.right, 2 * unit) << "the face at " << face.box.top;
             }
+            EXPECT_EQ(faces, shown);
+            window->Pop();
+            driver.Step(2);
         }
-        EXPECT_EQ(faces, 15);
-        info->Pop();
-        driver.Step(2);
     }
 }
 

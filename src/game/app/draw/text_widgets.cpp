@@ -112,22 +112,54 @@ int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize,
 
 namespace {
 
-// `draw(x, y)` draws the text whose width is `natural` (cut to a unit) and whose reach is `reach`, at `x`, scaled down
-// where it is too wide. Answers the width that it takes, rounded up.
+struct Narrowing {
+    float scale;  // across, for the layout
+    float shown;  // of the width, that the glyphs take
+};
+
+// The scale across at which a line in the font of `fontSize`, laid out at `share` of its width, draws its glyphs no
+// wider than that share. The glyphs take the whole pixel size below the scaled size, and that can still be wider than
+// the share where the font's own size is shown a fraction of a pixel under its size at the screen's scale. The line
+// then takes the largest whole size whose glyphs fit the share, laid out at the glyphs' own share so that it ends
+// where they do. Narrowed by the glyphs' excess alone, a size just over the share crept down a hundredth a step and
+// ran out of steps: the month's top five at 540x960 answered the width of the step before its last, its faces
+// standing letters away from the names, and a share nearer the size still would have kept its glyphs too wide.
+Narrowing GlyphsWithin(Graphics& g, int fontSize, float share) {
+    constexpr int kTries = 3;
+    const FontScope font(g, fontSize);
+    const float measured = g.GetFont().ForText(nullptr).MeasuredSize();
+    // Never none: a line scaled to nothing has no place to stand.
+    const float fitting = std::max(1.f, std::floor(share * measured));
+    Narrowing narrowing{share, share};
+    for (int tries = 1;; ++tries) {
+        const MatrixScope narrow(g, Matrix::Scale(narrowing.scale, 1));
+        narrowing.shown = g.ShownWidthScale();
+        if (narrowing.shown <= share || tries == kTries) break;
+        narrowing.scale = fitting / measured;
+    }
+    return narrowing;
+}
+
+// `draw(x, y)` draws the text in the font of `fontSize`, whose width is `natural` (cut to a unit) and whose reach is
+// `reach`, at `x`, scaled down where it is too wide. Answers the width that it takes, rounded up.
 template <typename Draw>
-int DrawWithin(Graphics& g, int natural, int reach, int x, int y, int width, Draw draw) {
+int DrawWithin(Graphics& g, int natural, int reach, int fontSize, int x, int y, int width, Draw draw) {
     if (natural < width || width <= 1) {
         draw(x, y);
         return reach;
     }
     // Scaled about x, where every anchor sets the text, so that it keeps its side or its middle. Glyphs are never
-    // squeezed: the text takes the narrower scale on both axes and stands in the middle of its line.
+    // squeezed: the text takes the narrower scale on both axes and stands in the middle of its line. By the reach, so
+    // that the fraction the cut width drops does not run past the room.
     const int within = width - 1;
-    const MatrixScope narrow(g, Matrix::Scale(static_cast<float>(within) / static_cast<float>(natural), 1));
+    const float length = static_cast<float>(std::max(natural, reach));
+    const Narrowing narrowing = GlyphsWithin(g, fontSize, static_cast<float>(within) / length);
+    const MatrixScope narrow(g, Matrix::Scale(narrowing.scale, 1));
     float left = static_cast<float>(x), top = static_cast<float>(y);
     const LocalCoordinateScope local(g, left, top);
     draw(ToInt(left), ToInt(top));
-    return within;
+    const float taken = length * std::max(narrowing.scale, narrowing.shown);
+    return std::min(within, static_cast<int>(std::ceil(taken - 0.01f)));
 }
 
 int FittedSize(Graphics& g, const String& str, int width, int initFontSize) {
@@ -142,7 +174,7 @@ int DrawStringWithin(Graphics& g, const String& str, int x, int y, int width, in
                      bool tags) {
     const auto draw = tags ? DrawString2_colorAndFontSize : DrawString_colorAndFontSize;
     const int natural = tags ? Get_strLen_pic(g, str, fontSize) : Get_strLen(g, str, fontSize);
-    return DrawWithin(g, natural, Get_strReach(g, str, fontSize, tags), x, y, width,
+    return DrawWithin(g, natural, Get_strReach(g, str, fontSize, tags), fontSize, x, y, width,
                       [&](int atX, int atY) { draw(g, str, atX, atY, color, fontSize, anchor); });
 }
 
@@ -166,7 +198,7 @@ int DrawFittedStringEdged(Graphics& g, const String& str, int x, int y, int widt
     const String plain = str.Substring(0, split);
     const String edged = str.Substring(split);
     const int reach = Get_strReach(g, str, size);
-    return DrawWithin(g, natural, reach, x, y + (kWindowFontSize - size) / 2, width, [&](int atX, int atY) {
+    return DrawWithin(g, natural, reach, size, x, y + (kWindowFontSize - size) / 2, width, [&](int atX, int atY) {
         const FontScope font(g, size);
         g.SetColor(color);
         float edgedX = static_cast<float>(atX);

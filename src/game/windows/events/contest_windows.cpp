@@ -335,7 +335,9 @@ void ContestResultWindow::Draw(SubForm& window, Graphics& g) {
     const auto drawScore = [&](int x, int y, int score) {
         game->Draw_scoreValue(g, x, y, score, RESCOM_SEB_NUMBER05, kRight);
     };
-    DrawStoreStandings(window, g, title, game->Get_iconAndName(), standings_, {76, kWindowFontSize, drawScore});
+    const auto scoreWidth = [&](int score) { return game->Get_scoreWidth(score, RESCOM_SEB_NUMBER05); };
+    DrawStoreStandings(window, g, title, game->Get_iconAndName(), standings_,
+                       {76, kWindowFontSize, drawScore, scoreWidth});
 }
 
 }  // namespace brix::game

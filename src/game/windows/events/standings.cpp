@@ -26,6 +26,9 @@ namespace brix::game {
 namespace {
 
 constexpr int kVisibleRows = 5;
+constexpr int kFaceWidth = 16;
+// Two pixels after the name, as the other lists set a face after a name: at one, the name's last letter meets it.
+constexpr int kNameToFace = 2;
 
 int GetReputeIcon(const RivalData& store) {
     if (store.Is_userStoreData() && UserData::GetInstance().Is_boom()) return GameData::REPUTEICON_BOOM;
@@ -55,6 +58,19 @@ void DrawStandingsTable(const SubForm& window, Graphics& g, const String& title,
     DrawVerticalScroll2(g, 221, 79, 4, 123, first, count - 1, kVisibleRows);
 }
 
+// A long name, written whole in full-width letters, and a sum of millions with its commas' columns, met: the name is
+// fitted to the room that leaves its face clear of the sum.
+int StoreNameRoom(int nameX, int nameWidth, int resultLeft) {
+    // The face's outline and the first digit's stand on the edges of their cells: a pixel between them read as one
+    // line once the screen scaled it, フワフワランド's face on the "3" of its millions.
+    constexpr int kFaceToResult = 3;
+    return Min(nameWidth, resultLeft - kFaceToResult - kFaceWidth - kNameToFace - nameX);
+}
+
+void DrawStoreFace(Graphics& g, int nameX, int nameWidth, int y, int face) {
+    Draw_icon(g, nameX + nameWidth + kNameToFace, y, ICON_NICO, face);
+}
+
 void Draw_yearSales(Graphics& g, int x, int y, int sales) {
     Draw_money(g, x, y, sales, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0, kCommaColumn);
 }
@@ -62,13 +78,19 @@ void Draw_yearSales(Graphics& g, int x, int y, int sales) {
 void DrawStoreStandings(const SubForm& window, Graphics& g, const String& title, const String& caption,
                         const Vector<Standing>& standings, const StandingsStyle& style) {
     constexpr int kNameX = 63;
-    // Every store's name at one size, the one at which the longest fits: a short name a size above a long one read as a
-    // row apart.
+    constexpr int kScoreRight = 211;
+    // The places are the table's own: the name at 63 fitted to at most its width, the face two pixels after it, the
+    // score ending at 211. A wide score takes only from the room its row's name is fitted to. Every store's name at one
+    // size, the one at which the longest fits its room: a short name a size above a long one read as a row apart.
     std::vector<TextInRoom> names;
-    for (const Standing& standing : standings) names.push_back({standing.store->Get_name(), style.nameWidth});
+    for (const Standing& standing : standings) {
+        const int room = StoreNameRoom(kNameX, style.nameWidth, kScoreRight - style.scoreWidth(standing.score));
+        names.push_back({standing.store->Get_name(), room});
+    }
     const int nameSize = FitColumnFontSize(g, names, style.nameFontSize);
     DrawStandingsTable(window, g, title, standings.Size(), [&](int index, int y) {
         const RivalData& store = *standings[index].store;
+        const int room = names[index].width;
         if (store.Is_userStoreData()) g.FillRect(21, y - 5, 193, 21, SC_WINDOW_SELECT);
         {
             // The layout sets the place and the face two pixels apart, which the place's outline fills.
@@ -76,10 +98,10 @@ void DrawStoreStandings(const SubForm& window, Graphics& g, const String& title,
             Draw_orderValue(g, 43, y + 1, index + 1, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0);
         }
         Draw_icon(g, 45, y - 3, ICON_CHARA, store.Get_topGuestData()->id_);
-        const int nameWidth = DrawFittedString(g, store.Get_name(), kNameX, y, style.nameWidth, SC_WINDOW_BLACK,
-                                               Graphics::ANCHOR_LEFT, nameSize);
-        Draw_icon(g, kNameX + nameWidth + 2, y - 2, ICON_NICO, GetReputeIcon(store));
-        style.drawScore(211, y + 1, standings[index].score);
+        const int nameWidth =
+            DrawFittedString(g, store.Get_name(), kNameX, y, room, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, nameSize);
+        DrawStoreFace(g, kNameX, nameWidth, y - 2, GetReputeIcon(store));
+        style.drawScore(kScoreRight, y + 1, standings[index].score);
     });
     Draw_twoFaceCharaIcon_president(g, 38, 202, 64, EVENTCHARA_SEB_MOVE);
     DrawFittedString(g, caption, 120, 64, 146, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);

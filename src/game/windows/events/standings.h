@@ -31,7 +31,14 @@ struct StandingsStyle {
     int nameFontSize;  // the largest: the column takes the one at which its longest name fits
     // The score ends at x.
     std::function<void(int x, int y, int score)> drawScore;
+    // How far left of x it starts.
+    std::function<int(int score)> scoreWidth;
 };
+// The room for a store's name set at `nameX`, at most `nameWidth`, that leaves the repute face after it clear of the
+// sum or score that starts at `resultLeft`.
+int StoreNameRoom(int nameX, int nameWidth, int resultLeft);
+// The face after a store's name that is `nameWidth` wide, set at `nameX`.
+void DrawStoreFace(Graphics& g, int nameX, int nameWidth, int y, int face);
 // A store's sales of the year in a table of stores, ending at x, each comma in a column of its own: laid in the gap
 // between two figures it read as nothing, "2597790G".
 void Draw_yearSales(Graphics& g, int x, int y, int sales);

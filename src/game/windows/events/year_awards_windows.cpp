@@ -9,6 +9,7 @@
 #include "game/app/draw/effect_ids.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/stretched_images.h"
@@ -304,7 +305,8 @@ bool YearAwardsTableWindow::Update(SubForm& window) {
 
 void YearAwardsTableWindow::Draw(SubForm& window, Graphics& g) {
     const auto drawSales = [&](int x, int y, int sales) { Draw_yearSales(g, x, y, sales); };
-    DrawStoreStandings(window, g, LT(kTitle), LT("1年間おつかれさま!"), standings_, {62, 10, drawSales});
+    const auto salesWidth = [](int sales) { return MoneyWidth(sales, kCommaColumn); };
+    DrawStoreStandings(window, g, LT(kTitle), LT("1年間おつかれさま!"), standings_, {62, 10, drawSales, salesWidth});
 }
 
 }  // namespace brix::game

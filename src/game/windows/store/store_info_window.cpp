@@ -140,26 +140,18 @@ void Draw_incomeWindow(Graphics& g, bool wholeYear) {
 // The store's name and face end before `resultLeft`, where its sales or score begin.
 void DrawStore(Graphics& g, int y, int place, const Standing& standing, int resultLeft) {
     constexpr int kNameX = 64;
-    constexpr int kFaceWidth = 16;
-    // Two pixels after the name, as the other lists set a face after a name: at one, the name's last letter meets it.
-    constexpr int kNameToFace = 2;
-    // The face's outline and the first digit's stand on the edges of their cells: a pixel between them read as one
-    // line once the screen scaled it, フワフワランド's face on the "3" of its millions.
-    constexpr int kFaceToResult = 3;
     const RivalData& store = *standing.store;
     Draw_orderValue(g, 44, y + 5, place, RESCOM_SEB_NUMBER05, kRight, 0);
     // A pixel clear of the place, whose outline reaches the end of its digits' cells.
     Draw_icon(g, 47, y + 2, ICON_CHARA, store.Get_topGuestData()->id_);
-    // A long name, written whole in full-width letters, and a sum of millions with its commas' columns, met: the name
-    // is fitted to the room that leaves its face clear of the sum. Each row's name is fitted to its own row's room, a
-    // size under the others where its sum is wider: one size for the column would set every rival at the smallest
-    // beside the player's own name of fourteen full-width letters.
-    const int room = Min(76, resultLeft - kFaceToResult - kFaceWidth - kNameToFace - kNameX);
+    // Each row's name is fitted to its own row's room, a size under the others where its sum is wider: one size for the
+    // column would set every rival at the smallest beside the player's own name of fourteen full-width letters.
+    const int room = StoreNameRoom(kNameX, 76, resultLeft);
     const int nameWidth =
         DrawFittedString(g, store.Get_name(), kNameX, y + 4, room, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
     const bool booming = store.Is_userStoreData() && UserData::GetInstance().Is_boom();
-    Draw_icon(g, kNameX + nameWidth + kNameToFace, y + 2, ICON_NICO,
-              booming ? UserData::GetInstance().GetReputeIcon() : GameData::Get_reputeIconIndex(standing.repute));
+    DrawStoreFace(g, kNameX, nameWidth, y + 2,
+                  booming ? UserData::GetInstance().GetReputeIcon() : GameData::Get_reputeIconIndex(standing.repute));
 }
 
 // `drawResult` draws a store's sales or score, ending at x; `resultWidth`, where given, tells how wide it lays it.
@@ -269,8 +261,10 @@ void StoreInfoWindow::DrawScoreRanking(SubForm& window, Graphics& g) const {
     }
     const Ref<GameData> game = challenge->Get_gameData();
     DrawCentredLine(g, game->Get_iconAndName(), 66);
-    DrawStandings(window, g, byScore_,
-                  [&](int x, int y, int score) { game->Draw_scoreValue(g, x, y, score, RESCOM_SEB_NUMBER05, kRight); });
+    DrawStandings(
+        window, g, byScore_,
+        [&](int x, int y, int score) { game->Draw_scoreValue(g, x, y, score, RESCOM_SEB_NUMBER05, kRight); },
+        [&](int score) { return game->Get_scoreWidth(score, RESCOM_SEB_NUMBER05); });
 }
 
 }  // namespace brix::game

@@ -278,11 +278,13 @@ std::optional<StoreBalloon> GetStoreBalloon(const Ref<RivalData>& store, bool is
                                                : GameData::Get_reputeIconIndex(store->Get_storeRepute());
     const Point at = GetBalloonPoint(store);
     const Point hopping(at.X, at.Y + Get_rivalFukidsashiAy(frame));
+    // The face is a pictograph in the balloon's line, after the words, as the game's layout writes these balloons:
+    // it stands its own one pixel of a twelve-pixel font past the last letter's cell, three quarters of a pixel at the
+    // balloon's size of nine. Kept so, though after a letter that fills its cell, as the "e" of "Sunny Arcade" or the
+    // "!" of "Tournament on!", it reads tight; the letter's ink and the face's never meet.
     if (store->Is_tournamentHold()) return StoreBalloon{LT("大会開催中!<pic=pic_icon_nico<0>>", face), {}, hopping};
     if (const Ref<ItemData> item = store->Get_bonusItemData()) return StoreBalloon{"", item->id_, hopping};
     if (store->Is_revenge()) return StoreBalloon{IconTag("gp_eventMark", 0), {}, hopping};
-    // The face follows the name as a pictograph, with the pictograph's own offset of one pixel: close after a round
-    // letter, as the layout has it.
     if (isCentre) return StoreBalloon{LT(store->Get_name()) + IconTag("nico", face), {}, at};
     return std::nullopt;
 }

@@ -3007,15 +3007,18 @@ TEST_F(GameScreenTest, EnterJustAfterMOpensTheMenuOverATalkIsTheMenus) {
     }
 }
 
-// A finger on the corner's Menu as a talk comes up, whose touch the system takes back, ends its press as a release
-// that acts on nothing: the menu does not open, and the talk is taken in after its first moment as if the corner had
-// not been touched, its corner blank.
+// A finger on the corner's Menu as a talk comes up, before its first picture, whose touch the system takes back, ends
+// its press as a release that acts on nothing: the menu does not open, and the talk is taken in after its first moment
+// as if the corner had not been touched, its corner blank.
 TEST_F(GameScreenTest, ACancelledTouchOnMenuAsATalkComesUpOpensNothingAndLetsTheTalkIn) {
-    ASSERT_TRUE(StartTheTalkOfDebt());
-    const Ref<SubForm> talk = TopWindow();
     const GamePad& pad = GamePad::GetInstance();
-    driver.Step(2);
     ASSERT_NE(pad.GetComponentId(GamePad::ID_SOFT2), nullptr);
+    FormManagerBase::RunByItself([] {
+        App().eventNum_[EVENT_INIT_LVUP] = 0;
+        App().ExecEvent(EVENT_INIT_LVUP);
+    });
+    ASSERT_EQ(TopKind(), TYPE_TALK);
+    const Ref<SubForm> talk = TopWindow();
     driver.Send(engine::TouchInput{1, engine::TouchPhase::Began, {1200, 680}});
     driver.Step(3);
     driver.Send(engine::TouchInput{1, engine::TouchPhase::Canceled, {1200, 680}});
@@ -3369,9 +3372,10 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
     }
 
     // The first guest's talk sets the view gliding to that guest as it comes up, and the glide has no corners and no
-    // side menu; but the player saw the floor's. So a click on the side menu, m, or a click on the Menu corner as the
-    // talk comes up opens the menu over it, and the glide waits under both: once the menu is closed and the talk read,
-    // the view reaches the guest, who gives the lesson. A click on the floor then opens nothing.
+    // side menu; but the player saw the floor's. So a click on the side menu or m as the talk comes up opens the menu
+    // over it, and the glide waits under both: once the menu is closed and the talk read, the view reaches the guest,
+    // who gives the lesson. A click on the Menu corner, blank from the talk's first picture, or on the floor then
+    // opens nothing.
     const auto aGuestIsIn = [] {
         return std::ranges::any_of(App().humans_,
                                    [](const Ref<Human>& h) { return h->Is_charaType_guest() && h->Is_inStore(); });
@@ -3382,7 +3386,7 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
                                                  driver.Click({640, 400});
                                              }};
     for (std::size_t way = 0; way < std::size(presses); ++way) {
-        const bool opens = way != 3;
+        const bool opens = way < 2;
         ASSERT_TRUE(driver.StepUntil(aGuestIsIn)) << way;
         App().eventNum_[EVENT_INIT_GUEST1] = App().eventNum_[EVENT_INIT_GUEST2] = 0;
         // Away from the guest whom the last glide reached, so that the view glides again.
@@ -5026,8 +5030,8 @@ TEST_F(NewGameGreeting, AKeyPressedAsTheGreetingComesUpIsTheFloors) {
 
 // As a talk closes, until the player can have seen what it leaves, a key is meant for the talk that went and does
 // nothing, and the corners show no Menu, whether the floor is left or a talk that follows. A talk that follows gives
-// the rest of its first half second to the floor, whose Menu in the corners and m open the menu over it; after that
-// the corners are the talk's own, blank, and m does nothing. At every frame the corner and m agree.
+// the rest of its first half second to the floor, where m opens the menu over it, though the corners are the talk's
+// own, blank, from its first picture; after that m does nothing. Over the floor the corner and m agree at every frame.
 TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkCloses) {
     const auto tap = [&](int key) {
         driver.Send(engine::KeyInput{.code = key, .down = true});
@@ -5067,7 +5071,8 @@ TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkCloses) {
                 driver.Press('m');
                 driver.Step(4);
                 const bool menuOpened = TopWindow() == Form().menu_;
-                EXPECT_EQ(menuShown, menuOpened) << at;
+                // The talk that follows has blank corners from its first picture, while m still goes to the floor.
+                EXPECT_EQ(menuShown, menuOpened && !followed) << at;
                 EXPECT_EQ(menuOpened, framesAfter >= 1 && (!followed || framesAfter <= 5)) << at;
                 if (menuOpened) ClickKey(kBack);
                 DismissWindows();

@@ -2845,8 +2845,8 @@ TEST_F(GameScreenTest, MOrAClickOnMenuAroundAWindowThatGoesUntakenInOpensTheMenu
 // window's own blank corners from then on: at every frame from the window's coming to a second after, a click on the
 // corner whose button goes down then does what the corner showed when it was pressed, whether the button is let go in
 // the same frame or in the next. A press comes between two paints, here most of a frame after the last, and on slow
-// frames the window's half second ends between a paint and the press. (m, which no corner shows, goes to the floor
-// for that half second: `AKeyPressedAsAWindowComesUpByItselfIsTheFloors`.)
+// frames the window's half second ends between a paint and the press. m, which no corner shows, opens the menu over
+// the window for that half second, and does nothing after it.
 TEST_F(GameScreenTest, AClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByItself) {
     const GamePad& pad = GamePad::GetInstance();
     const auto open = [&](int kind) {
@@ -2856,16 +2856,18 @@ TEST_F(GameScreenTest, AClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByItsel
     };
     constexpr int kSlowerBy = 70;
     constexpr int kLateInTheFrame = 60;
-    enum class Press { Click, ClickLetGoNextFrame };
+    enum class Press { M, Click, ClickLetGoNextFrame };
     const auto press = [&](Press how) {
+        if (how == Press::M) return driver.Press('m');
         driver.Send(engine::MouseMoveInput{{1200, 680}});
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
         if (how == Press::ClickLetGoNextFrame) StepFrames(1, kSlowerBy);
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
     };
-    for (const Press how : {Press::Click, Press::ClickLetGoNextFrame})
+    for (const Press how : {Press::M, Press::Click, Press::ClickLetGoNextFrame})
         for (const int kind : {TYPE_TALK, TYPE_BEFRIEND10, TYPE_MANYAPPEAHUMAN}) {
             int shownMenu = 0;
+            int openedByM = 0;
             for (int frame = 0; frame <= 14; ++frame) {
                 const auto at = testing::Message()
                                 << kind << " at frame " << frame << ", press " << static_cast<int>(how);
@@ -2877,18 +2879,29 @@ TEST_F(GameScreenTest, AClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByItsel
                 engine::Clock::Advance(kLateInTheFrame);
                 press(how);
                 driver.Step(4);
-                EXPECT_EQ(TopWindow() == Form().menu_, showsMenu) << at;
-                if (TopWindow() == Form().menu_) ClickKey(kBack);
+                const bool opened = TopWindow() == Form().menu_;
+                if (how == Press::M) {
+                    // m is the floor's from the window's coming for the half second, and the window's after it.
+                    EXPECT_TRUE(!opened || openedByM == frame) << at;
+                    openedByM += opened ? 1 : 0;
+                } else {
+                    EXPECT_EQ(opened, showsMenu) << at;
+                }
+                if (opened) ClickKey(kBack);
                 EXPECT_EQ(TopWindow(), window) << at;
                 App().save_->lngs[SAVEL_MONEY] = 1000;
                 if (kind == TYPE_MANYAPPEAHUMAN && IsOpen(window)) window->Pop();  // it waits for a crowd
                 DismissWindows();
                 // Clicks at one spot soon after one that read a talk or a page on are held when it goes, for up to
                 // three seconds after a page: these rest.
-                driver.Step(kind == TYPE_BEFRIEND10 ? 60 : 35);
+                driver.Step(how == Press::M ? 3 : kind == TYPE_BEFRIEND10 ? 60 : 35);
             }
-            // Menu shows at most before the window's first picture.
+            // Menu shows at most before the window's first picture; m opens the menu for the half second, and stops.
             EXPECT_LE(shownMenu, 1) << kind;
+            if (how == Press::M) {
+                EXPECT_GE(openedByM, 3) << kind;
+                EXPECT_LE(openedByM, 12) << kind;
+            }
         }
 }
 

@@ -132,11 +132,14 @@ String GamePad::GetLabel(int id) const {
 
 // The keys show the labels that the top form sets, as their rule has it. A form that comes up by itself, though, is
 // not seen at once, and an interruption, such as a talk or an event's stage, is not taken in for its first half
-// second: until then the keys, the soft keys among them, are still those of the form under it that the player saw,
-// which answers them (m or right Shift opens the floor's menu so). The pad's soft keys follow that form too, or a
-// click on the Menu that the player saw and aimed at would land on the new window's blank corner and be lost, and
-// the clicks meant for the menu's rows would land on whatever lies where they would have stood. They are the labels
-// that form showed when last seen, which it tells (`GetSeenSoftLabel`).
+// second: until then the keys are still those of the form under it that the player saw, which answers them (m or
+// right Shift opens the floor's menu so). A click on the Menu that the player saw, aimed at it before the window was
+// drawn, lands on the floor's corner, drawn lit in that last picture, and opens the menu over the window. From the
+// window's first picture on, though, the corners are the window's, which takes no key in that moment: they show no
+// label and take no click, however short its first line, rather than show the floor's Save and Menu over the window
+// and go dark half a second later. A press that went down on a corner drawn lit keeps the label that it saw while it
+// is held, and the click takes that key (`ShowsWhatThePressSaw`), as the pad's soft keys follow the form that the
+// keys go to (`GetAnsweredSoftLabel`).
 // In the frame after a window that the player saw has gone, before what it leaves can have been seen, a key pressed
 // was meant for the window that went and does nothing, and the keys show no label, whatever lies under: otherwise a
 // talk closing onto the floor would show the floor's Menu in that frame, as would the first picture of a talk that
@@ -144,12 +147,14 @@ String GamePad::GetLabel(int id) const {
 // shows no label either while a second click there is held (`HoldsTheClickedCorner`). A press that went down before
 // the window went, on its corner drawn lit, was aimed at what that corner showed: while it is held on a corner whose
 // key answers to the same label, as Save does after Back has closed the menu, the corner goes on showing it, and the
-// click takes that key (`ShowsWhatThePressSaw`).
+// click takes that key.
 String GamePad::GetSoftLabel(int position) {
     GamePad& pad = GetInstance();
     const int id = position == Canvas::SOFT_KEY_1 ? ID_SOFT1 : position == Canvas::SOFT_KEY_2 ? ID_SOFT2 : -1;
     const bool heldAsSeen = id != -1 && pad.CheckFirstTouch(id) && pad.ShowsWhatThePressSawAt(id);
-    return FormManagerBase::HasSeenTopGone() && !heldAsSeen ? nullptr : GetAnsweredSoftLabel(position);
+    const FormManagerBase* forms = FormManagerBase::GetInstance();
+    const bool takingIn = forms && forms->PassesKeysOn();
+    return (FormManagerBase::HasSeenTopGone() || takingIn) && !heldAsSeen ? nullptr : GetAnsweredSoftLabel(position);
 }
 
 String GamePad::GetAnsweredSoftLabel(int position) {

@@ -347,12 +347,12 @@ bool TalkReadOnClosed(const Ref<FormBase>& top, const TopFormSeen& last, std::in
 // An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
 // as it comes up: the keys pass over all of them for its half second, not only over the one in sight.
 // The half second runs from the talk's first picture, however fast its typewriter is: a short line stands whole
-// within it, and the corners keep the floor's Save and Menu, which are still the floor's until it is over; the talk's
-// blank corners come with its keys. The README says so.
+// within it. The corners, though, are the talk's, blank, from that picture on: the floor's Save and Menu drawn lit
+// over a talk for its half second, and dark after it, took a click that opened the menu over a talk already read.
+// Only a click on them drawn lit before the talk's first picture is the floor's (`GamePad::GetSoftLabel`).
 // So does a talk that comes up over the floor a moment after another has closed, as a guest's after the secretary's:
-// the corners go from the secretary's blank ones to the floor's Save and Menu for that half second, and a click on
-// Menu then opens the menu over it. That is kept: the presses that read the last talk on are still coming, and passed
-// to the new one they would read its first line on unseen; while they are the floor's, the corners say so.
+// the presses that read the last talk on are still coming, and passed to the new one they would read its first line
+// on unseen.
 void LeaveKeysToTheFloor(const Ref<FormBase>& top, const Ref<FormBase>& floor) {
     top->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
     FormManagerBase* const forms = FormManagerBase::GetInstance();
@@ -1262,7 +1262,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             }
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons on the view as it comes up, the side menu or the speed-up, is lost with it; a key is the floor's
-            // until it can be seen, and so are the pad's soft keys, Save and Menu (`GamePad::GetSoftLabel`). A tip over
+            // until it can be seen, and so is a click on the pad's Save or Menu drawn lit before the talk's first
+            // picture, from which on the corners are the talk's, blank (`GamePad::GetSoftLabel`). A tip over
             // the show as a fight starts waits the same half second, or a click meant for the fight's buttons would
             // close it unread.
             if (last.id == FORMID_GAME || IsOverTheShow(last)) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();

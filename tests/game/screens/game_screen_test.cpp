@@ -282,13 +282,18 @@ protected:
 
     // A click on the pad's Save or Menu, `key`, at its middle, on frames of `frameMillis`, held for a frame; says
     // whether the corner showed its label as the click went down, and expects the click to have done what it showed.
+    // A blank corner is clicked where its key last stood lit at this size.
     bool ClickACornerAsItShows(int key, int frameMillis, const testing::Message& at) {
         GamePad& pad = GamePad::GetInstance();
-        const Ref<TouchComponent> button = pad.GetComponentId(key);
-        EXPECT_TRUE(button) << at;
-        if (!button) return false;
-        const TouchPosition middle =
-            pad.LocalTouchToScreen(button->x + button->width / 2, button->y + button->height / 2);
+        const std::pair place(Form().GetGameWidth(), key);
+        if (const Ref<TouchComponent> button = pad.GetComponentId(key)) {
+            cornerMiddles_[place] =
+                pad.LocalTouchToScreen(button->x + button->width / 2, button->y + button->height / 2);
+        }
+        const auto known = cornerMiddles_.find(place);
+        EXPECT_NE(known, cornerMiddles_.end()) << at;
+        if (known == cornerMiddles_.end()) return false;
+        const TouchPosition middle = known->second;
         const bool shown =
             !GamePad::GetSoftLabel(key == GamePad::ID_SOFT1 ? Canvas::SOFT_KEY_1 : Canvas::SOFT_KEY_2).IsNullOrEmpty();
         engine::Clock::Advance(frameMillis);
@@ -302,6 +307,7 @@ protected:
         EXPECT_EQ(opened, shown) << at << ", over " << TopKind();
         return shown;
     }
+    std::map<std::pair<int, int>, TouchPosition> cornerMiddles_;
 
     // Closes the Save or the menu that a corner opened, and the windows under it.
     void CloseWhatTheCornerOpened() {
@@ -2261,7 +2267,7 @@ TEST_F(GameScreenTest, MPressedAsAFriendsPresentComesUpOpensTheMenu) {
 // present after it, while the player clicks on Save or Menu. Whenever it comes, before the press, as it goes down or
 // a moment after, the click does what its corner showed as it went down: the floor's Save or Menu opens while the
 // corner shows it, wide or upright, where the keys stand on a strip of their own below the view, on frames as slow as
-// a loaded machine's; a blank corner opens nothing.
+// a loaded machine's; a blank corner opens nothing. From the page's first picture on, the corners are blank.
 TEST_F(GameScreenTest, AClickOnSaveOrMenuAsAFriendsPageComesUpDoesWhatItsCornerShowed) {
     for (int& told : App().eventNum_) told = 1;  // the story keeps out of the way: no lesson comes up meanwhile
     FriendBonus& friends = Store().friendBonus_;
@@ -2285,10 +2291,8 @@ TEST_F(GameScreenTest, AClickOnSaveOrMenuAsAFriendsPageComesUpDoesWhatItsCornerS
                         ASSERT_TRUE(driver.StepUntil([] { return TopKind() != -1; }, 10)) << at;
                         StepFrames(framesSeen, kFrameMillis);
                     }
-                    const bool shown = ClickACornerAsItShows(key, kFrameMillis, at);
-                    if (framesSeen <= 0) {
-                        EXPECT_TRUE(shown) << at;
-                    }
+                    // From the page's first picture on, the corners are its own, blank.
+                    EXPECT_EQ(ClickACornerAsItShows(key, kFrameMillis, at), framesSeen < 0) << at;
                     CloseWhatTheCornerOpened();
                     DismissWindows();
                     driver.Step(3);
@@ -2301,7 +2305,8 @@ TEST_F(GameScreenTest, AClickOnSaveOrMenuAsAFriendsPageComesUpDoesWhatItsCornerS
 // The merchant's first talk and the boom's page come up by themselves over the floor, the boom's with the rest of its
 // lines under it, while the player clicks on Save or Menu. Whether the click goes down as the floor's update brings
 // them or frames after, wide or upright, on frames as slow as a loaded machine's, it does what its corner showed as
-// it went down: Save or Menu opens while the corner shows it, and a blank corner opens nothing.
+// it went down: Save or Menu opens while the corner shows it, and a blank corner opens nothing. The corners show Save
+// and Menu only until the page's first picture, however short its first line.
 TEST_F(GameScreenTest, AClickOnSaveOrMenuAsAPageComesUpByItselfDoesWhatItsCornerShowed) {
     for (int& told : App().eventNum_) told = 1;  // the story keeps out of the way: no lesson comes up meanwhile
     const struct {
@@ -2332,10 +2337,8 @@ TEST_F(GameScreenTest, AClickOnSaveOrMenuAsAPageComesUpByItselfDoesWhatItsCorner
                     driver.Step(2);
                     bring();
                     StepFrames(framesBefore, kFrameMillis);
-                    const bool shown = ClickACornerAsItShows(key, kFrameMillis, at);
-                    if (framesBefore <= 1) {
-                        EXPECT_TRUE(shown) << at;
-                    }
+                    // The page comes up in the first frame, and from its first picture on the corners are blank.
+                    EXPECT_EQ(ClickACornerAsItShows(key, kFrameMillis, at), framesBefore == 0) << at;
                     CloseWhatTheCornerOpened();
                     EXPECT_TRUE(TopWindow()) << at << ": the page came up";
                     for (int round = 0; round < 2; ++round) {  // the boom's lines, and the shop after the talk
@@ -2714,42 +2717,64 @@ TEST_F(GameScreenTest, PressesKeptUpAtTheApplicantsThatCameByThemselvesHireNobod
 }
 
 // A window that interrupts play by itself, a talk, the news of guests come in or of a guest's friends, is not taken in
-// for its first half second: a click on the corner's Menu then was aimed at the Menu that the player saw there, and
-// opens the menu over it, as m does, the window following once the menu is closed, even when the button goes down
-// before the window has been drawn twice and stays down for a frame or two, as a player's click does, or for longer
-// than the half second, let go once the window has been taken in. The corner shows Menu until then; once the window
-// has been in sight that long, the corner is its own, blank, and takes no click.
+// for its first half second. A click on the corner's Menu that goes down before the window's first picture was aimed
+// at the Menu that the player saw there, and opens the menu over it, as m does, the window following once the menu is
+// closed, even when the button stays down for a frame or two, as a player's click does, or for longer than the half
+// second. From the window's first picture on, its corners are its own, blank, wide or upright, where the keys stand
+// on a strip below the view: a click there opens nothing, in the half second as after it.
 TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
-    const auto open = [&](int kind) {
-        if (kind == TYPE_TALK) return StartTheTalkOfDebt();
-        FormManagerBase::RunByItself([kind] { OpenWindow({.type = kind, .guestData = App().guestData_[0]}); });
-        return driver.StepUntil([kind] { return TopKind() == kind; }, 10);
+    const auto bringUp = [](int kind) {
+        FormManagerBase::RunByItself([kind] {
+            if (kind != TYPE_TALK) return OpenWindow({.type = kind, .guestData = App().guestData_[0]});
+            App().eventNum_[EVENT_INIT_LVUP] = 0;
+            App().ExecEvent(EVENT_INIT_LVUP);
+        });
     };
-    // Ten frames are half a second.
+    // Frames of the window drawn before the button goes down, -1 for a press before its first picture; ten frames are
+    // half a second.
     const struct {
-        int kind, framesSeen;
-        bool menu;
-        int framesHeld = 0;
-    } cases[] = {{TYPE_TALK, 2, true},           {TYPE_TALK, 8, true},           {TYPE_TALK, 14, false},
-                 {TYPE_MANYAPPEAHUMAN, 2, true}, {TYPE_MANYAPPEAHUMAN, 8, true}, {TYPE_BEFRIEND10, 0, true},
-                 {TYPE_BEFRIEND10, 5, true},     {TYPE_BEFRIEND10, 14, false},   {TYPE_TALK, 0, true, 1},
-                 {TYPE_TALK, 0, true, 3},        {TYPE_BEFRIEND10, 1, true, 1},  {TYPE_BEFRIEND10, 1, true, 3},
-                 {TYPE_TALK, 0, true, 14},       {TYPE_TALK, 4, true, 14},       {TYPE_BEFRIEND10, 1, true, 14}};
-    const GamePad& pad = GamePad::GetInstance();
-    for (const auto& c : cases) {
-        const auto at = testing::Message() << c.kind << " after " << c.framesSeen << " frames, held " << c.framesHeld;
-        ASSERT_TRUE(open(c.kind)) << at;
-        const Ref<SubForm> window = TopWindow();
-        driver.Step(c.framesSeen);
-        EXPECT_EQ(pad.GetComponentId(GamePad::ID_SOFT2) != nullptr, c.menu) << at;
-        ClickMenuHolding(c.framesHeld, 0);
-        EXPECT_EQ(TopWindow() == Form().menu_, c.menu) << at;
-        if (TopWindow() == Form().menu_) ClickKey(kBack);
-        EXPECT_EQ(TopWindow(), window) << at;
-        App().save_->lngs[SAVEL_MONEY] = 1000;
-        if (c.kind == TYPE_MANYAPPEAHUMAN) window->Pop();  // it waits for a crowd that never comes here
-        DismissWindows();
-        driver.Step(10);  // the corner that opened the menu shows its label again half a second after the click
+        int kind, framesSeen, framesHeld;
+    } cases[] = {{TYPE_TALK, -1, 0},          {TYPE_TALK, -1, 3},
+                 {TYPE_TALK, -1, 14},         {TYPE_TALK, 0, 0},
+                 {TYPE_TALK, 2, 1},           {TYPE_TALK, 8, 0},
+                 {TYPE_TALK, 14, 0},          {TYPE_MANYAPPEAHUMAN, -1, 1},
+                 {TYPE_MANYAPPEAHUMAN, 0, 0}, {TYPE_MANYAPPEAHUMAN, 8, 0},
+                 {TYPE_BEFRIEND10, -1, 0},    {TYPE_BEFRIEND10, -1, 14},
+                 {TYPE_BEFRIEND10, 0, 1},     {TYPE_BEFRIEND10, 5, 0},
+                 {TYPE_BEFRIEND10, 14, 0}};
+    GamePad& pad = GamePad::GetInstance();
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(480, 720)}) {
+        driver.Resize(width, height);
+        driver.Step(5);
+        const Ref<TouchComponent> corner = pad.GetComponentId(GamePad::ID_SOFT2);
+        ASSERT_TRUE(corner) << width;
+        const TouchPosition menu =
+            pad.LocalTouchToScreen(corner->x + corner->width / 2, corner->y + corner->height / 2);
+        for (const auto& c : cases) {
+            const auto at = testing::Message() << width << "x" << height << ", " << c.kind << " after " << c.framesSeen
+                                               << " frames, held " << c.framesHeld;
+            bringUp(c.kind);
+            const Ref<SubForm> window = TopWindow();
+            ASSERT_EQ(TopKind(), c.kind) << at;
+            if (c.framesSeen >= 0) {
+                driver.Step(c.framesSeen + 1);
+                EXPECT_FALSE(pad.GetComponentId(GamePad::ID_SOFT2)) << at;
+                EXPECT_TRUE(GamePad::GetSoftLabel(Canvas::SOFT_KEY_2).IsNullOrEmpty()) << at;
+            }
+            driver.Send(engine::MouseMoveInput{{static_cast<float>(menu.x), static_cast<float>(menu.y)}});
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+            driver.Step(c.framesHeld);
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+            driver.Step(4);
+            EXPECT_EQ(TopWindow() == Form().menu_, c.framesSeen < 0) << at;
+            if (TopWindow() == Form().menu_) ClickKey(kBack);
+            EXPECT_EQ(TopWindow(), window) << at;
+            if (c.kind == TYPE_MANYAPPEAHUMAN) window->Pop();  // it waits for a crowd that never comes here
+            DismissWindows();
+            // Clicks at one spot soon after one that read a talk or a page on are held when it goes, for up to
+            // three seconds after a page: these rest.
+            driver.Step(60);
+        }
     }
 }
 
@@ -2816,12 +2841,13 @@ TEST_F(GameScreenTest, MOrAClickOnMenuAroundAWindowThatGoesUntakenInOpensTheMenu
     }
 }
 
-// The corners show the floor's Menu over a window that comes up by itself for as long as m goes to the floor, and the
-// window's own blank corners from then on: at every frame from the window's coming to a second after, m, or a click on
-// the corner whose button goes down then, does what the corner showed when it was pressed, whether the button is let
-// go in the same frame or in the next. A press comes between two paints, here most of a frame after the last, and on
-// slow frames the window's half second ends between a paint and the press.
-TEST_F(GameScreenTest, MOrAClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByItself) {
+// The corners show the floor's Menu over a window that comes up by itself only until its first picture, and the
+// window's own blank corners from then on: at every frame from the window's coming to a second after, a click on the
+// corner whose button goes down then does what the corner showed when it was pressed, whether the button is let go in
+// the same frame or in the next. A press comes between two paints, here most of a frame after the last, and on slow
+// frames the window's half second ends between a paint and the press. m, which no corner shows, opens the menu over
+// the window for that half second, and does nothing after it.
+TEST_F(GameScreenTest, AClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByItself) {
     const GamePad& pad = GamePad::GetInstance();
     const auto open = [&](int kind) {
         if (kind == TYPE_TALK) return StartTheTalkOfDebt();
@@ -2841,6 +2867,7 @@ TEST_F(GameScreenTest, MOrAClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByIt
     for (const Press how : {Press::M, Press::Click, Press::ClickLetGoNextFrame})
         for (const int kind : {TYPE_TALK, TYPE_BEFRIEND10, TYPE_MANYAPPEAHUMAN}) {
             int shownMenu = 0;
+            int openedByM = 0;
             for (int frame = 0; frame <= 14; ++frame) {
                 const auto at = testing::Message()
                                 << kind << " at frame " << frame << ", press " << static_cast<int>(how);
@@ -2852,8 +2879,15 @@ TEST_F(GameScreenTest, MOrAClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByIt
                 engine::Clock::Advance(kLateInTheFrame);
                 press(how);
                 driver.Step(4);
-                EXPECT_EQ(TopWindow() == Form().menu_, showsMenu) << at;
-                if (TopWindow() == Form().menu_) ClickKey(kBack);
+                const bool opened = TopWindow() == Form().menu_;
+                if (how == Press::M) {
+                    // m is the floor's from the window's coming for the half second, and the window's after it.
+                    EXPECT_TRUE(!opened || openedByM == frame) << at;
+                    openedByM += opened ? 1 : 0;
+                } else {
+                    EXPECT_EQ(opened, showsMenu) << at;
+                }
+                if (opened) ClickKey(kBack);
                 EXPECT_EQ(TopWindow(), window) << at;
                 App().save_->lngs[SAVEL_MONEY] = 1000;
                 if (kind == TYPE_MANYAPPEAHUMAN && IsOpen(window)) window->Pop();  // it waits for a crowd
@@ -2862,9 +2896,12 @@ TEST_F(GameScreenTest, MOrAClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByIt
                 // three seconds after a page: these rest.
                 driver.Step(how == Press::M ? 3 : kind == TYPE_BEFRIEND10 ? 60 : 35);
             }
-            // Menu shows for the half second, and goes.
-            EXPECT_GE(shownMenu, 3) << kind;
-            EXPECT_LE(shownMenu, 12) << kind;
+            // Menu shows at most before the window's first picture; m opens the menu for the half second, and stops.
+            EXPECT_LE(shownMenu, 1) << kind;
+            if (how == Press::M) {
+                EXPECT_GE(openedByM, 3) << kind;
+                EXPECT_LE(openedByM, 12) << kind;
+            }
         }
 }
 
@@ -2907,9 +2944,9 @@ TEST_F(GameScreenTest, TheCornersOverTheTalkThatEndsAGlideToAGuestDoWhatTheyShow
 }
 
 // The secretary's talk is read on by Enter or a click, and a guest's talk comes up by itself as she closes or a moment
-// later. Its corners show the floor's Save and Menu for its first half second, and its own blank corners from then on:
-// a click on the corner's Menu half a second, a second or a second and a half into that talk does what the corner
-// showed, however the secretary's talk was closed.
+// later. Its corners are its own, blank, from its first picture on, though the keys go to the floor for its first
+// half second: a click on the corner's Menu a fifth of a second, half a second, a second or a second and a half into
+// that talk opens nothing, however the secretary's talk was closed.
 TEST_F(GameScreenTest, AClickOnMenuUnderATalkThatFollowsTheSecretarysDoesWhatTheCornerShows) {
     const GamePad& pad = GamePad::GetInstance();
     const auto readOn = [&](bool byClick) {
@@ -2941,7 +2978,7 @@ TEST_F(GameScreenTest, AClickOnMenuUnderATalkThatFollowsTheSecretarysDoesWhatThe
                 ASSERT_TRUE(guests) << at;
                 driver.Step(framesIn);
                 const bool showsMenu = pad.GetComponentId(GamePad::ID_SOFT2) != nullptr;
-                EXPECT_EQ(showsMenu, framesIn <= 10) << at;  // its half second ends at a paint
+                EXPECT_FALSE(showsMenu) << at;
                 ClickMenuHolding(0, 0);
                 EXPECT_EQ(TopWindow() == Form().menu_, showsMenu) << at;
                 if (TopWindow() == Form().menu_) ClickKey(kBack);
@@ -2983,15 +3020,18 @@ TEST_F(GameScreenTest, EnterJustAfterMOpensTheMenuOverATalkIsTheMenus) {
     }
 }
 
-// A finger on the corner's Menu as a talk comes up, whose touch the system takes back, ends its press as a release
-// that acts on nothing: the menu does not open, and the talk is taken in after its first moment as if the corner had
-// not been touched, its corner blank.
+// A finger on the corner's Menu as a talk comes up, before its first picture, whose touch the system takes back, ends
+// its press as a release that acts on nothing: the menu does not open, and the talk is taken in after its first moment
+// as if the corner had not been touched, its corner blank.
 TEST_F(GameScreenTest, ACancelledTouchOnMenuAsATalkComesUpOpensNothingAndLetsTheTalkIn) {
-    ASSERT_TRUE(StartTheTalkOfDebt());
-    const Ref<SubForm> talk = TopWindow();
     const GamePad& pad = GamePad::GetInstance();
-    driver.Step(2);
     ASSERT_NE(pad.GetComponentId(GamePad::ID_SOFT2), nullptr);
+    FormManagerBase::RunByItself([] {
+        App().eventNum_[EVENT_INIT_LVUP] = 0;
+        App().ExecEvent(EVENT_INIT_LVUP);
+    });
+    ASSERT_EQ(TopKind(), TYPE_TALK);
+    const Ref<SubForm> talk = TopWindow();
     driver.Send(engine::TouchInput{1, engine::TouchPhase::Began, {1200, 680}});
     driver.Step(3);
     driver.Send(engine::TouchInput{1, engine::TouchPhase::Canceled, {1200, 680}});
@@ -3345,9 +3385,10 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
     }
 
     // The first guest's talk sets the view gliding to that guest as it comes up, and the glide has no corners and no
-    // side menu; but the player saw the floor's. So a click on the side menu, m, or a click on the Menu corner as the
-    // talk comes up opens the menu over it, and the glide waits under both: once the menu is closed and the talk read,
-    // the view reaches the guest, who gives the lesson. A click on the floor then opens nothing.
+    // side menu; but the player saw the floor's. So a click on the side menu or m as the talk comes up opens the menu
+    // over it, and the glide waits under both: once the menu is closed and the talk read, the view reaches the guest,
+    // who gives the lesson. A click on the Menu corner, blank from the talk's first picture, or on the floor then
+    // opens nothing.
     const auto aGuestIsIn = [] {
         return std::ranges::any_of(App().humans_,
                                    [](const Ref<Human>& h) { return h->Is_charaType_guest() && h->Is_inStore(); });
@@ -3358,7 +3399,7 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
                                                  driver.Click({640, 400});
                                              }};
     for (std::size_t way = 0; way < std::size(presses); ++way) {
-        const bool opens = way != 3;
+        const bool opens = way < 2;
         ASSERT_TRUE(driver.StepUntil(aGuestIsIn)) << way;
         App().eventNum_[EVENT_INIT_GUEST1] = App().eventNum_[EVENT_INIT_GUEST2] = 0;
         // Away from the guest whom the last glide reached, so that the view glides again.
@@ -5002,8 +5043,8 @@ TEST_F(NewGameGreeting, AKeyPressedAsTheGreetingComesUpIsTheFloors) {
 
 // As a talk closes, until the player can have seen what it leaves, a key is meant for the talk that went and does
 // nothing, and the corners show no Menu, whether the floor is left or a talk that follows. A talk that follows gives
-// the rest of its first half second to the floor, whose Menu in the corners and m open the menu over it; after that
-// the corners are the talk's own, blank, and m does nothing. At every frame the corner and m agree.
+// the rest of its first half second to the floor, where m opens the menu over it, though the corners are the talk's
+// own, blank, from its first picture; after that m does nothing. Over the floor the corner and m agree at every frame.
 TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkCloses) {
     const auto tap = [&](int key) {
         driver.Send(engine::KeyInput{.code = key, .down = true});
@@ -5043,7 +5084,8 @@ TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkCloses) {
                 driver.Press('m');
                 driver.Step(4);
                 const bool menuOpened = TopWindow() == Form().menu_;
-                EXPECT_EQ(menuShown, menuOpened) << at;
+                // The talk that follows has blank corners from its first picture, while m still goes to the floor.
+                EXPECT_EQ(menuShown, menuOpened && !followed) << at;
                 EXPECT_EQ(menuOpened, framesAfter >= 1 && (!followed || framesAfter <= 5)) << at;
                 if (menuOpened) ClickKey(kBack);
                 DismissWindows();

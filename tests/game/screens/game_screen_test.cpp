@@ -1449,15 +1449,17 @@ TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpForARe
 // The secretary's word that every machine is set comes up over Machine Settings a moment after Set All's OK and types
 // its line. Once drawn, a click or Enter on it while the line types shows the whole line, and a quick press after that
 // leaves it up, as the presses that would close a talk come up over a window unread are held; a press after a rest
-// closes it. The OK's own click does nothing on it.
+// closes it. The OK's own click does nothing on it. Half a second after the OK's press, a click is taken as in any
+// talk: one that comes as the line ends by itself, or after it, closes it.
 TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
     constexpr engine::Vec2 kOnTheTalk{640, 300};
     const struct {
-        int afterTheTalk;  // ms, from the frame the talk came up in; -1 for no press
+        int afterTheTalk;  // ms, from the frame the talk came up in, 0.15 s after the OK's press; -1 for no press
         bool byKey;
         bool wholeLine;
-    } cases[] = {{-1, false, false}, {0, false, false},  {50, false, true},
-                 {150, false, true}, {300, false, true}, {150, true, true}};
+        bool closes = false;
+    } cases[] = {{-1, false, false}, {0, false, false}, {50, false, true},         {150, false, true},
+                 {300, false, true}, {150, true, true}, {400, false, false, true}, {450, false, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.byKey ? "Enter " : "a click ") << c.afterTheTalk
                                         << " ms after the talk came up");
@@ -1488,6 +1490,12 @@ TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
             press();
         } else {
             driver.Step(3);
+        }
+        if (c.closes) {
+            EXPECT_FALSE(IsOpen(talk)) << "the click was lost";
+            lab::DiscardWindows(driver);
+            driver.Step(20);
+            continue;
         }
         ASSERT_TRUE(IsOpen(talk));
         EXPECT_EQ(lineShown(), c.wholeLine);

@@ -438,11 +438,11 @@ void HoldTalkUntilRested(SubForm& talk, const Ref<FormBase>& top, TopFormSeen& l
 // Where the moment of a talk come up over a window starts: at the press on that window that brought it up, not at the
 // talk's first picture, which comes a frame or more later. Held from the picture, a click on the secretary's word
 // 0.55 s after Set All's OK was lost where her short line had typed out by then, and the talk waited for another; the
-// second click of a double click still comes within the moment. A talk with no press just before it waits from when
-// it showed.
-std::int64_t TalksFirstMoment(const TopFormSeen& last) {
+// second click of a double click still comes within the moment. A talk that came up by itself, or with no press just
+// before it, waits from when it showed: a click on the window a moment before was not aimed at it.
+std::int64_t TalksFirstMoment(const FormBase& talk, const TopFormSeen& last) {
     const std::int64_t pressedAt = last.windowPressWentDownAfter;
-    return WithinGuard(pressedAt) ? pressedAt : JSystem::CurrentTimeMillis();
+    return !talk.CameByItself() && WithinGuard(pressedAt) ? pressedAt : JSystem::CurrentTimeMillis();
 }
 
 // The confirm keys that go on past a talk at the pace of reading are held for TALK_PACE_MILLIS from `since`, the press
@@ -1199,7 +1199,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 StartFollowingTheTalksPace(top, last);
             }
             last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;
-            last.talkHeldSince = window->type_ == TYPE_TALK && IsOverAWindow(last) ? TalksFirstMoment(last) : 0;
+            last.talkHeldSince = window->type_ == TYPE_TALK && IsOverAWindow(last) ? TalksFirstMoment(*top, last) : 0;
             last.talkHeldUntil = last.talkHeldSince != 0 ? JSystem::CurrentTimeMillis() + SubForm::TALK_PACE_MILLIS : 0;
         }
         // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys

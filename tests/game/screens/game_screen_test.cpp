@@ -1370,6 +1370,31 @@ TEST_F(GameScreenTest, PressesAtTheBeatOfATalkOfOneLineOpenNoDoorUnderIt) {
     }
 }
 
+// A talk that comes up by itself over a window a moment after a click there was not brought up by that click: it takes
+// no click for its first half second from when it shows, as any window that comes up by itself, though the click before
+// it was more than half a second before.
+TEST_F(GameScreenTest, ATalkThatComesUpByItselfJustAfterAClickTakesNoClickForItsFirstHalfSecond) {
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
+    ASSERT_TRUE(OpenTheShop());
+    driver.Step(60);
+    driver.Click({640, 690});
+    driver.Step(2);
+    ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+    const Ref<SubForm> talk = SubForm::MakeTalkForm2("Back soon!", "", 0, 0, 0);
+    FormManagerBase::RunByItself([&] { FormManager::GetInstance().Push(talk); });
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
+    driver.Step(6);
+    ASSERT_TRUE(talk->GetBehaviour<TalkWindow>().GetPage().IsEnd()) << "still typing";
+    driver.Click({640, 300});
+    driver.Step(3);
+    EXPECT_TRUE(IsOpen(talk)) << "closed in its first half second";
+    driver.Step(12);
+    driver.Click({640, 300});
+    driver.Step(3);
+    EXPECT_FALSE(IsOpen(talk)) << "a click after its half second";
+}
+
 // The clicks that go on past the merchant's greeting are held at the spot where they went on, a resting hand's slack
 // round it, and not over the whole door that lies under that spot: a player who reads the greeting with the pointer on
 // the edge of the machines' door and then clicks its middle, quickly, opens it at the first click.

@@ -149,10 +149,11 @@ struct TopFormSeen {
     Point talkPressedSpot;
     std::int64_t talkPressWentDownAfter = 0;
     // When and where, in screen pixels, a press, and when a confirm key, was last seen down while any other window
-    // was on top; 0 for never.
+    // was on top, and the earliest that the last click or confirm key there went down; 0 for never.
     std::int64_t windowPressedAt = 0;
     Point windowPressedSpot;
     std::int64_t windowConfirmedAt = 0;
+    std::int64_t windowPressWentDownAfter = 0;
     // When the window on top came up there, or came back there from under another.
     std::int64_t windowOnTopSince = 0;
     // The floor's count of presses when the last of them was seen.

@@ -109,7 +109,7 @@ void SubForm::HoldTouchWhilePressed(std::int64_t at) {
 }
 
 void SubForm::HoldTalkWhilePressed(std::int64_t at) {
-    HoldTouchWhilePressed(at);
+    HoldTouchFromAPressMade(at);
     touchGuardLetsTheLineShow_ = true;
 }
 
@@ -125,6 +125,11 @@ void SubForm::ShowedTheWholeLineAt(std::int64_t at) {
 bool SubForm::ShowsTheWholeLineAtAPress() const {
     if (!touchGuardLetsTheLineShow_ || !contentDrawn_ || !HasBehaviour<TalkWindow>()) return false;
     return !GetBehaviour<TalkWindow>().GetPage().IsEnd();
+}
+
+bool SubForm::HoldsTheTalkAt(std::int64_t at) const {
+    return touchGuardLetsTheLineShow_ && touchInvalidTime_ != 0 && at >= touchInvalidTime_ &&
+           at - touchInvalidTime_ < TOUCH_GUARD_MILLIS;
 }
 
 bool SubForm::HasUseForKey(int code) const {

@@ -66,13 +66,15 @@ public:
     static Ref<SubForm> MakeDialog(const String& text, const String& buttons = "", int defaultSelect = 0);
     // From `at` the window takes no touch while the presses keep coming.
     void HoldTouchWhilePressed(std::int64_t at);
-    // As HoldTouchWhilePressed, for a talk: a press while its line still types once it has been drawn is taken, and
+    // As HoldTouchFromAPressMade, for a talk: a press while its line still types once it has been drawn is taken, and
     // shows the whole line; the presses that would turn the page or close it are held.
     void HoldTalkWhilePressed(std::int64_t at);
     // As HoldTouchWhilePressed, from a press already made at `at`: that press and those before it start nothing again.
     void HoldTouchFromAPressMade(std::int64_t at);
     // Whether a press now only shows the rest of the line of a talk so held.
     bool ShowsTheWholeLineAtAPress() const;
+    // Whether a talk so held is still in its moment at `at`, which each press within it started again.
+    bool HoldsTheTalkAt(std::int64_t at) const;
     // A press on a talk so held showed the rest of its line at `at`: the talk takes no touch for half a second from
     // then, while the presses keep coming, and its keys are held so too (`lineShownAtAPress_`).
     void ShowedTheWholeLineAt(std::int64_t at);

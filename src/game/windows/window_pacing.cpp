@@ -409,12 +409,12 @@ bool HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int
 // button held down is one press: it renews nothing, so it never locks the player in, and once the half second from its
 // going down has passed, a held select hurries the score as ever. A talk that comes up over a window, mostly at a press
 // on it, such as the merchant's word that the machines are sold out, would be shown whole at the next of quick presses
-// there and closed at the one after, unread. It takes no press, touch or key, for its first half second, and that
-// moment lasts while the presses keep coming, as a window that follows a fight does, but no longer than a reader's pace
-// from when it showed: by then it has been seen, and held for as long as quick presses came it would look dead to a
-// player who reads quickly. Then it reads on as before.
-// What it holds is the press that would close it unread. Once drawn, while its line still types, a press, click or
-// key, shows the whole line, as the first press in a news window does, and starts the moment again: a click on the
+// there and closed at the one after, unread. It takes no press, touch or key, for its first half second, counted from
+// the press that brought it up (`TalksFirstMoment`), and that moment lasts while the presses keep coming, as a window
+// that follows a fight does, but no longer than a reader's pace from when it showed: by then it has been seen, and held
+// for as long as quick presses came it would look dead to a player who reads quickly. Then it reads on as before. What
+// it holds is the press that would close it unread. Once drawn, while its line still types, a press, click or key,
+// shows the whole line, as the first press in a news window does, and starts the moment again: a click on the
 // secretary's word that followed an OK did nothing for as long as the line typed, and looked lost.
 // It starts it again however it came, after a rest too, and the hold lasts that moment past it: Enter half a second
 // after Set All's OK showed the secretary's line, and another a fifth of a second later closed her talk unread.
@@ -433,6 +433,16 @@ void HoldTalkUntilRested(SubForm& talk, const Ref<FormBase>& top, TopFormSeen& l
     }
     HoldKeysUntilRested(top, last.talkHeldSince, pressedAfter);
     if (talk.ShowsTheWholeLineAtAPress()) Canvas::GetInstance().SetInputGuard(top, false);
+}
+
+// Where the moment of a talk come up over a window starts: at the press on that window that brought it up, not at the
+// talk's first picture, which comes a frame or more later. Held from the picture, a click on the secretary's word
+// 0.55 s after Set All's OK was lost where her short line had typed out by then, and the talk waited for another; the
+// second click of a double click still comes within the moment. A talk that came up by itself, or with no press just
+// before it, waits from when it showed: a click on the window a moment before was not aimed at it.
+std::int64_t TalksFirstMoment(const FormBase& talk, const TopFormSeen& last) {
+    const std::int64_t pressedAt = last.windowPressWentDownAfter;
+    return !talk.CameByItself() && WithinGuard(pressedAt) ? pressedAt : JSystem::CurrentTimeMillis();
 }
 
 // The confirm keys that go on past a talk at the pace of reading are held for TALK_PACE_MILLIS from `since`, the press
@@ -1189,8 +1199,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 StartFollowingTheTalksPace(top, last);
             }
             last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;
-            last.talkHeldSince = window->type_ == TYPE_TALK && IsOverAWindow(last) ? JSystem::CurrentTimeMillis() : 0;
-            last.talkHeldUntil = last.talkHeldSince != 0 ? last.talkHeldSince + SubForm::TALK_PACE_MILLIS : 0;
+            last.talkHeldSince = window->type_ == TYPE_TALK && IsOverAWindow(last) ? TalksFirstMoment(*top, last) : 0;
+            last.talkHeldUntil = last.talkHeldSince != 0 ? JSystem::CurrentTimeMillis() + SubForm::TALK_PACE_MILLIS : 0;
         }
         // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
         // leaves holds the keys.
@@ -1242,9 +1252,13 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             const GameView& view = GameView::GetInstance();
             if (pressed) {
                 last.windowPressedAt = JSystem::CurrentTimeMillis();
+                if (clicked) last.windowPressWentDownAfter = IsMouseOn() ? pressedAfter : clickedAfter;
                 last.windowPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
             }
-            if (IsConfirmKeyDown()) last.windowConfirmedAt = JSystem::CurrentTimeMillis();
+            if (IsConfirmKeyDown()) {
+                last.windowConfirmedAt = JSystem::CurrentTimeMillis();
+                last.windowPressWentDownAfter = pressedAfter;
+            }
         }
         if (window->type_ == TYPE_TALK) {
             const GameView& view = GameView::GetInstance();

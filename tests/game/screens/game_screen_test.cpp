@@ -1376,6 +1376,31 @@ TEST_F(GameScreenTest, PressesAtTheBeatOfATalkOfOneLineOpenNoDoorUnderIt) {
     }
 }
 
+// A talk that comes up by itself over a window a moment after a click there was not brought up by that click: it takes
+// no click for its first half second from when it shows, as any window that comes up by itself, though the click before
+// it was more than half a second before.
+TEST_F(GameScreenTest, ATalkThatComesUpByItselfJustAfterAClickTakesNoClickForItsFirstHalfSecond) {
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
+    ASSERT_TRUE(OpenTheShop());
+    driver.Step(60);
+    driver.Click({640, 690});
+    driver.Step(2);
+    ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+    const Ref<SubForm> talk = SubForm::MakeTalkForm2("Back soon!", "", 0, 0, 0);
+    FormManagerBase::RunByItself([&] { FormManager::GetInstance().Push(talk); });
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
+    driver.Step(6);
+    ASSERT_TRUE(talk->GetBehaviour<TalkWindow>().GetPage().IsEnd()) << "still typing";
+    driver.Click({640, 300});
+    driver.Step(3);
+    EXPECT_TRUE(IsOpen(talk)) << "closed in its first half second";
+    driver.Step(12);
+    driver.Click({640, 300});
+    driver.Step(3);
+    EXPECT_FALSE(IsOpen(talk)) << "a click after its half second";
+}
+
 // The clicks that go on past the merchant's greeting are held at the spot where they went on, a resting hand's slack
 // round it, and not over the whole door that lies under that spot: a player who reads the greeting with the pointer on
 // the edge of the machines' door and then clicks its middle, quickly, opens it at the first click.
@@ -1455,15 +1480,17 @@ TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpForARe
 // The secretary's word that every machine is set comes up over Machine Settings a moment after Set All's OK and types
 // its line. Once drawn, a click or Enter on it while the line types shows the whole line, and a quick press after that
 // leaves it up, as the presses that would close a talk come up over a window unread are held; a press after a rest
-// closes it. The OK's own click does nothing on it.
+// closes it. The OK's own click does nothing on it. Half a second after the OK's press, a click is taken as in any
+// talk: one that comes as the line ends by itself, or after it, closes it.
 TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
     constexpr engine::Vec2 kOnTheTalk{640, 300};
     const struct {
-        int afterTheTalk;  // ms, from the frame the talk came up in; -1 for no press
+        int afterTheTalk;  // ms, from the frame the talk came up in, 0.15 s after the OK's press; -1 for no press
         bool byKey;
         bool wholeLine;
-    } cases[] = {{-1, false, false}, {0, false, false},  {50, false, true},
-                 {150, false, true}, {300, false, true}, {150, true, true}};
+        bool closes = false;
+    } cases[] = {{-1, false, false}, {0, false, false}, {50, false, true},         {150, false, true},
+                 {300, false, true}, {150, true, true}, {400, false, false, true}, {450, false, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.byKey ? "Enter " : "a click ") << c.afterTheTalk
                                         << " ms after the talk came up");
@@ -1494,6 +1521,12 @@ TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
             press();
         } else {
             driver.Step(3);
+        }
+        if (c.closes) {
+            EXPECT_FALSE(IsOpen(talk)) << "the click was lost";
+            lab::DiscardWindows(driver);
+            driver.Step(20);
+            continue;
         }
         ASSERT_TRUE(IsOpen(talk));
         EXPECT_EQ(lineShown(), c.wholeLine);

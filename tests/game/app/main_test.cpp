@@ -191,6 +191,37 @@ TEST_F(MainTest, QuittingFromTheMenuKeepsTheSaveThatItsRowNames) {
     EXPECT_EQ(Concat(app.GetMoney()), money);
 }
 
+// Display belongs to the game, not to the settings: each record keeps the one chosen when it was written, while the
+// music level, which the system save holds, is the last one chosen whichever record is loaded.
+TEST_F(MainTest, TheDisplayComesBackWithTheRecordThatWasSavedAfterItWasChosen) {
+    const SaveSlot manual = {0, false};
+    const SaveSlot autoSave = {0, true};
+    constexpr int kFull = 1, kLight = 0, kMusic = 2;
+    StartNewGame();
+    Play(20);
+    const auto choose = [&](std::initializer_list<int> keys) {
+        Open(MakeRef<SubForm>(TYPE_CONFIG));
+        Press(keys);
+        Press({kBack});
+    };
+    choose({kRight});
+    ASSERT_EQ(app.save_->ints[SAVEI_QUALITY], kLight);
+    Open(MakeRef<SubForm>(TYPE_SAVE));
+    driver.Step(3);
+    Press({kSelect});
+    choose({kRight, kDown, kDown, kLeft});
+    ASSERT_EQ(app.save_->ints[SAVEI_QUALITY], kFull);
+    ASSERT_EQ(app.sysSave_->ints[SYSSAVEI_BGM_LEVEL], kMusic);
+    driver.Close();
+
+    for (const auto& [place, display] : {std::pair{manual, kLight}, std::pair{autoSave, kFull}}) {
+        ASSERT_TRUE(app.LoadSystem());
+        app.LoadGame(place.slot, place.isAuto);
+        EXPECT_EQ(app.save_->ints[SAVEI_QUALITY], display) << (place.isAuto ? "autosave" : "own save");
+        EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_BGM_LEVEL], kMusic);
+    }
+}
+
 // What lasts for the process draws no seed from the series that a run given a seed repeats, so a generator that the
 // next start on the same seed makes deals the same numbers as one that the first made, as a shuffled list does.
 TEST(MainAfterAnother, TheNextStartOnTheSameSeedDrawsTheSameNumbers) {

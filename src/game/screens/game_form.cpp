@@ -418,15 +418,16 @@ String GameForm::GetSeenSoftLabel(int position) const {
     }
 }
 
-// A window that comes up by itself over the floor hides the side menu at once, and its first picture takes no press: a
-// click on a side menu button that went down as it came up, while the keys are still the floor's, found nothing under
-// it and was lost, though the player clicked on the button they saw. It opens the menu at its category over the
-// window, as the corner's Menu does in that moment, and the window follows once the menu is closed. The press itself
-// acts on nothing more, as it went down on what the player could not see yet.
-// The talk of the first guest sets the view gliding to that guest as it comes up; a click then on the side menu that
-// the player saw opens the menu over the talk too, and the glide waits under both. Placement, or following another
-// person, from the menu ends the glide before it reaches the guest, and the lesson about the first guest, given on
-// arrival, then waits for a guest that the view is sent to later (`ChasePerson`).
+// A window that comes up by itself over the floor hides the side menu at once, and takes no press for its first half
+// second. A click on a side menu button that went down before the window's first picture, while the keys are still the
+// floor's, found nothing under it and was lost, though the player clicked on the button they saw. It opens the menu at
+// its category over the window, as the corner's Menu drawn lit does, and the window follows once the menu is closed.
+// The press itself acts on nothing more. From the window's first picture on the buttons are gone (`_draw`), as the
+// corners are dark: a click where one stood then opens nothing.
+// The talk of the first guest sets the view gliding to that guest as it comes up; the menu opened so over the talk
+// keeps the glide waiting under both. Placement, or following another person, from the menu ends the glide before it
+// reaches the guest, and the lesson about the first guest, given on arrival, then waits for a guest that the view is
+// sent to later (`ChasePerson`).
 bool GameForm::TakeSideMenuPressUnderAWindowComeUp() {
     GameView& view = GameView::GetInstance();
     const int seen = pressesSeenBySideMenu_;

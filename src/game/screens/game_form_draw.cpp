@@ -352,12 +352,11 @@ bool GameForm::IsCaughtSliding(bool sliding) const {
 void GameForm::_draw(Graphics& g) {
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
     MeasureCaptureCovers(g);
-    // The side menu's buttons are those of the last picture that showed the floor on top: a window that this frame's
-    // step brought up by itself hides them from now on, but the player saw them there.
-    if (IsTopFormMain()) {
-        sideMenuButtons_.clear();
-        seenState_ = state_;
-    }
+    // The side menu's buttons are those of the last picture, if it showed the floor on top. A window that this frame's
+    // step brought up by itself hides them from its first picture on, as it darkens the corners: a click on where a
+    // button stood then would open the menu over a window already in sight.
+    sideMenuButtons_.clear();
+    if (IsTopFormMain()) seenState_ = state_;
     const std::optional<Rect> hint = TutorialData::GetShownBanner();
     // A hint whose goal was met as a window came up, such as the talk that follows the first game placed, cannot see
     // it till the floor runs again: it waits under the window rather than ask over it for what is done, and then

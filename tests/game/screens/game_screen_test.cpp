@@ -3380,20 +3380,16 @@ TEST_F(GameScreenTest, ClicksOnTheBlankSaveKeyUnderATalkLeaveTheFloorsSaveToTheN
     }
 }
 
-// A talk that comes up by itself over the floor hides the side menu at once. A click on a side menu button that goes
-// down as it comes up, before the player can have taken it in, opens the menu at that button's category over the
-// talk, which waits unread; a click elsewhere opens nothing, and once the talk has been taken in the buttons are gone.
-TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
+// A talk that comes up by itself over the floor hides the side menu at once. From its first picture on, as the corners
+// go dark, a click where a side menu button stood opens no menu over it, held or not, in its first half second or
+// after, and the talk waits unread.
+TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensNothing) {
     const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 2));
     ASSERT_TRUE(button);
     const struct {
         int framesBefore, framesHeld;
         bool onButton;
-        bool menu;
-    } cases[] = {
-        {0, 0, true, true}, {0, 3, true, true},   {1, 0, true, true},   {3, 0, true, true},
-        {3, 3, true, true}, {0, 0, false, false}, {40, 0, true, false},
-    };
+    } cases[] = {{0, 0, true}, {0, 3, true}, {1, 0, true}, {3, 0, true}, {3, 3, true}, {0, 0, false}, {40, 0, true}};
     for (const auto& c : cases) {
         const auto at = testing::Message() << c.framesBefore << " frames after the talk, held " << c.framesHeld
                                            << (c.onButton ? ", on the button" : ", on the floor");
@@ -3406,10 +3402,9 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
         StepFrames(c.framesHeld, 16);
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
         StepFrames(4, 16);
-        EXPECT_EQ(TopWindow() == Form().menu_, c.menu) << at;
-        if (TopWindow() == Form().menu_) {
-            EXPECT_EQ(Form().menu_->select_, 2) << at;
-            ClickKey(kBack);
+        EXPECT_NE(TopWindow(), Form().menu_) << at;
+        // Past its half second the talk takes the click itself.
+        if (c.framesBefore < 30) {
             EXPECT_EQ(TopWindow(), talk) << at;
             EXPECT_EQ(talk->page_, 0) << at;
         }
@@ -3418,9 +3413,9 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
     }
 
     // The first guest's talk sets the view gliding to that guest as it comes up, and the glide has no corners and no
-    // side menu; but the player saw the floor's. So a click on the side menu or m as the talk comes up opens the menu
-    // over it, and the glide waits under both: once the menu is closed and the talk read, the view reaches the guest,
-    // who gives the lesson. A click on the Menu corner, blank from the talk's first picture, or on the floor then
+    // side menu; but the player saw the floor's. So m as the talk comes up opens the menu over it, and the glide waits
+    // under both: once the menu is closed and the talk read, the view reaches the guest, who gives the lesson. A click
+    // where the side menu stood or on the Menu corner, both gone from the talk's first picture, or on the floor then
     // opens nothing.
     const auto aGuestIsIn = [] {
         return std::ranges::any_of(App().humans_,
@@ -3432,7 +3427,7 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
                                                  driver.Click({640, 400});
                                              }};
     for (std::size_t way = 0; way < std::size(presses); ++way) {
-        const bool opens = way < 2;
+        const bool opens = way == 1;
         ASSERT_TRUE(driver.StepUntil(aGuestIsIn)) << way;
         App().eventNum_[EVENT_INIT_GUEST1] = App().eventNum_[EVENT_INIT_GUEST2] = 0;
         // Away from the guest whom the last glide reached, so that the view glides again.
@@ -3446,7 +3441,7 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
         StepFrames(4, 16);
         EXPECT_EQ(TopWindow() == Form().menu_, opens) << way;
         if (TopWindow() == Form().menu_) {
-            EXPECT_EQ(Form().menu_->select_, way == 0 ? 2 : 0) << way;
+            EXPECT_EQ(Form().menu_->select_, 0) << way;
             ClickKey(kBack);
             EXPECT_EQ(TopWindow(), talk) << way;
             EXPECT_EQ(talk->page_, 0) << way;
@@ -3463,9 +3458,9 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
 // The side menu's buttons are kept as the floor last drew them: the view lends its touch areas out again to the
 // windows drawn after, and a press as a talk came up by itself, after the build list had been open over the floor,
 // found in a button's stead whatever area had been drawn there since, and opened the menu at that area's value: a
-// list's row, or an arrow's key past the last category. A press where the list's first cell stood opens nothing; one
-// on a button opens the menu at that button's category.
-TEST_F(GameScreenTest, TheSideMenuAsATalkComesUpAfterTheBuildListKeepsItsOwnButtons) {
+// list's row, or an arrow's key past the last category. A press where the list's first cell or a button stood opens
+// nothing: the talk's first picture has hidden the side menu.
+TEST_F(GameScreenTest, TheSideMenuAsATalkComesUpAfterTheBuildListOpensNothing) {
     const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 3));
     ASSERT_TRUE(button);
     const Ref<SubForm> list = OpenBuildListOnItsFirstTab();
@@ -3485,10 +3480,7 @@ TEST_F(GameScreenTest, TheSideMenuAsATalkComesUpAfterTheBuildListKeepsItsOwnButt
         ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10)) << onButton;
         driver.Click(onButton ? *button : *cell);
         StepFrames(4, 16);
-        EXPECT_EQ(TopWindow() == Form().menu_, onButton) << onButton;
-        if (TopWindow() == Form().menu_) {
-            EXPECT_EQ(Form().menu_->select_, 3);
-        }
+        EXPECT_NE(TopWindow(), Form().menu_) << onButton;
         DismissWindows();
         driver.Step(3);
     }

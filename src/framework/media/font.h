@@ -89,6 +89,9 @@ public:
     // The pixel size at which its texts' widths are measured: the size the screen shows it at, taken up by the
     // shortfall where the screen shows it more than half a pixel smaller.
     float MeasuredSize() const { return static_cast<float>(ShownSize()) * ShownSizeShortfall(); }
+    // The whole pixel size that the screen draws this font at: its size at the screen's scale, cut to a whole pixel.
+    // A line is laid out at this size, and its float widths are taken at it.
+    int ShownSize() const;
 
     // Languages other than Japanese may be drawn a little smaller.
     // ForText answers this font at the size that a text is set in: the format's, else the localised one.
@@ -116,8 +119,6 @@ public:
     bool useFontTexture_ = false;
 
 private:
-    // The whole pixel size that the screen draws this font at: its size at the screen's scale, cut to a whole pixel.
-    int ShownSize() const;
     // Where the screen draws this font more than half a pixel below its size at the screen's scale, that size over
     // the size drawn, by which its texts' whole widths are taken wider; else 1.
     float ShownSizeShortfall() const;

@@ -113,8 +113,9 @@ int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize,
 namespace {
 
 struct Narrowing {
-    float scale;  // across, for the layout
-    float shown;  // of the width, that the glyphs take
+    float scale;    // across, for the layout
+    float shown;    // of the width, that the glyphs take
+    float laidOut;  // of the width, that the layout takes
 };
 
 // The scale across at which a line in the font of `fontSize`, laid out at `share` of its width, draws its glyphs no
@@ -127,16 +128,27 @@ struct Narrowing {
 Narrowing GlyphsWithin(Graphics& g, int fontSize, float share) {
     constexpr int kTries = 3;
     const FontScope font(g, fontSize);
-    const float measured = g.GetFont().ForText(nullptr).MeasuredSize();
+    const Font text = g.GetFont().ForText(nullptr);
+    const float measured = text.MeasuredSize();
     // Never none: a line scaled to nothing has no place to stand.
     const float fitting = std::max(1.f, std::floor(share * measured));
-    Narrowing narrowing{share, share};
+    Narrowing narrowing{share, share, share};
     for (int tries = 1;; ++tries) {
         const MatrixScope narrow(g, Matrix::Scale(narrowing.scale, 1));
         narrowing.shown = g.ShownWidthScale();
         if (narrowing.shown <= share || tries == kTries) break;
         narrowing.scale = fitting / measured;
     }
+    // The layout's widths are taken at the size the screen shows, the glyphs' share against the measured size. Where
+    // that is the larger, the glyphs run wider than the layout by as much, and a line that ends at its anchor or
+    // stands about it ran past it: the layout keeps at least the glyphs' own scale.
+    const float laidOutSize = static_cast<float>(text.ShownSize());
+    if (laidOutSize > 0 && narrowing.scale * laidOutSize < narrowing.shown * measured) {
+        narrowing.scale = narrowing.shown * measured / laidOutSize;
+        const MatrixScope narrow(g, Matrix::Scale(narrowing.scale, 1));
+        narrowing.shown = g.ShownWidthScale();
+    }
+    narrowing.laidOut = laidOutSize > 0 ? narrowing.scale * laidOutSize / measured : narrowing.scale;
     return narrowing;
 }
 
@@ -158,7 +170,7 @@ int DrawWithin(Graphics& g, int natural, int reach, int fontSize, int x, int y, 
     float left = static_cast<float>(x), top = static_cast<float>(y);
     const LocalCoordinateScope local(g, left, top);
     draw(ToInt(left), ToInt(top));
-    const float taken = length * std::max(narrowing.scale, narrowing.shown);
+    const float taken = length * std::max(narrowing.laidOut, narrowing.shown);
     return std::min(within, static_cast<int>(std::ceil(taken - 0.01f)));
 }
 

@@ -771,40 +771,52 @@ TEST_F(Drawing, TheRestockMarkOnTheQuantityWindowsTitleStaysInsideTheWindow) {
 // column of its own after the figure before it: laid in the gap between two figures, it read as a thin tick under
 // their outlines, and "23,260G" as "23260G".
 // A name too long for its room even at the smallest size, as the longest machines' names written whole in full-width
-// letters, is scaled down into the room about its anchor, never run past it; a name that fits stands as it is.
+// letters, is scaled down into the room about its anchor, never run past it; a name that fits stands as it is. On a
+// screen whose zoom is not whole (504 pixels to the 240 units across) the font is shown more than half a pixel under
+// its size, and a name set by its right end or its middle ran up to 7 pixels past the room.
 TEST_F(Drawing, ANameTooLongAtTheSmallestSizeIsScaledIntoItsRoom) {
     using MediaDiagnostics::Mark;
-    constexpr int kRoom = 47;
+    constexpr const char* kCastle = "キャッスルクエスト";
+    constexpr const char* kArcade = "ゲームセンターひだまり横丁店";
     struct Case {
         const char* name;
-        int anchor, x;
-        float left;  // where the room begins
+        int anchor, x, room;
     };
     const Case cases[] = {
-        {"キャッスルクエスト", Graphics::ANCHOR_LEFT, 20, 20},
-        {"キャッスルクエスト", Graphics::ANCHOR_CENTER, 60, 60 - kRoom / 2.f},
-        {"キャッスルクエスト", Graphics::ANCHOR_RIGHT, 100, 100 - kRoom},
-        {"ベンチ", Graphics::ANCHOR_LEFT, 20, 20},
+        {kCastle, Graphics::ANCHOR_LEFT, 20, 47},   {kCastle, Graphics::ANCHOR_CENTER, 60, 47},
+        {kCastle, Graphics::ANCHOR_RIGHT, 100, 47}, {"ベンチ", Graphics::ANCHOR_LEFT, 20, 47},
+        {kCastle, Graphics::ANCHOR_RIGHT, 100, 53}, {kArcade, Graphics::ANCHOR_RIGHT, 230, 61},
+        {kArcade, Graphics::ANCHOR_RIGHT, 230, 81}, {kArcade, Graphics::ANCHOR_CENTER, 120, 81},
+        {kArcade, Graphics::ANCHOR_LEFT, 20, 81},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name << " anchored " << c.anchor);
-        int drawn = 0, natural = 0;
-        MediaDiagnostics::KeepMarks(true);
-        Show([&](Graphics& g) {
-            drawn = DrawFittedString(g, c.name, c.x, 0, kRoom, SC_WINDOW_BLACK, c.anchor);
-            natural = Get_strLen_pic(g, c.name, kMinFitFontSize - 1);
-        });
-        const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
-        MediaDiagnostics::KeepMarks(false);
-        const auto text = std::ranges::find(marks, Mark::Kind::Text, &Mark::kind);
-        ASSERT_NE(text, marks.end());
-        const RectangleF ink = text->ink.value_or(text->box);
-        EXPECT_GE(ink.left, c.left * kZoom);
-        EXPECT_LE(ink.right, (c.left + kRoom) * kZoom);
-        EXPECT_LT(drawn, kRoom);
-        // Scaled, the name still spans most of its room: nothing of it is cut.
-        if (natural >= kRoom) {
-            EXPECT_GT(ink.right - ink.left, kRoom * kZoom * 3 / 4);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{504, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        const float zoom = static_cast<float>(lab::Driver::Screenshot().width) / GetGameSurface().GetGameWidth();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << width << "x" << height << ", " << c.name << " anchored " << c.anchor << " in " << c.room);
+            int drawn = 0, natural = 0;
+            MediaDiagnostics::KeepMarks(true);
+            Show([&](Graphics& g) {
+                drawn = DrawFittedString(g, c.name, c.x, 0, c.room, SC_WINDOW_BLACK, c.anchor);
+                natural = Get_strLen_pic(g, c.name, kMinFitFontSize - 1);
+            });
+            const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+            MediaDiagnostics::KeepMarks(false);
+            const auto text = std::ranges::find(marks, Mark::Kind::Text, &Mark::kind);
+            ASSERT_NE(text, marks.end());
+            const RectangleF ink = text->ink.value_or(text->box);
+            const float left = c.anchor == Graphics::ANCHOR_LEFT     ? c.x
+                               : c.anchor == Graphics::ANCHOR_CENTER ? c.x - c.room / 2.f
+                                                                     : c.x - c.room;
+            EXPECT_GE(ink.left, left * zoom);
+            EXPECT_LE(ink.right, (left + c.room) * zoom);
+            EXPECT_LT(drawn, c.room);
+            // Scaled, the name still spans most of its room: nothing of it is cut.
+            if (natural >= c.room) {
+                EXPECT_GT(ink.right - ink.left, c.room * zoom * 3 / 4);
+            }
         }
     }
 }

@@ -26,12 +26,17 @@ constexpr char32_t TakeCodePoint(std::u16string_view& text) {
 }
 
 // A half-width character (printable ASCII or half-width katakana) counts one towards a name's length, any other two.
+// A character written in two units, as some kanji of names are (𠮷), is one wide letter and takes two places, not two
+// for each unit: else four such letters would be refused as more than seven full-width ones.
 constexpr bool IsHalfWidth(char16_t unit) {
     return (unit >= u' ' && unit <= u'~') || (unit >= u'\uFF61' && unit <= u'\uFF9F');
 }
 constexpr std::size_t HalfWidthLength(std::u16string_view text) {
     std::size_t length = 0;
-    for (const char16_t unit : text) length += IsHalfWidth(unit) ? 1 : 2;
+    while (!text.empty()) {
+        length += IsHalfWidth(text[0]) ? 1 : 2;
+        TakeCodePoint(text);
+    }
     return length;
 }
 

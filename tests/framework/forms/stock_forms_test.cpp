@@ -496,7 +496,7 @@ TEST_F(TextEntryTest, ARefusedTextWarnsAndAsksAgainExactlyOnce) {
 }
 
 // The box stops typing where the name's rule would refuse: above a limit of three a wide letter takes two places,
-// up to three every character takes one.
+// also one written in two units, and up to three every character takes one.
 TEST_F(TextEntryTest, TheBoxStopsWhereTheNamesRuleWould) {
     const struct {
         int maxLength;
@@ -504,6 +504,7 @@ TEST_F(TextEntryTest, TheBoxStopsWhereTheNamesRuleWould) {
         const char* result;
     } cases[] = {
         {14, "ひだまり駅前店です", "ひだまり駅前店\b"},
+        {14, "𠮷野家の駅前店です", "𠮷野家の駅前店\b"},
         {3, "あいうえ", "あいう\b"},
     };
     for (const auto& c : cases) {

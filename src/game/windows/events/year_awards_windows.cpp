@@ -218,8 +218,9 @@ void YearAwardsWindow::DrawNamePlate(Graphics& g, int stage) const {
 }
 
 // The name at its size where it fits before the sales, else smaller; a name too long for one line at the smallest
-// size, as the player's store may be named up to the naming window's fourteen letters, full-width in Japanese, goes
-// on two, each line as large as both fit. It ran up to the sales, and over them. Its middle stays on the line's.
+// size, as the player's store may be named up to the naming window's fourteen places (fourteen wide capitals, or seven
+// full-width letters), goes on two, each line as large as both fit. It ran up to the sales, and over them. Its middle
+// stays on the line's.
 void YearAwardsWindow::DrawPlateName(Graphics& g, const String& name, int salesLeft) {
     constexpr int kNameX = 59, kNameY = 78, kGap = 3;
     constexpr int kTwoLinesSize = 8;

@@ -145,7 +145,7 @@ void DrawStore(Graphics& g, int y, int place, const Standing& standing, int resu
     // A pixel clear of the place, whose outline reaches the end of its digits' cells.
     Draw_icon(g, 47, y + 2, ICON_CHARA, store.Get_topGuestData()->id_);
     // Each row's name is fitted to its own row's room, a size under the others where its sum is wider: one size for the
-    // column would set every rival at the smallest beside the player's own name of fourteen full-width letters.
+    // column would set every rival at the smallest beside a long name that the player gave the store.
     const int room = StoreNameRoom(kNameX, 76, resultLeft);
     const int nameWidth =
         DrawFittedString(g, store.Get_name(), kNameX, y + 4, room, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);

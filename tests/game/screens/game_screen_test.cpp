@@ -3455,6 +3455,33 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensNothing) {
     }
 }
 
+// A press on a side menu button that the player saw goes down before a talk that comes up by itself is shown: some
+// frames before, with the button held as the talk comes, or in the very frame the talk is put up, before its first
+// picture. The click is the floor's no more than any other click but the corners': it opens nothing, and the talk
+// waits unread.
+TEST_F(GameScreenTest, ASideMenuPressThatWentDownBeforeATalkCameUpOpensNothing) {
+    const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 2));
+    ASSERT_TRUE(button);
+    for (const int framesBefore : {2, 0}) {
+        for (const int framesHeld : {0, 3}) {
+            const auto at = testing::Message() << "down " << framesBefore << " frames before, held " << framesHeld;
+            driver.Send(engine::MouseMoveInput{*button});
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+            StepFrames(framesBefore, 16);
+            const Ref<SubForm> talk = SubForm::MakeTalkForm2("Back soon!", "", 0, 0, 0);
+            FormManagerBase::RunByItself([&] { FormManager::GetInstance().Push(talk); });
+            StepFrames(1 + framesHeld, 16);
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+            StepFrames(4, 16);
+            EXPECT_LT(FormManager::GetInstance().GetFormIndex(Form().menu_), 0) << at;
+            EXPECT_EQ(TopWindow(), talk) << at;
+            EXPECT_EQ(talk->page_, 0) << at;
+            DismissWindows();
+            driver.Step(3);
+        }
+    }
+}
+
 // The side menu's buttons are kept as the floor last drew them: the view lends its touch areas out again to the
 // windows drawn after, and a press as a talk came up by itself, after the build list had been open over the floor,
 // found in a button's stead whatever area had been drawn there since, and opened the menu at that area's value: a

@@ -434,10 +434,13 @@ bool GameForm::IsPlayerAsking() {
     const int seen = pressesSeenByEvents_;
     view.HasPressedSince(pressesSeenByEvents_);
     const bool arrived = pressesSeenByEvents_ != seen;
-    // Held while the button or a finger is still down too: a press whose release never reached the view holds no
-    // event back.
+    // Held while the button or a finger is still down too, and in the step that reads the button's release: the
+    // release reaches the view's areas only with the next step's touches, and a window that came up in between would
+    // drop it, and the click with it. A press whose release never reached the view holds no event back.
     const engine::Input& input = engine::Input::Get();
-    const bool held = view.IsPressDown() && (input.GetKey(engine::key::MOUSE_LEFT) || !input.GetTouches().empty());
+    const bool letGo = view.Last().action == MotionEvent::ACTION_UP;
+    const bool held =
+        view.IsPressDown() && (input.GetKey(engine::key::MOUSE_LEFT) || !input.GetTouches().empty() || letGo);
     return arrived || held ||
            std::ranges::any_of(std::array{Canvas::KEY_SELECT, Canvas::KEY_2, Canvas::KEY_SOFT1, Canvas::KEY_SOFT2},
                                [&](int key) { return canvas.GetKeyPulse(key); });

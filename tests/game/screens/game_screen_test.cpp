@@ -3245,6 +3245,42 @@ TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
     }
 }
 
+// So does a click on a side menu button, which opens the menu at that button's category. Its release reaches the
+// button only with the touches of the step after the one that reads it, and the talk, come up in that step, dropped
+// the release and the click with it.
+TEST_F(GameScreenTest, AClickOnTheSideMenuAsAGuestFirstLevelsUpOpensTheMenu) {
+    const Ref<Human> person = WaitForAGuest();
+    ASSERT_TRUE(person);
+    const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 4));
+    ASSERT_TRUE(button);
+    for (const int frameMillis : {0, 16}) {
+        for (const int framesBefore : {0, 1}) {
+            for (const int framesHeld : {0, 3}) {
+                const auto at = testing::Message() << framesBefore << " frames before, held " << framesHeld
+                                                   << " frames, frames of " << frameMillis << " ms";
+                DueToLevelUp(person);
+                StepFrames(framesBefore, frameMillis);
+                driver.Send(engine::MouseMoveInput{*button});
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+                StepFrames(framesHeld, frameMillis);
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+                StepFrames(4, frameMillis);
+                EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_LVUP)) << at;
+                ASSERT_EQ(TopWindow(), Form().menu_) << at;
+                EXPECT_EQ(Form().menu_->select_, 4) << at;
+                ClickKey(kBack);
+                driver.Step(3);
+                ASSERT_TRUE(TopWindow()) << at;
+                EXPECT_EQ(TopWindow()->type_, TYPE_TALK) << at;
+                EXPECT_EQ(TopWindow()->page_, 0) << at;
+                DismissWindows();
+                ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
+                driver.Step(3);
+            }
+        }
+    }
+}
+
 // What the floor's step brings up by itself at a moment of its own: a friendship's talk as its panel ends, a
 // popularity bonus as the gauge reaches its mark, and a machine's opening talk as its building ends. A click on Menu
 // in that step, or one whose button is still down then, at either speed, opens the menu; what came up waits and

@@ -202,9 +202,6 @@ bool GameForm::Update() {
     if (TakeDialogAnswer()) return true;
 
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
-    // The presses that came before this update reach the floor as it stands, side menu and all, through its touches:
-    // only a later one can be a click on a side menu button that a window coming up by itself has hidden.
-    GameView::GetInstance().HasPressedSince(pressesSeenBySideMenu_);
     frame_ = NextCount(frame_);
     const int steps = CountSteps();
     errFunc_ = ERRFUNC_UPDATE;
@@ -396,7 +393,7 @@ GameForm::SoftLabelPair GameForm::GetSeenCorners() const {
 }
 
 void GameForm::AnswerKeysMeantForIt() {
-    if (!KeepsTheFloorSeen() || TakeSideMenuPressUnderAWindowComeUp()) return;
+    if (!KeepsTheFloorSeen()) return;
     const SoftLabelPair labels = GetSeenCorners();
     AnswerKeys([&](int label) {
         return (labels.left == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT1)) ||
@@ -418,33 +415,6 @@ String GameForm::GetSeenSoftLabel(int position) const {
     }
 }
 
-// A window that comes up by itself over the floor hides the side menu at once, and takes no press for its first half
-// second. A click on a side menu button that went down before the window's first picture, while the keys are still the
-// floor's, found nothing under it and was lost, though the player clicked on the button they saw. It opens the menu at
-// its category over the window, as the corner's Menu drawn lit does, and the window follows once the menu is closed.
-// The press itself acts on nothing more. From the window's first picture on the buttons are gone (`_draw`), as the
-// corners are dark: a click where one stood then opens nothing.
-// The talk of the first guest sets the view gliding to that guest as it comes up; the menu opened so over the talk
-// keeps the glide waiting under both. Placement, or following another person, from the menu ends the glide before it
-// reaches the guest, and the lesson about the first guest, given on arrival, then waits for a guest that the view is
-// sent to later (`ChasePerson`).
-bool GameForm::TakeSideMenuPressUnderAWindowComeUp() {
-    GameView& view = GameView::GetInstance();
-    const int seen = pressesSeenBySideMenu_;
-    view.HasPressedSince(pressesSeenBySideMenu_);
-    if (pressesSeenBySideMenu_ == seen || sideMenuButtons_.empty()) return false;
-    const TouchPosition at = view.GetLatestPressAt();
-    const auto button = std::ranges::find_if(
-        sideMenuButtons_, [&](const SideMenuButton& drawn) { return drawn.area.Contains(at.x, at.y); });
-    if (button == sideMenuButtons_.end()) return false;
-    Store().miniMenu_[MINIMENU_INDEX] = button->slot;
-    Store().miniMenu_[MINIMENU_TOUCH] = 1;
-    sideMenuButtons_.clear();
-    // On top of the window: the floor's own push would put the menu under it.
-    formMan_->Push(menu_);
-    return true;
-}
-
 GameForm::Step GameForm::SelectUnderCursor() {
     if (!Map::Get_mapchip(Camera::camera_address)) return Step::End;
     if (const Ref<Human> person = TheCamera().subPlayer_) return SelectPerson(person);
@@ -464,10 +434,13 @@ bool GameForm::IsPlayerAsking() {
     const int seen = pressesSeenByEvents_;
     view.HasPressedSince(pressesSeenByEvents_);
     const bool arrived = pressesSeenByEvents_ != seen;
-    // Held while the button or a finger is still down too: a press whose release never reached the view holds no
-    // event back.
+    // Held while the button or a finger is still down too, and in the step that reads the button's release: the
+    // release reaches the view's areas only with the next step's touches, and a window that came up in between would
+    // drop it, and the click with it. A press whose release never reached the view holds no event back.
     const engine::Input& input = engine::Input::Get();
-    const bool held = view.IsPressDown() && (input.GetKey(engine::key::MOUSE_LEFT) || !input.GetTouches().empty());
+    const bool letGo = view.Last().action == MotionEvent::ACTION_UP;
+    const bool held =
+        view.IsPressDown() && (input.GetKey(engine::key::MOUSE_LEFT) || !input.GetTouches().empty() || letGo);
     return arrived || held ||
            std::ranges::any_of(std::array{Canvas::KEY_SELECT, Canvas::KEY_2, Canvas::KEY_SOFT1, Canvas::KEY_SOFT2},
                                [&](int key) { return canvas.GetKeyPulse(key); });

@@ -270,23 +270,12 @@ public:
 private:
     // The presses on the floor that the event phase has looked at.
     int pressesSeenByEvents_ = 0;
-    // The side menu's buttons as the floor last drew them on top, and the presses looked at for them since. Each is
-    // kept as it was drawn: the view lends its touch areas out again each frame, so one held on to becomes another
-    // window's button, with that button's place and value.
-    struct SideMenuButton {
-        Rect area;
-        int slot;
-    };
-    std::vector<SideMenuButton> sideMenuButtons_;
-    int pressesSeenBySideMenu_ = 0;
     // The state of the last picture that showed the floor on top: what the player saw of it.
     int seenState_ = STATE_MAIN;
     // Whether the keys that a window come up by itself passes on are answered as on the floor the player saw.
     bool KeepsTheFloorSeen() const;
     // The floor's corners as the player saw them, for a window come up by itself that passes its keys on.
     SoftLabelPair GetSeenCorners() const;
-    // True when a press went down on a side menu button that stood there as a window came up by itself over it.
-    bool TakeSideMenuPressUnderAWindowComeUp();
     // Set through a step of the shop that the player's press holds talks back in.
     bool holdsTalks_ = false;
     // A step of this frame has found the player asking.

@@ -352,10 +352,6 @@ bool GameForm::IsCaughtSliding(bool sliding) const {
 void GameForm::_draw(Graphics& g) {
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
     MeasureCaptureCovers(g);
-    // The side menu's buttons are those of the last picture, if it showed the floor on top. A window that this frame's
-    // step brought up by itself hides them from its first picture on, as it darkens the corners: a click on where a
-    // button stood then would open the menu over a window already in sight.
-    sideMenuButtons_.clear();
     if (IsTopFormMain()) seenState_ = state_;
     const std::optional<Rect> hint = TutorialData::GetShownBanner();
     // A hint whose goal was met as a window came up, such as the talk that follows the first game placed, cannot see

@@ -317,13 +317,10 @@ void GameForm::DrawMiniMenu(Graphics& g) {
         if (!shown) continue;
         const int reachUp = slot == 0 ? kMiniMenuEndReach : 0;
         const int reachDown = slot == last ? kMiniMenuEndReach : 0;
-        const Ref<TouchComponent> button = view_->AddTouch(
+        view_->AddTouch(
             g, ID_KEYCLICK, x, y + kMiniMenuPlateTop, kMiniMenuPlateWidth, kMiniMenuPlateHeight,
             Tv(VALUE_MINIMENU_INDEX, slot),
             TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, kMiniMenuSideReach, reachUp, reachDown));
-        if (button && IsTopFormMain()) {
-            sideMenuButtons_.push_back({Rect(button->x, button->y, button->width, button->height), slot});
-        }
     }
 }
 

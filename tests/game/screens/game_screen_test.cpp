@@ -3245,6 +3245,42 @@ TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
     }
 }
 
+// So does a click on a side menu button, which opens the menu at that button's category. Its release reaches the
+// button only with the touches of the step after the one that reads it, and the talk, come up in that step, dropped
+// the release and the click with it.
+TEST_F(GameScreenTest, AClickOnTheSideMenuAsAGuestFirstLevelsUpOpensTheMenu) {
+    const Ref<Human> person = WaitForAGuest();
+    ASSERT_TRUE(person);
+    const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 4));
+    ASSERT_TRUE(button);
+    for (const int frameMillis : {0, 16}) {
+        for (const int framesBefore : {0, 1}) {
+            for (const int framesHeld : {0, 3}) {
+                const auto at = testing::Message() << framesBefore << " frames before, held " << framesHeld
+                                                   << " frames, frames of " << frameMillis << " ms";
+                DueToLevelUp(person);
+                StepFrames(framesBefore, frameMillis);
+                driver.Send(engine::MouseMoveInput{*button});
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+                StepFrames(framesHeld, frameMillis);
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+                StepFrames(4, frameMillis);
+                EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_LVUP)) << at;
+                ASSERT_EQ(TopWindow(), Form().menu_) << at;
+                EXPECT_EQ(Form().menu_->select_, 4) << at;
+                ClickKey(kBack);
+                driver.Step(3);
+                ASSERT_TRUE(TopWindow()) << at;
+                EXPECT_EQ(TopWindow()->type_, TYPE_TALK) << at;
+                EXPECT_EQ(TopWindow()->page_, 0) << at;
+                DismissWindows();
+                ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
+                driver.Step(3);
+            }
+        }
+    }
+}
+
 // What the floor's step brings up by itself at a moment of its own: a friendship's talk as its panel ends, a
 // popularity bonus as the gauge reaches its mark, and a machine's opening talk as its building ends. A click on Menu
 // in that step, or one whose button is still down then, at either speed, opens the menu; what came up waits and
@@ -3452,6 +3488,33 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensNothing) {
         EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_GUEST2)) << way;
         DismissWindows();
         driver.Step(3);
+    }
+}
+
+// A press on a side menu button that the player saw goes down before a talk that comes up by itself is shown: some
+// frames before, with the button held as the talk comes, or in the very frame the talk is put up, before its first
+// picture. The click is the floor's no more than any other click but the corners': it opens nothing, and the talk
+// waits unread.
+TEST_F(GameScreenTest, ASideMenuPressThatWentDownBeforeATalkCameUpOpensNothing) {
+    const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 2));
+    ASSERT_TRUE(button);
+    for (const int framesBefore : {2, 0}) {
+        for (const int framesHeld : {0, 3}) {
+            const auto at = testing::Message() << "down " << framesBefore << " frames before, held " << framesHeld;
+            driver.Send(engine::MouseMoveInput{*button});
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+            StepFrames(framesBefore, 16);
+            const Ref<SubForm> talk = SubForm::MakeTalkForm2("Back soon!", "", 0, 0, 0);
+            FormManagerBase::RunByItself([&] { FormManager::GetInstance().Push(talk); });
+            StepFrames(1 + framesHeld, 16);
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+            StepFrames(4, 16);
+            EXPECT_LT(FormManager::GetInstance().GetFormIndex(Form().menu_), 0) << at;
+            EXPECT_EQ(TopWindow(), talk) << at;
+            EXPECT_EQ(talk->page_, 0) << at;
+            DismissWindows();
+            driver.Step(3);
+        }
     }
 }
 

@@ -3253,7 +3253,7 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsAGuestFirstLevelsUpOpensTheMenu) {
     ASSERT_TRUE(person);
     const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 4));
     ASSERT_TRUE(button);
-    for (const int frameMillis : {0, 16}) {
+    for (const int frameMillis : {0, 120, 400}) {
         for (const int framesBefore : {0, 1}) {
             for (const int framesHeld : {0, 3}) {
                 const auto at = testing::Message() << framesBefore << " frames before, held " << framesHeld

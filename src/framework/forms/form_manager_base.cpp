@@ -90,6 +90,10 @@ void FormManagerBase::InsertForm(const Ref<FormBase>& position, const Ref<FormBa
     // A form pushed in answer to the player's press comes up in that frame, or in the next when the press was
     // dispatched as a key. What runs by itself pushes none in answer, whatever came in the frame.
     form->cameByItself_ = runningByItself_ > 0 || IApplication::TotalFrames() - lastInputFrame_ > 1;
+    if (form->cameByItself_ && takeInHeldForWhatComes_) {
+        form->takeInHeldByPress_ = true;
+        takeInPressDown_ = true;
+    }
     const int anchor = position && position->IsAlive() ? formStack_.IndexOf(position) : -1;
     if (before) {
         formStack_.InsertElementAt(form, std::max(anchor, 0));
@@ -418,8 +422,11 @@ bool FormManagerBase::HasOnlyUnseenChangesSinceSeen() {
 // A click is a press and a release, and a window that comes up by itself is taken in after its first moment, however
 // long the button stays down: a press on the Menu that the player saw as the window came up, let go once the moment
 // had passed, would find the window's own blank corner under it and be lost. The press keeps the keys it went down on
-// until its key has been answered, as a click let go at once does.
-void FormManagerBase::HoldTakeInForPress() {
+// until its key has been answered, as a click let go at once does. A press on a key that stands for what the player
+// saw, as the corners' Save and Menu do, may go down before the window comes at all, as what the clock brings does not
+// wait for it: the window has not been seen when it is let go, however long it was held, and the click is still the
+// one aimed at that key.
+void FormManagerBase::HoldTakeInForPress(bool whatComesUp) {
     if (!instance_) return;
     const bool passed = instance_->PassesKeysOn();
     // Judged for every form before any is marked, as a mark held over from the last press counts in the judging.
@@ -431,10 +438,14 @@ void FormManagerBase::HoldTakeInForPress() {
         form->takeInHeldByPress_ = std::ranges::find(held, form.Get()) != held.end();
     }
     instance_->takeInPressDown_ = passed;
+    // Another surface under the same press, which holds nothing that comes, leaves the hold as it is.
+    if (whatComesUp) instance_->takeInHeldForWhatComes_ = true;
 }
 
-void FormManagerBase::EndTakeInHoldAfterRelease() {
-    if (!instance_ || !std::exchange(instance_->takeInPressDown_, false)) return;
+void FormManagerBase::EndTakeInHoldAfterRelease(bool whatComesUp) {
+    if (!instance_) return;
+    if (whatComesUp) instance_->takeInHeldForWhatComes_ = false;
+    if (!std::exchange(instance_->takeInPressDown_, false)) return;
     // The release's key reaches the forms in the frame after it, or in the one after that on a frame it shares.
     instance_->takeInHoldEndsAt_ = IApplication::TotalFrames() + 2;
 }

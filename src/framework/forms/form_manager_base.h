@@ -94,9 +94,10 @@ public:
     static bool HasOnlyUnseenChangesSinceSeen();
     // A press went down on the soft keys while the keys were passed on to the form that the player saw: the forms
     // that came up by themselves and were not yet taken in stay so until the press has been let go and answered.
-    static void HoldTakeInForPress();
+    // With `whatComesUp`, a form that comes up by itself while the press is down is held so too.
+    static void HoldTakeInForPress(bool whatComesUp = false);
     // The press that held the take-in was let go; the key that it makes is answered in the frames just after.
-    static void EndTakeInHoldAfterRelease();
+    static void EndTakeInHoldAfterRelease(bool whatComesUp = false);
     // The player pressed or released something: a key, a button or a finger. Read from any thread.
     static void NoteInput();
     // Runs what the top form does of its own accord, such as a game's clock, events and people: the forms that it
@@ -289,6 +290,8 @@ private:
     // down and up to this frame after its release.
     bool takeInPressDown_ = false;
     int takeInHoldEndsAt_ = -1;
+    // The press down holds the take-in of a form that comes up by itself meanwhile too.
+    bool takeInHeldForWhatComes_ = false;
     // For each form that has been made current: whether the service counted it as playing.
     std::vector<std::pair<WeakRef<FormBase>, bool>> formIsGame_;
     bool resume_ = false;

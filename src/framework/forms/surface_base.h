@@ -210,6 +210,9 @@ public:
     // None does by default.
     virtual void NotePressArrival() {}
     virtual bool ShowsWhatThePressSaw(const TouchComponent& /*component*/) const { return false; }
+    // Whether the press that has just arrived went down on a key that a form coming up by itself while it is held
+    // leaves to what the player saw, as the pad's corners do. None does by default.
+    virtual bool HoldsWhatComesUpForPressAt(const TouchPosition& /*at*/) const { return false; }
     // Lets go of everything held and ignores the pointer for two frames. The pad is exempt.
     void ClearTouchEvent();
     // Presses the first area with this id, as if the current touch had begun on it.
@@ -303,6 +306,8 @@ private:
     std::optional<Press> press_;
     // The press holds the take-in of the forms that came up by themselves over the keys it went down on.
     bool holdsTakeIn_ = false;
+    // The press holds a form that comes up by itself while it is down too (HoldsWhatComesUpForPressAt).
+    bool holdsWhatComesUp_ = false;
     // A press has come since the last dispatch; under `inputMutex_`.
     bool pressArrived_ = false;
     // How many presses have arrived; input may come from any thread.

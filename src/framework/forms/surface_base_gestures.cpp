@@ -220,7 +220,8 @@ void SurfaceBase::JudgeArrivingPress() {
     // The forms belong to the main thread, where the pointer's events come from; input from elsewhere is held as it
     // is dispatched.
     if (IsGameSurface() || pressArrivedUnseen_ || pressArrivedHeld_ || !MainThread::CheckUiThread()) return;
-    FormManagerBase::HoldTakeInForPress();
+    holdsWhatComesUp_ = HoldsWhatComesUpForPressAt(ToLocal(pressArrivedX_, pressArrivedY_));
+    FormManagerBase::HoldTakeInForPress(holdsWhatComesUp_);
     holdsTakeIn_ = true;
 }
 
@@ -234,14 +235,17 @@ void SurfaceBase::NotePress() {
     press_->held = pressArrivedHeld_;
     for (const Ref<TouchComponent>& component : components_) press_->keys.push_back(component->GetKey());
     if (!IsGameSurface() && !press_->unseen && !press_->held) {
-        FormManagerBase::HoldTakeInForPress();
+        holdsWhatComesUp_ = HoldsWhatComesUpForPressAt(ToLocal(pressArrivedX_, pressArrivedY_));
+        FormManagerBase::HoldTakeInForPress(holdsWhatComesUp_);
         holdsTakeIn_ = true;
     }
 }
 
 void SurfaceBase::EndPress() {
     press_.reset();
-    if (std::exchange(holdsTakeIn_, false)) FormManagerBase::EndTakeInHoldAfterRelease();
+    if (std::exchange(holdsTakeIn_, false)) {
+        FormManagerBase::EndTakeInHoldAfterRelease(std::exchange(holdsWhatComesUp_, false));
+    }
 }
 
 // A press and its release belong to what the player saw when it went down. A window that opened or closed while

@@ -103,6 +103,7 @@ public:
     void RotateClear() override {}
     void NotePressArrival() override { cornerLabelsPressed_ = cornerLabelsDrawn_; }
     bool ShowsWhatThePressSaw(const TouchComponent& component) const override;
+    bool HoldsWhatComesUpForPressAt(const TouchPosition& at) const override;
 
     static inline bool versionVisible_ = true;
     // Shows the touch areas and the pointer while the screen is touched.

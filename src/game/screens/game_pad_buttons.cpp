@@ -172,6 +172,15 @@ bool GamePad::ShowsWhatThePressSaw(const TouchComponent& component) const {
     return ShowsWhatThePressSawAt(component.id);
 }
 
+// A press on a corner drawn lit was aimed at its Save or Menu, and a window that comes up by itself while it is held,
+// as what the clock brings does, has not been seen at its release: the click is still that key's.
+bool GamePad::HoldsWhatComesUpForPressAt(const TouchPosition& at) const {
+    return std::ranges::any_of(components_, [&](const Ref<TouchComponent>& area) {
+        if (area->id != ID_SOFT1 && area->id != ID_SOFT2) return false;
+        return !cornerLabelsPressed_[area->id == ID_SOFT1 ? 0 : 1].IsNullOrEmpty() && area->Contains(at.x, at.y);
+    });
+}
+
 bool GamePad::ShowsWhatThePressSawAt(int id) const {
     if (id != ID_SOFT1 && id != ID_SOFT2) return false;
     const String& seen = cornerLabelsPressed_[id == ID_SOFT1 ? 0 : 1];

@@ -2753,8 +2753,10 @@ TEST_F(GameScreenTest, PressesKeptUpAtTheApplicantsThatCameByThemselvesHireNobod
 // for its first half second. A click on the corner's Menu that goes down before the window's first picture was aimed
 // at the Menu that the player saw there, and opens the menu over it, as m does, the window following once the menu is
 // closed, even when the button stays down for a frame or two, as a player's click does, or for longer than the half
-// second. From the window's first picture on, its corners are its own, blank, wide or upright, where the keys stand
-// on a strip below the view: a click there opens nothing, in the half second as after it.
+// second. So does one whose button went down before the window came at all, as what the clock brings does not wait
+// for the click, and is let go well after its first picture. From the window's first picture on, its corners are its
+// own, blank, wide or upright, where the keys stand on a strip below the view: a click there opens nothing, in the
+// half second as after it.
 TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
     const auto bringUp = [](int kind) {
         FormManagerBase::RunByItself([kind] {
@@ -2764,17 +2766,28 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
         });
     };
     // Frames of the window drawn before the button goes down, -1 for a press before its first picture; ten frames are
-    // half a second.
+    // half a second. A press made earlier than the window went down that many frames before it came.
     const struct {
-        int kind, framesSeen, framesHeld;
-    } cases[] = {{TYPE_TALK, -1, 0},          {TYPE_TALK, -1, 3},
-                 {TYPE_TALK, -1, 14},         {TYPE_TALK, 0, 0},
-                 {TYPE_TALK, 2, 1},           {TYPE_TALK, 8, 0},
-                 {TYPE_TALK, 14, 0},          {TYPE_MANYAPPEAHUMAN, -1, 1},
-                 {TYPE_MANYAPPEAHUMAN, 0, 0}, {TYPE_MANYAPPEAHUMAN, 8, 0},
-                 {TYPE_BEFRIEND10, -1, 0},    {TYPE_BEFRIEND10, -1, 14},
-                 {TYPE_BEFRIEND10, 0, 1},     {TYPE_BEFRIEND10, 5, 0},
-                 {TYPE_BEFRIEND10, 14, 0}};
+        int kind, framesSeen, framesHeld, framesEarlier = 0;
+    } cases[] = {{TYPE_TALK, -1, 2, 1},
+                 {TYPE_TALK, -1, 14, 8},
+                 {TYPE_TALK, -1, 0},
+                 {TYPE_TALK, -1, 3},
+                 {TYPE_TALK, -1, 14},
+                 {TYPE_TALK, 0, 0},
+                 {TYPE_TALK, 2, 1},
+                 {TYPE_TALK, 8, 0},
+                 {TYPE_TALK, 14, 0},
+                 {TYPE_MANYAPPEAHUMAN, -1, 1},
+                 {TYPE_MANYAPPEAHUMAN, 0, 0},
+                 {TYPE_MANYAPPEAHUMAN, 8, 0},
+                 {TYPE_MANYAPPEAHUMAN, -1, 14, 8},
+                 {TYPE_BEFRIEND10, -1, 0},
+                 {TYPE_BEFRIEND10, -1, 14},
+                 {TYPE_BEFRIEND10, 0, 1},
+                 {TYPE_BEFRIEND10, 5, 0},
+                 {TYPE_BEFRIEND10, 14, 0},
+                 {TYPE_BEFRIEND10, -1, 20, 14}};
     GamePad& pad = GamePad::GetInstance();
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(480, 720)}) {
         driver.Resize(width, height);
@@ -2784,8 +2797,20 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
         const TouchPosition menu =
             pad.LocalTouchToScreen(corner->x + corner->width / 2, corner->y + corner->height / 2);
         for (const auto& c : cases) {
-            const auto at = testing::Message() << width << "x" << height << ", " << c.kind << " after " << c.framesSeen
-                                               << " frames, held " << c.framesHeld;
+            const auto at = testing::Message()
+                            << width << "x" << height << ", " << c.kind << " after " << c.framesSeen << " frames, held "
+                            << c.framesHeld << ", down " << c.framesEarlier << " frames before it came";
+            const auto pressDown = [&] {
+                driver.Send(engine::MouseMoveInput{{static_cast<float>(menu.x), static_cast<float>(menu.y)}});
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+            };
+            if (c.framesEarlier > 0) {
+                DismissWindows();  // what the last window's close brought meanwhile
+                driver.Step();
+                ASSERT_FALSE(TopWindow()) << at;
+                pressDown();
+                driver.Step(c.framesEarlier);
+            }
             bringUp(c.kind);
             const Ref<SubForm> window = TopWindow();
             ASSERT_EQ(TopKind(), c.kind) << at;
@@ -2794,8 +2819,7 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
                 EXPECT_FALSE(pad.GetComponentId(GamePad::ID_SOFT2)) << at;
                 EXPECT_TRUE(GamePad::GetSoftLabel(Canvas::SOFT_KEY_2).IsNullOrEmpty()) << at;
             }
-            driver.Send(engine::MouseMoveInput{{static_cast<float>(menu.x), static_cast<float>(menu.y)}});
-            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+            if (c.framesEarlier == 0) pressDown();
             driver.Step(c.framesHeld);
             driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
             driver.Step(4);

@@ -29,7 +29,7 @@ struct FepRequest {
 
     // Above three, the name's rule counts a wide letter as two half-width ones; the entry counts so too, so that its
     // counter never shows room that the rule refuses. In other languages the rule measures the width in the default
-    // font against as many "w"s and a third more: the entry's places, filled with the widest capitals or with wide
+    // font against as many "w"s and three tenths more: the entry's places, filled with the widest capitals or with wide
     // letters two to a place, stay short of that too. So three kana read 6/12 where three Latin letters read 3/12.
     // The README says so.
     engine::TextRequest ForPlugin() const {

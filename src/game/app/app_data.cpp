@@ -91,7 +91,7 @@ std::int64_t AppData::AddMoney(int amount, int record) {
     const std::int64_t money = save_->lngs[SAVEL_MONEY] += amount;
     store.RecordAddMoney(record, amount);
     // The best funds are taken here, as income raises the money, and nowhere else: a new game's starting money, set
-    // with the save and never earned, is no record, and the first takings after a purchase set one below it.
+    // with the save and never earned, is no record, so the first takings after a purchase may set one below it.
     if (save_->ints[SAVEI_ENDING] == 0 && money > GetMoneyHighScore()) {
         sysSave_->strs[SYSSAVES_MONEY_HIGHSCORE_NAME] = GetStoreName();
         SetMoneyHighScore(money);

@@ -496,7 +496,7 @@ TEST_F(TextEntryTest, ARefusedTextWarnsAndAsksAgainExactlyOnce) {
 }
 
 // The box stops typing where the name's rule would refuse: above a limit of three a wide letter takes two places,
-// also one written in two units, and up to three every character takes one.
+// also one written in two units, and up to three every unit takes one, so that a letter of two is left out whole.
 TEST_F(TextEntryTest, TheBoxStopsWhereTheNamesRuleWould) {
     const struct {
         int maxLength;
@@ -506,6 +506,7 @@ TEST_F(TextEntryTest, TheBoxStopsWhereTheNamesRuleWould) {
         {14, "ひだまり駅前店です", "ひだまり駅前店\b"},
         {14, "𠮷野家の駅前店です", "𠮷野家の駅前店\b"},
         {3, "あいうえ", "あいう\b"},
+        {3, "ab𠮷", "ab\b"},
     };
     for (const auto& c : cases) {
         driver.Prompts() = {};

@@ -139,9 +139,9 @@ Narrowing GlyphsWithin(Graphics& g, int fontSize, float share) {
         if (narrowing.shown <= share || tries == kTries) break;
         narrowing.scale = fitting / measured;
     }
-    // The layout's widths are taken at the size the screen shows, the glyphs' share against the measured size. Where
-    // that is the larger, the glyphs run wider than the layout by as much, and a line that ends at its anchor or
-    // stands about it ran past it: the layout keeps at least the glyphs' own scale.
+    // A line is laid out at the size the screen shows, while the glyphs' share is of the larger measured size: at the
+    // scale of that share its glyphs run wider than its layout, and a line set by its right end or its middle would
+    // end past its anchor. So the layout takes at least the glyphs' own scale.
     const float laidOutSize = static_cast<float>(text.ShownSize());
     if (laidOutSize > 0 && narrowing.scale * laidOutSize < narrowing.shown * measured) {
         narrowing.scale = narrowing.shown * measured / laidOutSize;

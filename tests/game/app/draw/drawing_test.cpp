@@ -813,9 +813,11 @@ TEST_F(Drawing, ANameTooLongAtTheSmallestSizeIsScaledIntoItsRoom) {
             EXPECT_GE(ink.left, left * zoom);
             EXPECT_LE(ink.right, (left + c.room) * zoom);
             EXPECT_LT(drawn, c.room);
-            // Scaled, the name still spans most of its room: nothing of it is cut.
+            // Scaled, the name still spans most of its room: nothing of it is cut. The width it answers, by which what
+            // follows it stands, is that of the line as laid out.
             if (natural >= c.room) {
                 EXPECT_GT(ink.right - ink.left, c.room * zoom * 3 / 4);
+                EXPECT_NEAR(drawn, (text->box.right - text->box.left) / zoom, 1);
             }
         }
     }

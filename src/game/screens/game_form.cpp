@@ -435,7 +435,7 @@ bool GameForm::IsPlayerAsking() {
     view.HasPressedSince(pressesSeenByEvents_);
     const bool arrived = pressesSeenByEvents_ != seen;
     // Held while the button or a finger is still down too, and in the step that reads the button's release: the
-    // release reaches the view's areas only with the next step's touches, and a window that came up in between would
+    // release reaches the view's areas only with the next frame's touches, and a window that came up in between would
     // drop it, and the click with it. A press whose release never reached the view holds no event back.
     const engine::Input& input = engine::Input::Get();
     const bool letGo = view.Last().action == MotionEvent::ACTION_UP;

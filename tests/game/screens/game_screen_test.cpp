@@ -318,16 +318,18 @@ protected:
         driver.Prompts().dialogs.clear();
     }
 
-    // A click on the floor's Menu in the wide window whose button stays down for `framesHeld` frames, and four frames
-    // after it.
-    void ClickMenuHolding(int framesHeld, int frameMillis) {
+    // A click at `at` whose button stays down for `framesHeld` frames, and four frames after it.
+    void ClickHolding(engine::Vec2 at, int framesHeld, int frameMillis) {
         engine::Clock::Advance(frameMillis);
-        driver.Send(engine::MouseMoveInput{{1200, 680}});
+        driver.Send(engine::MouseMoveInput{at});
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
         StepFrames(framesHeld, frameMillis);
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
         StepFrames(4, frameMillis);
     }
+
+    // The same on the floor's Menu in the wide window.
+    void ClickMenuHolding(int framesHeld, int frameMillis) { ClickHolding({1200, 680}, framesHeld, frameMillis); }
 
     // The money runs out, and the talk about it comes up by itself over the floor; no question has been asked yet.
     bool StartTheTalkOfDebt() {
@@ -3240,66 +3242,49 @@ TEST_F(GameScreenFromItsOpeningTest, TheFirstGuestsLessonComesToAPlayerWhoKeepsP
     }
 }
 
-// A click on Menu in the step in which a guest first levels up, or in the step before, and one whose button is
-// still down then, opens the menu: the level-up's talk waits for the click and follows, unread, once the menu is
-// closed. Its window would have taken the place of the Menu that the button went down on.
-TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
-    const Ref<Human> person = WaitForAGuest();
-    ASSERT_TRUE(person);
-    for (const int frameMillis : {0, 120, 400}) {
-        for (const int framesBefore : {0, 1}) {
-            for (const int framesHeld : {0, 3}) {
-                const auto at = testing::Message() << framesBefore << " frames before, held " << framesHeld
-                                                   << " frames, frames of " << frameMillis << " ms";
-                DueToLevelUp(person);
-                StepFrames(framesBefore, frameMillis);
-                ClickMenuHolding(framesHeld, frameMillis);
-                EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_LVUP)) << at;
-                EXPECT_EQ(TopWindow(), Form().menu_) << at;
-                if (TopWindow() == Form().menu_) ClickKey(kBack);
-                driver.Step(3);
-                ASSERT_TRUE(TopWindow()) << at;
-                EXPECT_EQ(TopWindow()->type_, TYPE_TALK) << at;
-                EXPECT_EQ(TopWindow()->page_, 0) << at;
-                DismissWindows();
-                ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
-                driver.Step(3);
-            }
+// A click on Menu, or on a side menu button, in the step in which a guest first levels up, or in the step before,
+// and one whose button is still down then, opens the menu, at the button's category for a side menu button: the
+// level-up's talk waits for the click and follows, unread, once the menu is closed. Its window would have taken the
+// place of what the button went down on. A side menu button's release reaches it only with the touches of the frame
+// after the one that reads it, and the talk waits through that step too.
+TEST_F(GameScreenTest, AClickOnMenuOrTheSideMenuAsAGuestFirstLevelsUpOpensTheMenu) {
+    const auto system = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 4));
+    ASSERT_TRUE(system);
+    const struct {
+        const char* what;
+        engine::Vec2 at;
+        std::optional<int> category;
+    } clicks[] = {{"Menu", {1200, 680}, std::nullopt}, {"the side menu's System", *system, 4}};
+    for (const auto& click : clicks) {
+        // Each from a new game, whose first guest comes as a player finds it.
+        if (&click != clicks) {
+            lab::DiscardWindows(driver);
+            StartNewGame();
         }
-    }
-}
-
-// So does a click on a side menu button, which opens the menu at that button's category. Its release reaches the
-// button only with the touches of the step after the one that reads it, and the talk, come up in that step, dropped
-// the release and the click with it.
-TEST_F(GameScreenTest, AClickOnTheSideMenuAsAGuestFirstLevelsUpOpensTheMenu) {
-    const Ref<Human> person = WaitForAGuest();
-    ASSERT_TRUE(person);
-    const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 4));
-    ASSERT_TRUE(button);
-    for (const int frameMillis : {0, 120, 400}) {
-        for (const int framesBefore : {0, 1}) {
-            for (const int framesHeld : {0, 3}) {
-                const auto at = testing::Message() << framesBefore << " frames before, held " << framesHeld
-                                                   << " frames, frames of " << frameMillis << " ms";
-                DueToLevelUp(person);
-                StepFrames(framesBefore, frameMillis);
-                driver.Send(engine::MouseMoveInput{*button});
-                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
-                StepFrames(framesHeld, frameMillis);
-                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
-                StepFrames(4, frameMillis);
-                EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_LVUP)) << at;
-                ASSERT_EQ(TopWindow(), Form().menu_) << at;
-                EXPECT_EQ(Form().menu_->select_, 4) << at;
-                ClickKey(kBack);
-                driver.Step(3);
-                ASSERT_TRUE(TopWindow()) << at;
-                EXPECT_EQ(TopWindow()->type_, TYPE_TALK) << at;
-                EXPECT_EQ(TopWindow()->page_, 0) << at;
-                DismissWindows();
-                ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
-                driver.Step(3);
+        const Ref<Human> person = WaitForAGuest();
+        ASSERT_TRUE(person) << click.what;
+        for (const int frameMillis : {0, 120, 400}) {
+            for (const int framesBefore : {0, 1}) {
+                for (const int framesHeld : {0, 3}) {
+                    const auto at = testing::Message() << click.what << ", " << framesBefore << " frames before, held "
+                                                       << framesHeld << " frames, frames of " << frameMillis << " ms";
+                    DueToLevelUp(person);
+                    StepFrames(framesBefore, frameMillis);
+                    ClickHolding(click.at, framesHeld, frameMillis);
+                    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_LVUP)) << at;
+                    ASSERT_EQ(TopWindow(), Form().menu_) << at;
+                    if (click.category) {
+                        EXPECT_EQ(Form().menu_->select_, *click.category) << at;
+                    }
+                    ClickKey(kBack);
+                    driver.Step(3);
+                    ASSERT_TRUE(TopWindow()) << at;
+                    EXPECT_EQ(TopWindow()->type_, TYPE_TALK) << at;
+                    EXPECT_EQ(TopWindow()->page_, 0) << at;
+                    DismissWindows();
+                    ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
+                    driver.Step(3);
+                }
             }
         }
     }
@@ -3542,11 +3527,9 @@ TEST_F(GameScreenTest, ASideMenuPressThatWentDownBeforeATalkCameUpOpensNothing) 
     }
 }
 
-// The side menu's buttons are kept as the floor last drew them: the view lends its touch areas out again to the
-// windows drawn after, and a press as a talk came up by itself, after the build list had been open over the floor,
-// found in a button's stead whatever area had been drawn there since, and opened the menu at that area's value: a
-// list's row, or an arrow's key past the last category. A press where the list's first cell or a button stood opens
-// nothing: the talk's first picture has hidden the side menu.
+// A talk that comes up by itself after the build list has been open over the floor: the view lends its touch areas out
+// again to each window drawn, and the list's rows and arrows have stood where the side menu's buttons stand. A press
+// where the list's first cell or a button stood opens nothing: the talk's first picture has hidden the side menu.
 TEST_F(GameScreenTest, TheSideMenuAsATalkComesUpAfterTheBuildListOpensNothing) {
     const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 3));
     ASSERT_TRUE(button);

@@ -240,6 +240,12 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
     MachineAt(first)->recordsTotal_ = 77;
     GameData::ChangeTBMode(GameData::TBMODE_M_TENANT1);
     SelectAt(first);
+    ClickKey(Canvas::KEY_SOFT2);
+    EXPECT_EQ(GameData::buildMode, GameData::TBMODE_M_TENANT1) << "Back puts the machine down and asks again";
+    ASSERT_TRUE(MachineAt(first));
+    EXPECT_EQ(MachineAt(first)->recordsTotal_, 77);
+    EXPECT_EQ(Spent(), price) << "a move given up costs nothing";
+    SelectAt(first);
     SelectAt(second);
     EXPECT_FALSE(MachineAt(first));
     ASSERT_TRUE(MachineAt(second));

@@ -2771,15 +2771,15 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
     // half a second. A press made earlier than the window went down that many frames before it came.
     const struct {
         int kind, framesSeen, framesHeld, framesEarlier = 0;
-    } cases[] = {{TYPE_TALK, -1, 2, 1},
-                 {TYPE_TALK, -1, 14, 8},
-                 {TYPE_TALK, -1, 0},
+    } cases[] = {{TYPE_TALK, -1, 0},
                  {TYPE_TALK, -1, 3},
                  {TYPE_TALK, -1, 14},
                  {TYPE_TALK, 0, 0},
                  {TYPE_TALK, 2, 1},
                  {TYPE_TALK, 8, 0},
                  {TYPE_TALK, 14, 0},
+                 {TYPE_TALK, -1, 2, 1},
+                 {TYPE_TALK, -1, 14, 8},
                  {TYPE_MANYAPPEAHUMAN, -1, 1},
                  {TYPE_MANYAPPEAHUMAN, 0, 0},
                  {TYPE_MANYAPPEAHUMAN, 8, 0},
@@ -2807,8 +2807,13 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
                 driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
             };
             if (c.framesEarlier > 0) {
-                DismissWindows();  // what the last window's close brought meanwhile
-                driver.Step();
+                // The floor holds a press at the spot where the last rows' clicks went down while they keep their
+                // beat, and the last level-up's talks may still come: a longer rest, with what comes put away, makes
+                // this press the player's own on a quiet floor.
+                for (int frame = 0; frame < 20; ++frame) {
+                    DismissWindows();
+                    driver.Step();
+                }
                 ASSERT_FALSE(TopWindow()) << at;
                 pressDown();
                 driver.Step(c.framesEarlier);

@@ -60,8 +60,8 @@ constexpr Table<PageInfo, MachineListWindow::PAGE_COUNT> kPages = {{
     {GameData::PLAYHOW_UFO, "<pic=pic_icon_gameRoot0>ｸﾚｰﾝｹﾞｰﾑ機一覧 <0>/<1>", "ｸﾚｰﾝｹﾞｰﾑは店内にありません"},
 }};
 
-// Move, as the list's rules have it, shows the machine on the floor rather than picking it up: it closes every window
-// and the view slides to the machine, which stays where it stands. Moving it elsewhere is the Move tool of Build.
+// Move shows the machine on the floor rather than picking it up: it closes every window and the view slides to the
+// machine, which stays where it stands. Moving it elsewhere is the Move tool of Build.
 void ShowOnFloor(const Ref<GameMachine>& machine) {
     ReturnToGameScreen();
     GameForm::GetInstance().ChangeState(GameForm::STATE_CHASE_TENANT);

@@ -441,15 +441,29 @@ TEST_F(Windows, TheNewGamesArrowsStepWhileAPressRestsOnThem) {
     }
 }
 
-// The face's code reads as a word and a number, and the widest of them stays clear of the hand at the focused row.
-TEST_F(Windows, TheNewGamesFaceCodePartsItsGenderFromItsNumber) {
+// The face's code reads as a word and a number, and the widest of them, like the widest store's name squeezed into
+// its field, stays clear of the hand at the focused row.
+TEST_F(Windows, TheNewGamesFaceCodeAndLongNameStayClearOfTheHand) {
+    struct Case {
+        std::vector<int> keys;
+        const char* storeName;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {{{kDown, kDown, kLeft}, nullptr, "Female 03"},
+                                     {{}, "WWWWWWWWWWWWWW", "WWWWWWWWWWWWWW"}};
     Boot();
-    Open(MakeRef<SubForm>(TYPE_NEWGAME));
-    Press({kDown, kDown, kLeft});
-    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-    EXPECT_TRUE(
-        std::ranges::any_of(marks, [](const MediaDiagnostics::Mark& mark) { return mark.what == "Female 03"; }));
-    EXPECT_EQ(Inspect(marks).overlaps, std::vector<std::string>{});
+    for (const Case& c : cases) {
+        if (c.storeName) GetNewGameChoices().newGameName_ = c.storeName;
+        const Ref<SubForm> setup = Open(MakeRef<SubForm>(TYPE_NEWGAME));
+        for (const int key : c.keys) Press({key});
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        EXPECT_TRUE(std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
+            return mark.what == c.shown;
+        })) << c.shown;
+        EXPECT_EQ(Inspect(marks).overlaps, std::vector<std::string>{}) << c.shown;
+        setup->Pop();
+        driver.Step(2);
+    }
 }
 
 TEST_F(Windows, TheMainMenuRefusesAnEmptyCategoryAndOpensAnEntryInItsPlace) {

@@ -1,5 +1,7 @@
 #include "game/windows/menus/new_game_window.h"
 
+#include <algorithm>
+
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/canvas.h"
@@ -44,6 +46,8 @@ constexpr int kFieldHeight = 16;
 constexpr Table kArrowX = {122, 203};
 constexpr Table kArrowKeyId = {KEYID_LEFT, KEYID_RIGHT};
 constexpr int kArrowDrop = 7;
+// The pointing hand's tip, below the row's top.
+constexpr int kHandDrop = 6;
 // How far round a small arrow a click still takes it.
 constexpr int kArrowReach = 3;
 
@@ -124,6 +128,19 @@ void DrawArrows(Graphics& g, int entry, bool focused) {
                                                  ->Margin(kArrowReach, kArrowReach, kArrowReach, kArrowReach)
                                                  ->ExtendValues(VALUE_SELECT | entry));
         if (area) area->SetPaint(x + g.GetOriginX(), y + g.GetOriginY(), side);
+    }
+}
+
+// A name sits centred in its field. The hand that points at the chosen row reaches a little into the field, so a name
+// too wide to stay clear of it on both sides is squeezed into the room right of the hand instead, in every row alike
+// so that it does not jump as the hand moves on.
+void DrawName(Graphics& g, const String& name, int y) {
+    const int handReach = std::max(0, GetHandRightArea(kFieldX, y + kHandDrop).Right() - kFieldX);
+    g.SetColor(SC_WINDOW_BLACK);
+    if (g.StringWidth(name) <= kFieldWidth - 2 * handReach) {
+        g.DrawText(name, kFieldX, y, kFieldWidth, Graphics::ANCHOR_CENTER);
+    } else {
+        g.DrawText(name, kFieldX + handReach, y, kFieldWidth - handReach, Graphics::ANCHOR_CENTER);
     }
 }
 
@@ -231,9 +248,7 @@ void NewGameWindow::DrawEntry(const SubForm& window, Graphics& g, int entry) con
     const int noteX = 38 + Get_strLen(g, label, labelSize);
     if (isName) {
         if (focused) g.FillRect(kFieldX, y - 2, kFieldWidth, kFieldHeight, SC_WINDOW_SELECT);
-        g.SetColor(SC_WINDOW_BLACK);
-        g.DrawText(LT(entry == STORE_NAME ? GetTitle().newGameName_ : GetManager()->name_), kFieldX, y, kFieldWidth,
-                   Graphics::ANCHOR_CENTER);
+        DrawName(g, LT(entry == STORE_NAME ? GetTitle().newGameName_ : GetManager()->name_), y);
     } else if (entry == FACE) {
         DrawFace(window, g, noteX, y);
     } else {
@@ -246,7 +261,7 @@ void NewGameWindow::DrawEntry(const SubForm& window, Graphics& g, int entry) con
             TouchOption::Create(isName ? TouchOption::FLAG_TOUCH_F_RECT : 0)->Margin(30, 20, 10, 10));
     }
     if (!isName) DrawArrows(g, entry, focused);
-    if (focused) DrawHandRight(g, kFieldX, y + 6);
+    if (focused) DrawHandRight(g, kFieldX, y + kHandDrop);
 }
 
 void NewGameWindow::DrawFace(const SubForm& window, Graphics& g, int noteX, int y) const {

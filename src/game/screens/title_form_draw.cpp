@@ -122,8 +122,10 @@ void TitleForm::Draw(Graphics& g) {
     }
     // The button stands 20 pixels in from the top right corner and its NEW badge 16 below it, as set; the title's
     // picture stands on the screen's bottom, so on an upright screen the logo board's frame rises to meet the badge.
-    // The logo's place is set too, centred at the top: on a screen little wider than the logo, as at 600 x 720, the
-    // button stands over the logo's last letter, and both are kept where they are set.
+    // The logo's place is set too, 280 above the bottom and at the top of a shorter screen: on an upright screen
+    // wider for its height than 480 x 720, from 504 x 720 to 600 x 720, it rises under the button, which stands over
+    // its last letter, and both are kept where they are set. A window opened over the title covers the button as it
+    // covers the rest: the new game's title bar lies over the badge.
     const auto reboot = [] { FormManager::GetInstance().ChangeCurrentForm(AppData::GetInstance().frmBoot_); };
     LanguageForm::DrawButton(g, reboot, Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT);
 }
@@ -206,15 +208,20 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
 // (about 400 wide: 1024 x 768, 800 x 600 and 1280 x 1024) has it at the screen's right edge with its hand inside the
 // screen, over the slots' window's right margin: level with the chosen row where that leaves the row's box clear,
 // else just above the box, clear of the window's title. Opened at the foot and lifted into view, it covered the slot's
-// money. Near a square (1000 x 1000, about 300 wide) nothing is clear of both rows: just above the chosen box it
-// stands over the money of the autosave's row, the row not chosen, and the English menu's frame over the caption's
-// last letter, where the foot and the row's level would cover the chosen slot's own money; kept so. A screen with room
-// for none of these leaves the menu its place at the foot: the 480 x 720 window has no pixel to spare there, so the
-// menu's top edge meets the slots' window's bottom edge without covering it, and it stands right of the centre as the
-// layout sets it, its right end past the window's; shapes between that and the landscape one (an 800 x 720 window,
-// say) have it over the window's foot, as nowhere is clear of it. Upright no place is clear of the window and level
-// with the chosen row: a menu dropped from the row, or on it, lies over the window's frame or the slot's own words.
-// Kept so; the README says where it opens.
+// money. Near a square (720 x 720, 800 x 720 and 1000 x 1000, 300 to 340 wide) nothing is clear of both rows: just
+// above the chosen box it stands over the money of the autosave's row, the row not chosen, and the English menu's frame
+// over the caption's last letter, where the foot and the row's level would cover the chosen slot's own money; kept so.
+// A screen with room for none of these leaves the menu its place at the foot: the 480 x 720 window has no pixel to
+// spare there, so the menu's top edge meets the slots' window's bottom edge without covering it, and it stands right
+// of the centre as the layout sets it, its right end past the window's and the hand half past its own right edge. An
+// upright window wider for its height has it over the window's foot, as nowhere is clear of it: the view is no wider
+// than the title column, so nothing fits beside the window, and at the foot the menu already stands on the view's
+// bottom edge, which cuts off its lower frame when it stands lower. The room under the window's last line is 3 pixels
+// short of the menu at 504 x 720, where it covers the foot of that line's letters, and 14 short at 540 x 720, where it
+// covers the line's end; at 600 x 720 the view is square and the menu covers the chosen slot's money, where just above
+// the chosen box it would cover the window's title. Upright no place is clear of the window and level with the chosen
+// row: a menu dropped from the row, or on it, lies over the window's frame or the slot's own words. Kept so; the README
+// says where it opens.
 Point TitleForm::SaveMenuPlace() const {
     constexpr int kMenuRows = 3;  // Continue, Start Over and Delete.
     // Beside the slots' window the gap holds the hand that points at the menu's row, a column clear of the window's

@@ -968,11 +968,12 @@ TEST_P(TitleSaveMenu, OpensRightOfTheCentreAndBesideTheChosenRowWhenWide) {
     EXPECT_GT(menu.bottom, rowMiddle);
 }
 
-// At every window size a player may choose, the save menu and its hand show whole on the screen and cover nothing
+// At the window sizes a player may choose, the save menu and its hand show whole on the screen and cover nothing
 // that the player reads to choose: the chosen slot's box, with its store, date and money, nor the window's title that
 // names the slot, nor, where there is room, the autosave's store, date and money. At 1024 x 768 the menu, lifted from
 // the foot, covered the slot's money. Near a square (1000 x 1000) no place is clear of both rows, and the menu stands
-// over the autosave's money, the row not chosen.
+// over the autosave's money, the row not chosen. An upright window wider for its height than 480 x 720 has no place
+// clear of the slots' window, and at 600 x 720 none clear of the chosen slot's money, so it has no row here.
 class TitleSaveMenuAtEverySize : public TitleTest,
                                  public testing::WithParamInterface<std::tuple<std::pair<int, int>, const char*>> {
 protected:

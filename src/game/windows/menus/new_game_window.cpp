@@ -148,7 +148,8 @@ void DrawName(Graphics& g, const String& name, int y) {
 
 // The rules start the form on the first face, with no name typed. Yet every choice is written at once into the
 // manager's row, and Back keeps it there, so a form opened again would name the first face beside the one the row
-// wears and give a typed name away at the next change of face. It opens on what the row holds instead.
+// wears and give a typed name away at the next change of face. It opens on what the row holds instead. The uniform
+// starts again from the store's, as the rules set, and the manager, who walks in the face row, wears it again too.
 void NewGameWindow::Init(SubForm& /*window*/) {
     const Ref<GuestData> manager = GetManager();
     const auto& faces = GuestData::INIT_SELECT_FACEDATA;
@@ -162,7 +163,7 @@ void NewGameWindow::Init(SubForm& /*window*/) {
 
     const bool hasCostume = UserData::GetInstance().CheckGameFlag(GAMEFLAG_SPUNIFORM);
     uniformCount_ = UNIFORM_NAME.Length() - (hasCostume ? 0 : 1);
-    uniform_ = GetTitle().newGame_uniform_ = RivalData::data_myStore->Get_clerkUniform();
+    uniform_ = manager->uniform_ = GetTitle().newGame_uniform_ = RivalData::data_myStore->Get_clerkUniform();
 }
 
 bool NewGameWindow::Update(SubForm& window) {

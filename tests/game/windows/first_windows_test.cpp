@@ -303,6 +303,31 @@ TEST_F(Windows, TheManagersNameFollowsTheFaceUntilOneIsTyped) {
     EXPECT_EQ(setup->result_, NewGameWindow::STARTED);
 }
 
+// Back keeps what the form chose in the manager's row, and the form opened again starts from it: a step of the face
+// goes on from the face worn, and a typed name stays through it. The uniform starts again from the store's, and the
+// manager walking in the face row wears that one, not the one chosen before.
+TEST_F(Windows, TheNewGameFormOpenedAgainStartsFromTheFaceAndNameChosen) {
+    Boot();
+    const Ref<GuestData> manager = GuestData::GetHeroData(0);
+    const auto& faces = GuestData::INIT_SELECT_FACEDATA;
+    const Ref<SubForm> first = Open(MakeRef<SubForm>(TYPE_NEWGAME));
+    const int storeUniform = GetNewGameChoices().newGame_uniform_;
+    Press({kDown, kDown, kRight, kRight, kDown, kRight, kUp});
+    first->GetBehaviour<NewGameWindow>().OnFinishMethod_SetCharaName("Sam");
+    Press({kBack});
+    ASSERT_FALSE(IsOpen(first));
+    ASSERT_EQ(manager->faceIndex_, faces[2].faceIndex);
+    ASSERT_NE(manager->uniform_, storeUniform);
+
+    Open(MakeRef<SubForm>(TYPE_NEWGAME));
+    EXPECT_EQ(GetNewGameChoices().newGame_uniform_, storeUniform);
+    EXPECT_EQ(manager->uniform_, storeUniform);
+    Press({kDown, kDown, kLeft});
+    EXPECT_EQ(manager->gender_, faces[1].gender);
+    EXPECT_EQ(manager->faceIndex_, faces[1].faceIndex);
+    EXPECT_EQ(manager->name_, "Sam");
+}
+
 // A game loaded in the other language gives the manager's name in that language only where the player kept the name
 // offered, which the new game notes among the row's flags; a typed name stays the player's.
 TEST_F(Windows, ANewGameNotesWhetherTheManagerKeptTheNameOffered) {

@@ -146,10 +146,24 @@ void DrawName(Graphics& g, const String& name, int y) {
 
 }  // namespace
 
+// The rules start the form on the first face, with no name typed. Yet every choice is written at once into the
+// manager's row, and Back keeps it there, so a form opened again would name the first face beside the one the row
+// wears and give a typed name away at the next change of face. It opens on what the row holds instead. The uniform
+// starts again from the store's, as the rules set, and the manager, who walks in the face row, wears it again too.
 void NewGameWindow::Init(SubForm& /*window*/) {
+    const Ref<GuestData> manager = GetManager();
+    const auto& faces = GuestData::INIT_SELECT_FACEDATA;
+    const auto worn = std::ranges::find_if(faces, [&](const GuestData::HeroLook& look) {
+        return look.gender == manager->gender_ && look.faceImg == manager->faceImg_ &&
+               look.faceIndex == manager->faceIndex_;
+    });
+    faceIndex_ = worn == faces.end() ? 0 : static_cast<int>(worn - faces.begin());
+    nameChanged_ = manager->name_ != GuestData::DEFAULT_HERO_NAME[manager->gender_];
+    if (worn == faces.end()) SetNewGameCharaInfo();
+
     const bool hasCostume = UserData::GetInstance().CheckGameFlag(GAMEFLAG_SPUNIFORM);
     uniformCount_ = UNIFORM_NAME.Length() - (hasCostume ? 0 : 1);
-    uniform_ = GetTitle().newGame_uniform_ = RivalData::data_myStore->Get_clerkUniform();
+    uniform_ = manager->uniform_ = GetTitle().newGame_uniform_ = RivalData::data_myStore->Get_clerkUniform();
 }
 
 bool NewGameWindow::Update(SubForm& window) {

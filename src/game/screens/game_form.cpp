@@ -360,9 +360,13 @@ GameForm::Step GameForm::UpdateMain() {
 }
 
 GameForm::Step GameForm::AnswerKeys(const std::function<bool(int)>& pushed) {
-    if (Pressed(Canvas::KEY_2)) {
-        PressSpeedUp();
-    } else if (pushed(SOFT_MENU)) {
+    if (!Pressed(Canvas::KEY_2)) return AnswerCorners(pushed);
+    PressSpeedUp();
+    return Step::Continue;
+}
+
+GameForm::Step GameForm::AnswerCorners(const std::function<bool(int)>& pushed) {
+    if (pushed(SOFT_MENU)) {
         formMan_->Push(menu_);
         return Step::EndFrame;
     } else if (pushed(SOFT_SAVE)) {
@@ -392,10 +396,12 @@ GameForm::SoftLabelPair GameForm::GetSeenCorners() const {
     return KeepsTheFloorSeen() ? softLabels_[STATE_MAIN] : SoftLabelPair{SOFT_NONE, SOFT_NONE};
 }
 
+// Only the corners' keys and m pass so. The ⏩'s key would put the merchant's window for Speedy Shoes over a window
+// not yet seen, with his offer queued behind both: that key is the floor's once the floor is on top.
 void GameForm::AnswerKeysMeantForIt() {
     if (!KeepsTheFloorSeen()) return;
     const SoftLabelPair labels = GetSeenCorners();
-    AnswerKeys([&](int label) {
+    AnswerCorners([&](int label) {
         return (labels.left == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT1)) ||
                (labels.right == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT2)) ||
                (label == SOFT_MENU && canvas_->TakeUnlabelledMenuKey());

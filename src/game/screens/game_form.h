@@ -309,6 +309,7 @@ private:
     bool IsPlayerAsking();
     // `pushed` tells whether the soft key that shows a label has been pressed.
     Step AnswerKeys(const std::function<bool(int)>& pushed);
+    Step AnswerCorners(const std::function<bool(int)>& pushed);
     Step SelectUnderCursor();
     Step SelectPerson(const Ref<Human>& person);
     Step SelectMachine(const Ref<GameMachine>& machine);

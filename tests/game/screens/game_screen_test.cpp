@@ -3123,6 +3123,24 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkStartsOpensTheMenu) {
     }
 }
 
+// The ⏩'s key is not among those: pressed as a talk comes up, it brings no merchant's window over the talk, which
+// stays on top, and pressed on the floor it still offers the shoes.
+TEST_F(GameScreenTest, TheFastForwardKeyAsATalkStartsLeavesTheTalkOnTop) {
+    for (const int wait : {0, 1, 10}) {
+        const Ref<SubForm> talk = App().ExecEvent(EVENT_MONEY_MINUS);
+        driver.Step(wait);
+        driver.Press('2');
+        driver.Step(4);
+        EXPECT_EQ(TopWindow(), talk) << "after " << wait << " frames";
+        DismissWindows();
+        driver.Step(3);
+    }
+    driver.Press('2');
+    ASSERT_TRUE(driver.StepUntil([] { return TopWindow() != nullptr; }, 10));
+    DismissWindows();
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
+}
+
 // A guest's first level-up starts its talk from the floor's own step. An m pressed in that step, or just before it
 // and just after an Escape closed the menu, opens the menu, even on slow frames; the talk follows once the menu is
 // closed.

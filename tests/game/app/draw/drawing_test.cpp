@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/bitmap.h"
+#include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
@@ -844,6 +845,34 @@ TEST_F(Drawing, ANameTooLongAtTheSmallestSizeIsScaledIntoItsRoom) {
                 EXPECT_NEAR(drawn, (boxRight - boxLeft) / zoom, 1.5);
             }
         }
+    }
+}
+
+// The widths of a line are measured at the size the screen shows its glyphs. After the window is resized, a line
+// measured before is measured again, as one never measured would be: the old screen's width made the room that a
+// squeezed line answers a unit or two too wide.
+TEST_F(Drawing, ALineMeasuredBeforeTheWindowWasResizedIsMeasuredAgain) {
+    const String line = "キャッスルクエスト";
+    float measured = 0;
+    const auto measure = [&] {
+        Show([&](Graphics& g) {
+            const FontScope font(g, 6);
+            measured = TextLayout::StringWidthF(g.GetFont(), line);
+        });
+        return measured;
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{504, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(1280, 720);
+        driver.Step(2);
+        const float wide = measure();
+        driver.Resize(width, height);
+        driver.Step(2);
+        const float again = measure();
+        TextLayout::ClearCache();
+        const float fresh = measure();
+        EXPECT_NE(wide, fresh);
+        EXPECT_FLOAT_EQ(again, fresh);
     }
 }
 

@@ -789,14 +789,16 @@ TEST_F(Drawing, ANameTooLongAtTheSmallestSizeIsScaledIntoItsRoom) {
     struct Case {
         const char* name;
         int anchor, x, room;
+        bool edged = false;
     };
     const Case cases[] = {
-        {kCastle, Graphics::ANCHOR_LEFT, 20, 47},         {kCastle, Graphics::ANCHOR_CENTER, 60, 47},
-        {kCastle, Graphics::ANCHOR_RIGHT, 100, 47},       {"ベンチ", Graphics::ANCHOR_LEFT, 20, 47},
-        {kCastle, Graphics::ANCHOR_RIGHT, 100, 53},       {kArcade, Graphics::ANCHOR_RIGHT, 230, 61},
-        {kArcade, Graphics::ANCHOR_RIGHT, 230, 81},       {kArcade, Graphics::ANCHOR_CENTER, 120, 81},
-        {kArcade, Graphics::ANCHOR_LEFT, 20, 81},         {kThreeGenres, Graphics::ANCHOR_RIGHT, 236, 84},
-        {kThreeGenres, Graphics::ANCHOR_CENTER, 120, 96}, {kThreeGenres, Graphics::ANCHOR_LEFT, 4, 96},
+        {kCastle, Graphics::ANCHOR_LEFT, 20, 47},           {kCastle, Graphics::ANCHOR_CENTER, 60, 47},
+        {kCastle, Graphics::ANCHOR_RIGHT, 100, 47},         {"ベンチ", Graphics::ANCHOR_LEFT, 20, 47},
+        {kCastle, Graphics::ANCHOR_RIGHT, 100, 53},         {kArcade, Graphics::ANCHOR_RIGHT, 230, 61},
+        {kArcade, Graphics::ANCHOR_RIGHT, 230, 81},         {kArcade, Graphics::ANCHOR_CENTER, 120, 81},
+        {kArcade, Graphics::ANCHOR_LEFT, 20, 81},           {kThreeGenres, Graphics::ANCHOR_RIGHT, 236, 84},
+        {kThreeGenres, Graphics::ANCHOR_CENTER, 120, 96},   {kThreeGenres, Graphics::ANCHOR_LEFT, 4, 96},
+        {kThreeGenres, Graphics::ANCHOR_LEFT, 4, 96, true},
     };
     for (const auto& [width, height] :
          {std::pair{1280, 720}, std::pair{504, 720}, std::pair{480, 720}, std::pair{540, 960}}) {
@@ -811,12 +813,13 @@ TEST_F(Drawing, ANameTooLongAtTheSmallestSizeIsScaledIntoItsRoom) {
                    mark.box.top < kHeight * zoom;
         };
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message()
-                         << width << "x" << height << ", " << c.name << " anchored " << c.anchor << " in " << c.room);
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", " << c.name << " anchored " << c.anchor
+                                            << " in " << c.room << (c.edged ? ", edged" : ""));
             int drawn = 0, natural = 0;
             MediaDiagnostics::KeepMarks(true);
             Show([&](Graphics& g) {
-                drawn = DrawFittedString(g, c.name, c.x, 0, c.room, SC_WINDOW_BLACK, c.anchor);
+                drawn = c.edged ? DrawFittedStringEdged(g, c.name, c.x, 0, c.room, SC_WINDOW_BLACK, SC_WINDOW_WHITE)
+                                : DrawFittedString(g, c.name, c.x, 0, c.room, SC_WINDOW_BLACK, c.anchor);
                 natural = Get_strLen_pic(g, c.name, kMinFitFontSize - 1);
             });
             const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();

@@ -8,6 +8,7 @@
 #include "framework/forms/form_hooks.h"
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
+#include "framework/media/screen_scale.h"
 #include "framework/media/text_format.h"
 #include "framework/media/text_layout.h"
 
@@ -24,6 +25,9 @@ public:
         int fontSize;
         float scaleRatio;
         String text;
+        // The glyphs are measured at the size the screen shows them, so a layout made before the window was resized
+        // is another screen's.
+        float screenScale = ScreenScaleRatio();
 
         bool operator==(const Key&) const = default;
     };

@@ -152,19 +152,48 @@ Narrowing GlyphsWithin(Graphics& g, int fontSize, float share) {
     return narrowing;
 }
 
-// `draw(x, y)` draws the text in the font of `fontSize`, whose width is `natural` (cut to a unit) and whose reach is
-// `reach`, at `x`, scaled down where it is too wide. Answers the width that it takes, rounded up.
+// The width that a tagged line's pictures take.
+struct Pictures {
+    float natural = 0;  // by their sprites' width, as its natural width counts them
+    float laidOut = 0;  // by their advance, margins and all, as its layout sets them
+
+    // How much wider than its natural width counts them they are laid out, at `scale` of their advance.
+    float Excess(float scale) const { return std::max(0.f, laidOut * scale - natural); }
+};
+
+Pictures PicturesOf(Graphics& g, const String& str, int fontSize) {
+    if (!str.Contains(u'<')) return {};
+    const FontScope font(g, fontSize);
+    const float laidOut =
+        TextLayout::StringWidthF(g.GetFont(), str) - TextLayout::StringWidthF(g.GetFont(), Get_removeTagStr(str));
+    return {static_cast<float>(GetPictographsWidth(str, fontSize)), laidOut};
+}
+
+// The measured size of the font of `fontSize` over the size the screen shows it at.
+float ShownShortfall(Graphics& g, int fontSize) {
+    const FontScope font(g, fontSize);
+    const Font text = g.GetFont().ForText(nullptr);
+    const int shown = text.ShownSize();
+    return shown > 0 ? text.MeasuredSize() / static_cast<float>(shown) : 1;
+}
+
+// `draw(x, y)` draws the text in the font of `fontSize`, whose width is `natural` (cut to a unit), whose reach is
+// `reach` and whose pictures take `pictures`, at `x`, scaled down where it is too wide. Answers the width that it
+// takes, rounded up.
 template <typename Draw>
-int DrawWithin(Graphics& g, int natural, int reach, int fontSize, int x, int y, int width, Draw draw) {
+int DrawWithin(Graphics& g, int natural, int reach, Pictures pictures, int fontSize, int x, int y, int width,
+               Draw draw) {
     if (natural < width || width <= 1) {
         draw(x, y);
         return reach;
     }
     // Scaled about x, where every anchor sets the text, so that it keeps its side or its middle. Glyphs are never
     // squeezed: the text takes the narrower scale on both axes and stands in the middle of its line. By the reach, so
-    // that the fraction the cut width drops does not run past the room.
+    // that the fraction the cut width drops does not run past the room. Pictures are laid out by their advance and
+    // drawn at the layout's own scale, not at the glyphs' whole size below it, so they take their advance at the
+    // measured size that the glyphs' share is of: by their sprites alone, a line of three ran past both its ends.
     const int within = width - 1;
-    const float length = static_cast<float>(std::max(natural, reach));
+    const float length = static_cast<float>(std::max(natural, reach)) + pictures.Excess(ShownShortfall(g, fontSize));
     const Narrowing narrowing = GlyphsWithin(g, fontSize, static_cast<float>(within) / length);
     const MatrixScope narrow(g, Matrix::Scale(narrowing.scale, 1));
     float left = static_cast<float>(x), top = static_cast<float>(y);
@@ -186,7 +215,8 @@ int DrawStringWithin(Graphics& g, const String& str, int x, int y, int width, in
                      bool tags) {
     const auto draw = tags ? DrawString2_colorAndFontSize : DrawString_colorAndFontSize;
     const int natural = tags ? Get_strLen_pic(g, str, fontSize) : Get_strLen(g, str, fontSize);
-    return DrawWithin(g, natural, Get_strReach(g, str, fontSize, tags), fontSize, x, y, width,
+    const Pictures pictures = tags ? PicturesOf(g, str, fontSize) : Pictures{};
+    return DrawWithin(g, natural, Get_strReach(g, str, fontSize, tags), pictures, fontSize, x, y, width,
                       [&](int atX, int atY) { draw(g, str, atX, atY, color, fontSize, anchor); });
 }
 
@@ -210,7 +240,7 @@ int DrawFittedStringEdged(Graphics& g, const String& str, int x, int y, int widt
     const String plain = str.Substring(0, split);
     const String edged = str.Substring(split);
     const int reach = Get_strReach(g, str, size);
-    return DrawWithin(g, natural, reach, size, x, y + (kWindowFontSize - size) / 2, width, [&](int atX, int atY) {
+    const auto draw = [&](int atX, int atY) {
         const FontScope font(g, size);
         g.SetColor(color);
         float edgedX = static_cast<float>(atX);
@@ -219,7 +249,9 @@ int DrawFittedStringEdged(Graphics& g, const String& str, int x, int y, int widt
             edgedX += TextLayout::StringWidthF(g.GetFont(), plain);
         }
         g.DrawStringBold2(edged, edgedX, static_cast<float>(atY), edge, GraphicsConstants::ANCHOR_LEFT);
-    });
+    };
+    return DrawWithin(g, natural, reach, PicturesOf(g, str, size), size, x, y + (kWindowFontSize - size) / 2, width,
+                      draw);
 }
 
 int FitColumnFontSize(Graphics& g, std::span<const TextInRoom> texts, int initFontSize) {

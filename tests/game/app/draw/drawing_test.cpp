@@ -1,13 +1,17 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <ranges>
 #include <set>
 #include <string_view>
 
 #include "engine/bitmap.h"
+#include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
+#include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
@@ -773,53 +777,105 @@ TEST_F(Drawing, TheRestockMarkOnTheQuantityWindowsTitleStaysInsideTheWindow) {
 // A name too long for its room even at the smallest size, as the longest machines' names written whole in full-width
 // letters, is scaled down into the room about its anchor, never run past it; a name that fits stands as it is. On a
 // screen whose zoom is not whole (504 pixels to the 240 units across) the font is shown more than half a pixel under
-// its size, and a name set by its right end or its middle ran up to 7 pixels past the room.
+// its size, and a name set by its right end or its middle ran up to 7 pixels past the room. A name with pictographs
+// in it is laid out wider than its natural width, each picture by its margins, and the pictures are drawn at the
+// layout's scale across, not at the glyphs' whole size: such a name ran a few pixels past its room, at either end.
 TEST_F(Drawing, ANameTooLongAtTheSmallestSizeIsScaledIntoItsRoom) {
     using MediaDiagnostics::Mark;
     constexpr const char* kCastle = "キャッスルクエスト";
     constexpr const char* kArcade = "ゲームセンターひだまり横丁店";
+    constexpr const char* kThreeGenres =
+        "<pic=pic_icon_genre0>ゲ<pic=pic_icon_genre1>ームセンターひだまり<pic=pic_icon_genre2>横丁店";
     struct Case {
         const char* name;
         int anchor, x, room;
+        bool edged = false;
     };
     const Case cases[] = {
-        {kCastle, Graphics::ANCHOR_LEFT, 20, 47},   {kCastle, Graphics::ANCHOR_CENTER, 60, 47},
-        {kCastle, Graphics::ANCHOR_RIGHT, 100, 47}, {"ベンチ", Graphics::ANCHOR_LEFT, 20, 47},
-        {kCastle, Graphics::ANCHOR_RIGHT, 100, 53}, {kArcade, Graphics::ANCHOR_RIGHT, 230, 61},
-        {kArcade, Graphics::ANCHOR_RIGHT, 230, 81}, {kArcade, Graphics::ANCHOR_CENTER, 120, 81},
-        {kArcade, Graphics::ANCHOR_LEFT, 20, 81},
+        {kCastle, Graphics::ANCHOR_LEFT, 20, 47},           {kCastle, Graphics::ANCHOR_CENTER, 60, 47},
+        {kCastle, Graphics::ANCHOR_RIGHT, 100, 47},         {"ベンチ", Graphics::ANCHOR_LEFT, 20, 47},
+        {kCastle, Graphics::ANCHOR_RIGHT, 100, 53},         {kArcade, Graphics::ANCHOR_RIGHT, 230, 61},
+        {kArcade, Graphics::ANCHOR_RIGHT, 230, 81},         {kArcade, Graphics::ANCHOR_CENTER, 120, 81},
+        {kArcade, Graphics::ANCHOR_LEFT, 20, 81},           {kThreeGenres, Graphics::ANCHOR_RIGHT, 236, 84},
+        {kThreeGenres, Graphics::ANCHOR_CENTER, 120, 96},   {kThreeGenres, Graphics::ANCHOR_LEFT, 4, 96},
+        {kThreeGenres, Graphics::ANCHOR_LEFT, 4, 96, true},
     };
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{504, 720}}) {
+    for (const auto& [width, height] :
+         {std::pair{1280, 720}, std::pair{504, 720}, std::pair{480, 720}, std::pair{540, 960}}) {
         driver.Resize(width, height);
+        // Measured afresh, as on a screen of that size from the start.
+        TextLayout::ClearCache();
         driver.Step(2);
         const float zoom = static_cast<float>(lab::Driver::Screenshot().width) / GetGameSurface().GetGameWidth();
+        // The name's glyphs and pictures, which stand in the first rows.
+        const auto ofName = [&](const Mark& mark) {
+            return (mark.kind == Mark::Kind::Text || mark.what.ToUtf8().find("icon_genre") != std::string::npos) &&
+                   mark.box.top < kHeight * zoom;
+        };
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message()
-                         << width << "x" << height << ", " << c.name << " anchored " << c.anchor << " in " << c.room);
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", " << c.name << " anchored " << c.anchor
+                                            << " in " << c.room << (c.edged ? ", edged" : ""));
             int drawn = 0, natural = 0;
             MediaDiagnostics::KeepMarks(true);
             Show([&](Graphics& g) {
-                drawn = DrawFittedString(g, c.name, c.x, 0, c.room, SC_WINDOW_BLACK, c.anchor);
+                drawn = c.edged ? DrawFittedStringEdged(g, c.name, c.x, 0, c.room, SC_WINDOW_BLACK, SC_WINDOW_WHITE)
+                                : DrawFittedString(g, c.name, c.x, 0, c.room, SC_WINDOW_BLACK, c.anchor);
                 natural = Get_strLen_pic(g, c.name, kMinFitFontSize - 1);
             });
             const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
             MediaDiagnostics::KeepMarks(false);
-            const auto text = std::ranges::find(marks, Mark::Kind::Text, &Mark::kind);
-            ASSERT_NE(text, marks.end());
-            const RectangleF ink = text->ink.value_or(text->box);
+            float inkLeft = INFINITY, inkRight = -INFINITY, boxLeft = INFINITY, boxRight = -INFINITY;
+            for (const Mark& mark : marks | std::views::filter(ofName)) {
+                const RectangleF ink = mark.ink.value_or(mark.box);
+                inkLeft = std::min(inkLeft, ink.left);
+                inkRight = std::max(inkRight, ink.right);
+                boxLeft = std::min(boxLeft, mark.box.left);
+                boxRight = std::max(boxRight, mark.box.right);
+            }
+            ASSERT_LT(inkLeft, inkRight);
             const float left = c.anchor == Graphics::ANCHOR_LEFT     ? c.x
                                : c.anchor == Graphics::ANCHOR_CENTER ? c.x - c.room / 2.f
                                                                      : c.x - c.room;
-            EXPECT_GE(ink.left, left * zoom);
-            EXPECT_LE(ink.right, (left + c.room) * zoom);
-            EXPECT_LT(drawn, c.room);
+            EXPECT_GE(inkLeft, left * zoom);
+            EXPECT_LE(inkRight, (left + c.room) * zoom);
+            // A name that fits answers its reach, which can fill its room.
+            EXPECT_LE(drawn, c.room);
             // Scaled, the name still spans most of its room: nothing of it is cut. The width it answers, by which what
-            // follows it stands, is that of the line as laid out.
+            // follows it stands, is that of the line as laid out, rounded up, and from the margin before a picture
+            // that starts it.
             if (natural >= c.room) {
-                EXPECT_GT(ink.right - ink.left, c.room * zoom * 3 / 4);
-                EXPECT_NEAR(drawn, (text->box.right - text->box.left) / zoom, 1);
+                EXPECT_GT(inkRight - inkLeft, c.room * zoom * 3 / 4);
+                EXPECT_NEAR(drawn, (boxRight - boxLeft) / zoom, 1.5);
             }
         }
+    }
+}
+
+// The widths of a line are measured at the size the screen shows its glyphs. After the window is resized, a line
+// measured before is measured again, as one never measured would be: the old screen's width made the room that a
+// squeezed line answers a unit or two too wide.
+TEST_F(Drawing, ALineMeasuredBeforeTheWindowWasResizedIsMeasuredAgain) {
+    const String line = "キャッスルクエスト";
+    float measured = 0;
+    const auto measure = [&] {
+        Show([&](Graphics& g) {
+            const FontScope font(g, 6);
+            measured = TextLayout::StringWidthF(g.GetFont(), line);
+        });
+        return measured;
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{504, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(1280, 720);
+        driver.Step(2);
+        const float wide = measure();
+        driver.Resize(width, height);
+        driver.Step(2);
+        const float again = measure();
+        TextLayout::ClearCache();
+        const float fresh = measure();
+        EXPECT_NE(wide, fresh);
+        EXPECT_FLOAT_EQ(again, fresh);
     }
 }
 

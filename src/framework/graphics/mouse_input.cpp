@@ -192,9 +192,13 @@ void MouseInput::SpreadPinch(float by) {
     onMousePinchTime_ = JSystem::CurrentTimeMillis();
 }
 
+// Both fingers lift. The first one's lift is a cancel, which ends its press without a tap on what lies under it: left
+// down, the surfaces would hold a press until the next click, and every window that waits for the presses to rest
+// would go on waiting.
 void MouseInput::EndPinchAfterPause() {
     if (!onMousePinch_ || JSystem::MillisSince(onMousePinchTime_) < WHEEL_PAUSE_MS) return;
     SendPinch(MotionEvent::ACTION_POINTER_2_UP);
+    canvas_.OnTouchEvent(MotionEvent(MotionEvent::ACTION_CANCEL, {{0, pinchLeft_.x, pinchLeft_.y}}, true));
     onMousePinch_ = false;
 }
 

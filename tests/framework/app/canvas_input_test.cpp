@@ -286,6 +286,13 @@ TEST_F(CanvasInput, TheWheelAndTheKeysPinchAZoomingView) {
     EXPECT_EQ(app->motions.back().GetX(1), app->motions.back().GetX(0)) << "the fingers never cross";
     driver.ClickArea(RecordingForm::BUTTON);
     EXPECT_EQ(TakeTouches(TouchEvent::TYPE_CLICK).size(), 1U) << "a click takes over from a pinch";
+
+    // The secondary button stops a pinch too, where it presses nothing: the first finger is lifted all the same.
+    driver.Wheel(1);
+    driver.Click({330, 180}, key::MOUSE_RIGHT);
+    driver.Step(20);
+    EXPECT_THAT(TakeTouches(TouchEvent::TYPE_CLICK), IsEmpty());
+    EXPECT_FALSE(canvas->GetFirstSurface()->IsPressDown()) << "no press is held after a pinch the button stopped";
 }
 
 TEST_F(CanvasInput, AControllerButtonRepeatsWhileHeldAndPulsesOnRelease) {

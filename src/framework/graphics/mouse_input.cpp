@@ -192,20 +192,31 @@ void MouseInput::SpreadPinch(float by) {
     onMousePinchTime_ = JSystem::CurrentTimeMillis();
 }
 
+// Both fingers lift. The first one's lift is a cancel, which ends its press without a tap on what lies under it: left
+// down, the surfaces would hold a press until the next click, and every window that waits for the presses to rest
+// would go on waiting.
 void MouseInput::EndPinchAfterPause() {
     if (!onMousePinch_ || JSystem::MillisSince(onMousePinchTime_) < WHEEL_PAUSE_MS) return;
     SendPinch(MotionEvent::ACTION_POINTER_2_UP);
+    CancelFirstFinger();
     onMousePinch_ = false;
 }
 
+// A button pressed during a pinch stops it. The first finger is cancelled here too: the secondary button over nothing
+// that takes it, or a second click that reaches nothing, sends no press of its own that would end the pinch's.
 void MouseInput::AbandonPinch() {
     onMousePinch_ = false;
+    CancelFirstFinger();
     const SurfaceManagerBase* surfaces = canvas_.GetSurfaceManager();
     if (!surfaces) return;
     for (const Ref<SurfaceBase>& surface : surfaces->GetSurfaceList()) {
         surface->startTouchList_.clear();
         surface->lastTouchList_.clear();
     }
+}
+
+void MouseInput::CancelFirstFinger() {
+    canvas_.OnTouchEvent(MotionEvent(MotionEvent::ACTION_CANCEL, {{0, pinchLeft_.x, pinchLeft_.y}}, true));
 }
 
 void MouseInput::SendPinch(int action) {

@@ -47,6 +47,7 @@ private:
     void SpreadPinch(float by);
     void EndPinchAfterPause();
     void AbandonPinch();
+    void CancelFirstFinger();
     void SendPinch(int action);
 
     Canvas& canvas_;

@@ -273,16 +273,26 @@ TEST_F(CanvasInput, TheWheelAndTheKeysPinchAZoomingView) {
     // The second finger starts 500 pixels right of the first and moves 200 for each unit of the wheel.
     EXPECT_FLOAT_EQ(app->motions.back().GetX(1), 820 + 2 * engine::Input::WHEEL_PER_NOTCH * 200);
     driver.Step(10);
-    EXPECT_THAT(TakeActions(), ElementsAre(MotionEvent::ACTION_DOWN, MotionEvent::ACTION_POINTER_2_DOWN,
-                                           MotionEvent::ACTION_MOVE, MotionEvent::ACTION_POINTER_2_UP));
+    // The first finger's lift is a cancel, which taps nothing.
+    EXPECT_THAT(TakeActions(),
+                ElementsAre(MotionEvent::ACTION_DOWN, MotionEvent::ACTION_POINTER_2_DOWN, MotionEvent::ACTION_MOVE,
+                            MotionEvent::ACTION_POINTER_2_UP, MotionEvent::ACTION_CANCEL));
     EXPECT_THAT(TakeTouches(TouchEvent::TYPE_CLICK), IsEmpty());
     driver.Step(3);
     EXPECT_THAT(app->touches, IsEmpty()) << "no finger is left on the screen";
+    EXPECT_FALSE(canvas->GetFirstSurface()->IsPressDown()) << "nor a press that holds what waits for presses to rest";
 
     driver.Press('-', 60);
     EXPECT_EQ(app->motions.back().GetX(1), app->motions.back().GetX(0)) << "the fingers never cross";
     driver.ClickArea(RecordingForm::BUTTON);
     EXPECT_EQ(TakeTouches(TouchEvent::TYPE_CLICK).size(), 1U) << "a click takes over from a pinch";
+
+    // The secondary button stops a pinch too, where it presses nothing: the first finger is lifted all the same.
+    driver.Wheel(1);
+    driver.Click({330, 180}, key::MOUSE_RIGHT);
+    driver.Step(20);
+    EXPECT_THAT(TakeTouches(TouchEvent::TYPE_CLICK), IsEmpty());
+    EXPECT_FALSE(canvas->GetFirstSurface()->IsPressDown()) << "no press is held after a pinch the button stopped";
 }
 
 TEST_F(CanvasInput, AControllerButtonRepeatsWhileHeldAndPulsesOnRelease) {

@@ -5416,7 +5416,8 @@ TEST_F(GameScreenTest, ClicksKeptUpWhereTheMerchantsOneLineOfferWasClickedBuyNoS
 // the floor, named the machine, opened its page and Use an Item, and used the lit item. The floor that the event's
 // stage leaves turns them away while they keep their beat; a look of three seconds, and the same Returns open the
 // machine's page, its items and use the lit one. A click on the floor is the player's own: the Returns after it, at
-// the same pace, use the item at once.
+// the same pace, use the item at once, also once the wheel has zoomed the view in and out: the pinch that a turn of it
+// makes lifts both its fingers, and leaves no press held that the windows' pace would take for one more.
 TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     const auto enter = [&](int frames) {
@@ -5425,9 +5426,22 @@ TEST_F(GameScreenTest, ReturnKeptUpPastATalkThatCameByItselfSpendsNothing) {
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
         driver.Step();
     };
-    // Frames of 50 ms between the Returns, and whether the machine is clicked on once the floor is on top.
-    for (const auto& [pace, clicked] : {std::pair{50, false}, {36, false}, {36, true}}) {
-        SCOPED_TRACE(testing::Message() << "Return every " << pace << " frames" << (clicked ? ", a click" : ""));
+    // Frames of 50 ms between the Returns, whether the machine is clicked on once the floor is on top, and whether the
+    // wheel zoomed the view first.
+    const struct {
+        int pace;
+        bool clicked;
+        bool zoomed;
+    } cases[] = {{50, false, false}, {36, false, false}, {36, true, false}, {36, true, true}};
+    for (const auto& [pace, clicked, zoomed] : cases) {
+        SCOPED_TRACE(testing::Message() << "Return every " << pace << " frames" << (clicked ? ", a click" : "")
+                                        << (zoomed ? ", after the wheel" : ""));
+        if (zoomed) {
+            driver.Wheel(1);
+            driver.Step(2);
+            driver.Wheel(-1);
+            driver.Step(20);
+        }
         ASSERT_GT(HeldItems(), 0);
         const int have = HeldItems();
         std::vector<int> held;  // given back after each case, as the last of an item leaves none to use

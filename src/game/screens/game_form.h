@@ -316,6 +316,8 @@ private:
     void UpdateUserWalk();
     Step ChasePerson();
     Step ChaseMachine();
+    // Where the view stops to show the machine.
+    Point GetMachineLookGoal(const GameMachine& machine) const;
     void FinishExtension();
     // Moves the camera one step; true once it stands on the goal.
     static bool GlideTo(Point goal);

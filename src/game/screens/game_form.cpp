@@ -571,13 +571,11 @@ GameForm::Step GameForm::ChaseMachine() {
 // and the spot that shows the most of one may leave a corner of it under the report's frame.
 Point GameForm::GetMachineLookGoal(const GameMachine& machine) const {
     const Point centre = machine.GetCenterSpos();
+    if (!MonthEndReport::IsShown()) return centre;
     const std::optional<Rect> picture = Map::GetMachinePictureBox(machine);
-    if (!MonthEndReport::IsShown() || !picture) return centre;
-    const Rect report = MonthEndReport::GetFootprint();
-    std::vector<Rect> covers =
-        GetFloorCovers(hintOverFloor_ ? TutorialData::GetShownBanner() : std::nullopt, stripOverFloor_);
-    covers.push_back(report);
-    if (const int left = GetMiniMenuRight(); left > 0) covers.emplace_back(0, 0, left, VIEW_H);
+    if (!picture) return centre;
+    std::vector<Rect> covers = GetShownFloorCovers();
+    covers.push_back(MonthEndReport::GetFootprint());
     const SurfaceBase& view = GetGameSurface();
     const Rect whole(0, 0, view.GetGameWidth(), view.GetGameHeight());
     // The picture in the view's pixels, with the view at `goal`: the map's units run up the screen.

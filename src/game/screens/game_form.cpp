@@ -4,10 +4,13 @@
 #include <array>
 
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/input.h"
 #include "framework/app/application.h"
+#include "framework/base/arithmetic.h"
 #include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
 #include "framework/forms/touch_component.h"
@@ -20,6 +23,7 @@
 #include "game/app/draw/screen_effects.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
+#include "game/app/game_surface.h"
 #include "game/app/my_config.h"
 #include "game/app/soft_label.h"
 #include "game/data/game_data.h"
@@ -30,6 +34,7 @@
 #include "game/screens/debug_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/screens/game_view.h"
+#include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
@@ -556,8 +561,66 @@ GameForm::Step GameForm::ChaseMachine() {
         return Step::End;
     }
     SetAllDraw();
-    if (GlideTo(machine->GetCenterSpos())) ChangeState(STATE_MAIN);
+    if (!GlideTo(GetMachineLookGoal(*machine))) return Step::Continue;
+    // The cursor comes to rest on the machine, wherever the view stops.
+    const Point centre = machine->GetCenterSpos();
+    SetCursorPosition(centre.X, centre.Y);
+    ChangeState(STATE_MAIN);
     return Step::Continue;
+}
+
+// The view is centred on the machine. The month's report, though, is the floor's own and no window: the list that its
+// Details opens closes at Move, and the report stays over the view's middle, where a machine centred stood under it and
+// nothing seemed to happen. While the report is up the view stops instead where the least of the machine's picture
+// lies under the report, under what else the screen lays over the floor or past the view's edge, the nearest such spot
+// to the middle that the view's limits let it reach. Upright the room about the report is smaller than some cabinets,
+// and the spot that shows the most of one may leave a corner of it under the report's frame.
+Point GameForm::GetMachineLookGoal(const GameMachine& machine) const {
+    const Point centre = machine.GetCenterSpos();
+    if (!MonthEndReport::IsShown()) return centre;
+    const std::optional<Rect> picture = Map::GetMachinePictureBox(machine);
+    if (!picture) return centre;
+    std::vector<Rect> covers = GetShownFloorCovers();
+    covers.push_back(MonthEndReport::GetFootprint());
+    const SurfaceBase& view = GetGameSurface();
+    const Rect whole(0, 0, view.GetGameWidth(), view.GetGameHeight());
+    // The picture in the view's pixels, with the view at `goal`: the map's units run up the screen.
+    const Point now = Camera::Truncate(Camera::pos);
+    const auto pictureAt = [&](Point goal) {
+        const Rect onMap(picture->X + now.X - goal.X, picture->Y + goal.Y - now.Y, picture->Width, picture->Height);
+        return Rect(Div(onMap.X * scale_, kPercent), Div(onMap.Y * scale_, kPercent),
+                    Div(onMap.Width * scale_, kPercent), Div(onMap.Height * scale_, kPercent));
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        const int width = std::min(a.Right(), b.Right()) - std::max(a.X, b.X);
+        const int height = std::min(a.Bottom(), b.Bottom()) - std::max(a.Y, b.Y);
+        return width > 0 && height > 0 ? width * height : 0;
+    };
+    const auto hidden = [&](const Rect& shown) {
+        int area = shown.Width * shown.Height - overlap(shown, whole);
+        for (const Rect& cover : covers) area += overlap(shown, cover);
+        return area;
+    };
+    const auto goalFor = [&](Point shift) {
+        const Vector3D goal(centre.X - Div(shift.X * kPercent, scale_), centre.Y + Div(shift.Y * kPercent, scale_), 0);
+        return Camera::Truncate(Camera::WithinLimits(goal));
+    };
+    const auto cost = [&](Point goal) { return std::pair{hidden(pictureAt(goal)), (goal - centre).Length2()}; };
+    // The picture's middle is tried at every few pixels of the view.
+    constexpr int kStep = 4;
+    const Rect centred = pictureAt(centre);
+    Point best = goalFor({0, 0});
+    auto bestCost = cost(best);
+    for (int y = 0; y < whole.Height; y += kStep) {
+        for (int x = 0; x < whole.Width; x += kStep) {
+            const Point goal = goalFor(Point(x, y) - centred.Center());
+            if (const auto each = cost(goal); each < bestCost) {
+                best = goal;
+                bestCost = each;
+            }
+        }
+    }
+    return best;
 }
 
 void GameForm::FinishExtension() {

@@ -224,6 +224,8 @@ public:
     Rect GetSpeedUpButtonRect() const;
     // What lies over the floor this frame, with the hint where it shows and the strip at the foot if it shows.
     std::vector<Rect> GetFloorCovers(const std::optional<Rect>& hint, bool stripShown) const;
+    // The same, with the hint and the strip where the last paint showed them, and the menu's column.
+    std::vector<Rect> GetShownFloorCovers() const;
     // Over the town map, drawn by it where only its panel reaches the bar: what the town's challenges are paid from.
     void DrawTopBarOverTown(Graphics& g);
     // Where the bar's figures stand over the town's corner this frame, in the form's units; none while they do not.
@@ -317,6 +319,8 @@ private:
     void UpdateUserWalk();
     Step ChasePerson();
     Step ChaseMachine();
+    // Where the view stops to show the machine.
+    Point GetMachineLookGoal(const GameMachine& machine) const;
     void FinishExtension();
     // Moves the camera one step; true once it stands on the goal.
     static bool GlideTo(Point goal);

@@ -226,9 +226,7 @@ std::vector<RectangleF> GameForm::GetFramesOverPicture() const {
 // do: the menu's column, and the rest where it stands now, the hint and the strip where the last paint showed them.
 // They are in the picture's pixels, of which the view shows GAME_VIEW_W across its VIEW_W.
 std::vector<RectangleF> GameForm::GetPictureCovers() const {
-    std::vector<Rect> covers =
-        GetFloorCovers(hintOverFloor_ ? TutorialData::GetShownBanner() : std::nullopt, stripOverFloor_);
-    if (const int left = GetMiniMenuRight(); left > 0) covers.emplace_back(0, 0, left, VIEW_H);
+    const std::vector<Rect> covers = GetShownFloorCovers();
     const float perUnit = static_cast<float>(GAME_VIEW_W) / static_cast<float>(Max(VIEW_W, 1));
     std::vector<RectangleF> inPixels;
     for (const Rect& cover : covers) {
@@ -442,6 +440,13 @@ std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool
     for (const Rect& key : GameView::GetInstance().GetSoftKeyFrames()) covers.push_back(key);
     covers.push_back(GameView::GetInstance().GetMenuReadoutFrame());
     std::erase_if(covers, [](const Rect& cover) { return cover.Width <= 0 || cover.Height <= 0; });
+    return covers;
+}
+
+std::vector<Rect> GameForm::GetShownFloorCovers() const {
+    std::vector<Rect> covers =
+        GetFloorCovers(hintOverFloor_ ? TutorialData::GetShownBanner() : std::nullopt, stripOverFloor_);
+    if (const int left = GetMiniMenuRight(); left > 0) covers.emplace_back(0, 0, left, VIEW_H);
     return covers;
 }
 

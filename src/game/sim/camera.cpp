@@ -295,11 +295,17 @@ void Camera::UpdateFlick() {
     }
 }
 
+Vector3D Camera::WithinLimits(Vector3D position) {
+    if (MyConfig::DEBUG_CAMERA_NOTLIMIT) return position;
+    constexpr int kMargin = 120;
+    Confine(position.x_, CAMERA_RECT.left + kMargin, CAMERA_RECT.right - kMargin);
+    Confine(position.y_, CAMERA_RECT.bottom + kMargin, CAMERA_RECT.top - kMargin);
+    return position;
+}
+
 void Camera::SetCameraRect() {
     if (MyConfig::DEBUG_CAMERA_NOTLIMIT) return;
-    constexpr int kMargin = 120;
-    Confine(pos.x_, CAMERA_RECT.left + kMargin, CAMERA_RECT.right - kMargin);
-    Confine(pos.y_, CAMERA_RECT.bottom + kMargin, CAMERA_RECT.top - kMargin);
+    pos = WithinLimits(pos);
 
     const SurfaceBase& view = GetGameSurface();
     const int scale = GameScreen::Get().GetScale();

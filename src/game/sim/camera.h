@@ -61,6 +61,8 @@ public:
     static Vector3D GetViewSeenByTheTouch();
     // Keeps the view inside the limits and the cursor inside the view.
     void SetCameraRect();
+    // Where the view would stand, kept inside the limits, at `position`.
+    static Vector3D WithinLimits(Vector3D position);
     // Moves the cursor to the view's middle when the tile under it is not wholly in sight above `clearBelow`, a height
     // in the view's map units under which something stands over the floor, or when it lies partly under one of
     // `covers`, in the same units.

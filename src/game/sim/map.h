@@ -6,9 +6,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "framework/base/array.h"
 #include "framework/base/point.h"
+#include "framework/base/rect.h"
 #include "framework/base/ref.h"
 #include "framework/base/vector.h"
 #include "framework/base/vector3d.h"
@@ -87,6 +89,9 @@ public:
     static void Draw_searchRoutePass();
     // Of the machines whose picture shows at the view point, the one drawn in front, with the depth it is drawn at.
     static Ref<GameMachine> FindMachineDrawnAt(Point view, int* depth = nullptr);
+    // The box round the machine's picture as the floor draws it now, at the view point of its tile; none when its tile
+    // is gone.
+    static std::optional<Rect> GetMachinePictureBox(const GameMachine& machine);
 
     // --- The rivals' town ---
 

@@ -1,6 +1,9 @@
 // The floor's two layers. The static one holds all that stands still and is rendered only after a change; the dynamic
 // one adds screens, doors and marks in every frame. Both take their depths from static-render positions, so that the
 // depth buffer can merge them.
+#include <algorithm>
+#include <optional>
+
 #include "framework/base/exceptions.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
@@ -328,6 +331,32 @@ Ref<GameMachine> Map::FindMachineDrawnAt(Point view, int* depth) {
     }
     if (depth) *depth = frontDepth;
     return front;
+}
+
+std::optional<Rect> Map::GetMachinePictureBox(const GameMachine& machine) {
+    const Ref<Mapchip> tile = Get_mapchip(machine.baseAddress_);
+    if (!tile) return std::nullopt;
+    const Ref<MapchipData> chip = tile->GetMapchipData();
+    const Point at = Camera::ConvertScreenToCamera(GetScreenPos(tile->address_));
+    const Ref<Seb>& seb = AppData::GetInstance().resMapChip_->GetSeb(chip->seb_);
+    std::optional<Rect> box;
+    for (const int frame : chip->GetPictureFrames(tile->mapchipFrame_)) {
+        for (const Sprite& part : seb->GetSprites(frame)) {
+            if (!part || !part.IsTextured()) continue;
+            const Rect drawn(at.X + part.X(), at.Y + part.Y(), part.W(), part.H());
+            if (!box) {
+                box = drawn;
+                continue;
+            }
+            const int right = std::max(box->Right(), drawn.Right());
+            const int bottom = std::max(box->Bottom(), drawn.Bottom());
+            box->X = std::min(box->X, drawn.X);
+            box->Y = std::min(box->Y, drawn.Y);
+            box->SetRight(right);
+            box->SetBottom(bottom);
+        }
+    }
+    return box;
 }
 
 void Map::Draw(Graphics& g, bool isStaticRender) {

@@ -263,6 +263,12 @@ std::vector<Rect> MonthEndReport::GetCovers() {
     return covers;
 }
 
+Rect MonthEndReport::GetFootprint() {
+    Rect whole = GetReportRect();
+    whole.SetBottom(std::max(whole.Bottom(), DetailsButtonRect(whole.Center().X, GetCentreY()).Bottom()));
+    return whole;
+}
+
 // The plate that tells the player's store is not among the best three hangs below the window's foot.
 std::optional<Rect> MonthEndReport::GetUnrankedPlate() {
     const UserData& store = UserData::GetInstance();

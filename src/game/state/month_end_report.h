@@ -64,6 +64,9 @@ public:
     // What the report lays over the floor while it is up: its window and, on the income page, the details button below
     // it, and the unranked plate below the best three stores; nothing while it is down.
     static std::vector<Rect> GetCovers();
+    // All that any of its pages lays over the floor where the report stands now: its window from the ribbon's top down
+    // to the details button's foot.
+    static Rect GetFootprint();
     // Where the details button stands now: on the income page only.
     static std::optional<Rect> GetDetailsButton();
     // Opens the machines' list that the details button shows, over whichever page is up.

@@ -32,6 +32,7 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/game_constants.h"
+#include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
 #include "game/app/soft_label.h"
 #include "game/app/touch_ids.h"
@@ -69,6 +70,7 @@
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/menus/new_game_window.h"
 #include "game/windows/narration/talk_window.h"
+#include "game/windows/store/machine_list_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "ids/sound.h"
@@ -714,6 +716,53 @@ TEST_F(GameScreenTest, AClickOnTheReportsDetailsOpensTheMachinesList) {
         EXPECT_TRUE(MonthEndReport::IsShown());
         MonthEndReport::Finish_endMonth();
         driver.Step(2);
+    }
+}
+
+// Move on the list that the report's Details opened slides the view to the machine, and the report, which stays up
+// over the floor, stands beside it: centred on the machine, the view left it under the report's middle, and nothing
+// seemed to happen. Each machine shows, in both shapes, all or nearly all of it clear of the report; the cursor rests
+// on it.
+TEST_F(GameScreenTest, MoveFromTheReportsDetailsShowsTheMachineClearOfTheReport) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        DismissWindows();
+        driver.Step(5);
+        const Vector<Ref<GameMachine>> machines = MachineListWindow::ListMachines(0);
+        ASSERT_GE(machines.Size(), 2);
+        for (int row = 0; row < machines.Size(); ++row) {
+            SCOPED_TRACE(row);
+            Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+            driver.Step(15);
+            ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, KEYID_1));
+            driver.Step(2);
+            ASSERT_EQ(TopKind(), TYPE_INFO_GAMEMACHINE_NEW);
+            for (int i = 0; i < row; ++i) ClickKey(kDown);
+            ClickKey(kLeftSoftKey);
+            ASSERT_TRUE(driver.StepUntil([&] { return !TopWindow() && Form().GetState() == GameForm::STATE_MAIN; }));
+            driver.Step(2);
+            ASSERT_TRUE(MonthEndReport::IsShown());
+            // The view's pixels, every other one, at which the machine's own picture is drawn.
+            const std::vector<Rect> covers = MonthEndReport::GetCovers();
+            const int scale = Form().GetScale();
+            int shown = 0;
+            int underTheReport = 0;
+            for (int y = 0; y < GetGameSurface().GetGameHeight(); y += 2) {
+                for (int x = 0; x < GetGameSurface().GetGameWidth(); x += 2) {
+                    const Point floor(x * 100 / scale, y * 100 / scale);
+                    if (Map::FindMachineDrawnAt(floor) != machines[row]) continue;
+                    const bool under = std::ranges::any_of(covers, [&](const Rect& c) { return c.Contains(x, y); });
+                    (under ? underTheReport : shown) += 1;
+                }
+            }
+            // Upright the room beside the report is narrower than a cabinet: the most of it in sight may leave a
+            // corner of it under the report's frame.
+            EXPECT_GT(shown, 4 * underTheReport) << underTheReport << " under the report";
+            EXPECT_EQ(Camera::Truncate(Camera::cursor_pos), machines[row]->GetCenterSpos());
+            MonthEndReport::Finish_endMonth();
+            driver.Step(5);
+        }
     }
 }
 

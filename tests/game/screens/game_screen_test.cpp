@@ -1493,9 +1493,11 @@ TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
         bool wholeLine;
         bool closes = false;
         int heldFrames = 0;  // of 50 ms, between a click's press and its release; 0 for the next frame
-    } cases[] = {{-1, false, false},       {0, false, false},  {50, false, true},
-                 {150, false, true},       {300, false, true}, {150, true, true},
-                 {400, false, true},       {500, false, true}, {450, false, true, false, 10},
+    } cases[] = {{-1, false, false},       {0, false, false},
+                 {50, false, true},        {150, false, true},
+                 {300, false, true},       {150, true, true},
+                 {400, false, true},       {450, false, true},
+                 {500, false, true},       {450, false, true, false, 10},
                  {550, false, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.byKey ? "Enter " : "a click ") << c.afterTheTalk

@@ -1483,8 +1483,7 @@ TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpForARe
 // its line. Once drawn, a click or Enter on it while the line types shows the whole line, and a quick press after that
 // leaves it up, as the presses that would close a talk come up over a window unread are held; a press after a rest
 // closes it. The OK's own click does nothing on it. Half a second after the OK's press, a click is taken as in any
-// talk: one that goes down while the line types shows the whole line, even where the line ends by itself before the
-// click's release, or while the button is held; one that goes down after the line has ended closes the talk.
+// talk: one that comes as the line ends by itself, or after it, closes it.
 TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
     constexpr engine::Vec2 kOnTheTalk{640, 300};
     const struct {
@@ -1492,13 +1491,8 @@ TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
         bool byKey;
         bool wholeLine;
         bool closes = false;
-        int heldFrames = 0;  // of 50 ms, between a click's press and its release; 0 for the next frame
-    } cases[] = {{-1, false, false},       {0, false, false},
-                 {50, false, true},        {150, false, true},
-                 {300, false, true},       {150, true, true},
-                 {400, false, true},       {450, false, true},
-                 {500, false, true},       {450, false, true, false, 10},
-                 {550, false, false, true}};
+    } cases[] = {{-1, false, false}, {0, false, false}, {50, false, true},         {150, false, true},
+                 {300, false, true}, {150, true, true}, {400, false, false, true}, {450, false, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.byKey ? "Enter " : "a click ") << c.afterTheTalk
                                         << " ms after the talk came up");
@@ -1506,12 +1500,6 @@ TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
         const auto press = [&] {
             if (c.byKey) {
                 driver.Press(engine::key::RETURN);
-                driver.Step(2);
-            } else if (c.heldFrames > 0) {
-                driver.Send(engine::MouseMoveInput{kOnTheTalk});
-                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
-                driver.Step(c.heldFrames);
-                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
                 driver.Step(2);
             } else {
                 engine::Input::Get().PostClick(kOnTheTalk);
@@ -1531,7 +1519,7 @@ TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
         const auto lineShown = [&] { return talk->GetBehaviour<TalkWindow>().GetPage().IsEnd(); };
         if (c.afterTheTalk >= 0) {
             driver.Step(c.afterTheTalk / 50);
-            ASSERT_EQ(lineShown(), c.closes) << "typed out by itself";
+            ASSERT_FALSE(lineShown()) << "typed out already";
             press();
         } else {
             driver.Step(3);

@@ -1,6 +1,5 @@
 #include "game/windows/narration/talk_window.h"
 
-#include <optional>
 #include <utility>
 
 #include "framework/base/j_integer.h"
@@ -101,15 +100,12 @@ void TalkWindow::LoadNextRecord() {
 // select or a tap turns its pages. The README says so.
 bool TalkWindow::Update(SubForm& window) {
     const bool typing = !textLay_->IsEnd();
-    NoteWhereThePressWentDown(typing);
     textLay_->Frame();
     if (!IsSelectPressed()) return true;
     // A press let through to a held talk to show its line (`SubForm::ShowsTheWholeLineAtAPress`) was aimed at the line
     // as it typed, and shows it even where the line ends by itself in the same frame: it never closes the talk unread.
-    // Once the talk's moment has passed, a press is taken as in any talk. A click is taken at its release, a frame or
-    // more after it went down; one that went down while the line typed shows the line, however it ended meanwhile.
-    const bool aimedAtTheLine = std::exchange(pressWentDownOnTheLine_, false);
-    if (!textLay_->IsEnd() || aimedAtTheLine || (typing && window.HoldsTheTalkAt(JSystem::CurrentTimeMillis()))) {
+    // Once the talk's moment has passed, a press is taken as in any talk.
+    if (!textLay_->IsEnd() || (typing && window.HoldsTheTalkAt(JSystem::CurrentTimeMillis()))) {
         textLay_->Flush();
         if (window.touchGuardLetsTheLineShow_) window.ShowedTheWholeLineAt(JSystem::CurrentTimeMillis());
     } else if (textIdx_ + 1 < textAry_.Length()) {
@@ -120,16 +116,6 @@ bool TalkWindow::Update(SubForm& window) {
         window.Pop();
     }
     return true;
-}
-
-// Each new press is judged by the line as it stood when the press was taken in, before this frame types on. The
-// presses that came before the talk's first frame, such as the one that brought it up, were not aimed at its line.
-void TalkWindow::NoteWhereThePressWentDown(bool typing) {
-    const std::optional<int> before = pressesSeen_;
-    int seen = before.value_or(0);
-    GameView::GetInstance().HasPressedSince(seen);
-    pressesSeen_ = seen;
-    if (before && seen != *before) pressWentDownOnTheLine_ = typing;
 }
 
 void TalkWindow::Draw(SubForm& window, Graphics& g) {

@@ -1,8 +1,6 @@
 // A speaker's lines, typed out page by page.
 #pragma once
 
-#include <optional>
-
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/media/text_layout.h"
@@ -25,16 +23,12 @@ public:
 private:
     void ShowPage(int index);
     void LoadNextRecord();
-    void NoteWhereThePressWentDown(bool typing);
 
     Array<String> textAry_;
     int textIdx_ = 0;
     int nextIndex_;
     String talkArg_;
     Ref<TextLayout> textLay_;
-    std::optional<int> pressesSeen_;  // from the talk's first frame on
-    // The latest press went down while the page still typed: its release shows the whole page, not the next.
-    bool pressWentDownOnTheLine_ = false;
 };
 
 }  // namespace brix::game

@@ -104,7 +104,8 @@ bool TalkWindow::Update(SubForm& window) {
     if (!IsSelectPressed()) return true;
     // A press let through to a held talk to show its line (`SubForm::ShowsTheWholeLineAtAPress`) was aimed at the line
     // as it typed, and shows it even where the line ends by itself in the same frame: it never closes the talk unread.
-    // Once the talk's moment has passed, a press is taken as in any talk.
+    // Once the talk's moment has passed, a press is taken as in any talk. A click is a select at its release, as the
+    // tap-anywhere area gives it: one that comes up after the line has ended by itself goes on.
     if (!textLay_->IsEnd() || (typing && window.HoldsTheTalkAt(JSystem::CurrentTimeMillis()))) {
         textLay_->Flush();
         if (window.touchGuardLetsTheLineShow_) window.ShowedTheWholeLineAt(JSystem::CurrentTimeMillis());

@@ -364,8 +364,11 @@ GameForm::Step GameForm::UpdateMain() {
     return AnswerKeys([](int label) { return IsPushSoftLabel(label); });
 }
 
+// The ⏩'s key does as its button does. While the month's report is up a click on the button is the report's, as a
+// click anywhere is, so the key offers no shoes over the report, nor in the half second after it closes: the
+// merchant's talk would take the report's place, and the Return meant for its next page would buy a pair.
 GameForm::Step GameForm::AnswerKeys(const std::function<bool(int)>& pushed) {
-    if (!Pressed(Canvas::KEY_2)) return AnswerCorners(pushed);
+    if (!Pressed(Canvas::KEY_2) || IsReportInSight()) return AnswerCorners(pushed);
     PressSpeedUp();
     return Step::Continue;
 }

@@ -897,6 +897,27 @@ TEST_F(GameScreenTest, EscapeAsTheMonthsReportClosesDoesNotAskToQuit) {
     EXPECT_EQ(driver.Prompts().dialogs.size(), 1) << "Escape on the floor no longer asks whether to quit";
 }
 
+// The ⏩'s key over the month's report is the report's, as a click on the ⏩ there is: no shoes are offered under it.
+// Once the report has closed and the floor has been in sight for a moment, the key offers them again.
+TEST_F(GameScreenTest, TheFastForwardKeyOverTheMonthsReportOffersNoShoes) {
+    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+    SaveInt(SAVEI_GAME_SPEED) = 0;
+    Store().monthEnd_.ChangeEndMonthState(ENDMONTHSTATE_SEASON);
+    ASSERT_TRUE(driver.StepUntil([&] { return count() >= 20; }));
+    driver.Press('2');
+    driver.Step(4);
+    EXPECT_TRUE(MonthEndReport::IsShown());
+    EXPECT_EQ(TopWindow(), nullptr);
+    EXPECT_FALSE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
+    driver.Press(engine::key::RETURN);
+    ASSERT_TRUE(driver.StepUntil([] { return !MonthEndReport::IsShown(); }, 4));
+    DismissWindows();
+    driver.Step(12);
+    driver.Press('2');
+    driver.Step(2);
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE)) << "2 on the floor no longer offers the shoes";
+}
+
 // Enter pressed twice fast on the report's last look belongs to the report both times: the second, in any frame of
 // the half second after the report closes, opens nothing on the floor, here the window of the guest followed. Once
 // the floor has been in sight for a moment, Enter there opens it.

@@ -17,6 +17,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
+#include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/effect_ids.h"
 #include "game/app/draw/number_drawing.h"
@@ -370,6 +371,57 @@ TEST_F(EventWindows, TheExperienceOverTheStageStandsApart) {
             EXPECT_EQ(mostAtOnce, 3u);
         }
         lab::DiscardWindows(driver);
+    }
+}
+
+// The event's closing words type themselves. A click or Enter while they type shows them whole and leaves the event
+// running; the next ends it. A click is taken at its release, as in a talk: one pressed while the words still typed
+// and let go once they had ended by themselves ends the event.
+TEST_F(EventWindows, APressOnTheClosingWordsWhileTheyTypeShowsThemWhole) {
+    constexpr engine::Vec2 kOnTheStage{640, 300};
+    const struct {
+        const char* name;
+        bool byKey;
+        bool heldUntilTyped;  // the button stays down until the words have ended by themselves
+        bool wholeAndUp;
+    } cases[] = {{"a click", false, false, true}, {"Enter", true, false, true}, {"a held click", false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store().activityCapList_.Clear();
+        Store().timeBar_.gameEventJoinDataList_.Clear();
+        SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
+        const Ref<SubForm> stage = OpenKind(TYPE_GAMEROOM2_FINISH);
+        for (int taps = 0; taps < 100 && stage->page_ != GameEventWindow::PAGE_GAMEROOM_P03_TEXT; ++taps) {
+            Confirm();
+            for (int frame = 0; frame < 15 && stage->page_ != GameEventWindow::PAGE_GAMEROOM_P03_TEXT; ++frame)
+                driver.Step();
+        }
+        ASSERT_EQ(stage->page_, GameEventWindow::PAGE_GAMEROOM_P03_TEXT);
+        const TextLayout& words = stage->GetBehaviour<GameEventWindow>().GetClosingWords();
+        driver.Step(5);
+        ASSERT_FALSE(words.IsEnd());
+        if (c.byKey) {
+            driver.Press(engine::key::RETURN);
+        } else {
+            driver.Send(engine::MouseMoveInput{kOnTheStage});
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+            driver.Step();
+            for (int frame = 0; frame < 200 && c.heldUntilTyped && !words.IsEnd(); ++frame) driver.Step();
+            ASSERT_EQ(words.IsEnd(), c.heldUntilTyped);
+            ASSERT_TRUE(IsOpen(stage)) << "ended at the press";
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        }
+        driver.Step(2);
+        EXPECT_EQ(IsOpen(stage), c.wholeAndUp);
+        if (c.wholeAndUp) {
+            EXPECT_TRUE(words.IsEnd());
+            driver.Step(10);
+            driver.Click(kOnTheStage);
+            EXPECT_FALSE(IsOpen(stage)) << "a click on the whole words";
+        }
+        EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_BONUS);
+        lab::DiscardWindows(driver);
+        driver.Step(3);
     }
 }
 

@@ -302,6 +302,8 @@ bool GameEventWindow::Update(SubForm& window) {
         }
         default:
             closing_->Frame();
+            // A click is a select at its release, as the tap-anywhere area gives it, and as in a talk: one that comes
+            // up after the words have ended by themselves ends the event, wherever it went down.
             if (!IsMoveOnPressed()) break;
             if (closing_->IsEnd()) {
                 ApplyResults(window);

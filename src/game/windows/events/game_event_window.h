@@ -22,6 +22,8 @@ public:
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
 
+    const TextLayout& GetClosingWords() const { return *closing_; }
+
 private:
     struct Spectator {
         Ref<GuestData> person;

@@ -46,7 +46,8 @@ public:
 
     // `from` until the stage begins, `to` once it is over, and evenly between: for slides and count-ups.
     int Tween(int stage, int frame, int from, int to) const;
-    // Reads the select key. A press skips ahead while the reveal runs; only one after its end answers true.
+    // Reads the select key. A press skips ahead while the reveal runs; only one after its end answers true. A click is
+    // a select at its release, as in a talk: one that comes up after the end answers true, wherever it went down.
     bool Confirm(int& frame, Skip skip = Skip::ToEnd) const;
     // The same for a press that the caller has read.
     bool Confirm(bool pressed, int& frame, Skip skip = Skip::ToEnd) const;

@@ -3335,6 +3335,51 @@ TEST_F(GameScreenFromItsOpeningTest, TheFirstGuestsLessonComesToAPlayerWhoKeepsP
     }
 }
 
+// The secretary's opening talk comes up over the floor by itself and turns its pages at a click. A press on a later
+// page while its line types, soon after the turn or near the line's end, shows the whole line and leaves the page up,
+// however the line would have ended by itself after it; a press after a rest turns it.
+TEST_F(GameScreenFromItsOpeningTest, APressOnALaterPageWhileItsLineTypesShowsItsWholeLine) {
+    constexpr engine::Vec2 kOnTheTalk{240, 360};
+    const struct {
+        int afterTheTurn;  // frames of 50 ms from the frame in which the page turned
+        bool byKey;
+    } cases[] = {{0, false}, {3, false}, {6, false}, {9, false}, {3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.byKey ? "Enter " : "a click ") << c.afterTheTurn
+                                        << " frames after the turn");
+        if (&c != cases) {
+            lab::DiscardWindows(driver);
+            lab::BeginNewGame(driver);
+        }
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 400));
+        const Ref<SubForm> talk = TopWindow();
+        const TextLayout& page = talk->GetBehaviour<TalkWindow>().GetPage();
+        ASSERT_TRUE(driver.StepUntil([&] { return page.IsEnd(); }, 40));
+        driver.Step(10);
+        const String first = page.GetText();
+        engine::Input::Get().PostClick(kOnTheTalk);
+        ASSERT_TRUE(driver.StepUntil([&] { return !(page.GetText() == first); }, 10)) << "the first page stayed";
+        const String later = page.GetText();
+        // The talk goes on to the next page or closes onto the talk that follows.
+        const auto onTheLaterPage = [&] { return IsOpen(talk) && page.GetText() == later; };
+        driver.Step(c.afterTheTurn);
+        ASSERT_FALSE(page.IsEnd()) << "typed out already";
+        if (c.byKey) {
+            driver.Press(engine::key::RETURN);
+            driver.Step(2);
+        } else {
+            engine::Input::Get().PostClick(kOnTheTalk);
+            driver.Step(3);
+        }
+        EXPECT_TRUE(page.IsEnd()) << "the press left the line typing";
+        driver.Step(20);
+        EXPECT_TRUE(onTheLaterPage()) << "turned once the line had ended";
+        engine::Input::Get().PostClick(kOnTheTalk);
+        driver.Step(3);
+        EXPECT_FALSE(onTheLaterPage()) << "a click after a rest";
+    }
+}
+
 // A click on Menu, or on a side menu button, in the step in which a guest first levels up, or in the step before,
 // and one whose button is still down then, opens the menu, at the button's category for a side menu button: the
 // level-up's talk waits for the click and follows, unread, once the menu is closed. Its window would have taken the

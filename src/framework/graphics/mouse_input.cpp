@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input.h"
 #include "engine/screen.h"
@@ -47,6 +48,11 @@ bool EitherHeld(int first, int second) {
 bool IsPaintingInEditor() {
     return !Config::JOYSTICK_ENABLE && IApplication::IsPaintModeEnable() &&
            EitherHeld(key::LEFT_SHIFT, key::RIGHT_SHIFT);
+}
+
+// Whether the plus or the minus key zooms in this frame.
+bool IsZoomKeyHeld() {
+    return !KeyMapper::IsBuiltInGuiOpen() && (EitherHeld('-', key::KEYPAD_MINUS) || EitherHeld('+', key::KEYPAD_PLUS));
 }
 
 float ReadZoom() {
@@ -166,6 +172,7 @@ void MouseInput::ZoomByWheel(float wheel) {
 void MouseInput::ZoomByKeys() {
     const float zoom = ReadZoom();
     if (std::abs(zoom) < ZOOM_THRESHOLD || canvas_.GetMouseWheelMode() != Canvas::WHEEL_MODE_ZOOM) {
+        EndZoomKeyPress();
         return EndPinchAfterPause();
     }
     // A pinch begun under a held button would be abandoned at once, taking the button's touch with it.
@@ -175,6 +182,16 @@ void MouseInput::ZoomByKeys() {
     const int span = width * PINCH_SPAN / REFERENCE_WIDTH;
     if (!onMousePinch_) BeginPinch(width / 2 - (step < 0 ? span : 0), width / 2 + span);
     SpreadPinch(step);
+    if (IsZoomKeyHeld()) zoomKeySpread_ += step;
+}
+
+// A held zoom key spreads the pinch a little in each frame. A tap, though short, is held for one frame, and that
+// frame's spread stays inside the hold that a zooming view keeps at full size, so the tap would zoom nothing: a press
+// that ends short of a notch of the wheel is made up to one as it ends. A longer hold is left as it went.
+void MouseInput::EndZoomKeyPress() {
+    const float spread = std::exchange(zoomKeySpread_, 0.0f);
+    const float notch = engine::Input::WHEEL_PER_NOTCH * WHEEL_PINCH_STEP;
+    if (onMousePinch_ && spread != 0 && std::abs(spread) < notch) SpreadPinch(std::copysign(notch, spread) - spread);
 }
 
 void MouseInput::BeginPinch(int leftX, int rightX) {

@@ -191,7 +191,9 @@ void MouseInput::ZoomByKeys() {
 void MouseInput::EndZoomKeyPress() {
     const float spread = std::exchange(zoomKeySpread_, 0.0f);
     const float notch = engine::Input::WHEEL_PER_NOTCH * WHEEL_PINCH_STEP;
-    if (onMousePinch_ && spread != 0 && std::abs(spread) < notch) SpreadPinch(std::copysign(notch, spread) - spread);
+    if (!onMousePinch_ || spread == 0 || std::abs(spread) >= notch) return;
+    // A view that has stopped zooming meanwhile, under a window that came up, is pinched no further.
+    if (canvas_.GetMouseWheelMode() == Canvas::WHEEL_MODE_ZOOM) SpreadPinch(std::copysign(notch, spread) - spread);
 }
 
 void MouseInput::BeginPinch(int leftX, int rightX) {

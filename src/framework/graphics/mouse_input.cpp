@@ -50,21 +50,22 @@ bool IsPaintingInEditor() {
            EitherHeld(key::LEFT_SHIFT, key::RIGHT_SHIFT);
 }
 
-// Whether the plus or the minus key zooms in this frame.
-bool IsZoomKeyHeld() {
-    return !KeyMapper::IsBuiltInGuiOpen() && (EitherHeld('-', key::KEYPAD_MINUS) || EitherHeld('+', key::KEYPAD_PLUS));
-}
+struct Zoom {
+    float amount = 0;
+    bool byKey = false;  // A zoom key is held, rather than the stick or a phone's wheel.
+};
 
-float ReadZoom() {
+Zoom ReadZoom() {
     float zoom = Config::JOYSTICK_ENABLE ? Canvas::GetJoystickAxis(Canvas::JOYSTICK_INDEX_StickRUp) : 0;
     if (zoom == 0 && !MouseInput::IsAvailable()) zoom = engine::Input::Get().GetWheel() * PHONE_WHEEL_TO_ZOOM;
-    if (KeyMapper::IsBuiltInGuiOpen()) return zoom;
-    if (EitherHeld('-', key::KEYPAD_MINUS)) return ZOOM_OUT;
-    if (EitherHeld('+', key::KEYPAD_PLUS)) return ZOOM_IN;
-    if (zoom != 0) return zoom;
+    if (KeyMapper::IsBuiltInGuiOpen()) return {zoom};
+    if (EitherHeld('-', key::KEYPAD_MINUS)) return {ZOOM_OUT, true};
+    if (EitherHeld('+', key::KEYPAD_PLUS)) return {ZOOM_IN, true};
+    if (zoom != 0) return {zoom};
     // Most layouts type the plus sign with shift, on one of these keys.
-    if (Config::ENGINE_EDITOR) return EitherHeld('=', '^') ? ZOOM_IN : 0;
-    return engine::PLATFORM == engine::Platform::Android && EitherHeld(':', '=') ? ZOOM_IN : 0;
+    const bool plusSign = Config::ENGINE_EDITOR ? EitherHeld('=', '^')
+                                                : engine::PLATFORM == engine::Platform::Android && EitherHeld(':', '=');
+    return plusSign ? Zoom{ZOOM_IN, true} : Zoom{};
 }
 
 }  // namespace
@@ -170,7 +171,7 @@ void MouseInput::ZoomByWheel(float wheel) {
 }
 
 void MouseInput::ZoomByKeys() {
-    const float zoom = ReadZoom();
+    const auto [zoom, byKey] = ReadZoom();
     if (std::abs(zoom) < ZOOM_THRESHOLD || canvas_.GetMouseWheelMode() != Canvas::WHEEL_MODE_ZOOM) {
         EndZoomKeyPress();
         return EndPinchAfterPause();
@@ -182,7 +183,7 @@ void MouseInput::ZoomByKeys() {
     const int span = width * PINCH_SPAN / REFERENCE_WIDTH;
     if (!onMousePinch_) BeginPinch(width / 2 - (step < 0 ? span : 0), width / 2 + span);
     SpreadPinch(step);
-    if (IsZoomKeyHeld()) zoomKeySpread_ += step;
+    if (byKey) zoomKeySpread_ += step;
 }
 
 // A held zoom key spreads the pinch a little in each frame. A tap, though short, is held for one frame, and that

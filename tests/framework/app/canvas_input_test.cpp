@@ -291,6 +291,16 @@ TEST_F(CanvasInput, TheWheelAndTheKeysPinchAZoomingView) {
         EXPECT_NEAR(app->motions.back().GetX(1) - app->motions.at(1).GetX(1), moved, 0.01) << frames << " frames";
         driver.Step(10);
     }
+    // A window that comes up before the tap ends stops the view zooming: the tap is not made up to a notch there.
+    app->motions.clear();
+    driver.Send(engine::KeyInput{.code = '-', .down = true});
+    driver.Step();
+    app->wheelMode = Canvas::WHEEL_MODE_SCROLL;
+    driver.Send(engine::KeyInput{.code = '-', .down = false});
+    driver.Step(2);
+    EXPECT_NEAR(app->motions.back().GetX(1) - app->motions.at(1).GetX(1), -20.0f * 1280 / 1920, 0.01);
+    driver.Step(10);
+    app->wheelMode = Canvas::WHEEL_MODE_ZOOM;
     driver.Press('-', 60);
     EXPECT_EQ(app->motions.back().GetX(1), app->motions.back().GetX(0)) << "the fingers never cross";
     driver.ClickArea(RecordingForm::BUTTON);

@@ -341,7 +341,9 @@ TEST_F(OnlineTest, ASupportTransferCarriesAGameToAnotherDataFolder) {
     ASSERT_TRUE(RunUntil([&] { return !driver.Prompts().dialogs.empty(); }));
     ServeDownload(Uploaded());
     engine::files::WriteText(folder / "game", game);
+    const std::size_t calls = server.Calls("save.php").size();
     EXPECT_EQ(RunSecondDevice("ReceivesFromSupport", server.Url(), folder / "game"), 0);
+    EXPECT_GT(server.Calls("save.php").size(), calls) << "the second device fetched the game";
 }
 
 TEST_F(OnlineTest, DISABLED_ReceivesFromSupport) {

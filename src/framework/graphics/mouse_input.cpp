@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input.h"
 #include "engine/screen.h"
@@ -49,16 +50,22 @@ bool IsPaintingInEditor() {
            EitherHeld(key::LEFT_SHIFT, key::RIGHT_SHIFT);
 }
 
-float ReadZoom() {
+struct Zoom {
+    float amount = 0;
+    bool byKey = false;  // A zoom key is held, rather than the stick or a phone's wheel.
+};
+
+Zoom ReadZoom() {
     float zoom = Config::JOYSTICK_ENABLE ? Canvas::GetJoystickAxis(Canvas::JOYSTICK_INDEX_StickRUp) : 0;
     if (zoom == 0 && !MouseInput::IsAvailable()) zoom = engine::Input::Get().GetWheel() * PHONE_WHEEL_TO_ZOOM;
-    if (KeyMapper::IsBuiltInGuiOpen()) return zoom;
-    if (EitherHeld('-', key::KEYPAD_MINUS)) return ZOOM_OUT;
-    if (EitherHeld('+', key::KEYPAD_PLUS)) return ZOOM_IN;
-    if (zoom != 0) return zoom;
+    if (KeyMapper::IsBuiltInGuiOpen()) return {zoom};
+    if (EitherHeld('-', key::KEYPAD_MINUS)) return {ZOOM_OUT, true};
+    if (EitherHeld('+', key::KEYPAD_PLUS)) return {ZOOM_IN, true};
+    if (zoom != 0) return {zoom};
     // Most layouts type the plus sign with shift, on one of these keys.
-    if (Config::ENGINE_EDITOR) return EitherHeld('=', '^') ? ZOOM_IN : 0;
-    return engine::PLATFORM == engine::Platform::Android && EitherHeld(':', '=') ? ZOOM_IN : 0;
+    const bool plusSign = Config::ENGINE_EDITOR ? EitherHeld('=', '^')
+                                                : engine::PLATFORM == engine::Platform::Android && EitherHeld(':', '=');
+    return plusSign ? Zoom{ZOOM_IN, true} : Zoom{};
 }
 
 }  // namespace
@@ -164,8 +171,9 @@ void MouseInput::ZoomByWheel(float wheel) {
 }
 
 void MouseInput::ZoomByKeys() {
-    const float zoom = ReadZoom();
+    const auto [zoom, byKey] = ReadZoom();
     if (std::abs(zoom) < ZOOM_THRESHOLD || canvas_.GetMouseWheelMode() != Canvas::WHEEL_MODE_ZOOM) {
+        EndZoomKeyPress();
         return EndPinchAfterPause();
     }
     // A pinch begun under a held button would be abandoned at once, taking the button's touch with it.
@@ -175,6 +183,18 @@ void MouseInput::ZoomByKeys() {
     const int span = width * PINCH_SPAN / REFERENCE_WIDTH;
     if (!onMousePinch_) BeginPinch(width / 2 - (step < 0 ? span : 0), width / 2 + span);
     SpreadPinch(step);
+    if (byKey) zoomKeySpread_ += step;
+}
+
+// A held zoom key spreads the pinch a little in each frame. A tap, though short, is held for one frame, and that
+// frame's spread stays inside the hold that a zooming view keeps at full size, so the tap would zoom nothing: a press
+// that ends short of a notch of the wheel is made up to one as it ends. A longer hold is left as it went.
+void MouseInput::EndZoomKeyPress() {
+    const float spread = std::exchange(zoomKeySpread_, 0.0f);
+    const float notch = engine::Input::WHEEL_PER_NOTCH * WHEEL_PINCH_STEP;
+    if (!onMousePinch_ || spread == 0 || std::abs(spread) >= notch) return;
+    // A view that has stopped zooming meanwhile, under a window that came up, is pinched no further.
+    if (canvas_.GetMouseWheelMode() == Canvas::WHEEL_MODE_ZOOM) SpreadPinch(std::copysign(notch, spread) - spread);
 }
 
 void MouseInput::BeginPinch(int leftX, int rightX) {

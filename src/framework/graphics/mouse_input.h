@@ -42,6 +42,7 @@ private:
     bool IsOnAKeyThatShowsIt(float x, float y) const;
     void ReportRightButton(bool held);
     void ZoomByWheel(float wheel);
+    void EndZoomKeyPress();
 
     void BeginPinch(int leftX, int rightX);
     void SpreadPinch(float by);
@@ -62,6 +63,8 @@ private:
     engine::Vec2 pinchLeft_;
     engine::Vec2 pinchRight_;
     std::int64_t onMousePinchTime_ = 0;
+    // How far the zoom key's press under way has spread the pinch, in pixels.
+    float zoomKeySpread_ = 0;
 };
 
 }  // namespace brix

@@ -282,6 +282,25 @@ TEST_F(CanvasInput, TheWheelAndTheKeysPinchAZoomingView) {
     EXPECT_THAT(app->touches, IsEmpty()) << "no finger is left on the screen";
     EXPECT_FALSE(canvas->GetFirstSurface()->IsPressDown()) << "nor a press that holds what waits for presses to rest";
 
+    // A held key moves the second finger 20 pixels of a 1920 wide screen in each frame; a tap shorter than a frame
+    // moves it as far as a notch of the wheel, and a hold that goes further is left as it went.
+    driver.Step(10);
+    for (const auto& [frames, moved] : {std::pair{0, -120.0f}, {1, -120.0f}, {12, -160.0f}}) {
+        app->motions.clear();
+        driver.Press('-', frames);
+        EXPECT_NEAR(app->motions.back().GetX(1) - app->motions.at(1).GetX(1), moved, 0.01) << frames << " frames";
+        driver.Step(10);
+    }
+    // A window that comes up before the tap ends stops the view zooming: the tap is not made up to a notch there.
+    app->motions.clear();
+    driver.Send(engine::KeyInput{.code = '-', .down = true});
+    driver.Step();
+    app->wheelMode = Canvas::WHEEL_MODE_SCROLL;
+    driver.Send(engine::KeyInput{.code = '-', .down = false});
+    driver.Step(2);
+    EXPECT_NEAR(app->motions.back().GetX(1) - app->motions.at(1).GetX(1), -20.0f * 1280 / 1920, 0.01);
+    driver.Step(10);
+    app->wheelMode = Canvas::WHEEL_MODE_ZOOM;
     driver.Press('-', 60);
     EXPECT_EQ(app->motions.back().GetX(1), app->motions.back().GetX(0)) << "the fingers never cross";
     driver.ClickArea(RecordingForm::BUTTON);

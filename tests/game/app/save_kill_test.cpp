@@ -19,6 +19,7 @@
 #include "game/windows/sub_form.h"
 #include "lab/play/controls.h"
 #include "support/temp_folder.h"
+#include "support/test_copy.h"
 
 namespace brix::game {
 namespace {
@@ -92,6 +93,7 @@ TEST(SaveKill, AGameKilledWhileSavingRestartsWithTheOldOrTheNewSave) {
     constexpr int kKills = 8;
     constexpr int kMostSavesBeforeAKill = 40;
     const test::TempFolder folder;
+    const test::WithoutShardSettings wholeRun;
     setenv(kChildFolder, folder.Path().c_str(), 1);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
     std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());

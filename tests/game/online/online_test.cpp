@@ -49,6 +49,7 @@
 #include "support/bytes.h"
 #include "support/game_test.h"
 #include "support/service_server.h"
+#include "support/test_copy.h"
 
 namespace brix::test {
 namespace {
@@ -177,7 +178,9 @@ int RunSecondDevice(const std::string& test, const std::string& host, const std:
     std::vector<std::string> arguments = {"/proc/self/exe", filter, "--gtest_also_run_disabled_tests"};
     std::vector<std::string> variables = {std::string(kHostVariable) + "=" + host,
                                           std::string(kGameVariable) + "=" + gameFile};
-    for (char** variable = environ; *variable != nullptr; ++variable) variables.emplace_back(*variable);
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!test::IsShardSetting(*variable)) variables.emplace_back(*variable);
+    }
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> list;
         list.reserve(texts.size() + 1);
@@ -338,7 +341,9 @@ TEST_F(OnlineTest, ASupportTransferCarriesAGameToAnotherDataFolder) {
     ASSERT_TRUE(RunUntil([&] { return !driver.Prompts().dialogs.empty(); }));
     ServeDownload(Uploaded());
     engine::files::WriteText(folder / "game", game);
+    const std::size_t calls = server.Calls("save.php").size();
     EXPECT_EQ(RunSecondDevice("ReceivesFromSupport", server.Url(), folder / "game"), 0);
+    EXPECT_GT(server.Calls("save.php").size(), calls) << "the second device fetched the game";
 }
 
 TEST_F(OnlineTest, DISABLED_ReceivesFromSupport) {

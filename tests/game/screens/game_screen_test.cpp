@@ -408,6 +408,20 @@ TEST_F(GameScreenTest, EachNotchOfTheWheelIsAStepOfTheZoom) {
     }
 }
 
+// A zoom key tapped down and up between two frames zooms as a notch of the wheel does, from full size too.
+TEST_F(GameScreenTest, EachTapOfAZoomKeyIsAStepOfTheZoom) {
+    int scale = Form().scale_;
+    for (const int code : {engine::key::KEYPAD_PLUS, engine::key::KEYPAD_PLUS, engine::key::KEYPAD_MINUS, int{'-'},
+                           engine::key::KEYPAD_MINUS}) {
+        driver.Send(engine::KeyInput{.code = code, .down = true});
+        driver.Send(engine::KeyInput{.code = code, .down = false});
+        driver.Step(3);
+        EXPECT_EQ(Form().scale_ > scale, code == engine::key::KEYPAD_PLUS) << "from " << scale;
+        EXPECT_NE(Form().scale_, scale) << code;
+        scale = Form().scale_;
+    }
+}
+
 TEST_F(GameScreenTest, TheMapStaysUnderTheDraggingPointer) {
     Form().CaptureMode();  // No event interrupts it, and the camera does not glide on.
     Form().SetScale(500);

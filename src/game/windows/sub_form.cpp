@@ -13,6 +13,7 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/soft_label.h"
+#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/state/popularity_gauge.h"
 #include "game/windows/narration/talk_window.h"
@@ -143,10 +144,8 @@ void SubForm::HoldConfirmKeys(std::int64_t at) {
 void SubForm::Draw(Graphics& g) {
     err_method = "_draw()_start";
     Point origin(x_, y_);
-    if (IsCentred()) {
-        origin.X += GetBoxLeft();
-        origin.Y += (view_->GetGameHeight() - BOX_SIZE) / 2;
-    }
+    if (IsCentred()) origin.X += GetBoxLeft();
+    origin.Y += GetBoxTop();
     g.SetOrigin(origin.X, origin.Y);
     const ScopeExit finish([&] {
         g.SetOrigin(0, 0);
@@ -232,6 +231,26 @@ int SubForm::GetBoxLeft() const {
     const int gaugeLeft = GetPopularityGaugeRight(width, view_->GetSideSoftWidth()) - kPopularityGaugeWidth;
     const int right = std::min(barLeft, gaugeLeft);
     return right >= BOX_SIZE ? std::min(centred, right - BOX_SIZE) : centred;
+}
+
+// Centred, the Ticket Shop reaches the top bar's rows where the view is upright but short, as on a screen a little
+// wider than half its height, whose view is scaled up by its width and holds fewer units of height; so does any of
+// the merchant's windows while the closed sign hangs under the bar. The bar then waits whole under the window and
+// hides the money that its prices are asked against: where the view has room below, the square stands lower, the
+// window's frame clear of the bar and its foot inside the view. Where it has none, as on a square view, it stays.
+int SubForm::GetBoxTop() const {
+    const int height = view_->GetGameHeight();
+    const int square = IsCentred() ? (height - BOX_SIZE) / 2 : 0;
+    const std::optional<Rect> frame = behaviour_ ? behaviour_->GetFrameAskingAPrice() : std::nullopt;
+    if (!frame || formMan_->GetForm(0)->GetId() != FORMID_GAME || IsSceneOpen()) return square;
+    const int left = x_ + (IsCentred() ? GetBoxLeft() : 0);
+    const Rect placed(left + frame->X, y_ + square + frame->Y, frame->Width, frame->Height);
+    int clear = placed.Y;
+    for (const Rect& row : GameForm::GetInstance().GetTopBarOutline()) {
+        if (row.X < placed.Right() && placed.X < row.Right()) clear = std::max(clear, row.Bottom() + 1);
+    }
+    const int drop = clear - placed.Y;
+    return placed.Bottom() + drop <= height ? square + drop : square;
 }
 
 bool SubForm::IsCentred() const {

@@ -120,6 +120,9 @@ public:
     bool IsTop() const;
     // Where a centred window's square stands from the view's left.
     int GetBoxLeft() const;
+    // How far below the window's place it is drawn: by the square's place where centred, and for a window that asks
+    // a price, lower still where that keeps it clear of the top bar.
+    int GetBoxTop() const;
     bool IsSpProc(int spProcType) const { return (spProcType_ & spProcType) != 0; }
     // Throws if the behaviour is of another class.
     template <class Behaviour>

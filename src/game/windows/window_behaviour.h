@@ -3,6 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include "framework/base/rect.h"
 
 namespace brix {
 class Graphics;
@@ -36,6 +39,9 @@ public:
     virtual int* FindTouchValue(int /*type*/) { return nullptr; }
     // Whether the key would do anything in the window (`FormBase::HasUseForKey`).
     virtual bool HasUseForKey(int /*code*/) const { return true; }
+    // The frame, in the square's units, of a window that asks a price against the money in the top bar; none for
+    // the others.
+    virtual std::optional<Rect> GetFrameAskingAPrice() const { return std::nullopt; }
 };
 
 // From the table in window_table.cpp. A window of a kind that is not listed there draws nothing and stays open.

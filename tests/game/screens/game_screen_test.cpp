@@ -4100,7 +4100,9 @@ TEST_F(GameScreenTest, AQuestionOverTheMenuLeavesTheGaugesWhole) {
 // A window centred on a wide view reaches the left ends of the top bar and of the popularity gauge, and upright the
 // town map reaches the bar's last row: the clock read "1:50" at 11:50 beside the map. Each piece of the two shows
 // whole, or waits whole under the window; where nothing reaches the bar, or only its rim as the upright Ticket
-// Shop's top edge does, it stays, with the money and tickets that the shop spends and adds to. On the wide view the
+// Shop's top edge does, it stays, with the money and tickets that the shop spends and adds to. Upright on a screen
+// a little wider than half its height, the view holds fewer units of height, and the merchant's windows, which ask
+// their prices against that money, stand lower where the view has room, clear of the bar. On the wide view the
 // shop stands left of the bar and the gauge, and both stay; the menu's band there crosses the bar's tickets, and the
 // bar, cut above it, showed the money without its foot and the floor in place of the tickets. On a squarish view the
 // build list's tabs reach the bar's money, which showed only its last figures beside them.
@@ -4115,6 +4117,15 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
     };
     const auto store = [this] { Open(MakeRef<SubForm>(TYPE_INFO_TOWN)); };
     const auto tickets = [this] { Open(MakeRef<SubForm>(TYPE_TICKET_SHOP)); };
+    const auto items = [this] { Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY)); };
+    // The closed sign hangs under the bar, and counts as part of it.
+    const auto closed = [](const std::function<void()>& open) {
+        return [open] {
+            App().save_->ints[SAVEI_MONTH] = 4;
+            Store().paramI_[PARAMI_STORE_OPENSTATE] = STORE_OPENSTATE_CLOSE;
+            open();
+        };
+    };
     const auto menu = [this] {
         ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 1)));
         driver.Step(10);
@@ -4132,10 +4143,15 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
         {480, "the store", store, true},
         {480, "the menu", menu, true},
         {480, "the ticket shop", tickets, true},
+        {504, "the ticket shop", tickets, true},
+        {540, "the ticket shop", tickets, true},
         {1280, "the build list", build, true},
         {720, "the build list", build, false},
         {600, "the build list", build, false},
         {480, "the build list", build, true},
+        {480, "the ticket shop after closing", closed(tickets), true},
+        {504, "the ticket shop after closing", closed(tickets), true},
+        {600, "the merchant's items after closing", closed(items), true},
     };
     for (const auto& [width, what, open, keepsBar] : cases) {
         SCOPED_TRACE(testing::Message() << what << " at " << width);

@@ -39,6 +39,7 @@ namespace {
 
 constexpr int kListWidth = 220;
 constexpr int kListHeight = 168;
+constexpr int kQuantityWidth = 200, kQuantityHeight = 123;
 constexpr int kLeft = Graphics::ANCHOR_LEFT;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
 // A buy-once item is bought at its row's confirm, with no question, so a click marks even the chosen row first.
@@ -219,6 +220,10 @@ bool ShopItemsWindow::Update(SubForm& window) {
 
 // Buying and selling share one title, the merchant's name and the page, and one header, as the shop's layout sets;
 // what tells a sale is the door that opened it, its lower prices and the sale's total in the thanks line.
+std::optional<Rect> ShopItemsWindow::GetFrameAskingAPrice() const {
+    return GetWindowFrame(kListWidth, kListHeight);
+}
+
 void ShopItemsWindow::Draw(SubForm& window, Graphics& g) {
     DrawWindow(g, kListWidth, kListHeight, 0, PageTitle(MERCHANT_NAME, window.page_, LIST_PAGES));
     Draw_titleBarArrow(window, g, kListWidth, kListHeight);
@@ -281,11 +286,15 @@ void ShopQuantityWindow::Deal(SubForm& window) const {
     }
 }
 
+std::optional<Rect> ShopQuantityWindow::GetFrameAskingAPrice() const {
+    return GetWindowFrame(kQuantityWidth, kQuantityHeight);
+}
+
 void ShopQuantityWindow::Draw(SubForm& window, Graphics& g) {
     constexpr int kIconWidth = 18;
     const ItemData& item = *window.itemData_;
     const bool selling = IsSelling(window);
-    DrawWindow(g, 200, 123, 0, nullptr);
+    DrawWindow(g, kQuantityWidth, kQuantityHeight, 0, nullptr);
     DrawBox(g, 27, 96, 209, 161);
     const int left = 120 - (g.StringWidth(LT(item.name_)) + kIconWidth) / 2;
     // The icon stands at y 71, as set: one below the top of the 19-high title bar, so that the icon, the grade discs

@@ -37,6 +37,7 @@ namespace brix::game {
 namespace {
 
 constexpr int kCentre = Graphics::ANCHOR_CENTER;
+constexpr int kGamesWidth = 220, kGamesHeight = 168;
 
 enum Door { DOOR_BUY, DOOR_SELL, DOOR_GAMES, DOOR_TICKETS, DOOR_COUNT };
 
@@ -271,8 +272,12 @@ bool ShopGamesWindow::Update(SubForm& window) {
     return true;
 }
 
+std::optional<Rect> ShopGamesWindow::GetFrameAskingAPrice() const {
+    return GetWindowFrame(kGamesWidth, kGamesHeight);
+}
+
 void ShopGamesWindow::Draw(SubForm& window, Graphics& g) {
-    DrawWindow(g, 220, 168, 0, LT(MERCHANT_NAME));
+    DrawWindow(g, kGamesWidth, kGamesHeight, 0, LT(MERCHANT_NAME));
     DrawBox(g, 17, 74, 219, 184);
     DrawLabel(g, "ゲーム", 67, 70, SC_WINDOW_BLACK, kCentre);
     DrawLabel(g, "価格", 191, 70, SC_WINDOW_BLACK, kCentre);

@@ -25,6 +25,7 @@ public:
     void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
+    std::optional<Rect> GetFrameAskingAPrice() const override;
 
 private:
     Vector<Ref<ItemData>> items_;
@@ -36,6 +37,7 @@ public:
     void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
+    std::optional<Rect> GetFrameAskingAPrice() const override;
 
 private:
     void Deal(SubForm& window) const;
@@ -49,6 +51,7 @@ public:
     void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
+    std::optional<Rect> GetFrameAskingAPrice() const override;
 
 private:
     Vector<Ref<GameData>> games_;

@@ -41,6 +41,11 @@ constexpr int kRowGap = 3;
 // both it and the first pack's outline, over the headers, clear.
 constexpr int kRowTouchHeight = 24;
 
+// Centred in its square, as the layout sets, the window's top edge met the foot of the top bar's row of tickets and
+// hearts on the upright screen, which shows the square's top under the bar; it stands three units lower, with all
+// that it holds, which leaves its foot clear of the square's.
+constexpr int kWidth = 228, kHeight = 218, kDrop = 3, kOffsetY = -12;
+
 constexpr int kBannerWidth = 220;
 constexpr int kBannerHeight = 75;
 constexpr int kWipeFrames = 10;
@@ -158,12 +163,12 @@ bool TicketShopWindow::Update(SubForm& window) {
     return true;
 }
 
+std::optional<Rect> TicketShopWindow::GetFrameAskingAPrice() const {
+    return GetWindowFrame(kWidth, kHeight, kDrop, kOffsetY);
+}
+
 void TicketShopWindow::Draw(SubForm& window, Graphics& g) {
-    // Centred in its square, as the layout sets, the window's top edge met the foot of the top bar's row of tickets
-    // and hearts on the upright screen, which shows the square's top under the bar; it stands three units lower, with
-    // all that it holds, which leaves its foot clear of the square's.
-    constexpr int kDrop = 3;
-    DrawWindow(g, 228, 218, kDrop, LT("チケットショップ"), -12);
+    DrawWindow(g, kWidth, kHeight, kDrop, LT("チケットショップ"), kOffsetY);
     // While no pack is chosen the line of headers says how to choose one: the window has no other line free, and each
     // row shows its pack's count and price without them.
     if (afterPurchase_.IsNoneChosen()) {

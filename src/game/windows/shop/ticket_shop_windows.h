@@ -16,6 +16,7 @@ public:
     TicketShopWindow();
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
+    std::optional<Rect> GetFrameAskingAPrice() const override;
 
 private:
     void DrawScrollList(const SubForm& window, Graphics& g, int x, int y);

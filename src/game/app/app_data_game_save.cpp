@@ -176,6 +176,7 @@ void AppData::_saveGame(bool isAuto) {
     sysSave_->bins[SYSSAVEB_GUEST_PARAM] = PackGuestStates(guestData_);
 
     WriteGameRecord(place, *save_, *sysSave_);
+    unreadableGames_[place.Record()] = false;
     saveLine_ = SAVELINE_RECORD;
     place.Summarize(*save_, *sysSave_);
     saveLine_ = SAVELINE_SUMMARY;

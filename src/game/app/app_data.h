@@ -2,6 +2,7 @@
 // runs the event scripts, and is where money changes hands and sounds are cued.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "framework/io/property.h"
 #include "framework/io/save_recorder.h"
 #include "game/app/delay_event.h"
+#include "game/app/record_id.h"
 #include "game/app/save_index.h"
 
 namespace brix {
@@ -199,6 +201,9 @@ public:
     SystemRenewal systemRenewal_ = SystemRenewal::None;
     // While set, the stored system save is another key's and stays as it is.
     bool systemOfAnotherKey_ = false;
+    // The games whose records this start could not read, by record id: the title lists them as damaged rather than by
+    // their summaries, until a save writes them anew.
+    std::array<bool, RSSYS_AUTO2 + 1> unreadableGames_{};
     // The boot could not reach the servers, which the title then says.
     bool servicesUnreachable_ = false;
     // Null until a game has been started or loaded.

@@ -45,7 +45,9 @@ Array<int> UnpackEventCounts(const Property& game, int eventCount) {
 // A write can fail after the new record is in place, when the disk does not confirm it. The marker then says so, so
 // that nobody is told that the slot still holds the last save, and the slot's summary is of the game that it holds:
 // the title screen shows and finds the game by it, and the system save that the failure is logged in carries it.
+// Either way a record in place is no longer one that the boot could not read.
 void WriteGameRecord(const SaveSlot& place, const Property& game, Property& system) {
+    AppData& app = AppData::GetInstance();
     const Bytes record = game.ToByteArray();
     try {
         RecordStore::WriteRecord(RS_SYSTEM, place.Record(), record);
@@ -53,7 +55,8 @@ void WriteGameRecord(const SaveSlot& place, const Property& game, Property& syst
         try {
             const Bytes stored = RecordStore::ReadRecord(RS_SYSTEM, place.Record());
             if (std::ranges::equal(stored.Span(), record.Span())) {
-                AppData::GetInstance().saveLine_ = SAVELINE_RECORD;
+                app.saveLine_ = SAVELINE_RECORD;
+                app.unreadableGames_[place.Record()] = false;
                 place.Summarize(game, system);
             }
         } catch (const std::exception& unreadable) {
@@ -61,6 +64,7 @@ void WriteGameRecord(const SaveSlot& place, const Property& game, Property& syst
         }
         throw;
     }
+    app.unreadableGames_[place.Record()] = false;
 }
 
 void RefreshAfterLoad(const Array<Ref<GameData>>& games) {

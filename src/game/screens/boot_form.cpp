@@ -86,9 +86,13 @@ bool LoadOrRenewSystem(AppData& app) {
 // The title offers each game by its summary. A summary that was lost would hide the game, and one that a stop between
 // the game's save and the system's left behind would show a game older than the one that Continue loads. The game
 // itself is always written first, so it is the one to believe. A slot whose record holds no game (cut to nothing, or
-// missing beside a system save brought from elsewhere) is offered as empty, not as a game that cannot be loaded.
+// missing beside a system save brought from elsewhere) is offered as empty, not as a game that cannot be loaded. One
+// whose record cannot be read (cut short, altered, no file, a loop or larger than any save) keeps its summary, but the
+// title lists it as damaged rather than as a game that Continue cannot load.
 bool RepairSummary(const SaveSlot& slot, AppData& app) {
     Property& system = *app.sysSave_;
+    bool& unreadable = app.unreadableGames_[slot.Record()];
+    unreadable = false;
     try {
         const auto summary = [&] {
             return std::tuple(system.ints[slot.DateIndex()], system.strs[slot.MoneyIndex()],
@@ -107,6 +111,8 @@ bool RepairSummary(const SaveSlot& slot, AppData& app) {
         return false;
     } catch (const std::exception& error) {
         ReportIgnored(error);
+        // Memory that ran out says nothing of the record.
+        unreadable = !dynamic_cast<const std::bad_alloc*>(&error);
         return false;
     }
 }

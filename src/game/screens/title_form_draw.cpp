@@ -89,6 +89,15 @@ void DrawSummary(Graphics& g, const SaveSlot& save, int centre, int y) {
     g.DrawString(&small, MyFormBase::GetStrMoney(money), centre + 81, y + 108, Graphics::ANCHOR_RIGHT);
 }
 
+// A game that the boot could not read keeps its store's name, so that the player knows which it was, and says that it
+// is damaged where its date and money stood: those are the summary's, not the record's.
+void DrawUnreadable(Graphics& g, const SaveSlot& save, int centre, int y) {
+    const Property& system = *AppData::GetInstance().sysSave_;
+    g.DrawText(system.strs[save.NameIndex()], centre - 41, y + 91, 94, Graphics::ANCHOR_CENTER);
+    const TextFormat small("10,,+2");
+    g.DrawString(&small, MyFormBase::LT("セーブデータが壊れています"), centre - 3, y + 108, Graphics::ANCHOR_CENTER);
+}
+
 // The logo is in Japanese or English; a language pack spells the name out under it.
 void DrawTranslatedName(Graphics& g, int x, int y) {
     if (MyFormBase::Jp() || MyFormBase::En() || Language::GetLanguageCode().StartsWith("*")) return;
@@ -269,6 +278,8 @@ void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {
     g.SetColor(SC_WINDOW_CHARCOAL);
     if (empty) {
         g.DrawString(LT(selectable ? "空きスロット" : "中断データなし"), centre + 6, top + 99, Graphics::ANCHOR_CENTER);
+    } else if (apdat_->unreadableGames_[save.Record()]) {
+        DrawUnreadable(g, save, centre, top);
     } else {
         DrawSummary(g, save, centre, top);
     }

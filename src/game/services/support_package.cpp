@@ -33,10 +33,12 @@ SaveSlot SlotOfRecord(int record) {
     return record >= RSSYS_AUTO1 ? SaveSlot{record - RSSYS_AUTO1, true} : SaveSlot{record - RSSYS_SAVE1, false};
 }
 
-// An empty record empties the slot.
+// An empty record empties the slot. Either way the slot's record is no longer the one the boot could not read.
 void WriteGame(const SaveSlot& place, const Bytes& record) {
-    Property& system = *AppData::GetInstance().sysSave_;
+    AppData& app = AppData::GetInstance();
+    Property& system = *app.sysSave_;
     RecordStore::WriteRecord(RS_SYSTEM, place.Record(), record);
+    app.unreadableGames_[place.Record()] = false;
     if (record.IsNullOrEmpty()) {
         system.ints[place.DateIndex()] = SaveSlot::EMPTY_DATE;
     } else {

@@ -630,11 +630,13 @@ TEST_F(SaveTest, AManualSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
     StartNewGame();
     const auto save = [&] {
         app.save_->lngs[SAVEL_MONEY] += 1;
+        app.unreadableGames_[SaveSlot{}.Record()] = true;
         Open(MakeRef<SubForm>(TYPE_SAVE));
         driver.Step(3);
         EXPECT_EQ(SaveSlot{}.Read()->lngs[SAVEL_MONEY], app.save_->lngs[SAVEL_MONEY]) << "the slot holds the new game";
         EXPECT_EQ(app.sysSave_->strs[SaveSlot{}.MoneyIndex()], Concat(SaveSlot{}.Read()->lngs[SAVEL_MONEY]))
             << "the title's row is of the game that the slot holds";
+        EXPECT_FALSE(app.unreadableGames_[SaveSlot{}.Record()]) << "the title would call the game damaged";
         ASSERT_TRUE(TopWindow());
         EXPECT_THAT(
             TopWindow()->GetBehaviour<DialogWindow>().GetText().ToUtf8(),

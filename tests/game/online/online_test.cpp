@@ -329,9 +329,11 @@ TEST_F(OnlineTest, SupportRestoresOnlyAGameThatLoads) {
     Property& system = *AppData::GetInstance().sysSave_;
     const String money = system.strs[SYSSAVES_SAVE1_MONEY];
     system.strs[SYSSAVES_SAVE1_MONEY] = "the last game's";
+    AppData::GetInstance().unreadableGames_[RSSYS_SAVE1] = true;
     EXPECT_EQ(Download(package), "The data has arrived.");
     EXPECT_TRUE(Slot() == game);
     EXPECT_EQ(String(system.strs[SYSSAVES_SAVE1_MONEY]), money) << "the slot's summary is the new game's";
+    EXPECT_FALSE(AppData::GetInstance().unreadableGames_[RSSYS_SAVE1]) << "the title would call the game damaged";
 }
 
 TEST_F(OnlineTest, ASupportTransferCarriesAGameToAnotherDataFolder) {

@@ -141,10 +141,25 @@ protected:
         return Concat(box.left, ",", box.top, "-", box.right, ",", box.bottom).ToUtf8();
     }
 
-    // The player is told what is wrong with the game's file, and where it is, beside the failure itself.
+    // How often the slots' rows under the top window say that a game is damaged.
+    int RowsCalledDamaged() {
+        int damaged = 0;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            damaged += mark.kind == MediaDiagnostics::Mark::Kind::Text &&
+                       mark.what == MyFormBase::LT("セーブデータが壊れています");
+        }
+        return damaged;
+    }
+
+    // The player is told what is wrong with the game's file, and where it is, beside the failure itself; its row said
+    // before that that the game is damaged, not when it was last saved and with what money.
     void ExpectEachUnreadableGameNamed(const std::string& dataFolder, const std::string& shownFolder) {
         SaveAndReturnToTitle();
         const std::string game = dataFolder + "/rs/0001";
+        const std::vector<std::uint8_t> sound = engine::files::Read(game);
+        ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+        driver.Step(2);
+        EXPECT_EQ(RowsCalledDamaged(), 0);
         struct Case {
             std::function<void()> make;
             const char* told;
@@ -152,7 +167,14 @@ protected:
         for (const Case& c : {
                  Case{[&] { ASSERT_EQ(symlink("0001", game.c_str()), 0); }, "リンクが輪になっています。<br><0>"},
                  Case{[&] { engine::files::MakeFolders(game); }, "ファイルではありません。<br><0>"},
+                 Case{[&] { ASSERT_EQ(mkfifo(game.c_str(), 0600), 0); }, "ファイルではありません。<br><0>"},
                  Case{[&] { engine::files::Write(game, std::vector<std::uint8_t>(20, 7)); },
+                      "セーブデータが壊れています。<br><0>"},
+                 Case{[&] {
+                          std::vector<std::uint8_t> altered = sound;
+                          altered[altered.size() / 2] ^= 1;
+                          engine::files::Write(game, altered);
+                      },
                       "セーブデータが壊れています。<br><0>"},
                  Case{[&] { engine::files::Write(game, std::vector<std::uint8_t>(2 << 20, 7)); },
                       "ファイルが大きすぎて、読み込めません。<br><0>"},
@@ -161,6 +183,7 @@ protected:
             c.make();
             BootAgain();
             ChooseFirstSlot();
+            EXPECT_EQ(RowsCalledDamaged(), 1) << c.told;
             Answer(TitleForm::SAVEMENU_CONTINUE);
             ASSERT_TRUE(TopWindow()) << c.told;
             EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(),
@@ -664,6 +687,20 @@ TEST_F(TitleTest, ASlotWhoseRecordHoldsNoGameIsListedEmpty) {
     BootAgain();
     EXPECT_EQ(FirstSlotDate(), SaveSlot::EMPTY_DATE);
     EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_AUTO2_DATE], SaveSlot::EMPTY_DATE);
+}
+
+// A new game saved over a damaged one is listed as that game, without a boot between.
+TEST_F(TitleTest, AGameSavedOverADamagedOneIsListedAsAGame) {
+    SaveAndReturnToTitle();
+    engine::files::Write(folder / "rs/0001", std::vector<std::uint8_t>(20, 7));
+    BootAgain();
+    App().NewGame(0, "Fresh");
+    App().SaveGame(false, true);
+    FormManager::GetInstance().ChangeCurrentForm(App().frmTitle_);
+    driver.Step(3);
+    ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+    driver.Step(2);
+    EXPECT_EQ(RowsCalledDamaged(), 0);
 }
 
 TEST_F(TitleTest, AGameThatCannotBeReadIsNamedWithWhatIsWrong) {

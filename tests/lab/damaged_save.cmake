@@ -1,0 +1,23 @@
+# A month of play over a slot whose save is damaged: the title reads it as the game boots, and the error that this
+# counts is named, as every other error of the run is, without --verbose.
+file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA}/rs)
+file(TOUCH ${DATA}/rs/0000)
+file(WRITE ${DATA}/rs/0001 "a save cut short")
+execute_process(COMMAND ${LAB} soak --months 1 --seed 7 --player idle --size 480x480 --data-dir ${DATA}
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+file(REMOVE_RECURSE ${DATA})
+message("${output}${errors}")
+if(result EQUAL 0)
+  message(FATAL_ERROR "The damaged save was not counted as an error")
+endif()
+string(REGEX MATCH "errors=([0-9]+)" counted "${output}")
+set(counted ${CMAKE_MATCH_1})
+string(REGEX MATCHALL "(^|\n)[^\n]*: error: " named "${output}")
+list(LENGTH named named_count)
+if(NOT output MATCHES "error: [^\n]*record 0001 does not match its checksum")
+  message(FATAL_ERROR "The damaged save was counted but not named")
+endif()
+if(NOT named_count EQUAL counted)
+  message(FATAL_ERROR "${counted} errors were counted, ${named_count} named")
+endif()

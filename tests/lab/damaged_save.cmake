@@ -1,13 +1,11 @@
 # A month of play over a slot whose save is damaged: the title reads it as the game boots, and the error that this
 # counts is named, as every other error of the run is, without --verbose.
+include(${CMAKE_CURRENT_LIST_DIR}/soak_a_month.cmake)
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA}/rs)
 file(TOUCH ${DATA}/rs/0000)
 file(WRITE ${DATA}/rs/0001 "a save cut short")
-execute_process(COMMAND ${LAB} soak --months 1 --seed 7 --player idle --size 480x480 --data-dir ${DATA}
-                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
-file(REMOVE_RECURSE ${DATA})
-message("${output}${errors}")
+soak_a_month()
 if(result EQUAL 0)
   message(FATAL_ERROR "The damaged save was not counted as an error")
 endif()

@@ -214,7 +214,6 @@ double TimeSave() {
 bool RunBench(Driver& driver) {
     BootToTitle(driver);
     const double boot = 1000 * SecondsSinceStart();
-    fault_log::Watch();
     BeginNewGame(driver);
     StageGame(driver, {RankUpTerm::RANK_MAX, App().extendData_.Length(), kMachines, 0});
 

@@ -9,6 +9,7 @@
 #include "game/data/guest_data.h"
 #include "game/screens/title_form.h"
 #include "game/windows/sub_form.h"
+#include "lab/play/fault_log.h"
 
 namespace brix::lab {
 
@@ -18,6 +19,8 @@ using namespace game;
 // closed unread, as a player would close it, and play goes on from the title under it.
 void BootToTitle(Driver& driver) {
     driver.Start<Main>();
+    // What the game ignores while it boots, a damaged save that the title reads say, is named as it is later in play.
+    fault_log::Watch();
     const auto underANotice = [] {
         const FormManager& forms = FormManager::GetInstance();
         return TopWindow() && forms.GetFormsNum() > 1 && forms.GetForm(0)->GetId() == FORMID_TITLE;

@@ -12,7 +12,7 @@ class SubForm;
 
 namespace brix::lab {
 
-// Starts the application and runs it to the title screen.
+// Starts the application and runs it to the title screen. What it ignores from its start on is named in the fault log.
 void BootToTitle(Driver& driver);
 // From the title, in the first slot and without the setup window. The opening talk is still to come.
 void BeginNewGame(Driver& driver);

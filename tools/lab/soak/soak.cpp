@@ -126,7 +126,6 @@ void PlayMonth(Driver& driver, Player& player, Books& books) {
 bool RunSoak(Driver& driver, const SoakOptions& options) {
     const double start = WallSeconds();
     BootToTitle(driver);
-    fault_log::Watch();
     BeginNewGame(driver);
     if (options.staged) StageGame(driver);
     const std::unique_ptr<Player> player = MakePlayer(driver, options);

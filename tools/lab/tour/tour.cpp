@@ -57,7 +57,6 @@ public:
 
     bool Run() {
         BootToTitle(driver_);
-        fault_log::Watch();
         looks::Begin(true);
         BeginNewGame(driver_);
         StageGame(driver_);

@@ -1324,8 +1324,12 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     // onto the floor and lit the machine under them. So the floor holds that spot as it holds the spot that clicks
     // read a talk on at (`HoldFloorClicks`), at the clicks' beat, or the slowest where the last came after a look. A
     // click made while another window stood over the page, as on the menu that Menu opened over it, did not close it.
+    // The floor that a window leaves as a click on it buys, pays or spends holds that spot too: the Speedy Shoes' Buy,
+    // which the floor's ⏩ opens, lies over the floor's machines, and clicks kept there every 150 ms bought one pair,
+    // then picked the machine under Buy and opened its page within 0.6 s.
+    const bool spentAtTheClick = SpendsAtAPress(last.windowType, -1) || ShowsAPurchase(last.windowType);
     const bool clickedOnThePage = last.windowPressedAt >= last.windowOnTopSince && WithinGuard(last.windowPressedAt);
-    if (ontoTheFloor && pageClosed && last.clickedAt > last.confirmedAt && clickedOnThePage) {
+    if (ontoTheFloor && (pageClosed || spentAtTheClick) && last.clickedAt > last.confirmedAt && clickedOnThePage) {
         const int pace = static_cast<int>(RunPace(BeatOrTheSlowest(last.pressGap)));
         StartHoldingFloorClicks(top, last.windowPressedSpot, last, std::max(pace, SubForm::TALK_PACE_MILLIS));
     }

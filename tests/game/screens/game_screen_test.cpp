@@ -5484,7 +5484,7 @@ TEST_F(GameScreenTest, ClicksKeptUpWhereTheMerchantsOneLineOfferWasClickedBuyNoS
 // The Speedy Shoes' window, opened from the floor by 2 or by a click on the ⏩, buys at a click on Buy and closes onto
 // the floor: clicks kept at Buy's spot, 150 ms or 1.2 s apart, picked the machine under it and opened its page. The
 // floor holds the spot while they keep coming, in either shape: the view's cursor stays on the machine it rested on
-// and nothing opens. A click there after a look of three and a half seconds is taken.
+// and nothing opens. A click there after a look of three and a half seconds is taken, and so is Menu just after Back.
 TEST_F(GameScreenTest, ClicksKeptAtTheShoesBuyAreNotTakenByTheFloor) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     for (int& times : App().eventNum_) times = std::max(times, 1);  // no first-time talk comes up among the clicks
@@ -5551,6 +5551,17 @@ TEST_F(GameScreenTest, ClicksKeptAtTheShoesBuyAreNotTakenByTheFloor) {
         lab::DiscardWindows(driver);
         driver.Step(5);
     }
+    // Back, in Menu's corner, buys nothing: Menu clicked there a moment after it opens the menu.
+    driver.Resize(1280, 720);
+    shape = 1280;
+    driver.Step(5);
+    ASSERT_TRUE(offer(false));
+    const lab::Driver::Vec2 menuCorner{1200, 680};
+    click(menuCorner, 12);
+    ASSERT_EQ(TopWindow(), nullptr) << "Back leaves the shoes' window";
+    click(menuCorner, 3);
+    EXPECT_EQ(TopWindow(), Form().menu_) << "Menu clicked 0.6 s after Back";
+    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 82);
 }
 
 // A talk that comes up by itself is read on by Returns that nobody aimed at what comes after it. Kept every 1.8 s or

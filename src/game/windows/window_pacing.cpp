@@ -288,16 +288,20 @@ bool UncoveredByAPurchasesShow(const SubForm& window, const TopFormSeen& last) {
     return last.id == FORMID_SUB && itsShow && HasClosed(last.form.Lock()) && WithinTalkPace(last.windowPressedAt);
 }
 
+// Whether the window that was on top was the merchant's quantity window and has just closed on a deal, not at Back.
+bool ClosedOnADeal(const TopFormSeen& last) {
+    const Ref<SubForm> closed = SubForm::From(last.form.Lock());
+    const bool dealt = closed && closed->type_ == TYPE_SHOPPING_ITEMSELECT2 && closed->result_ == DIALOG_YES;
+    return last.id == FORMID_SUB && dealt && HasClosed(closed);
+}
+
 // The merchant's item list comes back on top as his quantity window closes on a deal, and its rows lie under that
 // window's button: the fifth under Buy. Clicks going on at the button's spot framed that row, opened its quantity at
 // the next and bought it at the third, round and round, each at a beat of two or three seconds. No show comes between
 // to give the hand a beat, so the list holds the spot where the deal was clicked at the slowest beat that a run is
 // followed at, as a window left by a one-line talk does (`SpendingSpotsPace`).
 bool UncoveredByADeal(const SubForm& window, const TopFormSeen& last) {
-    const Ref<SubForm> closed = SubForm::From(last.form.Lock());
-    const bool dealt = closed && closed->type_ == TYPE_SHOPPING_ITEMSELECT2 && closed->result_ == DIALOG_YES;
-    return window.type_ == TYPE_SHOPPING_ITEMSELECT && last.id == FORMID_SUB && dealt && HasClosed(closed) &&
-           WithinTalkPace(last.windowPressedAt);
+    return window.type_ == TYPE_SHOPPING_ITEMSELECT && ClosedOnADeal(last) && WithinTalkPace(last.windowPressedAt);
 }
 
 // The shows that tell of what a press in a list has just bought or used: a machine bought, a pack's tickets, an item
@@ -1324,8 +1328,12 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     // onto the floor and lit the machine under them. So the floor holds that spot as it holds the spot that clicks
     // read a talk on at (`HoldFloorClicks`), at the clicks' beat, or the slowest where the last came after a look. A
     // click made while another window stood over the page, as on the menu that Menu opened over it, did not close it.
+    // The floor that the Speedy Shoes' window, which the floor's ⏩ opens, leaves at a deal holds the spot too: its Buy
+    // lies over the floor's machines, and clicks kept there every 150 ms bought one pair, then picked the machine under
+    // Buy and opened its page within 0.6 s. Its Back, in Menu's corner, buys nothing, and Menu clicked just after it
+    // opens the menu.
     const bool clickedOnThePage = last.windowPressedAt >= last.windowOnTopSince && WithinGuard(last.windowPressedAt);
-    if (ontoTheFloor && pageClosed && last.clickedAt > last.confirmedAt && clickedOnThePage) {
+    if (ontoTheFloor && (pageClosed || ClosedOnADeal(last)) && last.clickedAt > last.confirmedAt && clickedOnThePage) {
         const int pace = static_cast<int>(RunPace(BeatOrTheSlowest(last.pressGap)));
         StartHoldingFloorClicks(top, last.windowPressedSpot, last, std::max(pace, SubForm::TALK_PACE_MILLIS));
     }

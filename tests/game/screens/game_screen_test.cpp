@@ -5556,6 +5556,89 @@ TEST_F(GameScreenTest, ClicksKeptUpWhereTheMerchantsOneLineOfferWasClickedBuyNoS
     }
 }
 
+// The Speedy Shoes' window, opened from the floor by 2 or by a click on the ⏩, buys at a click on Buy and closes onto
+// the floor: clicks kept at Buy's spot, 150 ms or 1.2 s apart, picked the machine under it and opened its page. The
+// floor holds the spot while they keep coming, in either shape: the view's cursor stays on the machine it rested on
+// and nothing opens. A click there after a look of three and a half seconds is taken, and so is Menu just after Back.
+TEST_F(GameScreenTest, ClicksKeptAtTheShoesBuyAreNotTakenByTheFloor) {
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    for (int& times : App().eventNum_) times = std::max(times, 1);  // no first-time talk comes up among the clicks
+    float shape = 1280;                                             // the window's width
+    const auto click = [&](lab::Driver::Vec2 at, int frames) {
+        App().humans_.Clear();
+        driver.Send(engine::MouseMoveInput{at});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(frames - 1);
+    };
+    PointF cursor;  // where the view's cursor stood as Buy was clicked
+    const auto untouched = [&] {
+        return PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_) == cursor && TopWindow() == nullptr;
+    };
+    // The shoes' window, read on from the offer after a look; Buy's spot on it.
+    const auto offer = [&](bool byTheButton) -> std::optional<lab::Driver::Vec2> {
+        Store().speedUp_.speedUpAry_ = {};
+        Store().researchPoint_[RESEARCHPOINT_TICKET] = 82;
+        App().eventNum_[EVENT_INIT_SELL_SPEEDUPMODE] = 1;
+        if (byTheButton) {
+            const Rect button = Form().GetSpeedUpButtonRect();
+            driver.Click(
+                {(static_cast<float>(button.X) + static_cast<float>(button.Width) / 2) * shape / Form().GetGameWidth(),
+                 (static_cast<float>(button.Y) + static_cast<float>(button.Height) / 2) * 720 /
+                     Form().GetGameHeight()});
+        } else {
+            driver.Press('2');
+        }
+        if (!driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5)) return std::nullopt;
+        driver.Step(80);
+        driver.Press(engine::key::RETURN);
+        driver.Step(70);
+        if (TopKind() != TYPE_SHOPPING_ITEMSELECT2) return std::nullopt;
+        return lab::Driver::FindArea(ID_DLGSEL);
+    };
+    const struct {
+        int width;
+        bool byTheButton;
+        int beat;  // frames of 50 ms from one click to the next
+    } cases[] = {{1280, false, 3}, {1280, true, 3}, {1280, false, 24}, {480, false, 3}, {480, true, 24}};
+    for (const auto& [width, byTheButton, beat] : cases) {
+        SCOPED_TRACE(testing::Message() << width << "x720, " << (byTheButton ? "the ⏩ clicked" : "2 pressed")
+                                        << ", clicks " << beat * 50 << " ms apart");
+        driver.Resize(width, 720);
+        shape = static_cast<float>(width);
+        driver.Step(5);
+        ASSERT_NO_FATAL_FAILURE(PickWithTheView(machine));
+        driver.Step(20);
+        const std::optional<lab::Driver::Vec2> buy = offer(byTheButton);
+        ASSERT_TRUE(buy) << "no shoes' window, over " << TopKind();
+        cursor = PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_);
+        click(*buy, beat);
+        EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 81) << "a click on Buy after a look";
+        for (int i = 0; i < 48 / beat + 2; ++i) {
+            click(*buy, beat);
+            EXPECT_TRUE(untouched()) << "click " << i << " past Buy, over " << TopKind();
+        }
+        EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 81);
+        driver.Step(70);
+        click(*buy, 3);
+        EXPECT_FALSE(untouched()) << "a click after a look";
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+    // Back, in Menu's corner, buys nothing: Menu clicked there a moment after it opens the menu.
+    driver.Resize(1280, 720);
+    shape = 1280;
+    driver.Step(5);
+    ASSERT_TRUE(offer(false));
+    const lab::Driver::Vec2 menuCorner{1200, 680};
+    click(menuCorner, 12);
+    ASSERT_EQ(TopWindow(), nullptr) << "Back leaves the shoes' window";
+    click(menuCorner, 3);
+    EXPECT_EQ(TopWindow(), Form().menu_) << "Menu clicked 0.6 s after Back";
+    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 82);
+}
+
 // A talk that comes up by itself is read on by Returns that nobody aimed at what comes after it. Kept every 1.8 s or
 // 2.5 s past the line of a store grown popular, over the floor with the view's cursor on a machine, they went on onto
 // the floor, named the machine, opened its page and Use an Item, and used the lit item. The floor that the event's

@@ -59,13 +59,13 @@ void DialogWindow::Draw(SubForm& window, Graphics& g) {
     window.err_line = kDrawn;
 }
 
-// The message is fitted with its lines six rows apart into 52 rows from y 106, as the game sets it: the spacing does
-// not shrink with the letters, so four lines keep only 34 of the 52 rows for themselves, are set at 8 pixels, and
-// reach over the box's frame, which leaves the area 47 rows. Kept so. The game's area is 187 wide from x 26, the whole
-// box with the pieces of its frame, so that a line which fills it, a long word broken where the room ends such as a
-// folder's path, ran onto the frame's side: the room is the box's paper inside those pieces, 175 wide about the same
-// centre, as the close question keeps its message inside its margins. The title's notices are written in three lines
-// short enough not to wrap (a line that wraps shrinks them all), which fit inside the frame at 9 pixels.
+// The message is fitted to the window's area of 187 by 52 with its lines six rows apart, as the game sets it: the
+// spacing does not shrink with the letters, so four lines keep only 34 of the 52 rows for themselves, are set at 8
+// pixels, and reach over the box's frame, which leaves the area 47 rows. Kept so; the title's notices are written in
+// three lines short enough not to wrap (a line that wraps shrinks them all), which fit inside the box at 10 pixels.
+// The game's area is as wide as the box with its frame, so that a line which fills it, a long word broken where the
+// room ends such as a folder's path, ran onto the frame's side: the room is the box inside its frame, about the same
+// centre, as the close question keeps its message inside its margins.
 void DialogWindow::DrawMessage(Graphics& g) const {
     constexpr int kLineSpace = 6;
     constexpr int kFrameSide = 6;

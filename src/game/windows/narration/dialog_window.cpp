@@ -63,16 +63,12 @@ void DialogWindow::Draw(SubForm& window, Graphics& g) {
 // spacing does not shrink with the letters, so four lines keep only 34 of the 52 rows for themselves, are set at 8
 // pixels, and reach over the box's frame, which leaves the area 47 rows. Kept so; the title's notices are written in
 // three lines short enough not to wrap (a line that wraps shrinks them all), which fit inside the box at 10 pixels.
-// The game's area is as wide as the box with its frame, so that a line which fills it, a long word broken where the
-// room ends such as a folder's path, ran onto the frame's side: the room is the box inside its frame, about the same
-// centre, as the close question keeps its message inside its margins.
 void DialogWindow::DrawMessage(Graphics& g) const {
     constexpr int kLineSpace = 6;
-    constexpr int kFrameSide = 6;
     DrawWindow(g, 210, 110, 0, LT("メッセージ"));
     DrawBox(g, 26, 90, 213, 148);
     if (text_.IsNull()) return;
-    TextLayout::Draw(g, text_, 26 + kFrameSide, 106, 187 - 2 * kFrameSide, 52, SC_WINDOW_BLACK, kLineSpace,
+    TextLayout::Draw(g, text_, 26, 106, 187, 52, SC_WINDOW_BLACK, kLineSpace,
                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 }
 

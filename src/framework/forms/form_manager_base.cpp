@@ -426,10 +426,17 @@ bool FormManagerBase::HasOnlyUnseenChangesSinceSeen() {
 // saw, as the corners' Save and Menu do, may go down before the window comes at all, as what the clock brings does not
 // wait for it: the window has not been seen when it is let go, however long it was held, and the click is still the
 // one aimed at that key.
-void FormManagerBase::HoldTakeInForPress(bool whatComesUp) {
+// A press that goes down once the last one has been let go is judged afresh: the mark that the last left until its key
+// was answered is not carried on to it, or quick clicks begun in a window's first moment, each within that answer of
+// the last, would pass over the window for as long as they came.
+void FormManagerBase::HoldTakeInForPress(bool whatComesUp, bool samePress) {
     if (!instance_) return;
+    if (!samePress && !instance_->takeInPressDown_) {
+        for (const Ref<FormBase>& form : instance_->formStack_) form->takeInHeldByPress_ = false;
+    }
     const bool passed = instance_->PassesKeysOn();
-    // Judged for every form before any is marked, as a mark held over from the last press counts in the judging.
+    // Judged for every form before any is marked, as the same press's mark, from another surface under it or from its
+    // arrival, counts in the judging.
     std::vector<FormBase*> held;
     for (const Ref<FormBase>& form : instance_->formStack_) {
         if (passed && instance_->IsUnseenAndByItself(*form)) held.push_back(form.Get());

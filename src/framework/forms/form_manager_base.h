@@ -94,8 +94,9 @@ public:
     static bool HasOnlyUnseenChangesSinceSeen();
     // A press went down on the soft keys while the keys were passed on to the form that the player saw: the forms
     // that came up by themselves and were not yet taken in stay so until the press has been let go and answered.
-    // With `whatComesUp`, a form that comes up by itself while the press is down is held so too.
-    static void HoldTakeInForPress(bool whatComesUp = false);
+    // With `whatComesUp`, a form that comes up by itself while the press is down is held so too. With `samePress`, the
+    // press was judged as it arrived and is judged again as it is dispatched.
+    static void HoldTakeInForPress(bool whatComesUp = false, bool samePress = false);
     // The press that held the take-in was let go; the key that it makes is answered in the frames just after.
     static void EndTakeInHoldAfterRelease(bool whatComesUp = false);
     // The player pressed or released something: a key, a button or a finger. Read from any thread.

@@ -228,6 +228,7 @@ void SurfaceBase::JudgeArrivingPress() {
 // The areas of the last frame drawn are those that the player pressed on. The forms are those up when the press
 // arrived: a window that the frame's update opens after it, before the touches are dispatched, came too late.
 void SurfaceBase::NotePress() {
+    const bool judgedOnArrival = holdsTakeIn_;
     EndPress();
     press_ = Press{};
     press_->unseen = pressArrivedUnseen_;
@@ -236,7 +237,7 @@ void SurfaceBase::NotePress() {
     for (const Ref<TouchComponent>& component : components_) press_->keys.push_back(component->GetKey());
     if (!IsGameSurface() && !press_->unseen && !press_->held) {
         holdsWhatComesUp_ = HoldsWhatComesUpForPressAt(ToLocal(pressArrivedX_, pressArrivedY_));
-        FormManagerBase::HoldTakeInForPress(holdsWhatComesUp_);
+        FormManagerBase::HoldTakeInForPress(holdsWhatComesUp_, judgedOnArrival);
         holdsTakeIn_ = true;
     }
 }

@@ -1487,6 +1487,40 @@ TEST_F(GameScreenTest, ATalkThatComesUpByItselfJustAfterAClickTakesNoClickForIts
     EXPECT_FALSE(IsOpen(talk)) << "a click after its half second";
 }
 
+// A talk that comes up by itself takes no click for its first half second, and clicks that go on from then, each a
+// tenth, a fifth or three tenths of a second after the last, as the system counts them, are each taken again once
+// that moment is over: the first after the line is whole closes the talk, however quick the clicks.
+TEST_F(GameScreenTest, QuickClicksBegunInATalksFirstHalfSecondCloseItOnceItsLineIsWhole) {
+    constexpr engine::Vec2 kOnTheTalk{640, 300};
+    for (const int apart : {2, 4, 6}) {  // frames of 50 ms
+        SCOPED_TRACE(testing::Message() << "a click every " << apart << " frames");
+        const Ref<SubForm> talk =
+            SubForm::MakeTalkForm2("The high-score challenge for Autumn is about to begin.", "", 0, 0, 0);
+        FormManagerBase::RunByItself([&] { FormManager::GetInstance().Push(talk); });
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 5));
+        const std::int64_t shown = engine::Clock::UtcMillis();
+        std::int64_t wholeAt = 0;
+        for (int count = 1; count <= 40 && IsOpen(talk); ++count) {
+            driver.Send(engine::MouseMoveInput{kOnTheTalk});
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = count});
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+            for (int frame = 0; frame < apart && IsOpen(talk); ++frame) {
+                driver.Step();
+                const std::int64_t since = engine::Clock::UtcMillis() - shown;
+                if (since < SubForm::TOUCH_GUARD_MILLIS) {
+                    ASSERT_TRUE(IsOpen(talk)) << "closed " << since << " ms in";
+                }
+                if (wholeAt == 0 && talk->GetBehaviour<TalkWindow>().GetPage().IsEnd()) wholeAt = since;
+            }
+        }
+        ASSERT_NE(wholeAt, 0) << "the line never showed whole";
+        EXPECT_FALSE(IsOpen(talk)) << "still up after 40 clicks";
+        EXPECT_LE(engine::Clock::UtcMillis() - shown - wholeAt, apart * 50 + 100) << "closed late";
+        lab::DiscardWindows(driver);
+        driver.Step(40);
+    }
+}
+
 // The clicks that go on past the merchant's greeting are held at the spot where they went on, a resting hand's slack
 // round it, and not over the whole door that lies under that spot: a player who reads the greeting with the pointer on
 // the edge of the machines' door and then clicks its middle, quickly, opens it at the first click.

@@ -90,6 +90,17 @@ protected:
     void SetUp() override { StartNewGame(); }
     static GameForm& Form() { return GameForm::GetInstance(); }
 
+    // Enter, or a click at `at`, and the frames after it up to the third.
+    void PressOnTheTalk(bool byKey, engine::Vec2 at) {
+        if (byKey) {
+            driver.Press(engine::key::RETURN);
+            driver.Step(2);
+        } else {
+            engine::Input::Get().PostClick(at);
+            driver.Step(3);
+        }
+    }
+
     // The menu's panel among a frame's marks: the largest frame of a form other than the floor's; none if no window
     // drew one.
     static const MediaDiagnostics::Mark* MenusPanel(const std::vector<MediaDiagnostics::Mark>& marks) {
@@ -1614,16 +1625,7 @@ TEST_F(GameScreenTest, APressOnTheTalkThatFollowsAnOkShowsItsWholeLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.byKey ? "Enter " : "a click ") << c.afterTheTalk
                                         << " ms after the talk came up");
-        // A press, and the frames after it up to the third.
-        const auto press = [&] {
-            if (c.byKey) {
-                driver.Press(engine::key::RETURN);
-                driver.Step(2);
-            } else {
-                engine::Input::Get().PostClick(kOnTheTalk);
-                driver.Step(3);
-            }
-        };
+        const auto press = [&] { PressOnTheTalk(c.byKey, kOnTheTalk); };
         driver.Press('m');
         driver.Step(4);
         ASSERT_EQ(TopWindow(), Form().menu_);
@@ -3412,13 +3414,7 @@ TEST_F(GameScreenFromItsOpeningTest, APressOnALaterPageWhileItsLineTypesShowsIts
         const auto onTheLaterPage = [&] { return IsOpen(talk) && page.GetText() == later; };
         driver.Step(c.afterTheTurn);
         ASSERT_FALSE(page.IsEnd()) << "typed out already";
-        if (c.byKey) {
-            driver.Press(engine::key::RETURN);
-            driver.Step(2);
-        } else {
-            engine::Input::Get().PostClick(kOnTheTalk);
-            driver.Step(3);
-        }
+        PressOnTheTalk(c.byKey, kOnTheTalk);
         EXPECT_TRUE(page.IsEnd()) << "the press left the line typing";
         driver.Step(20);
         EXPECT_TRUE(onTheLaterPage()) << "turned once the line had ended";

@@ -103,6 +103,8 @@ public:
     static RectF Draw(const TextFormat* format, Graphics& g, const String& text, float x, float y, int color,
                       int anchor, bool ruby = false);
     static RectF Draw(Graphics& g, const String& text, float x, float y, int color, int anchor, bool ruby = false);
+    // The size that a one-call text is fitted to in its area, without drawing it.
+    static int FittedSize(Graphics& g, const String& text, float w, float h, int color, int lineSpace, int anchor);
     static float StringWidthF(const TextFormat* format, const Font& font, const String& text);
     static float StringWidthF(const Font& font, const String& text);
     static int StringWidth(const TextFormat* format, const Font& font, const String& text);

@@ -153,6 +153,14 @@ RectF TextLayout::Draw(const TextFormat* format, Graphics& g, const String& text
     return DrawnRect(layout->textBlocks_, y, h);
 }
 
+int TextLayout::FittedSize(Graphics& g, const String& text, float w, float h, int color, int lineSpace, int anchor) {
+    if (anchor == 0) anchor = Graphics::ANCHOR_DEFAULT;
+    const CallFont call(g.GetFont(), nullptr);
+    return TextLayoutCache::GetInstance()
+        .Get({w, h, color, lineSpace, anchor, call.font.size_, g.GetScale(), KeyText(text)}, false)
+        ->GetRenderingFontSize();
+}
+
 RectF TextLayout::Draw(Graphics& g, const String& text, float x, float y, float w, float h, int color, int lineSpace,
                        int anchor, bool ruby) {
     return Draw(nullptr, g, text, x, y, w, h, color, lineSpace, anchor, ruby);

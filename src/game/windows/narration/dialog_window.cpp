@@ -61,15 +61,23 @@ void DialogWindow::Draw(SubForm& window, Graphics& g) {
 
 // The message is fitted to the window's area of 187 by 52 with its lines six rows apart, as the game sets it: the
 // spacing does not shrink with the letters, so four lines keep only 34 of the 52 rows for themselves, are set at 8
-// pixels, and reach over the box's frame, which leaves the area 47 rows. Kept so; the title's notices are written in
-// three lines short enough not to wrap (a line that wraps shrinks them all), which fit inside the box at 10 pixels.
+// pixels, and reach over the box's frame, which leaves the area 47 rows. Kept so. The area is as wide as the box with
+// its frame, so that a line which fills it, a long word broken where the room ends such as a folder's path, ran onto
+// the frame's sides: a message that the box inside its frame holds at the same size is laid there. The title's notices
+// are written in three lines short enough not to wrap (a line that wraps shrinks them all), which need the whole area
+// to be read at 10 pixels, and keep it.
 void DialogWindow::DrawMessage(Graphics& g) const {
     constexpr int kLineSpace = 6;
+    constexpr int kAnchor = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE;
+    constexpr int kFrameSide = 6;
     DrawWindow(g, 210, 110, 0, LT("メッセージ"));
     DrawBox(g, 26, 90, 213, 148);
     if (text_.IsNull()) return;
-    TextLayout::Draw(g, text_, 26, 106, 187, 52, SC_WINDOW_BLACK, kLineSpace,
-                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+    const auto fittedSize = [&](int inset) {
+        return TextLayout::FittedSize(g, text_, 187 - 2 * inset, 52, SC_WINDOW_BLACK, kLineSpace, kAnchor);
+    };
+    const int inset = fittedSize(kFrameSide) == fittedSize(0) ? kFrameSide : 0;
+    TextLayout::Draw(g, text_, 26 + inset, 106, 187 - 2 * inset, 52, SC_WINDOW_BLACK, kLineSpace, kAnchor);
 }
 
 // A lone button's touch area is so large that any tap near the row answers it at once, as the game sets it: a finger on

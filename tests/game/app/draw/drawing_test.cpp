@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/bitmap.h"
+#include "engine/files.h"
+#include "framework/io/file_failure.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
@@ -39,6 +41,7 @@
 #include "game/state/month_end_report.h"
 #include "game/state/popularity_gauge.h"
 #include "game/state/user_data.h"
+#include "game/windows/narration/dialog_window.h"
 #include "game/windows/rewards/reward_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/common.h"
@@ -1196,6 +1199,59 @@ TEST_P(FittedTextReach, APictureSetAGapFromAFittedTextStandsClearOfItsInkAtEvery
             }
             EXPECT_EQ(faces, 2);
         }
+    }
+}
+
+// A message whose line fills the box, a long folder path broken where the room ends, keeps its ink clear of the box's
+// frame on either side, as a short line does, at every size.
+TEST_P(FittedTextReach, AMessagesLongPathStaysClearOfItsBoxsFrameAtEverySize) {
+    using MediaDiagnostics::Mark;
+    constexpr int kClear = 2;
+    const String path = FileFailure::ShownPath("/tmp/x-" + std::string(120, 'L') + "/rs");
+    const String why = "<br>" + LT(FileFailure::Wording(engine::files::Obstacle::Kind::ReadOnlyDisk), path);
+    const Ref<SubForm> dialog = SubForm::MakeDialog(LT("セーブに失敗しました【<0>】<1>", Concat(18, '\t', why)));
+    easel->draw = [&](Graphics& g) { dialog->GetBehaviour<DialogWindow>().Draw(*dialog, g); };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{504, 720}, std::pair{480, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        TextLayout::ClearCache();
+        driver.Step(2);
+        MediaDiagnostics::KeepMarks(true);
+        driver.Step(1);
+        const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const float unit = static_cast<float>(lab::Driver::Screenshot().width) / GetGameSurface().GetGameWidth();
+        // The box is the narrowest frame drawn; its sides are the pieces of art that stand at its edges.
+        const Mark* box = nullptr;
+        for (const Mark& mark : marks) {
+            const bool narrower = !box || mark.box.Width() < box->box.Width();
+            if (mark.kind == Mark::Kind::Frame && narrower) box = &mark;
+        }
+        ASSERT_NE(box, nullptr);
+        // The inner edges of the box's sides on a line's middle row: the first of the box's paper met from its edge.
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        const auto sides = [&](const Mark& line) {
+            const int row = static_cast<int>((line.box.top + line.box.bottom) / 2);
+            const auto isPaper = [&](int x) {
+                const engine::Color pixel = shot.At(x, row);
+                return Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b) == Graphics::GetColorOfRGB(251, 251, 255);
+            };
+            int left = static_cast<int>(box->box.left), right = static_cast<int>(box->box.right) - 1;
+            while (left < right && !isPaper(left)) ++left;
+            while (right > left && !isPaper(right)) --right;
+            return std::pair{static_cast<float>(left), static_cast<float>(right + 1)};
+        };
+        int lines = 0;
+        for (const Mark& mark : marks) {
+            if (mark.kind != Mark::Kind::Text || mark.box.top < box->box.top || mark.box.bottom > box->box.bottom)
+                continue;
+            ++lines;
+            const RectangleF ink = mark.ink.value_or(mark.box);
+            const auto [left, right] = sides(mark);
+            EXPECT_GE(ink.left - left, kClear * unit) << mark.what.ToUtf8();
+            EXPECT_GE(right - ink.right, kClear * unit) << mark.what.ToUtf8();
+        }
+        EXPECT_GE(lines, 3);
     }
 }
 

@@ -238,6 +238,9 @@ int SubForm::GetBoxLeft() const {
 // the merchant's windows while the closed sign hangs under the bar. The bar then waits whole under the window and
 // hides the money that its prices are asked against: where the view has room below, the square stands lower, the
 // window's frame clear of the bar and its foot inside the view. Where it has none, as on a square view, it stays.
+// While the strip is up at the view's foot, as by night, the popularity gauge stands on it, in reach of a centred
+// list, which hid it though the view had room for the list between the sign and the gauge: there the window stands
+// as near its centred place as keeps it clear of both, and only where the view has no such room does the bar decide.
 int SubForm::GetBoxTop() const {
     const int height = view_->GetGameHeight();
     const int square = IsCentred() ? (height - BOX_SIZE) / 2 : 0;
@@ -245,11 +248,16 @@ int SubForm::GetBoxTop() const {
     if (!frame || formMan_->GetForm(0)->GetId() != FORMID_GAME || IsSceneOpen()) return square;
     const int left = x_ + (IsCentred() ? GetBoxLeft() : 0);
     const Rect placed(left + frame->X, y_ + square + frame->Y, frame->Width, frame->Height);
-    int clear = placed.Y;
-    for (const Rect& row : GameForm::GetInstance().GetTopBarOutline()) {
-        if (row.X < placed.Right() && placed.X < row.Right()) clear = std::max(clear, row.Bottom() + 1);
+    const auto across = [&](const Rect& r) { return r.X < placed.Right() && placed.X < r.Right(); };
+    const GameForm& floor = GameForm::GetInstance();
+    int highest = 0;
+    for (const Rect& row : floor.GetTopBarOutline()) {
+        if (across(row)) highest = std::max(highest, row.Bottom() + 1);
     }
-    const int drop = clear - placed.Y;
+    const Rect gauge = floor.GetPopularityGaugeRect();
+    const int lowest = (across(gauge) ? std::min(height, gauge.Y) : height) - placed.Height;
+    if (highest <= lowest) return square + std::clamp(placed.Y, highest, lowest) - placed.Y;
+    const int drop = std::max(highest - placed.Y, 0);
     return placed.Bottom() + drop <= height ? square + drop : square;
 }
 

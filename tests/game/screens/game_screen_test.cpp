@@ -4135,7 +4135,8 @@ TEST_F(GameScreenTest, AQuestionOverTheMenuLeavesTheGaugesWhole) {
 // their prices against that money, stand lower where the view has room, clear of the bar. On the wide view the
 // shop stands left of the bar and the gauge, and both stay; the menu's band there crosses the bar's tickets, and the
 // bar, cut above it, showed the money without its foot and the floor in place of the tickets. On a squarish view the
-// build list's tabs reach the bar's money, which showed only its last figures beside them.
+// build list's tabs reach the bar's money, which showed only its last figures beside them. By night the strip at the
+// foot lifts the gauge into the merchant's lists, centred upright, which hid it though they fit under the closed sign.
 TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
     const auto town = [this] {
         Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
@@ -4148,6 +4149,8 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
     const auto store = [this] { Open(MakeRef<SubForm>(TYPE_INFO_TOWN)); };
     const auto tickets = [this] { Open(MakeRef<SubForm>(TYPE_TICKET_SHOP)); };
     const auto items = [this] { Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY)); };
+    const auto sales = [this] { Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_SELL)); };
+    const auto games = [this] { Open(MakeRef<SubForm>(TYPE_SHOPPING_GAME)); };
     // The closed sign hangs under the bar, and counts as part of it.
     const auto closed = [](const std::function<void()>& open) {
         return [open] {
@@ -4162,28 +4165,33 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
     };
     const auto build = [this] { ASSERT_TRUE(OpenBuildListOnItsFirstTab()); };
     const auto nothing = [] {};
-    const std::tuple<int, const char*, std::function<void()>, bool> cases[] = {
-        {1280, "the floor", nothing, true},
-        {1280, "the town", town, false},
-        {1280, "the store over the town", storeOverTown, false},
-        {1280, "the store", store, false},
-        {1280, "the ticket shop", tickets, true},
-        {1280, "the menu", menu, false},
-        {480, "the town", town, false},
-        {480, "the store", store, true},
-        {480, "the menu", menu, true},
-        {480, "the ticket shop", tickets, true},
-        {504, "the ticket shop", tickets, true},
-        {540, "the ticket shop", tickets, true},
-        {1280, "the build list", build, true},
-        {720, "the build list", build, false},
-        {600, "the build list", build, false},
-        {480, "the build list", build, true},
-        {480, "the ticket shop after closing", closed(tickets), true},
-        {504, "the ticket shop after closing", closed(tickets), true},
-        {600, "the merchant's items after closing", closed(items), true},
+    enum Keeps { kNeither, kTheBar, kBoth };
+    const std::tuple<int, const char*, std::function<void()>, Keeps> cases[] = {
+        {1280, "the floor", nothing, kTheBar},
+        {1280, "the town", town, kNeither},
+        {1280, "the store over the town", storeOverTown, kNeither},
+        {1280, "the store", store, kNeither},
+        {1280, "the ticket shop", tickets, kTheBar},
+        {1280, "the menu", menu, kNeither},
+        {480, "the town", town, kNeither},
+        {480, "the store", store, kTheBar},
+        {480, "the menu", menu, kTheBar},
+        {480, "the ticket shop", tickets, kTheBar},
+        {504, "the ticket shop", tickets, kTheBar},
+        {540, "the ticket shop", tickets, kTheBar},
+        {1280, "the build list", build, kTheBar},
+        {720, "the build list", build, kNeither},
+        {600, "the build list", build, kNeither},
+        {480, "the build list", build, kTheBar},
+        {480, "the ticket shop after closing", closed(tickets), kTheBar},
+        {504, "the ticket shop after closing", closed(tickets), kTheBar},
+        {600, "the merchant's items after closing", closed(items), kTheBar},
+        // By night the strip lifts the gauge into a centred list's reach; the list rises clear of it, under the sign.
+        {480, "the merchant's items after closing", closed(items), kBoth},
+        {480, "the merchant's sale after closing", closed(sales), kBoth},
+        {480, "the merchant's games after closing", closed(games), kBoth},
     };
-    for (const auto& [width, what, open, keepsBar] : cases) {
+    for (const auto& [width, what, open, keeps] : cases) {
         SCOPED_TRACE(testing::Message() << what << " at " << width);
         driver.Resize(width, 720);
         driver.Step(2);
@@ -4191,9 +4199,14 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         MediaDiagnostics::KeepMarks(false);
         ExpectGaugesWholeOrHidden(marks);
-        if (keepsBar) {
-            EXPECT_TRUE(std::ranges::any_of(
-                marks, [](const auto& mark) { return mark.what.ToUtf8().starts_with("[top_bar.png]"); }));
+        const auto shows = [&](const char* piece) {
+            return std::ranges::any_of(marks, [&](const auto& mark) { return mark.what.ToUtf8().starts_with(piece); });
+        };
+        if (keeps != kNeither) {
+            EXPECT_TRUE(shows("[top_bar.png]"));
+        }
+        if (keeps == kBoth) {
+            EXPECT_TRUE(shows("[btmbar_popular"));
         }
         FormManager::GetInstance().Push(MakeRef<SubForm>(TYPE_CHANGE_MAINFORM));
         ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 100));

@@ -428,12 +428,15 @@ bool FormManagerBase::HasOnlyUnseenChangesSinceSeen() {
 // one aimed at that key.
 // A press that goes down once the last one has been let go is judged afresh: the mark that the last left until its key
 // was answered is not carried on to it, or quick clicks begun in a window's first moment, each within that answer of
-// the last, would pass over the window for as long as they came.
+// the last, would pass over the window for as long as they came. That mark still holds for the last press's own key,
+// which may be answered only after the new press went down: a Menu held across a window's coming and let go just
+// before another click still opens the menu.
 void FormManagerBase::HoldTakeInForPress(bool whatComesUp, bool samePress) {
     if (!instance_) return;
-    if (!samePress && !instance_->takeInPressDown_) {
-        for (const Ref<FormBase>& form : instance_->formStack_) form->takeInHeldByPress_ = false;
-    }
+    if (!samePress && !instance_->takeInPressDown_) instance_->SetAsideMarksForAnswer();
+    // The marks left for the last press's key count in no judging of a press.
+    const int answerEndsAt = std::exchange(instance_->takeInAnswerEndsAt_, -1);
+    const ScopeExit restore([answerEndsAt] { instance_->takeInAnswerEndsAt_ = answerEndsAt; });
     const bool passed = instance_->PassesKeysOn();
     // Judged for every form before any is marked, as the same press's mark, from another surface under it or from its
     // arrival, counts in the judging.
@@ -458,7 +461,21 @@ void FormManagerBase::EndTakeInHoldAfterRelease(bool whatComesUp) {
 }
 
 bool FormManagerBase::IsTakeInHeld(const FormBase& form) const {
-    return form.takeInHeldByPress_ && (takeInPressDown_ || IApplication::TotalFrames() <= takeInHoldEndsAt_);
+    const int now = IApplication::TotalFrames();
+    if (form.takeInHeldForAnswer_ && now <= takeInAnswerEndsAt_) return true;
+    return form.takeInHeldByPress_ && (takeInPressDown_ || now <= takeInHoldEndsAt_);
+}
+
+// Another surface under the same new press finds the marks set aside already, and leaves those as they are.
+void FormManagerBase::SetAsideMarksForAnswer() {
+    const bool answering =
+        IApplication::TotalFrames() <= takeInHoldEndsAt_ &&
+        std::ranges::any_of(formStack_, [](const Ref<FormBase>& form) { return form->takeInHeldByPress_; });
+    for (const Ref<FormBase>& form : formStack_) {
+        if (answering) form->takeInHeldForAnswer_ = form->takeInHeldByPress_;
+        form->takeInHeldByPress_ = false;
+    }
+    if (answering) takeInAnswerEndsAt_ = takeInHoldEndsAt_;
 }
 
 // Whether the form is the one that the player saw on top: seen, with no form above it that has been seen.

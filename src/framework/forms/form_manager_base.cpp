@@ -434,9 +434,8 @@ bool FormManagerBase::HasOnlyUnseenChangesSinceSeen() {
 void FormManagerBase::HoldTakeInForPress(bool whatComesUp, bool samePress) {
     if (!instance_) return;
     if (!samePress && !instance_->takeInPressDown_) instance_->SetAsideMarksForAnswer();
-    // The marks left for the last press's key count in no judging of a press.
-    const int answerEndsAt = std::exchange(instance_->takeInAnswerEndsAt_, -1);
-    const ScopeExit restore([answerEndsAt] { instance_->takeInAnswerEndsAt_ = answerEndsAt; });
+    instance_->judgingPress_ = true;
+    const ScopeExit judged([] { instance_->judgingPress_ = false; });
     const bool passed = instance_->PassesKeysOn();
     // Judged for every form before any is marked, as the same press's mark, from another surface under it or from its
     // arrival, counts in the judging.
@@ -462,11 +461,14 @@ void FormManagerBase::EndTakeInHoldAfterRelease(bool whatComesUp) {
 
 bool FormManagerBase::IsTakeInHeld(const FormBase& form) const {
     const int now = IApplication::TotalFrames();
-    if (form.takeInHeldForAnswer_ && now <= takeInAnswerEndsAt_) return true;
+    // The marks left for the last press's key count for that key alone, in no judging of a press.
+    if (!judgingPress_ && form.takeInHeldForAnswer_ && now <= takeInAnswerEndsAt_) return true;
     return form.takeInHeldByPress_ && (takeInPressDown_ || now <= takeInHoldEndsAt_);
 }
 
-// Another surface under the same new press finds the marks set aside already, and leaves those as they are.
+// A press went down with none down while the last press's key was still to be answered: the marks that press left
+// now hold for that key alone, up to the frame it is answered in. Another surface under the same new press finds none
+// left to set aside, and leaves those set aside as they are.
 void FormManagerBase::SetAsideMarksForAnswer() {
     const bool answering =
         IApplication::TotalFrames() <= takeInHoldEndsAt_ &&

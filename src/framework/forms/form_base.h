@@ -163,6 +163,9 @@ private:
     // A press went down on the keys that the player saw while this form was still not taken in, and has not yet been
     // answered: until then the keys stay those of the form under it.
     bool takeInHeldByPress_ = false;
+    // The last press, let go, held this form so, and a new press has gone down before the last's key was answered:
+    // the mark holds for that key alone, and the new press is judged without it.
+    bool takeInHeldForAnswer_ = false;
 
     struct JoystickButton {
         int keycode;

@@ -428,12 +428,14 @@ bool FormManagerBase::HasOnlyUnseenChangesSinceSeen() {
 // one aimed at that key.
 // A press that goes down once the last one has been let go is judged afresh: the mark that the last left until its key
 // was answered is not carried on to it, or quick clicks begun in a window's first moment, each within that answer of
-// the last, would pass over the window for as long as they came.
+// the last, would pass over the window for as long as they came. That mark still holds for the last press's own key,
+// which may be answered only after the new press went down: a Menu held across a window's coming and let go just
+// before another click still opens the menu.
 void FormManagerBase::HoldTakeInForPress(bool whatComesUp, bool samePress) {
     if (!instance_) return;
-    if (!samePress && !instance_->takeInPressDown_) {
-        for (const Ref<FormBase>& form : instance_->formStack_) form->takeInHeldByPress_ = false;
-    }
+    if (!samePress && !instance_->takeInPressDown_) instance_->SetAsideMarksForAnswer();
+    instance_->judgingPress_ = true;
+    const ScopeExit judged([] { instance_->judgingPress_ = false; });
     const bool passed = instance_->PassesKeysOn();
     // Judged for every form before any is marked, as the same press's mark, from another surface under it or from its
     // arrival, counts in the judging.
@@ -458,7 +460,24 @@ void FormManagerBase::EndTakeInHoldAfterRelease(bool whatComesUp) {
 }
 
 bool FormManagerBase::IsTakeInHeld(const FormBase& form) const {
-    return form.takeInHeldByPress_ && (takeInPressDown_ || IApplication::TotalFrames() <= takeInHoldEndsAt_);
+    const int now = IApplication::TotalFrames();
+    // The marks left for the last press's key count for that key alone, in no judging of a press.
+    if (!judgingPress_ && form.takeInHeldForAnswer_ && now <= takeInAnswerEndsAt_) return true;
+    return form.takeInHeldByPress_ && (takeInPressDown_ || now <= takeInHoldEndsAt_);
+}
+
+// A press went down with none down while the last press's key was still to be answered: the marks that press left
+// now hold for that key alone, up to the frame it is answered in. Another surface under the same new press finds none
+// left to set aside, and leaves those set aside as they are.
+void FormManagerBase::SetAsideMarksForAnswer() {
+    const bool answering =
+        IApplication::TotalFrames() <= takeInHoldEndsAt_ &&
+        std::ranges::any_of(formStack_, [](const Ref<FormBase>& form) { return form->takeInHeldByPress_; });
+    for (const Ref<FormBase>& form : formStack_) {
+        if (answering) form->takeInHeldForAnswer_ = form->takeInHeldByPress_;
+        form->takeInHeldByPress_ = false;
+    }
+    if (answering) takeInAnswerEndsAt_ = takeInHoldEndsAt_;
 }
 
 // Whether the form is the one that the player saw on top: seen, with no form above it that has been seen.

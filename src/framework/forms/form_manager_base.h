@@ -231,6 +231,7 @@ private:
     void RemoveFinishedForm(const Ref<FormBase>& form);
     bool IsUnseenAndByItself(const FormBase& form) const;
     bool IsTakeInHeld(const FormBase& form) const;
+    void SetAsideMarksForAnswer();
     void NoteSeenTimes();
     void StartAsyncChange();
     void CollectAsyncChange();
@@ -291,6 +292,10 @@ private:
     // down and up to this frame after its release.
     bool takeInPressDown_ = false;
     int takeInHoldEndsAt_ = -1;
+    // The frame up to which the marks that the last press left for its key hold, once another press went down.
+    int takeInAnswerEndsAt_ = -1;
+    // A press is being judged (HoldTakeInForPress): the marks left for the last press's key do not count.
+    bool judgingPress_ = false;
     // The press down holds the take-in of a form that comes up by itself meanwhile too.
     bool takeInHeldForWhatComes_ = false;
     // For each form that has been made current: whether the service counted it as playing.

@@ -2962,6 +2962,43 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
     }
 }
 
+// A click on the corner's Menu that went down before a talk came and was held across its coming opens the menu over
+// it, however long it was held, even when another click goes down on the talk at once after it is let go: the quick
+// second click is judged afresh, and the Menu's own key is answered as the first press went down.
+TEST_F(GameScreenTest, AMenuHeldAcrossATalksComingOpensTheMenuThoughAnotherClickFollowsAtOnce) {
+    GamePad& pad = GamePad::GetInstance();
+    driver.Step(5);
+    const Ref<TouchComponent> corner = pad.GetComponentId(GamePad::ID_SOFT2);
+    ASSERT_TRUE(corner);
+    const TouchPosition menu = pad.LocalTouchToScreen(corner->x + corner->width / 2, corner->y + corner->height / 2);
+    // Frames of 50 ms that the Menu is held from just before the talk, then between its release and the next click.
+    const struct { int framesHeld, framesApart; } cases[] = {{3, 0}, {14, 0}, {30, 0}, {30, 1}};
+    for (const auto& c : cases) {
+        const auto at = testing::Message()
+                        << "held " << c.framesHeld << ", the next click " << c.framesApart << " frames after";
+        driver.Send(engine::MouseMoveInput{{static_cast<float>(menu.x), static_cast<float>(menu.y)}});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        FormManagerBase::RunByItself([] {
+            App().eventNum_[EVENT_INIT_LVUP] = 0;
+            App().ExecEvent(EVENT_INIT_LVUP);
+        });
+        const Ref<SubForm> talk = TopWindow();
+        ASSERT_EQ(TopKind(), TYPE_TALK) << at;
+        driver.Step(c.framesHeld);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(c.framesApart);
+        driver.Send(engine::MouseMoveInput{{640, 300}});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = 2});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(4);
+        EXPECT_EQ(TopWindow(), Form().menu_) << at;
+        if (TopWindow() == Form().menu_) ClickKey(kBack);
+        EXPECT_TRUE(IsOpen(talk)) << at;
+        DismissWindows();
+        driver.Step(60);
+    }
+}
+
 // A window that comes up by itself, such as the tip after a guest's level-up or the news of guests come in, may go
 // again before the player has taken it in, as a news line rises at the foot. An m or a click on the corner's Menu
 // around it, before it comes, while it stands or just after it has gone, was aimed at the floor's Menu: the menu opens

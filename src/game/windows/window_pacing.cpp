@@ -295,11 +295,12 @@ bool ClosedOnADeal(const TopFormSeen& last) {
     return last.id == FORMID_SUB && dealt && HasClosed(closed);
 }
 
-// Whether the window that was on top was a question or a notice and has just closed at a click on one of its answers,
-// not at Back nor at a key.
+// Whether the window that was on top was a question or a notice, the save's among them, and has just closed at a click
+// on one of its answers, not at Back nor at a key.
 bool ClosedByItsAnswer(const TopFormSeen& last) {
     const Ref<SubForm> closed = SubForm::From(last.form.Lock());
-    const bool answered = closed && closed->type_ == TYPE_DIALOG && closed->result_ >= 0;
+    const bool notice = closed && (closed->type_ == TYPE_DIALOG || closed->type_ == TYPE_SAVE);
+    const bool answered = notice && closed->result_ >= 0;
     const bool clickedOnIt = last.windowPressedAt >= last.windowOnTopSince && last.clickedAt > last.confirmedAt;
     return last.id == FORMID_SUB && answered && clickedOnIt && HasClosed(closed);
 }

@@ -5691,6 +5691,7 @@ TEST_F(GameScreenTest, ClicksKeptAtAQuestionsAnswerAreNotTakenByTheFloor) {
     };
     const auto notice = [&] { Open(SubForm::MakeDialog("!")); };
     const auto question = [&] { Open(SubForm::MakeDialog("?", BUTTONSTR_HAI_IIE, DIALOG_NO)); };
+    const auto saved = [&] { OpenWindow({.type = TYPE_SAVE}); };
     const auto skipTheChallenge = [&] {
         OpenWindow({.type = TYPE_HIGHSCORE_CHALLENGE_TOP, .value1 = 0});
         driver.Step(20);
@@ -5706,7 +5707,8 @@ TEST_F(GameScreenTest, ClicksKeptAtAQuestionsAnswerAreNotTakenByTheFloor) {
                  {"a question's No", question, DIALOG_NO, 480, 3},
                  {"a question's Yes", question, DIALOG_YES, 1280, 24},
                  {"Yes to skipping the Score Challenge", skipTheChallenge, DIALOG_YES, 1280, 3},
-                 {"Yes to skipping the Score Challenge", skipTheChallenge, DIALOG_YES, 480, 3}};
+                 {"Yes to skipping the Score Challenge", skipTheChallenge, DIALOG_YES, 480, 3},
+                 {"the save's OK", saved, DIALOG_YES, 1280, 3}};
     for (const auto& [what, open, answer, width, beat] : cases) {
         SCOPED_TRACE(testing::Message() << what << ", " << width << "x720, clicks " << beat * 50 << " ms apart");
         driver.Resize(width, 720);
@@ -5715,11 +5717,12 @@ TEST_F(GameScreenTest, ClicksKeptAtAQuestionsAnswerAreNotTakenByTheFloor) {
         driver.Step(20);
         open();
         driver.Step(20);
-        ASSERT_EQ(TopKind(), TYPE_DIALOG);
+        const int kind = TopKind();
+        ASSERT_TRUE(kind == TYPE_DIALOG || kind == TYPE_SAVE);
         const std::optional<lab::Driver::Vec2> spot = lab::Driver::FindArea(ID_DLGSEL, VALUE_SELECT | answer);
         ASSERT_TRUE(spot);
         cursor = PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_);
-        while (TopWindow() != nullptr && TopKind() == TYPE_DIALOG) click(*spot, beat);  // lights it, then answers
+        while (TopWindow() != nullptr && TopKind() == kind) click(*spot, beat);  // lights it, then answers
         ASSERT_EQ(TopWindow(), nullptr) << "the answer closes onto the floor";
         for (int i = 0; i < 48 / beat + 2; ++i) {
             click(*spot, beat);

@@ -184,6 +184,16 @@ protected:
         Camera::pos.y_ = Camera::cursor_pos.y_ = at.Y;
     }
 
+    // Clicks at `at` on a floor without people, the button let go a frame later, `frames` of 50 ms in all.
+    void ClickAmongNoPeople(lab::Driver::Vec2 at, int frames) {
+        App().humans_.Clear();
+        driver.Send(engine::MouseMoveInput{at});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(frames - 1);
+    }
+
     // Brings the view, and with it its cursor, over the machine on a floor without people, which picks it.
     void PickWithTheView(const Ref<GameMachine>& machine) {
         App().humans_.Clear();
@@ -5594,14 +5604,7 @@ TEST_F(GameScreenTest, ClicksKeptAtTheShoesBuyAreNotTakenByTheFloor) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     for (int& times : App().eventNum_) times = std::max(times, 1);  // no first-time talk comes up among the clicks
     float shape = 1280;                                             // the window's width
-    const auto click = [&](lab::Driver::Vec2 at, int frames) {
-        App().humans_.Clear();
-        driver.Send(engine::MouseMoveInput{at});
-        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
-        driver.Step();
-        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
-        driver.Step(frames - 1);
-    };
+    const auto click = [&](lab::Driver::Vec2 at, int frames) { ClickAmongNoPeople(at, frames); };
     PointF cursor;  // where the view's cursor stood as Buy was clicked
     const auto untouched = [&] {
         return PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_) == cursor && TopWindow() == nullptr;
@@ -5677,14 +5680,7 @@ TEST_F(GameScreenTest, ClicksKeptAtTheShoesBuyAreNotTakenByTheFloor) {
 TEST_F(GameScreenTest, ClicksKeptAtAQuestionsAnswerAreNotTakenByTheFloor) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     for (int& times : App().eventNum_) times = std::max(times, 1);  // no first-time talk comes up among the clicks
-    const auto click = [&](lab::Driver::Vec2 at, int frames) {
-        App().humans_.Clear();
-        driver.Send(engine::MouseMoveInput{at});
-        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
-        driver.Step();
-        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
-        driver.Step(frames - 1);
-    };
+    const auto click = [&](lab::Driver::Vec2 at, int frames) { ClickAmongNoPeople(at, frames); };
     PointF cursor;  // where the view's cursor stood as the answer was clicked
     const auto untouched = [&] {
         return PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_) == cursor && TopWindow() == nullptr;

@@ -156,6 +156,9 @@ struct TopFormSeen {
     std::int64_t windowPressWentDownAfter = 0;
     // When the window on top came up there, or came back there from under another.
     std::int64_t windowOnTopSince = 0;
+    // When the click went down that last closed a question or a notice by one of its answers, while no other press has
+    // been seen and nothing else has come on top or closed but the window that the answer closes with it; 0 for none.
+    std::int64_t answeredAt = 0;
     // The floor's count of presses when the last of them was seen.
     int pressesSeen = 0;
     // When a confirm key was last seen down while a talk was on top, 0 for never, and how long after the press

@@ -295,6 +295,31 @@ bool ClosedOnADeal(const TopFormSeen& last) {
     return last.id == FORMID_SUB && dealt && HasClosed(closed);
 }
 
+// Whether the window that was on top was a question or a notice, the save's among them, and has just closed at a click
+// on one of its answers, not at Back nor at a key.
+bool ClosedByItsAnswer(const TopFormSeen& last) {
+    const Ref<SubForm> closed = SubForm::From(last.form.Lock());
+    const bool notice = closed && (closed->type_ == TYPE_DIALOG || closed->type_ == TYPE_SAVE);
+    const bool answered = notice && closed->result_ >= 0;
+    const bool clickedOnIt = last.windowPressedAt >= last.windowOnTopSince && last.clickedAt > last.confirmedAt;
+    return last.id == FORMID_SUB && answered && clickedOnIt && HasClosed(closed);
+}
+
+// When the click went down that answered the question or notice that has just closed, or the one that the window
+// closing now stood under, such as the Score Challenge list that Yes to skipping it closes; 0 for none. It is kept for
+// the next change on top alone, and no press may come between.
+std::int64_t NoteTheAnswer(TopFormSeen& last, bool changed, bool pressed) {
+    const bool answered = changed && ClosedByItsAnswer(last);
+    const bool closedWithIt = changed && !answered && last.answeredAt != 0 && HasClosed(last.form.Lock());
+    const std::int64_t answeredAt = answered ? last.windowPressedAt : closedWithIt ? last.answeredAt : 0;
+    if (answered) {
+        last.answeredAt = last.windowPressedAt;
+    } else if (changed || pressed || Canvas::GetInstance().CheckPhysicalKey()) {
+        last.answeredAt = 0;
+    }
+    return answeredAt;
+}
+
 // The merchant's item list comes back on top as his quantity window closes on a deal, and its rows lie under that
 // window's button: the fifth under Buy. Clicks going on at the button's spot framed that row, opened its quantity at
 // the next and bought it at the third, round and round, each at a beat of two or three seconds. No show comes between
@@ -1139,6 +1164,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     const bool endedTheFight =
         last.afterFight || last.uncovered || (last.id == FORMID_SUB && last.windowType == TYPE_TM);
     const bool uncovered = changed && endedTheFight && HasClosed(last.form.Lock());
+    const std::int64_t answeredAt = NoteTheAnswer(last, changed, pressed);
     FollowThePressesFromTheFight(pressed, last, pressedAfter);
     const bool keepsTheUnaskedRun = KeepsTheUnaskedRun(top, clicked, last, pressedAfter);
     if (const Ref<SubForm> window = SubForm::From(top)) {
@@ -1331,9 +1357,14 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     // The floor that the Speedy Shoes' window, which the floor's ⏩ opens, leaves at a deal holds the spot too: its Buy
     // lies over the floor's machines, and clicks kept there every 150 ms bought one pair, then picked the machine under
     // Buy and opened its page within 0.6 s. Its Back, in Menu's corner, buys nothing, and Menu clicked just after it
-    // opens the menu.
+    // opens the menu. So does the floor that a question or a notice leaves as a click answers it, with the window under
+    // it that its answer closes too: clicks kept every 150 ms at Yes to skipping the season's Score Challenge lit Yes,
+    // answered it, and then picked the machine under the spot and opened its page. Back leaves them as it leaves the
+    // shoes' window.
     const bool clickedOnThePage = last.windowPressedAt >= last.windowOnTopSince && WithinGuard(last.windowPressedAt);
-    if (ontoTheFloor && (pageClosed || ClosedOnADeal(last)) && last.clickedAt > last.confirmedAt && clickedOnThePage) {
+    const bool closedAtAClick =
+        ((pageClosed || ClosedOnADeal(last)) && clickedOnThePage) || (answeredAt != 0 && WithinGuard(answeredAt));
+    if (ontoTheFloor && closedAtAClick && last.clickedAt > last.confirmedAt) {
         const int pace = static_cast<int>(RunPace(BeatOrTheSlowest(last.pressGap)));
         StartHoldingFloorClicks(top, last.windowPressedSpot, last, std::max(pace, SubForm::TALK_PACE_MILLIS));
     }

@@ -184,6 +184,16 @@ protected:
         Camera::pos.y_ = Camera::cursor_pos.y_ = at.Y;
     }
 
+    // Clicks at `at` on a floor without people, the button let go a frame later, `frames` of 50 ms in all.
+    void ClickAmongNoPeople(lab::Driver::Vec2 at, int frames) {
+        App().humans_.Clear();
+        driver.Send(engine::MouseMoveInput{at});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(frames - 1);
+    }
+
     // Brings the view, and with it its cursor, over the machine on a floor without people, which picks it.
     void PickWithTheView(const Ref<GameMachine>& machine) {
         App().humans_.Clear();
@@ -5644,14 +5654,7 @@ TEST_F(GameScreenTest, ClicksKeptAtTheShoesBuyAreNotTakenByTheFloor) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     for (int& times : App().eventNum_) times = std::max(times, 1);  // no first-time talk comes up among the clicks
     float shape = 1280;                                             // the window's width
-    const auto click = [&](lab::Driver::Vec2 at, int frames) {
-        App().humans_.Clear();
-        driver.Send(engine::MouseMoveInput{at});
-        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
-        driver.Step();
-        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
-        driver.Step(frames - 1);
-    };
+    const auto click = [&](lab::Driver::Vec2 at, int frames) { ClickAmongNoPeople(at, frames); };
     PointF cursor;  // where the view's cursor stood as Buy was clicked
     const auto untouched = [&] {
         return PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_) == cursor && TopWindow() == nullptr;
@@ -5717,6 +5720,75 @@ TEST_F(GameScreenTest, ClicksKeptAtTheShoesBuyAreNotTakenByTheFloor) {
     click(menuCorner, 3);
     EXPECT_EQ(TopWindow(), Form().menu_) << "Menu clicked 0.6 s after Back";
     EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 82);
+}
+
+// A question or a notice over the floor closes at a click on its answer, and skipping the season's Score Challenge
+// closes the list under the question with it: clicks kept at the answer's spot every 150 ms answered it, then picked
+// the machine under the spot and opened its page. The floor holds the spot while they keep coming, as after the shoes'
+// Buy, in either shape; a click there after a look is taken. Back, in Menu's corner, answers nothing: Menu clicked
+// there a moment after it opens the menu.
+TEST_F(GameScreenTest, ClicksKeptAtAQuestionsAnswerAreNotTakenByTheFloor) {
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    for (int& times : App().eventNum_) times = std::max(times, 1);  // no first-time talk comes up among the clicks
+    const auto click = [&](lab::Driver::Vec2 at, int frames) { ClickAmongNoPeople(at, frames); };
+    PointF cursor;  // where the view's cursor stood as the answer was clicked
+    const auto untouched = [&] {
+        return PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_) == cursor && TopWindow() == nullptr;
+    };
+    const auto notice = [&] { Open(SubForm::MakeDialog("!")); };
+    const auto question = [&] { Open(SubForm::MakeDialog("?", BUTTONSTR_HAI_IIE, DIALOG_NO)); };
+    const auto saved = [&] { OpenWindow({.type = TYPE_SAVE}); };
+    const auto skipTheChallenge = [&] {
+        OpenWindow({.type = TYPE_HIGHSCORE_CHALLENGE_TOP, .value1 = 0});
+        driver.Step(20);
+        driver.Press(engine::key::ESCAPE);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        int answer;
+        int width;
+        int beat;  // frames of 50 ms from one click to the next
+    } cases[] = {{"a notice's OK", notice, DIALOG_YES, 1280, 3},
+                 {"a question's No", question, DIALOG_NO, 480, 3},
+                 {"a question's Yes", question, DIALOG_YES, 1280, 24},
+                 {"Yes to skipping the Score Challenge", skipTheChallenge, DIALOG_YES, 1280, 3},
+                 {"Yes to skipping the Score Challenge", skipTheChallenge, DIALOG_YES, 480, 3},
+                 {"the save's OK", saved, DIALOG_YES, 1280, 3}};
+    for (const auto& [what, open, answer, width, beat] : cases) {
+        SCOPED_TRACE(testing::Message() << what << ", " << width << "x720, clicks " << beat * 50 << " ms apart");
+        driver.Resize(width, 720);
+        driver.Step(5);
+        ASSERT_NO_FATAL_FAILURE(PickWithTheView(machine));
+        driver.Step(20);
+        open();
+        driver.Step(20);
+        const int kind = TopKind();
+        ASSERT_TRUE(kind == TYPE_DIALOG || kind == TYPE_SAVE);
+        const std::optional<lab::Driver::Vec2> spot = lab::Driver::FindArea(ID_DLGSEL, VALUE_SELECT | answer);
+        ASSERT_TRUE(spot);
+        cursor = PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_);
+        while (TopWindow() != nullptr && TopKind() == kind) click(*spot, beat);  // lights it, then answers
+        ASSERT_EQ(TopWindow(), nullptr) << "the answer closes onto the floor";
+        for (int i = 0; i < 48 / beat + 2; ++i) {
+            click(*spot, beat);
+            EXPECT_TRUE(untouched()) << "click " << i << " past the answer, over " << TopKind();
+        }
+        driver.Step(70);
+        click(*spot, 3);
+        EXPECT_FALSE(untouched()) << "a click after a look";
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+    driver.Resize(1280, 720);
+    driver.Step(5);
+    question();
+    driver.Step(20);
+    const lab::Driver::Vec2 menuCorner{1200, 680};
+    click(menuCorner, 12);
+    ASSERT_EQ(TopWindow(), nullptr) << "Back leaves the question";
+    click(menuCorner, 3);
+    EXPECT_EQ(TopWindow(), Form().menu_) << "Menu clicked 0.6 s after Back";
 }
 
 // A talk that comes up by itself is read on by Returns that nobody aimed at what comes after it. Kept every 1.8 s or

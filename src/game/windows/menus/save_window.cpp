@@ -24,7 +24,10 @@ bool SaveWindow::Update(SubForm& window) {
     } else if (saveState_ == State::Saving) {
         Save();
         saveState_ = State::Done;
-    } else if (IsBackPressed() || IsSelectPressed()) {
+    } else if (IsBackPressed()) {
+        window.Pop();
+    } else if (IsSelectPressed()) {
+        window.result_ = DIALOG_YES;  // its OK, which the floor it closes onto tells from Back
         window.Pop();
     }
     return true;

@@ -229,7 +229,7 @@ protected:
 
     // The screen's pixels to one pixel of the floor's picture, on a screen `width` wide.
     float ScreenPixelsPerPicturePixel(int width) {
-        return static_cast<float>(width) / static_cast<float>(GameForm::GetInstance().GetGameWidth());
+        return static_cast<float>(width) / static_cast<float>(Form().GetGameWidth());
     }
 
     // Where the guests' plates stand on the screen, `perPixel` screen pixels to one of the picture's.
@@ -4424,7 +4424,7 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
             }
             // Their bodies stop a clear pixel of the floor's picture inside the view's edges, as its marks do: flush
             // against the edge, the outline runs into the screen's border and reads as cut by it.
-            const float pixel = kWidth / static_cast<float>(GameForm::GetInstance().GetGameWidth());
+            const float pixel = kWidth / static_cast<float>(Form().GetGameWidth());
             for (const Mark& piece : marks) {
                 if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
                     piece.shown.bottom <= piece.shown.top) {

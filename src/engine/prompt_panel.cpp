@@ -153,10 +153,24 @@ void PromptPanel::Paint() {
         gui::DrawLabel(pen, line, bodyStyle_, INK);
         pen.y += LineHeight(bodyStyle_);
     }
-    for (std::size_t index = 0; index < buttons_.size(); ++index) PaintButton(index);
+    const TextStyle captions = CaptionStyle();
+    for (std::size_t index = 0; index < buttons_.size(); ++index) PaintButton(index, captions);
 }
 
-void PromptPanel::PaintButton(std::size_t index) const {
+// The captions share one size, the largest at which each fits its face: side by side, a long one shrunk alone read as
+// a lesser answer than a short one beside it.
+TextStyle PromptPanel::CaptionStyle() const {
+    const TextStyle whole = Lettering(BODY_LETTERS - 1, FontStyle::Bold);
+    TextStyle style = whole;
+    for (const Button& button : buttons_) {
+        const float room = button.box.Inset(Pixels(4)).width;
+        if (const float width = MeasureWidth(button.caption, whole); width > room)
+            style.size = std::min(style.size, static_cast<int>(static_cast<float>(whole.size) * room / width));
+    }
+    return style;
+}
+
+void PromptPanel::PaintButton(std::size_t index, const TextStyle& captions) const {
     const bool focused = index == focus_;
     const float depth = Pixels(BUTTON_DEPTH);
     const float sunk = pressed_ == index && ButtonUnderPointer() == index ? depth : 0;
@@ -164,7 +178,7 @@ void PromptPanel::PaintButton(std::size_t index) const {
     const Box face{whole.x, whole.y + sunk, whole.width, whole.height - depth};
     PaintPlate({whole.x, face.y, whole.width, whole.height - sunk}, Pixels(5), focused ? GOLD_SHADE : LILAC_SHADE);
     gui::FillRoundRect(face, Pixels(5), focused ? GOLD : LILAC);
-    PaintCentred(face.Inset(Pixels(4)), buttons_[index].caption, Lettering(BODY_LETTERS - 1, FontStyle::Bold), INK);
+    PaintCentred(face.Inset(Pixels(4)), buttons_[index].caption, captions, INK);
 }
 
 void PromptPanel::Handle(const InputEvent& event) {

@@ -38,7 +38,8 @@ private:
     void AddButton(const std::string& caption, DialogAnswer answer);
     void Layout();
     void FitMessage(float width, float maxHeight);
-    void PaintButton(std::size_t index) const;
+    TextStyle CaptionStyle() const;
+    void PaintButton(std::size_t index, const TextStyle& captions) const;
 
     void HandleKey(const KeyInput& event);
     void MovePointer(Vec2 position);

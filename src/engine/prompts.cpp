@@ -131,6 +131,46 @@ void Prompts::TakeInput() {
 void Prompts::Paint() {
     if (textPanel_) textPanel_->Paint();
     if (!toasts_.empty()) PaintToast();
+    toastClearOf_.clear();
+}
+
+namespace {
+
+bool Overlaps(const Box& a, const Box& b) {
+    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
+           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
+}
+
+std::u16string ToastLines(std::u16string_view text, const TextStyle& style) {
+    std::u16string lines;
+    for (const std::u16string& line : prompt_style::BreakLines(text, style, prompt_style::Pixels(300)))
+        lines += (lines.empty() ? u"" : u"\n") + line;
+    return lines;
+}
+
+}  // namespace
+
+// Centred a little above the foot, where the game keeps its own buttons clear. A box of the game's that it would
+// hide there, as a gauge at the foot of an upright view, sends it up above that box; where the screen has no room
+// above, it stays at the foot.
+Box Prompts::ToastFrame(std::u16string_view text, const std::vector<Box>& clearOf) {
+    using namespace prompt_style;
+    const TextStyle style = Lettering(12);
+    const std::u16string lines = ToastLines(text, style);
+    const Vec2 size{MeasureWidth(lines, style) + Pixels(26), MeasureHeight(lines, style) + Pixels(16)};
+    const Box atFoot{(static_cast<float>(screen::Width()) - size.x) / 2,
+                     static_cast<float>(screen::Height()) - size.y - Pixels(44), size.x, size.y};
+    Box box = atFoot;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Box& kept : clearOf) {
+            if (!Overlaps(box, kept)) continue;
+            box.y = kept.y - Pixels(4) - box.height;
+            moved = true;
+        }
+        if (box.y < 0) return atFoot;
+    }
+    return box;
 }
 
 void Prompts::PaintToast() {
@@ -143,15 +183,11 @@ void Prompts::PaintToast() {
     const auto faded = [&](Color color) { return color.WithAlpha(static_cast<std::uint8_t>(240 * opacity)); };
 
     const TextStyle style = Lettering(12);
-    std::u16string text;
-    for (const std::u16string& line : BreakLines(toast.text, style, Pixels(300)))
-        text += (text.empty() ? u"" : u"\n") + line;
-    const Vec2 size{MeasureWidth(text, style) + Pixels(26), MeasureHeight(text, style) + Pixels(16)};
-    const Box box{(static_cast<float>(screen::Width()) - size.x) / 2,
-                  static_cast<float>(screen::Height()) - size.y - Pixels(44), size.x, size.y};
+    const Box box = ToastFrame(toast.text, toastClearOf_);
+    if (Engine::Get().IsHeadless()) script_.toastFrame = box;
     gui::FillRoundRect(box.Inset(-Pixels(1)), Pixels(11), faded(LILAC_SHADE));
     gui::FillRoundRect(box, Pixels(10), faded(INK));
-    PaintCentred(box, text, style, faded(PAPER));
+    PaintCentred(box, ToastLines(toast.text, style), style, faded(PAPER));
 }
 
 }  // namespace brix::engine

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -30,6 +31,8 @@ public:
         std::vector<DialogRequest> dialogs;
         std::vector<TextRequest> textRequests;
         std::vector<std::string> toasts;
+        // Where the toast last painted stood.
+        std::optional<Box> toastFrame;
     };
 
     static Prompts& Get();
@@ -51,6 +54,9 @@ public:
     const std::optional<TextAnswer>& GetTextAnswer() const { return textAnswer_; }
 
     void Toast(const std::string& text, int milliseconds);
+    // What the game painted this frame that a toast would hide, in the screen's pixels. A toast stands above such a
+    // box where the screen has room; the boxes hold for the frame being painted only.
+    void KeepToastClearOf(const Box& box) { toastClearOf_.push_back(box); }
 
     Script& GetScript() { return script_; }
 
@@ -67,12 +73,15 @@ private:
 
     std::optional<TextAnswer> ScriptedText(const TextRequest& request);
     void RunUntilAnswered(PromptPanel& panel);
+    // Where a toast of that text stands on the screen now, clear of those boxes where it can be.
+    static Box ToastFrame(std::u16string_view text, const std::vector<Box>& clearOf);
     void PaintToast();
 
     Script script_;
     std::unique_ptr<PromptPanel> textPanel_;
     std::optional<TextAnswer> textAnswer_;
     std::deque<ToastEntry> toasts_;
+    std::vector<Box> toastClearOf_;
 };
 
 }  // namespace brix::engine

@@ -2,11 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/gpu.h"
 #include "engine/input.h"
 #include "engine/prompt_style.h"
+#include "engine/screen.h"
 #include "support/engine_printers.h"
 #include "support/headless_engine.h"
 
@@ -165,6 +170,58 @@ TEST_F(PromptsTest, PolledTextEntryKeepsInputFromTheGameUntilItCloses) {
     EXPECT_FALSE(input.GetKeyDown(key::ESCAPE) || input.GetKeyUp(key::ESCAPE));
     EXPECT_FALSE(prompts.GetTextAnswer().value().confirmed);
     EXPECT_FALSE(Find(prompt_style::PAPER));
+}
+
+// Two answers side by side read at one size: the longer caption, too wide for its plate at the usual size, set the
+// shorter one beside it at its own smaller size, not the usual. Measured as the height of each caption's ink.
+TEST_F(PromptsTest, TheButtonsCaptionsShareOneSize) {
+    const struct {
+        int width, height;
+        std::string buttons;
+    } cases[] = {
+        {480, 720, "Quit without saving,Go on playing"},
+        {480, 720, "セーブせずに終了,ゲームを続ける"},
+        {1280, 720, "Quit without saving,Go on playing"},
+        {1280, 720, "セーブせずに終了,ゲームを続ける"},
+    };
+    engine->Start(idle);
+    for (const auto& [width, height, buttons] : cases) {
+        const auto at = testing::Message() << width << "x" << height << " " << buttons;
+        screen::ResizeWindow(width, height);
+        engine->RunFrame();
+        const DialogRequest request{DialogType::YesNo, "Error", "The game could not be saved.", buttons,
+                                    DialogAnswer::No};
+        const Box frame = Prompts::FrameOf(request);
+        // The rows of ink on the face of that colour, in the frame's lower part where the buttons stand.
+        const auto captionHeight = [&](const Bitmap& shot, Color face) {
+            int left = shot.width, right = -1, top = shot.height, bottom = -1;
+            for (int y = static_cast<int>(frame.y + frame.height * 0.6f); y < frame.y + frame.height; ++y) {
+                for (int x = 0; x < shot.width; ++x) {
+                    if (shot.At(x, y) != face) continue;
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            }
+            int first = bottom, last = -1;
+            // Clear of the plate's rounded corners.
+            for (int y = top; y <= bottom; ++y) {
+                for (int x = left + 8; x <= right - 8; ++x) {
+                    const Color pixel = shot.At(x, y);
+                    if (pixel.r + pixel.g + pixel.b < 300) first = std::min(first, y), last = std::max(last, y);
+                }
+            }
+            return last - first;
+        };
+        std::optional<std::pair<int, int>> heights;
+        prompts.GetScript().onPainted = [&] {
+            const Bitmap shot = Gpu::Get().Screenshot();
+            heights = {captionHeight(shot, prompt_style::LILAC), captionHeight(shot, prompt_style::GOLD)};
+        };
+        prompts.Ask(request);
+        ASSERT_TRUE(heights) << at;
+        EXPECT_GT(heights->second, 0) << at;
+        EXPECT_NEAR(heights->first, heights->second, 2) << at;
+    }
 }
 
 TEST_F(PromptsTest, AToastShowsForItsTime) {

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/prompts.h"
 #include "framework/app/config.h"
 #include "framework/base/arithmetic.h"
 #include "framework/base/color.h"
@@ -561,7 +562,12 @@ void GameForm::DrawGauges(Graphics& g) {
     // The gauge's rule sets it on the line where the notices rise, and they would hide it wholly while they show: it
     // stands on the notices instead, and rises and sinks with them.
     const Rect gauge = GetPopularityGaugeRect();
-    if (!IsCovered(g, {gauge})) Store().Draw_popularAll(g, gauge.X + gauge.Width, gauge.Y + gauge.Height);
+    if (!IsCovered(g, {gauge})) {
+        Store().Draw_popularAll(g, gauge.X + gauge.Width, gauge.Y + gauge.Height);
+        // A notice of the system's, centred at the foot, would reach the gauge's left end in an upright view.
+        const RectangleF shown = g.GetTransRect(gauge.X, gauge.Y, gauge.Width, gauge.Height);
+        engine::Prompts::Get().KeepToastClearOf({shown.left, shown.top, shown.Width(), shown.Height()});
+    }
     if (Is_captureState()) return;
     systemButton_.Draw(g, 0, 0, GetTouchCommand_click(KEYID_2),
                        {.kind = BUTTON_SPEED_UP, .value = Store().speedUp_.Get_speedUp_drawSebId()});

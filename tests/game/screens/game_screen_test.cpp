@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/input.h"
 #include "engine/input_event.h"
 #include "engine/prompts.h"
@@ -22,10 +24,12 @@
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/mouse_input.h"
+#include "framework/io/file_failure.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
+#include "framework/platform/velto_plugin.h"
 #include "game/app/calendar.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
@@ -4030,6 +4034,38 @@ TEST_P(SpeedUpOfferTest, TheMerchantsRepeatedOfferSaysDoubleSpeedTakesTheShoes) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SpeedUpOfferTest, testing::Values("en", "ja"));
+
+// A notice of the system's stands centred a little above the foot. Upright, where the view is narrow, a failed
+// automatic save's four lines reached the popularity gauge's left end and hid its label and meter: where the view has
+// room the notice stands above the gauge, as it does beside it on a wide one.
+class FloorToastTest : public test::GameTestInLanguage {
+protected:
+    void SetUp() override { StartNewGame(); }
+};
+
+TEST_P(FloorToastTest, AFailedAutosavesNoticeStandsClearOfThePopularityGauge) {
+    const engine::FileError full("write", "/tmp/brixolade-full/rs", ENOSPC);
+    const String notice = MyFormBase::LT("オートセーブに失敗しました。<br>前のセーブは残っています。") + "<br>" +
+                          FileFailure::ReasonForPlayer(full);
+    VeltoPlugin::ShowToast(notice.Replace("<br>", "\n"), 1);
+    for (const auto& [width, height] : {std::pair{480, 720}, {504, 720}, {540, 960}, {1280, 720}}) {
+        const auto at = testing::Message() << width << "x" << height;
+        driver.Resize(width, height);
+        driver.Step(2);
+        const std::optional<engine::Box> toast = driver.Prompts().toastFrame;
+        ASSERT_TRUE(toast) << at;
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::GetInstance().GetGameWidth());
+        const Rect gauge = GameForm::GetInstance().GetPopularityGaugeRect();
+        const RectangleF gaugeShown(gauge.X * unit, gauge.Y * unit, (gauge.X + gauge.Width) * unit,
+                                    (gauge.Y + gauge.Height) * unit);
+        EXPECT_FALSE(
+            test::Overlaps({toast->x, toast->y, toast->x + toast->width, toast->y + toast->height}, gaugeShown))
+            << at;
+        EXPECT_GE(toast->y, 0) << at;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FloorToastTest, testing::Values("en", "ja"));
 
 // The figure on the speed-up button is the pairs of shoes held, after a times sign as an item's stock is counted, in
 // the button's lower half below the arrows: its white face spans the sign and the digits, and no more.

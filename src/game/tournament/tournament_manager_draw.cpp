@@ -343,9 +343,10 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
         forEachFighter([&](const Fighter& fighter, Point at) { DrawAura(g, *this, fighter, at); });
     }
     DrawTimer(g, *this, top);
-    // The counts belong to the back, as the game sets: a fighter and its shout pass in front of them. They were drawn
-    // before the auras, whose flames' tips covered the bowl of a "3" so that "3 HITS" read "2 HITS": like the timer's
-    // digits, they stand over the auras and under the fighters.
+    // The counts belong to the back, as the game sets: a fighter and its shout pass in front of them, and one high in
+    // a jump hides a letter or a digit for the frames that it stays there ("2 HITS" showed "2 ITS"). Kept. They were
+    // drawn before the auras, whose flames' tips covered the bowl of a "3" so that "3 HITS" read "2 HITS": like the
+    // timer's digits, they stand over the auras and under the fighters.
     DrawCombos(g, *this, top);
     {
         const ClipScope clip = ClipToWindow(g, top);
@@ -414,6 +415,8 @@ std::vector<RectangleF> TournamentManager::DrawFighters(Graphics& g, int top) co
     return shouts;
 }
 
+// The faces, bars, names and gauge are the back of the screen, as the game sets, drawn before the fighters: one that
+// jumps high passes in front of them, over the first letters of a name. Kept.
 void TournamentManager::Draw_back(Graphics& g, int top, bool /*debug*/) const {
     DrawArena(g, top);
     // Backwards, so that the face on top is the one that the name logo belongs to.

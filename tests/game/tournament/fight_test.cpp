@@ -349,11 +349,15 @@ protected:
     }
     // Stands a fighter with its feet at `feetX` on the big screen, `height` off the ground, shouting its attack.
     static void StandAndShout(Fighter& fighter, int feetX, int height) {
+        Stand(fighter, feetX, height);
+        fighter.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+    }
+    // The same, silent.
+    static void Stand(Fighter& fighter, int feetX, int height) {
         const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
         const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
         fighter.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
         fighter.pos_.y_ = static_cast<float>(height);
-        fighter.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
     }
     // Where the damage numbers of these values, drawn in this order, stand in a fight drawn at 60: one box each.
     std::vector<RectangleF> DamageNumbersShown(const std::vector<int>& values) {
@@ -428,23 +432,65 @@ TEST_P(FightLooks, EveryNameStandsWholeBetweenItsSidesSecondBarAndTheField) {
 }
 
 // A fighter drawn after another passes in front of its shout, as the fight's depth has it, and that is no overlap.
-TEST_P(FightLooks, AFighterThatJumpsInFrontOfAnothersShoutIsNoOverlap) {
-    Scene& scene = Scene::GetInstance();
-    scene.ChangeState(Scene::STATE_START);
-    scene.ChangeState(Scene::STATE_FIGHT);
-    Fighter& shouting = *scene.bp_[0];
-    Fighter& jumping = *scene.bp_[1];
-    shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
-    jumping.pos_ = shouting.pos_;
-    jumping.pos_.x_ -= 20;
-    jumping.pos_.y_ = static_cast<float>(shouting.GetChara()->height_ + 12);
-    easel->draw = [&](Graphics& g) { scene.Draw(g, 60); };
-    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-    const String shout = LT(shouting.GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
-    ASSERT_TRUE(std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) { return mark.what == shout; }));
-    const lab::looks::Findings found = lab::looks::Inspect(marks, 1280, 720, std::string(GetParam()) == "ja");
-    for (const std::string& overlap : found.overlaps) {
-        EXPECT_EQ(overlap.find(shout.ToUtf8()), std::string::npos) << overlap;
+// The bars, names and hit counts are the screen's back: a fighter high in a jump passes in front of them as well, so
+// that for those frames its body hides a letter ("3 HITS" read "3 HIT") or the first of a name.
+TEST_P(FightLooks, AFighterThatJumpsInFrontOfAShoutAHitCountOrANameIsNoOverlap) {
+    constexpr int kTop = 60;
+    const int centre = GameView::GetInstance().GetGameWidth() / 2;
+    const struct {
+        const char* behind;
+        int feetX;       // from the middle
+        int bodyMiddle;  // below the window's top
+    } cases[] = {{"shout", 0, 0}, {"[number05", -80, 39}, {"[combo_label", -70, 39}, {"[name_logo", -55, 21}};
+    Scene& scene = FightDrawnAt(kTop);
+    for (const auto& behind : cases) {
+        for (const auto& fighter : scene.bp_) {
+            fighter->assist_[Fighter::ASSISTIDX_COMBO_NUM] = 0;
+            fighter->assist_[Fighter::ASSISTIDX_FUKIDASHIID] = -1;
+        }
+        Fighter& shouting = *scene.bp_[0];
+        Fighter& jumping = *scene.bp_[1];
+        std::optional<String> shout;
+        if (behind.behind == std::string_view("shout")) {
+            shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+            shout = LT(shouting.GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
+            jumping.pos_ = shouting.pos_;
+            jumping.pos_.x_ -= 20;
+            jumping.pos_.y_ = static_cast<float>(shouting.GetChara()->height_ + 12);
+        } else {
+            shouting.assist_[Fighter::ASSISTIDX_COMBO_NUM] = 3;
+            // Lifted from the floor so that the middle of its body, wherever its picture's frame puts that, stands
+            // there. The bodies are drawn in the fighters' order.
+            Stand(jumping, centre + behind.feetX, 0);
+            std::vector<RectangleF> bodies;
+            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                if (mark.passing && !mark.what.ToUtf8().starts_with("[aura")) bodies.push_back(mark.box);
+            }
+            ASSERT_EQ(bodies.size(), scene.bp_.Length());
+            const float middle = (bodies[1].top + bodies[1].bottom) / 2 / kZoom;
+            Stand(jumping, centre + behind.feetX, ToInt(middle) - kTop - behind.bodyMiddle);
+        }
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto isBehind = [&](const MediaDiagnostics::Mark& mark) {
+            return shout ? mark.what == *shout : mark.what.ToUtf8().starts_with(behind.behind);
+        };
+        const auto target = std::ranges::find_if(marks, isBehind);
+        ASSERT_NE(target, marks.end()) << behind.behind;
+        // As the overlaps name it.
+        const std::string name = shout ? shout->ToUtf8() : std::string(behind.behind + 1);
+        // The body is drawn after what it meets.
+        const auto meets = [&](const MediaDiagnostics::Mark& body) {
+            return body.passing && !body.what.ToUtf8().starts_with("[aura") &&
+                   std::min(body.box.right, target->box.right) > std::max(body.box.left, target->box.left) &&
+                   std::min(body.box.bottom, target->box.bottom) > std::max(body.box.top, target->box.top);
+        };
+        const auto body = std::find_if(marks.begin(), marks.end(), meets);
+        ASSERT_NE(body, marks.end()) << "no fighter in front of " << name;
+        EXPECT_GT(body - marks.begin(), target - marks.begin()) << "a fighter drawn under " << name;
+        const lab::looks::Findings found = lab::looks::Inspect(marks, 1280, 720, std::string(GetParam()) == "ja");
+        for (const std::string& overlap : found.overlaps) {
+            EXPECT_EQ(overlap.find(name), std::string::npos) << overlap;
+        }
     }
 }
 

@@ -198,6 +198,34 @@ protected:
         driver.Step(frames - 1);
     }
 
+    // Where the view's cursor stands: a click that the floor takes brings it there.
+    static PointF ViewCursor() { return PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_); }
+
+    // Clicks kept at `spot` at `beat` (frames of 50 ms) for about two and a half seconds, once a window has closed
+    // onto the floor with the view's cursor at `cursor`: none moves the cursor or opens a window, and one after a
+    // look is taken. Then the floor is left clear for the next case.
+    void ExpectKeptClicksTakenOnlyAfterALook(lab::Driver::Vec2 spot, int beat, PointF cursor, const char* past) {
+        const auto untouched = [&] { return ViewCursor() == cursor && TopWindow() == nullptr; };
+        for (int i = 0; i < 48 / beat + 2; ++i) {
+            ClickAmongNoPeople(spot, beat);
+            EXPECT_TRUE(untouched()) << "click " << i << " past " << past << ", over " << TopKind();
+        }
+        driver.Step(70);
+        ClickAmongNoPeople(spot, 3);
+        EXPECT_FALSE(untouched()) << "a click after a look";
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+
+    // Back in Menu's corner closes the window on top, and Menu clicked there 0.6 s after opens the menu.
+    void ExpectMenuOpensAfterBackInItsCorner(const char* window) {
+        const lab::Driver::Vec2 menuCorner{1200, 680};
+        ClickAmongNoPeople(menuCorner, 12);
+        ASSERT_EQ(TopWindow(), nullptr) << "Back leaves " << window;
+        ClickAmongNoPeople(menuCorner, 3);
+        EXPECT_EQ(TopWindow(), Form().menu_) << "Menu clicked 0.6 s after Back";
+    }
+
     // Brings the view, and with it its cursor, over the machine on a floor without people, which picks it.
     void PickWithTheView(const Ref<GameMachine>& machine) {
         App().humans_.Clear();
@@ -5691,10 +5719,6 @@ TEST_F(GameScreenTest, ClicksKeptAtTheShoesBuyAreNotTakenByTheFloor) {
     for (int& times : App().eventNum_) times = std::max(times, 1);  // no first-time talk comes up among the clicks
     float shape = 1280;                                             // the window's width
     const auto click = [&](lab::Driver::Vec2 at, int frames) { ClickAmongNoPeople(at, frames); };
-    PointF cursor;  // where the view's cursor stood as Buy was clicked
-    const auto untouched = [&] {
-        return PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_) == cursor && TopWindow() == nullptr;
-    };
     // The shoes' window, read on from the offer after a look; Buy's spot on it.
     const auto offer = [&](bool byTheButton) -> std::optional<lab::Driver::Vec2> {
         Store().speedUp_.speedUpAry_ = {};
@@ -5731,30 +5755,18 @@ TEST_F(GameScreenTest, ClicksKeptAtTheShoesBuyAreNotTakenByTheFloor) {
         driver.Step(20);
         const std::optional<lab::Driver::Vec2> buy = offer(byTheButton);
         ASSERT_TRUE(buy) << "no shoes' window, over " << TopKind();
-        cursor = PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_);
+        const PointF cursor = ViewCursor();  // where it stood as Buy was clicked
         click(*buy, beat);
         EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 81) << "a click on Buy after a look";
-        for (int i = 0; i < 48 / beat + 2; ++i) {
-            click(*buy, beat);
-            EXPECT_TRUE(untouched()) << "click " << i << " past Buy, over " << TopKind();
-        }
+        ExpectKeptClicksTakenOnlyAfterALook(*buy, beat, cursor, "Buy");
         EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 81);
-        driver.Step(70);
-        click(*buy, 3);
-        EXPECT_FALSE(untouched()) << "a click after a look";
-        lab::DiscardWindows(driver);
-        driver.Step(5);
     }
     // Back, in Menu's corner, buys nothing: Menu clicked there a moment after it opens the menu.
     driver.Resize(1280, 720);
     shape = 1280;
     driver.Step(5);
     ASSERT_TRUE(offer(false));
-    const lab::Driver::Vec2 menuCorner{1200, 680};
-    click(menuCorner, 12);
-    ASSERT_EQ(TopWindow(), nullptr) << "Back leaves the shoes' window";
-    click(menuCorner, 3);
-    EXPECT_EQ(TopWindow(), Form().menu_) << "Menu clicked 0.6 s after Back";
+    ExpectMenuOpensAfterBackInItsCorner("the shoes' window");
     EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 82);
 }
 
@@ -5766,11 +5778,6 @@ TEST_F(GameScreenTest, ClicksKeptAtTheShoesBuyAreNotTakenByTheFloor) {
 TEST_F(GameScreenTest, ClicksKeptAtAQuestionsAnswerAreNotTakenByTheFloor) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     for (int& times : App().eventNum_) times = std::max(times, 1);  // no first-time talk comes up among the clicks
-    const auto click = [&](lab::Driver::Vec2 at, int frames) { ClickAmongNoPeople(at, frames); };
-    PointF cursor;  // where the view's cursor stood as the answer was clicked
-    const auto untouched = [&] {
-        return PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_) == cursor && TopWindow() == nullptr;
-    };
     const auto notice = [&] { Open(SubForm::MakeDialog("!")); };
     const auto question = [&] { Open(SubForm::MakeDialog("?", BUTTONSTR_HAI_IIE, DIALOG_NO)); };
     const auto saved = [&] { OpenWindow({.type = TYPE_SAVE}); };
@@ -5803,28 +5810,16 @@ TEST_F(GameScreenTest, ClicksKeptAtAQuestionsAnswerAreNotTakenByTheFloor) {
         ASSERT_TRUE(kind == TYPE_DIALOG || kind == TYPE_SAVE);
         const std::optional<lab::Driver::Vec2> spot = lab::Driver::FindArea(ID_DLGSEL, VALUE_SELECT | answer);
         ASSERT_TRUE(spot);
-        cursor = PointF(Camera::cursor_pos.x_, Camera::cursor_pos.y_);
-        while (TopWindow() != nullptr && TopKind() == kind) click(*spot, beat);  // lights it, then answers
+        const PointF cursor = ViewCursor();  // where it stood as the answer was clicked
+        while (TopWindow() != nullptr && TopKind() == kind) ClickAmongNoPeople(*spot, beat);  // lights it, then answers
         ASSERT_EQ(TopWindow(), nullptr) << "the answer closes onto the floor";
-        for (int i = 0; i < 48 / beat + 2; ++i) {
-            click(*spot, beat);
-            EXPECT_TRUE(untouched()) << "click " << i << " past the answer, over " << TopKind();
-        }
-        driver.Step(70);
-        click(*spot, 3);
-        EXPECT_FALSE(untouched()) << "a click after a look";
-        lab::DiscardWindows(driver);
-        driver.Step(5);
+        ExpectKeptClicksTakenOnlyAfterALook(*spot, beat, cursor, "the answer");
     }
     driver.Resize(1280, 720);
     driver.Step(5);
     question();
     driver.Step(20);
-    const lab::Driver::Vec2 menuCorner{1200, 680};
-    click(menuCorner, 12);
-    ASSERT_EQ(TopWindow(), nullptr) << "Back leaves the question";
-    click(menuCorner, 3);
-    EXPECT_EQ(TopWindow(), Form().menu_) << "Menu clicked 0.6 s after Back";
+    ExpectMenuOpensAfterBackInItsCorner("the question");
 }
 
 // A talk that comes up by itself is read on by Returns that nobody aimed at what comes after it. Kept every 1.8 s or
